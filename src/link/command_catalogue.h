@@ -1,0 +1,47 @@
+#pragma once
+
+// The commands the program sends and what it waits for:
+//
+//   code    parameter            reply    time-out  meaning
+//   A0      0                    plain    2500 ms   start a measurement (in continuous mode: stop)
+//   A1      current in A         plain    2500 ms   set the measuring current
+//   A2      0                    plain    2500 ms   print on the instrument's printer
+//   A3      0                    plain    2500 ms   first command of the panel and service window
+//   B0..B5  0                    16-bit   500 ms    low/high halves of the last measurement's
+//                                                   voltages in 0.01 mV (object, shunt, clamp)
+//   T0      address              plain    500 ms    select a parameter address
+//   T1      16-bit value         plain    500 ms    write 16 bits there
+//   T2      0                    16-bit   500 ms    read 16 bits there
+//   T3      32-bit value         plain    500 ms    write 32 bits there (eight hex digits)
+//   T4      0                    32-bit   500 ms    read 32 bits there
+//   T7      0                    plain    500 ms    end a sequence of writes
+//   T8      WriteEnableCode      plain    500 ms    allow parameter writes
+//   T9      item 1 or 3          16-bit   500 ms    firmware number / temperature in 0.1 °C
+//   TB      0                    16-bit   500 ms    status word
+//   TC      0                    16-bit   500 ms    firmware probe
+//   TA, TD, TE, TF are never sent but belong to the 16-bit class.
+
+#include <QByteArrayView>
+
+#include <chrono>
+#include <cstdint>
+
+#include "wire/instrument_constants.h"
+
+namespace brantor::link {
+
+enum class ReplyClass { Plain, Data16, Data32 };
+
+ReplyClass ReplyClassOf(QByteArrayView code);
+
+// Reply time-out of one try: codes beginning with "A" start work on the instrument.
+std::chrono::milliseconds ReplyTimeout(QByteArrayView code);
+
+// Parameter of "T8", sent before every group of parameter writes.
+inline constexpr int WriteEnableCode = wire::WriteEnableCode;
+
+// Joins the two halves of a B reading (each as ReplyValue left it, signed 16-bit) into the
+// signed 32-bit value in 0.01 mV.
+std::int32_t CombineHalves(int highReply, int lowReply);
+
+}  // namespace brantor::link

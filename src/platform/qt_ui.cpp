@@ -1,0 +1,57 @@
+#include "platform/qt_ui.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace brantor::platform {
+namespace {
+
+QMessageBox::StandardButtons StandardButtonsFor(Buttons buttons) {
+    switch (buttons) {
+        case Buttons::Ok: return QMessageBox::Ok;
+        case Buttons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+        case Buttons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+        case Buttons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+QMessageBox::Icon QtIcon(Icon icon) {
+    switch (icon) {
+        case Icon::Error: return QMessageBox::Critical;
+        case Icon::Warning: return QMessageBox::Warning;
+        case Icon::None: return QMessageBox::NoIcon;
+    }
+    return QMessageBox::NoIcon;
+}
+
+Button ButtonFor(int pressed, Buttons shown) {
+    switch (pressed) {
+        case QMessageBox::Ok: return Button::Ok;
+        case QMessageBox::Yes: return Button::Yes;
+        case QMessageBox::No: return Button::No;
+        case QMessageBox::Cancel: return Button::Cancel;
+    }
+    // Closed by the window's close box: the box's way out.
+    return shown == Buttons::Ok ? Button::Ok : shown == Buttons::YesNo ? Button::No : Button::Cancel;
+}
+
+}  // namespace
+
+Button QtUi::MessageBox(const QString& text, const QString& title, Buttons buttons, Icon icon) {
+    QMessageBox box(QtIcon(icon), title, text, StandardButtonsFor(buttons),
+                    QApplication::activeWindow());
+    return ButtonFor(box.exec(), buttons);
+}
+
+QString QtUi::InputBox(const QString& prompt, const QString& title) {
+    bool ok = false;
+    const QString text = QInputDialog::getText(QApplication::activeWindow(), title, prompt,
+                                               QLineEdit::Normal, {}, &ok);
+    return ok ? text : QString();
+}
+
+void QtUi::Beep() { QApplication::beep(); }
+
+}  // namespace brantor::platform

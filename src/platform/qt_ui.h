@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/ui.h"
+
+class QWidget;
+
+namespace brantor::platform {
+
+// Message and input boxes as Qt dialogs, modal over the active window.
+class QtUi : public Ui {
+public:
+    Button MessageBox(const QString& text, const QString& title, Buttons buttons,
+                      Icon icon) override;
+    QString InputBox(const QString& prompt, const QString& title) override;
+    void Beep() override;
+};
+
+}  // namespace brantor::platform

@@ -1,0 +1,69 @@
+#include "platform/serial_port.h"
+
+#include "platform/settings_store.h"
+
+namespace brantor::platform {
+
+QString PortDevice(int comPort, const SettingsStore& settings) {
+    const QString name = QStringLiteral("COM%1").arg(comPort);
+#ifdef Q_OS_WIN
+    Q_UNUSED(settings);
+    return name;
+#else
+    const QString mapped = settings.Read(QStringLiteral("Ports"), name);
+    return mapped.isEmpty() ? QStringLiteral("/dev/ttyS%1").arg(comPort - 1) : mapped;
+#endif
+}
+
+SerialPort::SerialPort(QObject* parent) : QObject(parent) {
+    connect(&port_, &QSerialPort::errorOccurred, this, &SerialPort::OnError);
+}
+
+bool SerialPort::Open(const QString& device, int baud) {
+    Close();
+    port_.setPortName(device);
+    port_.setBaudRate(baud);
+    port_.setDataBits(QSerialPort::Data8);
+    port_.setParity(QSerialPort::NoParity);
+    port_.setStopBits(QSerialPort::OneStop);
+    port_.setFlowControl(QSerialPort::NoFlowControl);
+    return port_.open(QIODevice::ReadWrite);
+}
+
+void SerialPort::Close() {
+    if (port_.isOpen()) port_.close();
+}
+
+bool SerialPort::IsOpen() const { return port_.isOpen(); }
+
+int SerialPort::Baud() const { return static_cast<int>(port_.baudRate()); }
+
+bool SerialPort::Write(const QByteArray& bytes) {
+    if (!port_.isOpen() || port_.write(bytes) != bytes.size()) return false;
+    port_.flush();  // hand the bytes to the line now rather than on the next event
+    return true;
+}
+
+QByteArray SerialPort::ReadAll() { return port_.isOpen() ? port_.readAll() : QByteArray(); }
+
+qint64 SerialPort::BytesAvailable() const { return port_.isOpen() ? port_.bytesAvailable() : 0; }
+
+qint64 SerialPort::BytesToWrite() const { return port_.isOpen() ? port_.bytesToWrite() : 0; }
+
+bool SerialPort::DiscardInput() {
+    if (!port_.isOpen()) return false;
+    port_.clear(QSerialPort::Input);
+    port_.readAll();
+    return true;
+}
+
+void SerialPort::OnError(QSerialPort::SerialPortError error) {
+    // A vanished line (adapter pulled, peer gone) reports read errors endlessly while the port
+    // stays open; closing it ends that and makes every later use fail cleanly.
+    if (error == QSerialPort::ReadError || error == QSerialPort::ResourceError ||
+        error == QSerialPort::WriteError) {
+        port_.close();
+    }
+}
+
+}  // namespace brantor::platform

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QSerialPort>
+#include <QString>
+
+namespace brantor::platform {
+
+class SettingsStore;
+
+// The device behind port number n: "COMn" on Windows; on Linux the device stored under
+// "Ports"/"COMn", else /dev/ttyS<n-1>.
+QString PortDevice(int comPort, const SettingsStore& settings);
+
+// One serial line, 8 data bits, no parity, one stop bit. Reception is polled: the event loop
+// fills the receive buffer, the caller reads whatever has arrived.
+class SerialPort : public QObject {
+    Q_OBJECT
+
+public:
+    explicit SerialPort(QObject* parent = nullptr);
+
+    // Closes the port if it is open, then opens the device at the given speed. False when the
+    // device is missing or busy; the port is closed then.
+    bool Open(const QString& device, int baud);
+    void Close();
+    bool IsOpen() const;
+    int Baud() const;
+
+    // False when the port is not open or the line refuses the bytes.
+    bool Write(const QByteArray& bytes);
+    QByteArray ReadAll();
+    qint64 BytesAvailable() const;
+    qint64 BytesToWrite() const;
+    // Drops everything received so far; false when the port is not open.
+    bool DiscardInput();
+
+private:
+    void OnError(QSerialPort::SerialPortError error);
+
+    QSerialPort port_;
+};
+
+}  // namespace brantor::platform

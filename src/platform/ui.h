@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+namespace brantor::platform {
+
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class Icon { None, Error, Warning };
+enum class Button { Ok, Cancel, Yes, No };
+
+// What the program shows the operator: message boxes, the input box and the beep. The windows
+// get a Qt implementation; tests a scripted double; the command-line tool prints.
+class Ui {
+public:
+    virtual ~Ui() = default;
+    // Shows a modal message and returns the button pressed.
+    virtual Button MessageBox(const QString& text, const QString& title, Buttons buttons,
+                              Icon icon) = 0;
+    // Asks for a line of text; "" when the operator cancels.
+    virtual QString InputBox(const QString& prompt, const QString& title) = 0;
+    virtual void Beep() = 0;
+};
+
+}  // namespace brantor::platform

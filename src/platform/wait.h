@@ -1,0 +1,12 @@
+#pragma once
+
+#include <functional>
+
+namespace brantor::platform {
+
+// Lets the event loop run until the condition holds. Sleeps in the event dispatcher between
+// events, so a wait costs no CPU; whatever the condition waits for must arrive as an event
+// (a timer tick, data on a port, a posted event).
+void WaitUntil(const std::function<bool()>& condition);
+
+}  // namespace brantor::platform

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+
+namespace brantor::state {
+
+// Shared texts of the user interface, filled for the chosen language at start-up and refilled
+// by the options dialog. Empty for a language other than German or English.
+struct MessageTable {
+    QString MsgNoPort;
+    QString MsgPortErrorTitle;
+    QString MsgNoLinkDemo;
+    QString MsgNoLinkTitle;
+    QString MsgProjectHeader;
+    QString MsgFileOpenSuffix;
+    QString MsgCannotOpenFile;
+    QString MsgFileOpenErrorTitle;
+    QString MsgPage;
+    QString MsgErrorTitle;
+    QString MsgErrPrint1Col;
+    QString MsgErrPrDialogEnd;
+    QString MsgPrintErrorTitle;
+    QString MsgPrintJob;
+    QString MsgJobNotFinished;
+    QString MsgErrPrintAt;
+    QString MsgErrPrintColHeader;
+    QString MsgErrPrintCRLF;
+    QString MsgErrPrintPageHeader;
+
+    bool operator==(const MessageTable&) const = default;
+};
+
+inline constexpr int kGerman = 1;
+inline constexpr int kEnglish = 2;
+
+// Picks the German or English text by language; any other language gets "".
+inline QString ByLanguage(int language, const QString& german, const QString& english) {
+    if (language == kGerman) return german;
+    if (language == kEnglish) return english;
+    return {};
+}
+
+// Program-wide state that every window reads; created once by main and passed by reference.
+struct AppState {
+    int Language = kGerman;
+    MessageTable Messages;
+    int WindowX = 0;  // twips, as restored at start-up
+    int WindowY = 0;
+    int FirmwareCode = 0;
+    bool ManualFirmwareUpdate = false;
+    QString ProfileDrive;
+    QString ProfilePath;
+    QString ProfileFileName;
+};
+
+}  // namespace brantor::state

@@ -1,0 +1,276 @@
+#include <gtest/gtest.h>
+
+#include <QTimer>
+
+#include "link/link.h"
+#include "platform/serial_port.h"
+#include "state/app_state.h"
+#include "support/pty_peer.h"
+#include "support/scripted_ui.h"
+#include "support/temp_settings.h"
+
+namespace brantor {
+namespace {
+
+using testing_support::Acknowledgement;
+using testing_support::DataReply16;
+using testing_support::DataReply32;
+using testing_support::ErrorLine;
+using testing_support::PtyPeer;
+using Chunks = std::vector<QByteArray>;
+
+// The program's side of a pty is COM1; a shortened clock keeps ten time-outs cheap.
+class LinkTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        settings.store.Write("Ports", "COM1", peer.DevicePath());
+        ASSERT_TRUE(link.OpenPort9600());
+    }
+
+    // Answers every frame with the same reply, but only at the given speed.
+    void AnswerAt(int baud, Chunks reply) {
+        peer.SetResponder([baud, reply](const QByteArray&, int lineBaud) {
+            return lineBaud == baud ? reply : Chunks{};
+        });
+    }
+
+    int NoCommunicationBoxes() const {
+        return static_cast<int>(std::count_if(ui.messages.begin(), ui.messages.end(), [](const auto& m) {
+            return m.text == "Keine Kommunikation" && m.title == "Keine Kommunikation" &&
+                   m.buttons == platform::Buttons::Ok;
+        }));
+    }
+
+    state::AppState app;
+    testing_support::ScriptedUi ui;
+    testing_support::TempSettings settings;
+    PtyPeer peer;
+    link::Link link{app, ui, settings.store, platform::Timing(0.2)};
+};
+
+TEST_F(LinkTest, DataCommandSucceedsAndDecodes) {
+    AnswerAt(9600, {DataReply16(339)});
+    ASSERT_TRUE(link.Transact("T9", 1, 999));
+    EXPECT_EQ(link.ReplyValue(), 339);
+    EXPECT_TRUE(link.Variant9600());
+    EXPECT_FALSE(link.HighBaud());
+    EXPECT_EQ(link.LastCommand(), "T9");
+    EXPECT_EQ(link.LastLinkError(), "");
+    EXPECT_EQ(peer.Received(), QList<QByteArray>{":T90001B2\r\n"});
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+TEST_F(LinkTest, ThirtyTwoBitReadSetsTheHalves) {
+    AnswerAt(9600, {DataReply32(0x0001FFFF)});
+    ASSERT_TRUE(link.Transact("T4", 0, 0));
+    EXPECT_EQ(link.ReplyValue(), 131071);
+    EXPECT_EQ(link.ReplyHigh(), 1);
+    EXPECT_EQ(link.ReplyLow(), 65535);
+}
+
+TEST_F(LinkTest, FallsBackTo115200AfterTheThirdTry) {
+    AnswerAt(115200, {Acknowledgement()});
+    ASSERT_TRUE(link.Transact("T7", 0, 0));
+    EXPECT_EQ(peer.Received().size(), 4);
+    EXPECT_TRUE(link.HighBaud());
+    EXPECT_FALSE(link.Variant9600());
+
+    // and back to 9600 when an instrument answers only there
+    AnswerAt(9600, {Acknowledgement()});
+    peer.ClearReceived();
+    ASSERT_TRUE(link.Transact("T7", 0, 0));
+    EXPECT_EQ(peer.Received().size(), 4);
+    EXPECT_FALSE(link.HighBaud());
+    EXPECT_TRUE(link.Variant9600());
+}
+
+TEST_F(LinkTest, NoiseChunkBeforeTheReplyIsDropped) {
+    AnswerAt(9600, {"\x00\xFFnoise", DataReply16(-2)});
+    ASSERT_TRUE(link.Transact("TB", 0, 0));
+    EXPECT_EQ(link.ReplyValue(), -2);
+    EXPECT_EQ(peer.Received().size(), 1);
+}
+
+TEST_F(LinkTest, ReplyInSmallPiecesIsCollected) {
+    const QByteArray reply = DataReply16(0x1234);
+    AnswerAt(9600, {reply.left(5), reply.mid(5, 9), reply.mid(14)});
+    ASSERT_TRUE(link.Transact("T2", 0, 0));
+    EXPECT_EQ(link.ReplyValue(), 0x1234);
+}
+
+TEST_F(LinkTest, BadChecksumIsRetried) {
+    QByteArray bad = DataReply16(77);
+    bad[8] = bad[8] == '0' ? '1' : '0';
+    int replies = 0;
+    peer.SetResponder([&](const QByteArray&, int) {
+        return Chunks{++replies == 1 ? bad : DataReply16(78)};
+    });
+    ASSERT_TRUE(link.Transact("TB", 0, 0));
+    EXPECT_EQ(link.ReplyValue(), 78);
+    EXPECT_EQ(peer.Received().size(), 2);
+}
+
+TEST_F(LinkTest, ErrorLineTenTimesFailsWithoutABox) {
+    peer.SetResponder([](const QByteArray&, int) { return Chunks{ErrorLine()}; });
+    EXPECT_FALSE(link.Transact("T7", 0, 0));
+    EXPECT_EQ(peer.Received().size(), 10);
+    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_EQ(link.LastLinkError(), "Fehler Daten Kommunkation korrupt");
+}
+
+TEST_F(LinkTest, OtherElevenCharacterLineTenTimesShowsOneBox) {
+    peer.SetResponder([](const QByteArray&, int) { return Chunks{":NOTOKAY\r\n\r"}; });
+    EXPECT_FALSE(link.Transact("T7", 0, 0));
+    EXPECT_EQ(peer.Received().size(), 10);
+    EXPECT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(NoCommunicationBoxes(), 1);
+    EXPECT_EQ(link.LastLinkError(), "Fehler Kommunikation !");
+}
+
+TEST_F(LinkTest, SilenceRecordsTheTimeOutAndKeepsReplyValue) {
+    AnswerAt(9600, {DataReply16(1234)});
+    ASSERT_TRUE(link.Transact("TB", 0, 0));
+    peer.SetResponder({});
+    EXPECT_FALSE(link.Transact("TB", 0, 0));
+    EXPECT_EQ(link.ReplyValue(), 1234);
+    EXPECT_EQ(link.LastLinkError(), "Fehler Timeout Kommunikation");
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+TEST_F(LinkTest, EnglishTextsFollowTheLanguage) {
+    app.Language = state::kEnglish;
+    link.ClosePort();
+    EXPECT_FALSE(link.Transact("TB", 0, 0));
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0].text, "No communication");
+    EXPECT_EQ(link.LastLinkError(), "Error communication !");
+}
+
+TEST_F(LinkTest, OtherLanguageGivesEmptyTexts) {
+    app.Language = 3;
+    peer.SetResponder({});
+    EXPECT_FALSE(link.Transact("TB", 0, 0));
+    EXPECT_EQ(link.LastLinkError(), "");
+}
+
+TEST_F(LinkTest, ClosedPortFailsAtOnceWithABox) {
+    link.ClosePort();
+    EXPECT_FALSE(link.Transact("TB", 0, 0));
+    EXPECT_EQ(NoCommunicationBoxes(), 1);
+    EXPECT_EQ(link.LastLinkError(), "Fehler Kommunikation !");
+    EXPECT_TRUE(peer.Received().isEmpty());
+}
+
+TEST_F(LinkTest, VanishingLineEndsTheTransactionWithABox) {
+    peer.SetResponder([this](const QByteArray&, int) {
+        QTimer::singleShot(0, &peer, [this] { peer.Close(); });
+        return Chunks{};
+    });
+    EXPECT_FALSE(link.Transact("A0", 0, 0));  // a 2500 ms command: must not wait ten intervals
+    EXPECT_EQ(NoCommunicationBoxes(), 1);
+    EXPECT_FALSE(link.PortOpen());
+}
+
+TEST_F(LinkTest, TransactionStartedDuringAnotherIsRefused) {
+    bool nestedResult = true;
+    peer.SetResponder([&](const QByteArray&, int) {
+        QTimer::singleShot(0, [&] { nestedResult = link.Transact("T8", 1, 0); });
+        return Chunks{};
+    });
+    EXPECT_FALSE(link.Transact("TB", 0, 0));
+    EXPECT_FALSE(nestedResult);
+    for (const QByteArray& frame : peer.Received()) EXPECT_EQ(frame, ":TB0000AA\r\n");
+}
+
+TEST_F(LinkTest, DemoModeAnswersItselfWithoutThePort) {
+    link.SetDemoMode(true);
+    ASSERT_TRUE(link.Transact("TB", 0, 16));
+    EXPECT_EQ(link.ReplyValue(), 16);
+    EXPECT_EQ(link.LastCommand(), "");
+    EXPECT_TRUE(peer.Received().isEmpty());
+}
+
+TEST_F(LinkTest, ReadParam16SelectsThenReads) {
+    peer.SetResponder([](const QByteArray& frame, int) {
+        return Chunks{frame.startsWith(":T2") ? DataReply16(40000) : Acknowledgement()};
+    });
+    ASSERT_TRUE(link.ReadParam16(34));
+    EXPECT_EQ(link.ReplyValue(), -25536);
+    EXPECT_EQ(peer.Received(), (QList<QByteArray>{":T00022B8\r\n", ":T20000BA\r\n"}));
+}
+
+TEST_F(LinkTest, ReadParam32SetsValueAndHalves) {
+    peer.SetResponder([](const QByteArray& frame, int) {
+        return Chunks{frame.startsWith(":T4") ? DataReply32(0x0001FFFF) : Acknowledgement()};
+    });
+    ASSERT_TRUE(link.ReadParam32(110));
+    EXPECT_EQ(link.ReplyValue(), 65536 + 65535);
+    EXPECT_EQ(link.ReplyHigh(), 1);
+    EXPECT_EQ(link.ReplyLow(), 65535);
+}
+
+TEST_F(LinkTest, WriteParamMirrorsFirstEvenWhenTheInstrumentIsOff) {
+    EXPECT_FALSE(link.WriteParam16(34, 828));
+    EXPECT_EQ(settings.store.Read("EEPROM", "34"), "828");
+    EXPECT_EQ(peer.Received().size(), 10);  // the failed "T0" ends the access
+    for (const QByteArray& frame : peer.Received()) EXPECT_TRUE(frame.startsWith(":T0"));
+}
+
+TEST_F(LinkTest, WriteParam32SendsEightDigits) {
+    AnswerAt(9600, {Acknowledgement()});
+    ASSERT_TRUE(link.WriteParam32(111, -1));
+    EXPECT_EQ(peer.Received(), (QList<QByteArray>{":T0006FA0\r\n", ":T3FFFFFFFF49\r\n"}));
+    EXPECT_EQ(settings.store.Read("EEPROM", "111"), "-1");
+}
+
+TEST_F(LinkTest, DemoModeParametersLiveInTheMirror) {
+    link.SetDemoMode(true);
+    ASSERT_TRUE(link.ReadParam16(31));
+    EXPECT_EQ(link.ReplyValue(), 0);  // no key yet
+    ASSERT_TRUE(link.WriteParam16(31, 7));
+    ASSERT_TRUE(link.ReadParam16(31));
+    EXPECT_EQ(link.ReplyValue(), 7);
+    settings.store.Write("EEPROM", "30", "abc");  // not a number: treated as absent
+    ASSERT_TRUE(link.ReadParam32(30));
+    EXPECT_EQ(link.ReplyValue(), 0);
+    EXPECT_TRUE(peer.Received().isEmpty());
+}
+
+TEST(LinkPorts, MissingPortAdvancesComPortAndWraps) {
+    state::AppState app;
+    testing_support::ScriptedUi ui;
+    testing_support::TempSettings settings;
+    for (int n = 1; n <= 15; ++n)
+        settings.store.Write("Ports", QString("COM%1").arg(n), settings.dir.filePath("missing"));
+    link::Link link(app, ui, settings.store, platform::Timing(0.2));
+    link.SetComPort(14);
+    EXPECT_FALSE(link.OpenPort9600());
+    EXPECT_EQ(link.ComPort(), 15);
+    EXPECT_FALSE(link.OpenPort115200());
+    EXPECT_EQ(link.ComPort(), 1);
+    EXPECT_TRUE(link.HighBaud());
+    EXPECT_FALSE(link.PortOpen());
+    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_EQ(link::NextComPort(0), 1);
+    EXPECT_EQ(link::NextComPort(99), 1);
+}
+
+TEST(LinkPorts, BusyPortCannotBeOpenedTwice) {
+    PtyPeer peer;
+    platform::SerialPort first;
+    platform::SerialPort second;
+    ASSERT_TRUE(first.Open(peer.DevicePath(), 9600));
+    EXPECT_FALSE(second.Open(peer.DevicePath(), 9600));
+    EXPECT_FALSE(second.IsOpen());
+}
+
+TEST(LinkPorts, DeviceOfAPortNumber) {
+    testing_support::TempSettings settings;
+    settings.store.Write("Ports", "COM3", "/dev/ttyUSB0");
+    EXPECT_EQ(platform::PortDevice(3, settings.store), "/dev/ttyUSB0");
+    EXPECT_EQ(platform::PortDevice(1, settings.store), "/dev/ttyS0");
+    EXPECT_EQ(platform::PortDevice(15, settings.store), "/dev/ttyS14");
+}
+
+}  // namespace
+}  // namespace brantor

@@ -1,0 +1,25 @@
+#include "support/scripted_ui.h"
+
+namespace brantor::testing_support {
+
+platform::Button ScriptedUi::MessageBox(const QString& text, const QString& title,
+                                        platform::Buttons buttons, platform::Icon icon) {
+    messages.append({text, title, buttons, icon});
+    if (!buttonAnswers.empty()) {
+        const platform::Button answer = buttonAnswers.front();
+        buttonAnswers.pop_front();
+        return answer;
+    }
+    const bool yesFirst = buttons == platform::Buttons::YesNo || buttons == platform::Buttons::YesNoCancel;
+    return yesFirst ? platform::Button::Yes : platform::Button::Ok;
+}
+
+QString ScriptedUi::InputBox(const QString& prompt, const QString& title) {
+    inputPrompts.append(title + " | " + prompt);
+    if (inputAnswers.empty()) return {};
+    QString answer = inputAnswers.front();
+    inputAnswers.pop_front();
+    return answer;
+}
+
+}  // namespace brantor::testing_support
