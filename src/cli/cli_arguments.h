@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+#include <variant>
+
+namespace brantor::cli {
+
+enum class Width { Bits16, Bits32 };
+
+// transact CODE PARAM [DEMOVALUE]
+struct TransactRequest {
+    QByteArray code;
+    std::int32_t parameter = 0;
+    std::int32_t demoValue = 0;
+    bool operator==(const TransactRequest&) const = default;
+};
+
+// read16 ADDR | read32 ADDR
+struct ReadRequest {
+    Width width = Width::Bits16;
+    int address = 0;
+    bool operator==(const ReadRequest&) const = default;
+};
+
+// write16 ADDR VALUE | write32 ADDR VALUE
+struct WriteRequest {
+    Width width = Width::Bits16;
+    int address = 0;
+    std::int32_t value = 0;
+    bool operator==(const WriteRequest&) const = default;
+};
+
+using Request = std::variant<TransactRequest, ReadRequest, WriteRequest>;
+
+struct CliCommand {
+    std::optional<QString> device;  // --port: this device instead of the stored port number
+    bool demo = false;
+    std::optional<int> language;  // --lang; otherwise the stored language
+    Request request;
+    bool operator==(const CliCommand&) const = default;
+};
+
+struct HelpRequest {
+    bool operator==(const HelpRequest&) const = default;
+};
+
+struct UsageError {
+    QString reason;
+    bool operator==(const UsageError&) const = default;
+};
+
+using ParseResult = std::variant<CliCommand, HelpRequest, UsageError>;
+
+// The arguments after the program name. Options come before the command, so that a negative
+// number among the command's arguments is never taken for one.
+ParseResult ParseArguments(const QStringList& arguments);
+
+// Decimal or hex ("0x1F"), either with a leading "-"; nothing else, no spaces.
+std::optional<long long> ParseNumber(const QString& text);
+
+QString UsageText();
+
+}  // namespace brantor::cli

@@ -1,0 +1,69 @@
+// brantor-cli: one transaction, parameter read or write from the command line, on the same
+// link and settings store as brantor-win.
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include "cli/cli_arguments.h"
+#include "cli/cli_run.h"
+#include "cli/console_ui.h"
+#include "link/link.h"
+#include "platform/serial_port.h"
+#include "platform/settings_store.h"
+#include "state/app_state.h"
+
+namespace {
+
+using namespace brantor;
+
+constexpr int kUsageExit = 2;
+
+int Run(const cli::CliCommand& command, QTextStream& out, QTextStream& err) {
+    platform::SettingsStore settings;
+    state::AppState app;
+    app.Language = command.language.value_or(
+        settings.ReadInt(QStringLiteral("Optionen"), QStringLiteral("Sprache"))
+            .value_or(state::kGerman));
+    cli::ConsoleUi ui(err);
+
+    link::Link::DeviceResolver deviceFor;
+    if (command.device)
+        deviceFor = [device = *command.device](int) { return device; };
+    else
+        deviceFor = [&settings](int comPort) { return platform::PortDevice(comPort, settings); };
+    link::Link link(app, ui, settings, platform::Timing(), deviceFor);
+
+    if (command.demo) {
+        link.SetDemoMode(true);
+        link.SetVariant9600(true);
+    } else {
+        link.SetComPort(
+            settings.ReadInt(QStringLiteral("Optionen"), QStringLiteral("COMMPORT")).value_or(1));
+        const QString device = deviceFor(link.ComPort());
+        // Not fatal: the transaction on the closed port reports it as brantor-win would.
+        if (!link.OpenPort9600()) err << "brantor-cli: cannot open " << device << Qt::endl;
+    }
+
+    const cli::Outcome outcome = cli::Execute(link, command.request);
+    out << cli::OutcomeLine(outcome) << Qt::endl;
+    return cli::ExitCode(outcome);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);  // the link's waits run its event loop
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+
+    const cli::ParseResult parsed = cli::ParseArguments(application.arguments().mid(1));
+    if (std::holds_alternative<cli::HelpRequest>(parsed)) {
+        out << cli::UsageText() << Qt::flush;
+        return 0;
+    }
+    if (const auto* error = std::get_if<cli::UsageError>(&parsed)) {
+        err << "brantor-cli: " << error->reason << '\n' << cli::UsageText() << Qt::flush;
+        return kUsageExit;
+    }
+    return Run(std::get<cli::CliCommand>(parsed), out, err);
+}

@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "platform/settings_store.h"
+#include "platform/wait.h"
+#include "support/pty_peer.h"
+
+namespace brantor {
+namespace {
+
+using namespace std::chrono_literals;
+using testing_support::Acknowledgement;
+using testing_support::DataReply16;
+using testing_support::DataReply32;
+using testing_support::PtyPeer;
+using Chunks = std::vector<QByteArray>;
+
+// The wire as the instrument sees it, restated here rather than built by the program's codec.
+const QByteArray kSelect34 = ":T00022B8\r\n";
+const QByteArray kRead16 = ":T20000BA\r\n";
+const QByteArray kWriteEnable = ":T85A3C88\r\n";  // T8 with the write-enable code 0x5A3C
+const QByteArray kEndWrites = ":T70000B5\r\n";
+
+struct CliRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// A settings store of its own, as XDG_CONFIG_HOME makes the program find it.
+struct ConfigHome {
+    QTemporaryDir dir;
+    platform::SettingsStore store{dir.filePath("brantor-win/brantor-win.conf")};
+};
+
+// brantor-cli in a process of its own. The pty peer lives in this process and answers from
+// the event loop, so the test waits on the program's end instead of blocking.
+class CliProgramTest : public ::testing::Test {
+  protected:
+    CliRun Run(const QStringList& arguments) {
+        home->store.Sync();
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_CONFIG_HOME", home->dir.path());
+        process.setProcessEnvironment(environment);
+        bool finished = false;
+        bool gaveUp = false;
+        QObject::connect(&process, &QProcess::finished, [&] { finished = true; });
+        QObject::connect(&process, &QProcess::errorOccurred, [&](QProcess::ProcessError error) {
+            if (error == QProcess::FailedToStart) finished = true;
+        });
+        QTimer bound;
+        bound.setSingleShot(true);
+        QObject::connect(&bound, &QTimer::timeout, [&] { gaveUp = true; });
+        bound.start(30s);
+        process.start(BRANTOR_CLI_PATH, arguments);
+        platform::WaitUntil([&] { return finished || gaveUp; });
+        if (gaveUp) {
+            process.kill();
+            process.waitForFinished();
+            ADD_FAILURE() << "brantor-cli did not end within 30 s";
+        }
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                QString::fromUtf8(process.readAllStandardOutput()),
+                QString::fromUtf8(process.readAllStandardError())};
+    }
+
+    // What the program left in the store; Sync picks up the other process's changes.
+    QString Stored(const QString& section, const QString& key) {
+        home->store.Sync();
+        return home->store.Read(section, key);
+    }
+
+    QStringList OnPeer(const QStringList& arguments) {
+        return QStringList{"--port", peer.DevicePath()} + arguments;
+    }
+
+    std::unique_ptr<ConfigHome> home = std::make_unique<ConfigHome>();
+    PtyPeer peer;
+};
+
+TEST_F(CliProgramTest, ReadsOverTheGivenPort) {
+    struct Case {
+        QStringList arguments;
+        Chunks data;  // the answer to the read; the select is acknowledged
+        QList<QByteArray> frames;
+        const char* line;
+    };
+    const Case cases[] = {
+        {{"read16", "34"},
+         {DataReply16(40000)},
+         {kSelect34, kRead16},
+         "ok value=-25536 high=0 low=0 baud=9600\n"},
+        {{"read32", "0x6F"},
+         {DataReply32(0x0001FFFF)},
+         {":T0006FA0\r\n", ":T40000B8\r\n"},
+         "ok value=131071 high=1 low=65535 baud=9600\n"},
+        {{"transact", "T9", "1", "999"},
+         {DataReply16(339)},
+         {":T90001B2\r\n"},
+         "ok value=339 high=0 low=0 baud=9600\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        peer.ClearReceived();
+        peer.SetResponder([&c](const QByteArray& frame, int baud) {
+            if (baud != 9600) return Chunks{};
+            return frame.startsWith(":T0") ? Chunks{Acknowledgement()} : c.data;
+        });
+        const CliRun run = Run(OnPeer(c.arguments));
+        EXPECT_EQ(run.out, c.line);
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(peer.Received(), c.frames);
+    }
+}
+
+TEST_F(CliProgramTest, WritesAreBracketedAndMirrored) {
+    struct Case {
+        QStringList arguments;
+        QByteArray writeFrame;
+        const char* mirrorKey;
+        const char* mirrorValue;
+    };
+    const Case cases[] = {
+        {{"write16", "34", "0x33C"}, ":T1033CA2\r\n", "34", "828"},
+        {{"write32", "0x6F", "-1"}, ":T3FFFFFFFF49\r\n", "111", "-1"},
+    };
+    peer.SetResponder([](const QByteArray&, int) { return Chunks{Acknowledgement()}; });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        peer.ClearReceived();
+        const CliRun run = Run(OnPeer(c.arguments));
+        EXPECT_EQ(run.out, "ok value=0 high=0 low=0 baud=9600\n");
+        EXPECT_EQ(run.exitCode, 0);
+        const QByteArray select = QByteArray(c.mirrorKey) == "34" ? kSelect34 : ":T0006FA0\r\n";
+        EXPECT_EQ(peer.Received(),
+                  (QList<QByteArray>{kWriteEnable, select, c.writeFrame, kEndWrites}));
+        EXPECT_EQ(Stored("EEPROM", c.mirrorKey), c.mirrorValue);
+    }
+}
+
+TEST_F(CliProgramTest, BaudIs115200WhenTheInstrumentAnswersOnlyThere) {
+    peer.SetResponder([](const QByteArray&, int baud) {
+        return baud == 115200 ? Chunks{DataReply16(7)} : Chunks{};
+    });
+    const CliRun run = Run(OnPeer({"transact", "TB", "0"}));
+    EXPECT_EQ(run.out, "ok value=7 high=0 low=0 baud=115200\n");
+    EXPECT_EQ(peer.Received().size(), 4);
+}
+
+// Runs at the real clock: ten tries of 500 ms.
+TEST_F(CliProgramTest, SilentPeerTimesOut) {
+    const CliRun run = Run(OnPeer({"read16", "1"}));
+    EXPECT_EQ(run.out, "fail error=Fehler Timeout Kommunikation\n");
+    EXPECT_EQ(run.err, "");  // a silent instrument is no box of the link's
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(peer.Received().size(), 10);  // the failed select ends the read
+}
+
+TEST_F(CliProgramTest, MissingDeviceTextsFollowTheLanguage) {
+    struct Case {
+        const char* storedLanguage;  // nullptr: nothing stored
+        QStringList options;
+        const char* message;
+        const char* error;
+    };
+    const Case cases[] = {
+        {nullptr, {}, "Keine Kommunikation", "Fehler Kommunikation !"},
+        {nullptr, {"--lang", "2"}, "No communication", "Error communication !"},
+        {"2", {}, "No communication", "Error communication !"},
+        {"2", {"--lang", "1"}, "Keine Kommunikation", "Fehler Kommunikation !"},
+        {"englisch", {}, "Keine Kommunikation", "Fehler Kommunikation !"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options.join(' ').toStdString() + " stored " +
+                     (c.storedLanguage ? c.storedLanguage : "-"));
+        home = std::make_unique<ConfigHome>();
+        if (c.storedLanguage) home->store.Write("Optionen", "Sprache", c.storedLanguage);
+        const QString missing = home->dir.filePath("no-such-tty");
+        const CliRun run = Run(c.options + QStringList{"--port", missing, "read16", "1"});
+        EXPECT_EQ(run.out, QString("fail error=%1\n").arg(c.error));
+        EXPECT_EQ(
+            run.err,
+            QString("brantor-cli: cannot open %1\nmessage: %2 | %2\n").arg(missing, c.message));
+        EXPECT_EQ(run.exitCode, 1);
+    }
+}
+
+TEST_F(CliProgramTest, WithoutPortTheStoredNumberAndItsMappingAreUsed) {
+    struct Case {
+        const char* storedComPort;  // nullptr: nothing stored
+        const char* mappedKey;
+    };
+    const Case cases[] = {{"3", "COM3"}, {nullptr, "COM1"}, {"drei", "COM1"}};
+    peer.SetResponder([](const QByteArray&, int) { return Chunks{DataReply16(5)}; });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mappedKey);
+        home = std::make_unique<ConfigHome>();
+        if (c.storedComPort) home->store.Write("Optionen", "COMMPORT", c.storedComPort);
+        for (const char* key : {"COM1", "COM3"})
+            home->store.Write("Ports", key, home->dir.filePath("elsewhere"));
+        home->store.Write("Ports", c.mappedKey, peer.DevicePath());
+        peer.ClearReceived();
+        const CliRun run = Run({"transact", "TB", "0"});
+        EXPECT_EQ(run.out, "ok value=5 high=0 low=0 baud=9600\n");
+        EXPECT_EQ(peer.Received(), QList<QByteArray>{":TB0000AA\r\n"});
+    }
+}
+
+TEST_F(CliProgramTest, DemoModeAnswersItselfAndKeepsParametersInTheMirror) {
+    home->store.Write("EEPROM", "110", "-7");
+    struct Step {
+        QStringList arguments;
+        const char* line;
+    };
+    const Step steps[] = {
+        {{"--demo", "transact", "TB", "0", "16"}, "ok value=16 high=0 low=0 baud=9600\n"},
+        {{"--demo", "transact", "TB", "0"}, "ok value=0 high=0 low=0 baud=9600\n"},
+        {{"--demo", "read16", "31"}, "ok value=0 high=0 low=0 baud=9600\n"},
+        {{"--demo", "write16", "31", "7"}, "ok value=0 high=0 low=0 baud=9600\n"},
+        {{"--demo", "read16", "31"}, "ok value=7 high=0 low=0 baud=9600\n"},
+        {{"--demo", "read32", "110"}, "ok value=-7 high=0 low=0 baud=9600\n"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.arguments.join(' ').toStdString());
+        const CliRun run = Run(step.arguments);
+        EXPECT_EQ(run.out, step.line);
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.exitCode, 0);
+    }
+    EXPECT_EQ(Stored("EEPROM", "31"), "7");
+}
+
+TEST_F(CliProgramTest, UsageErrorsExitWithTwo) {
+    const QStringList cases[] = {
+        {},
+        {"frobnicate"},
+        {"read16"},
+        {"read16", "zz"},
+        {"transact", "TBX", "0"},
+        {"--lang", "3", "read16", "1"},
+        {"write32", "1", "0x100000000"},
+    };
+    for (const QStringList& arguments : cases) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const CliRun run = Run(arguments);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_TRUE(run.err.startsWith("brantor-cli: ")) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains("usage: brantor-cli [--port DEVICE]"));
+    }
+    EXPECT_TRUE(peer.Received().isEmpty());
+
+    const CliRun help = Run({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.startsWith("usage: brantor-cli [--port DEVICE]"));
+}
+
+}  // namespace
+}  // namespace brantor
