@@ -1,0 +1,34 @@
+#include "platform/screen_metrics.h"
+
+#include <QScreen>
+
+#include <cmath>
+
+namespace brantor::platform {
+namespace {
+
+constexpr double kTwipsPerInch = 1440;
+
+}  // namespace
+
+ScreenMetrics::ScreenMetrics(double logicalDpi, QSize screenPixels)
+    : twipsPerPixel_(kTwipsPerInch / logicalDpi),
+      screenTwips_(ToTwips(screenPixels.width()), ToTwips(screenPixels.height())) {}
+
+int ScreenMetrics::ToPixels(int twips) const {
+    return static_cast<int>(std::lround(twips / twipsPerPixel_));
+}
+
+int ScreenMetrics::ToPixelsCovering(int twips) const {
+    return static_cast<int>(std::ceil(twips / twipsPerPixel_ - 1e-9));
+}
+
+int ScreenMetrics::ToTwips(int pixels) const {
+    return static_cast<int>(std::lround(pixels * twipsPerPixel_));
+}
+
+ScreenMetrics MetricsOf(const QScreen& screen) {
+    return ScreenMetrics(screen.logicalDotsPerInch(), screen.geometry().size());
+}
+
+}  // namespace brantor::platform
