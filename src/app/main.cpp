@@ -1,0 +1,25 @@
+#include <QApplication>
+
+#include "link/link.h"
+#include "platform/qt_ui.h"
+#include "platform/settings_store.h"
+#include "services/services.h"
+#include "shell/frm_haupt.h"
+#include "state/app_state.h"
+
+int main(int argc, char** argv) {
+    using namespace brantor;
+    QApplication application(argc, argv);
+
+    platform::SettingsStore settings;
+    state::AppState state;
+    platform::QtUi ui;
+    link::Link link(state, ui, settings, platform::Timing());
+    shell::Frm_Haupt window(Services{state, link, settings, ui});
+
+    window.Load();
+    window.show();
+    // After show, so that a message of the probe appears over the visible window.
+    window.ProbePort();
+    return application.exec();
+}

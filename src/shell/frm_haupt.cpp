@@ -1,0 +1,166 @@
+#include "shell/frm_haupt.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QLabel>
+#include <QMenuBar>
+
+#include "platform/screen_metrics.h"
+#include "shell/placement.h"
+#include "shell/startup_messages.h"
+#include "shell/stored_options.h"
+
+namespace brantor::shell {
+namespace {
+
+struct Caption {
+    const char* control;
+    const char* german;
+    const char* english;
+};
+
+// Menu captions by language. "&?" is the same in every language and not listed.
+constexpr Caption kMenuCaptions[] = {
+    {"Mnu_Datei", "&Datei", "&File"},
+    {"Mnu_DateiOptionen", "Opti&onen", "Opti&ons"},
+    {"Mnu_DateiBeenden", "&Beenden", "E&xit"},
+    {"Mnu_Gerät", "&Gerät", "&Instrument"},
+    {"Mnu_Fernsteuerung", "&Fernsteuerung", "&Remote control"},
+    {"Mnu_Version", "Info zu BRANTOR Win ...", "About BRANTOR Win ..."},
+};
+
+// Where the profile dialogs start once a port is open. A drive letter means nothing outside
+// Windows; the user's home folder takes its place there.
+QString StartProfilePlace() {
+#ifdef Q_OS_WIN
+    return QStringLiteral("c:");
+#else
+    return QDir::homePath();
+#endif
+}
+
+QAction* NamedAction(QObject* parent, const char* name, const char* designCaption) {
+    auto* action = new QAction(designCaption, parent);
+    action->setObjectName(name);
+    return action;
+}
+
+QAction* NamedMenu(QMenuBar* bar, const char* name, const char* designCaption) {
+    QMenu* menu = bar->addMenu(designCaption);
+    menu->setObjectName(name);
+    menu->menuAction()->setObjectName(name);
+    return menu->menuAction();
+}
+
+}  // namespace
+
+Frm_Haupt::Frm_Haupt(Services services, QWidget* parent)
+    : QMainWindow(parent), services_(services) {
+    setWindowTitle(QStringLiteral("BRANTOR Win"));
+    setWindowIcon(QIcon(QStringLiteral(":/shell/icon.png")));
+
+    auto* area = new QWidget(this);
+    Img_Haupt_ = new QLabel(area);
+    Img_Haupt_->setObjectName(QStringLiteral("Img_Haupt"));
+    Img_Haupt_->setPixmap(QPixmap(QStringLiteral(":/shell/background.png")));
+    Img_Haupt_->move(0, 0);
+    Img_Haupt_->resize(Img_Haupt_->pixmap().size());
+    setCentralWidget(area);
+
+    CreateMenus();
+}
+
+void Frm_Haupt::CreateMenus() {
+    QMenuBar* bar = menuBar();
+    Mnu_Datei_ = NamedMenu(bar, "Mnu_Datei", "&Datei");
+    Mnu_DateiOptionen_ = NamedAction(this, "Mnu_DateiOptionen", "Opti&onen");
+    Mnu_DateiBeenden_ = NamedAction(this, "Mnu_DateiBeenden", "&Beenden");
+    Mnu_Datei_->menu()->addAction(Mnu_DateiOptionen_);
+    Mnu_Datei_->menu()->addSeparator();
+    Mnu_Datei_->menu()->addAction(Mnu_DateiBeenden_);
+
+    Mnu_Geraet_ = NamedMenu(bar, "Mnu_Gerät", "&Gerät");
+    Mnu_Fernsteuerung_ = NamedAction(this, "Mnu_Fernsteuerung", "&Fernsteuerung");
+    Mnu_Geraet_->menu()->addAction(Mnu_Fernsteuerung_);
+
+    Mnu_Help_ = NamedMenu(bar, "Mnu_Help", "&?");
+    Mnu_Version_ = NamedAction(this, "Mnu_Version", "Info zu BRANTOR Win");
+    Mnu_Help_->menu()->addAction(Mnu_Version_);
+
+    connect(Mnu_DateiBeenden_, &QAction::triggered, this, &QWidget::close);
+}
+
+void Frm_Haupt::SetMenuCaptions(int language) {
+    if (language != state::kGerman && language != state::kEnglish) return;
+    for (const Caption& caption : kMenuCaptions) {
+        findChild<QAction*>(caption.control)
+            ->setText(state::ByLanguage(language, caption.german, caption.english));
+    }
+}
+
+void Frm_Haupt::Load() {
+    RestorePlacement(platform::MetricsOf(*screen()));
+
+    platform::SettingsStore& settings = services_.settings;
+    services_.link.SetComPort(StoredComPort(settings.ReadInt(kOptionsSection, kKeyComPort)));
+    const int language = settings.ReadInt(kOptionsSection, kKeyLanguage).value_or(state::kGerman);
+    services_.state.Language = language;
+    // The link's timers already wait disabled, Tim_Link at 500 ms.
+
+    SetMenuCaptions(language);
+    services_.state.Messages = StartupMessages(language);
+}
+
+void Frm_Haupt::RestorePlacement(const platform::ScreenMetrics& metrics) {
+    platform::SettingsStore& settings = services_.settings;
+    const StoredPosition stored{
+        settings.Read(kPositionSection, kKeyX), settings.Read(kPositionSection, kKeyY),
+        settings.Read(kPositionSection, kKeyWidth), settings.Read(kPositionSection, kKeyHeight)};
+    const RestoredPlacement restored = shell::RestorePlacement(stored, metrics.ScreenTwips());
+    for (const PositionRewrite& rewrite : restored.rewrites) {
+        settings.Write(kPositionSection, rewrite.key, rewrite.value);
+    }
+
+    const Placement& p = restored.placement;
+    services_.state.WindowX = p.x;
+    services_.state.WindowY = p.y;
+    move(metrics.ToPixels(p.x), metrics.ToPixels(p.y));
+    resize(metrics.ToPixelsCovering(p.width), metrics.ToPixelsCovering(p.height));
+}
+
+void Frm_Haupt::ProbePort() {
+    // Each failed open advances ComPort by one and 15 wraps to 1: every number once.
+    for (int attempt = kFirstComPort; attempt <= kLastComPort; ++attempt) {
+        if (services_.link.OpenPort9600()) {
+            services_.state.ProfileDrive = StartProfilePlace();
+            services_.state.ProfilePath = StartProfilePlace();
+            services_.state.ProfileFileName.clear();
+            return;
+        }
+    }
+    services_.ui.MessageBox(services_.state.Messages.MsgNoPort,
+                            services_.state.Messages.MsgPortErrorTitle, platform::Buttons::Ok,
+                            platform::Icon::Error);
+}
+
+void Frm_Haupt::closeEvent(QCloseEvent* event) {
+    SaveOnExit();
+    services_.link.ClosePort();
+    event->accept();
+}
+
+void Frm_Haupt::SaveOnExit() {
+    const platform::ScreenMetrics metrics = platform::MetricsOf(*screen());
+    const QSize size =
+        ExitSize(QSize(metrics.ToTwips(width()), metrics.ToTwips(height())), metrics.ScreenTwips());
+    platform::SettingsStore& settings = services_.settings;
+    settings.Write(kPositionSection, kKeyX, metrics.ToTwips(x()));
+    settings.Write(kPositionSection, kKeyY, metrics.ToTwips(y()));
+    settings.Write(kPositionSection, kKeyWidth, size.width());
+    settings.Write(kPositionSection, kKeyHeight, size.height());
+    settings.Write(kOptionsSection, kKeyComPort, services_.link.ComPort());
+    settings.Write(kOptionsSection, kKeyLanguage, services_.state.Language);
+    settings.Sync();
+}
+
+}  // namespace brantor::shell

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include "services/services.h"
+
+class QAction;
+class QLabel;
+
+namespace brantor::platform {
+class ScreenMetrics;
+}
+
+namespace brantor::shell {
+
+// The main window: the picture, the menus, start-up and exit. It lives for the whole run; every
+// other window is opened modally from it or from a window it opened.
+class Frm_Haupt : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    explicit Frm_Haupt(Services services, QWidget* parent = nullptr);
+
+    // Start-up before the window is shown: placement, options, language.
+    void Load();
+    // Start-up once the window is visible: opens the first serial port that opens, trying every
+    // number once from the stored one; tells the operator when none does.
+    void ProbePort();
+    // The menu captions for language 1 or 2; any other language leaves them as they are.
+    void SetMenuCaptions(int language);
+
+    // The menu items, for the windows they open. Mnu_Datei, Mnu_Geraet and Mnu_Help carry the
+    // menus themselves (QAction::menu()).
+    QAction* Mnu_Datei() const { return Mnu_Datei_; }
+    QAction* Mnu_DateiOptionen() const { return Mnu_DateiOptionen_; }
+    QAction* Mnu_DateiBeenden() const { return Mnu_DateiBeenden_; }
+    QAction* Mnu_Geraet() const { return Mnu_Geraet_; }
+    QAction* Mnu_Fernsteuerung() const { return Mnu_Fernsteuerung_; }
+    QAction* Mnu_Help() const { return Mnu_Help_; }
+    QAction* Mnu_Version() const { return Mnu_Version_; }
+    QLabel* Img_Haupt() const { return Img_Haupt_; }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void CreateMenus();
+    void RestorePlacement(const platform::ScreenMetrics& metrics);
+    void SaveOnExit();
+
+    Services services_;
+    QLabel* Img_Haupt_ = nullptr;
+    QAction* Mnu_Datei_ = nullptr;
+    QAction* Mnu_DateiOptionen_ = nullptr;
+    QAction* Mnu_DateiBeenden_ = nullptr;
+    QAction* Mnu_Geraet_ = nullptr;
+    QAction* Mnu_Fernsteuerung_ = nullptr;
+    QAction* Mnu_Help_ = nullptr;
+    QAction* Mnu_Version_ = nullptr;
+};
+
+}  // namespace brantor::shell

@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QScreen>
+
+#include <map>
+
+#include "link/link.h"
+#include "platform/screen_metrics.h"
+#include "services/services.h"
+#include "shell/frm_haupt.h"
+#include "shell/startup_messages.h"
+#include "state/app_state.h"
+#include "support/pty_peer.h"
+#include "support/scripted_ui.h"
+#include "support/temp_settings.h"
+
+namespace brantor {
+namespace {
+
+using testing_support::PtyPeer;
+
+// The main window on a settings file of its own. Every port number is mapped, because the
+// machine's own /dev/ttyS* may exist: the given ones to pty peers, the rest to missing paths.
+class FrmHauptTest : public ::testing::Test {
+  protected:
+    void MapPorts(const std::map<int, const PtyPeer*>& peers) {
+        for (int n = 1; n <= 15; ++n) {
+            const QString key = QStringLiteral("COM%1").arg(n);
+            const auto found = peers.find(n);
+            settings.store.Write("Ports", key,
+                                 found != peers.end() ? found->second->DevicePath()
+                                                      : settings.dir.filePath("missing-" + key));
+        }
+    }
+
+    void StartUp() {
+        window.Load();
+        window.show();
+        window.ProbePort();
+    }
+
+    static QStringList MenuCaptions(const shell::Frm_Haupt& w) {
+        QStringList captions;
+        for (const QAction* action :
+             {w.Mnu_Datei(), w.Mnu_DateiOptionen(), w.Mnu_DateiBeenden(), w.Mnu_Geraet(),
+              w.Mnu_Fernsteuerung(), w.Mnu_Help(), w.Mnu_Version()}) {
+            captions << action->text();
+        }
+        return captions;
+    }
+
+    platform::ScreenMetrics Metrics() const { return platform::MetricsOf(*window.screen()); }
+
+    // A size in twips as the window has it: at least the asked length, less than a pixel more.
+    void ExpectCovers(int pixels, int twips) const {
+        const double covered = pixels * Metrics().TwipsPerPixel();
+        EXPECT_GE(covered, twips);
+        EXPECT_LT(covered, twips + Metrics().TwipsPerPixel());
+    }
+
+    PtyPeer peer;
+    state::AppState app;
+    testing_support::ScriptedUi ui;
+    testing_support::TempSettings settings;
+    link::Link link{app, ui, settings.store, platform::Timing()};
+    shell::Frm_Haupt window{Services{app, link, settings.store, ui}};
+};
+
+const QStringList kGermanCaptions = {
+    "&Datei", "Opti&onen", "&Beenden", "&Gerät", "&Fernsteuerung", "&?", "Info zu BRANTOR Win ..."};
+
+TEST_F(FrmHauptTest, FirstRunOpensAtTheOriginWithTheMinimumSizeInGerman) {
+    MapPorts({{1, &peer}});
+    StartUp();
+
+    EXPECT_EQ(window.windowTitle(), "BRANTOR Win");
+    EXPECT_EQ(window.pos(), QPoint(0, 0));
+    ExpectCovers(window.width(), 12500);
+    ExpectCovers(window.height(), 10000);
+    EXPECT_EQ(app.WindowX, 0);
+    EXPECT_EQ(app.WindowY, 0);
+    EXPECT_FALSE(settings.store.Contains("Position", "X"));
+
+    EXPECT_EQ(app.Language, 1);
+    EXPECT_EQ(MenuCaptions(window), kGermanCaptions);
+    EXPECT_EQ(app.Messages, shell::StartupMessages(1));
+
+    EXPECT_TRUE(link.PortOpen());
+    EXPECT_EQ(link.ComPort(), 1);
+    EXPECT_EQ(app.ProfileDrive, QDir::homePath());
+    EXPECT_EQ(app.ProfilePath, QDir::homePath());
+    EXPECT_TRUE(ui.messages.isEmpty());
+
+    const QLabel* picture = window.Img_Haupt();
+    EXPECT_EQ(picture->pixmap().size(), QSize(800, 600));
+    EXPECT_EQ(picture->geometry(), QRect(0, 0, 800, 600));
+    EXPECT_EQ(picture->parentWidget(), window.centralWidget());
+    EXPECT_FALSE(window.windowIcon().isNull());
+}
+
+TEST_F(FrmHauptTest, PositionLeftOfTheScreenIsRewrittenAtOnce) {
+    MapPorts({{1, &peer}});
+    settings.store.Write("Position", "X", "-300");
+    settings.store.Write("Position", "Y", "150");
+    settings.store.Write("Position", "Breite", "12500");
+    settings.store.Write("Position", "Höhe", "10000");
+
+    window.Load();
+
+    EXPECT_EQ(settings.store.Read("Position", "X"), "0");
+    EXPECT_EQ(window.x(), 0);
+    EXPECT_EQ(window.y(), Metrics().ToPixels(150));
+    EXPECT_EQ(app.WindowX, 0);
+    EXPECT_EQ(app.WindowY, 150);
+}
+
+TEST_F(FrmHauptTest, ProbeSkipsMissingPortsSilentlyAndTheOpenedOneIsSavedAtExit) {
+    MapPorts({{6, &peer}});
+    settings.store.Write("Optionen", "COMMPORT", "4");
+    StartUp();
+
+    EXPECT_TRUE(link.PortOpen());
+    EXPECT_EQ(link.ComPort(), 6);
+    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_EQ(settings.store.Read("Optionen", "COMMPORT"), "4");  // not before exit
+
+    window.close();
+    EXPECT_EQ(settings.store.Read("Optionen", "COMMPORT"), "6");
+    EXPECT_FALSE(link.PortOpen());
+}
+
+TEST_F(FrmHauptTest, NoPortAtAllShowsOneMessageAndTheWindowStaysUsable) {
+    // Stored numbers that are not ports of ours start the probe at port 1, and 15 failures
+    // wrap ComPort back to where it started.
+    const std::pair<const char*, int> cases[] = {{"7", 7}, {"", 1}, {"abc", 1}, {"20", 1}};
+    for (const auto& [stored, expectedComPort] : cases) {
+        SCOPED_TRACE(stored);
+        settings.store.Write("Optionen", "COMMPORT", stored);
+        MapPorts({});
+        ui.messages.clear();
+        StartUp();
+
+        ASSERT_EQ(ui.messages.size(), 1);
+        EXPECT_EQ(ui.messages[0].text, QStringLiteral("Kein Serialport verfügbar!"));
+        EXPECT_EQ(ui.messages[0].title, "Fehler Serialport");
+        EXPECT_EQ(ui.messages[0].icon, platform::Icon::Error);
+        EXPECT_EQ(ui.messages[0].buttons, platform::Buttons::Ok);
+        EXPECT_FALSE(link.PortOpen());
+        EXPECT_EQ(link.ComPort(), expectedComPort);
+        EXPECT_EQ(app.ProfileDrive, "");
+        EXPECT_EQ(app.ProfilePath, "");
+        EXPECT_EQ(app.ProfileFileName, "");
+        EXPECT_TRUE(window.isVisible());
+    }
+}
+
+TEST_F(FrmHauptTest, LanguageChoosesCaptionsAndMessages) {
+    const QStringList english = {"&File",
+                                 "Opti&ons",
+                                 "E&xit",
+                                 "&Instrument",
+                                 "&Remote control",
+                                 "&?",
+                                 "About BRANTOR Win ..."};
+    const QStringList design = {"&Datei",         "Opti&onen", "&Beenden",           "&Gerät",
+                                "&Fernsteuerung", "&?",        "Info zu BRANTOR Win"};
+    struct Case {
+        const char* stored;
+        int language;
+        QStringList captions;
+        state::MessageTable messages;
+    };
+    const Case cases[] = {
+        {"2", 2, english, shell::StartupMessages(2)},
+        {"3", 3, design, {}},
+        {"1", 1, kGermanCaptions, shell::StartupMessages(1)},
+        {"abc", 1, kGermanCaptions, shell::StartupMessages(1)},
+    };
+    MapPorts({{1, &peer}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        settings.store.Write("Optionen", "Sprache", c.stored);
+        // A fresh window each time: the captions of a previous case must not carry over.
+        shell::Frm_Haupt fresh(Services{app, link, settings.store, ui});
+        fresh.Load();
+        EXPECT_EQ(app.Language, c.language);
+        EXPECT_EQ(app.Messages, c.messages);
+        EXPECT_EQ(MenuCaptions(fresh), c.captions);
+    }
+}
+
+TEST_F(FrmHauptTest, ExitFromTheMenuSavesPlacementAndOptionsAndClosesThePort) {
+    MapPorts({{3, &peer}});
+    settings.store.Write("Optionen", "Sprache", "2");
+    StartUp();
+    const platform::ScreenMetrics metrics = Metrics();
+    window.move(40, 30);
+    // As wide as the screen, as a maximised window is.
+    window.resize(window.screen()->geometry().width(), 500);
+
+    window.Mnu_DateiBeenden()->trigger();
+
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(link.PortOpen());
+    const platform::SettingsStore saved(settings.store.FileName());  // what the next run reads
+    EXPECT_EQ(saved.Read("Position", "X"), QString::number(metrics.ToTwips(40)));
+    EXPECT_EQ(saved.Read("Position", "Y"), QString::number(metrics.ToTwips(30)));
+    EXPECT_NEAR(saved.Read("Position", "Breite").toInt(), 0.95 * metrics.ScreenTwips().width(),
+                0.5);
+    EXPECT_EQ(saved.Read("Position", "Höhe"), QString::number(metrics.ToTwips(500)));
+    EXPECT_EQ(saved.Read("Optionen", "COMMPORT"), "3");
+    EXPECT_EQ(saved.Read("Optionen", "Sprache"), "2");
+}
+
+}  // namespace
+}  // namespace brantor
