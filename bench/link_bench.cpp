@@ -1,0 +1,194 @@
+// How fast the link turns a reply into the next frame, and what a time-out costs in CPU.
+//
+// (a) An instant responder on its own thread answers every "TB" frame on a pseudo-terminal.
+//     Turnaround = from the responder's write of the last reply byte to the first byte of the
+//     next frame arriving at it: the program's own share of every transaction, plus the two
+//     hops through the pty.
+// (b) One "TB" against a silent line at the real clock (ten tries of 500 ms): process CPU time
+//     over wall time.
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+#include <vector>
+
+#include <poll.h>
+#include <pty.h>
+#include <sys/resource.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include "link/link.h"
+#include "platform/settings_store.h"
+#include "platform/ui.h"
+#include "state/app_state.h"
+#include "support/pty_peer.h"
+
+namespace {
+
+using namespace brantor;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kWarmUp = 500;
+constexpr int kMeasured = 20000;
+
+class NoUi : public platform::Ui {
+  public:
+    platform::Button MessageBox(const QString& text, const QString&, platform::Buttons,
+                                platform::Icon) override {
+        std::fprintf(stderr, "unexpected message: %s\n", qPrintable(text));
+        return platform::Button::Ok;
+    }
+    QString InputBox(const QString&, const QString&) override { return {}; }
+    void Beep() override {}
+};
+
+struct Pty {
+    Pty() {
+        char name[256] = {};
+        if (openpty(&master, &slave, name, nullptr, nullptr) != 0) std::perror("openpty");
+        device = QString::fromLocal8Bit(name);
+        termios raw{};
+        tcgetattr(slave, &raw);
+        cfmakeraw(&raw);
+        tcsetattr(slave, TCSANOW, &raw);
+    }
+    ~Pty() {
+        ::close(master);
+        ::close(slave);
+    }
+    int master = -1;
+    int slave = -1;  // held open so that the program may close and reopen its side
+    QString device;
+};
+
+// Answers every line on the master side at once with the same reply and notes, per frame, when
+// its first byte arrived and when the reply had been written.
+class InstantResponder {
+  public:
+    InstantResponder(int fd, QByteArray reply) : fd_(fd), reply_(std::move(reply)) {
+        arrived_.reserve(kWarmUp + kMeasured + 1);
+        replied_.reserve(kWarmUp + kMeasured + 1);
+        thread_ = std::thread([this] { Serve(); });
+    }
+    ~InstantResponder() { Stop(); }
+
+    void Stop() {
+        stop_ = true;
+        if (thread_.joinable()) thread_.join();
+    }
+    // Read these only after Stop.
+    const std::vector<Clock::time_point>& Arrived() const { return arrived_; }
+    const std::vector<Clock::time_point>& Replied() const { return replied_; }
+
+  private:
+    void Serve() {
+        bool inFrame = false;
+        char buffer[256];
+        while (!stop_) {
+            pollfd fd{fd_, POLLIN, 0};
+            if (poll(&fd, 1, 50) <= 0) continue;
+            const ssize_t count = ::read(fd_, buffer, sizeof buffer);
+            if (count <= 0) continue;
+            if (!inFrame) arrived_.push_back(Clock::now());
+            inFrame = buffer[count - 1] != '\n';
+            if (inFrame) continue;
+            [[maybe_unused]] const ssize_t written =
+                ::write(fd_, reply_.constData(), reply_.size());
+            replied_.push_back(Clock::now());
+        }
+    }
+
+    int fd_;
+    QByteArray reply_;
+    std::atomic<bool> stop_ = false;
+    std::vector<Clock::time_point> arrived_;
+    std::vector<Clock::time_point> replied_;
+    std::thread thread_;
+};
+
+double Microseconds(Clock::duration duration) {
+    return std::chrono::duration<double, std::micro>(duration).count();
+}
+
+// The program's link at the product's clock on its side of a fresh pty.
+struct LinkOnPty {
+    Pty pty;
+    QTemporaryDir dir;
+    platform::SettingsStore settings{dir.filePath("brantor-win.conf")};
+    state::AppState app;
+    NoUi ui;
+    link::Link link{app, ui, settings, platform::Timing(), [this](int) { return pty.device; }};
+
+    bool Open() {
+        if (link.OpenPort9600()) return true;
+        std::fprintf(stderr, "cannot open %s\n", qPrintable(pty.device));
+        return false;
+    }
+};
+
+// "TB" over and over against an instant responder: the rate and the turnaround (reply i
+// written -> frame i + 1 arrived) after the warm-up.
+void MeasureTransactions() {
+    LinkOnPty bench;
+    if (!bench.Open()) return;
+    InstantResponder responder(bench.pty.master, testing_support::DataReply16(0x0010));
+    int failures = 0;
+    Clock::time_point start;
+    for (int i = 0; i < kWarmUp + kMeasured; ++i) {
+        if (i == kWarmUp) start = Clock::now();
+        if (!bench.link.Transact("TB", 0, 0)) ++failures;
+    }
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    responder.Stop();
+    if (failures > 0) {
+        std::printf("%d of %d transactions failed\n", failures, kWarmUp + kMeasured);
+        return;
+    }
+
+    std::vector<double> gaps;
+    const auto& arrived = responder.Arrived();
+    const auto& replied = responder.Replied();
+    for (size_t i = kWarmUp; i + 1 < arrived.size() && i < replied.size(); ++i)
+        gaps.push_back(Microseconds(arrived[i + 1] - replied[i]));
+    std::sort(gaps.begin(), gaps.end());
+    std::printf(
+        "Transact(\"TB\"), instant responder:  %.0f transactions/s; turnaround median %.1f us, "
+        "p99 %.1f us (%zu samples)\n",
+        kMeasured / seconds, gaps[gaps.size() / 2], gaps[gaps.size() * 99 / 100], gaps.size());
+}
+
+double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// One "TB" against a line nobody answers.
+void MeasureTimeOut() {
+    LinkOnPty bench;
+    if (!bench.Open()) return;
+    const double cpuBefore = CpuSeconds();
+    const Clock::time_point start = Clock::now();
+    const bool acknowledged = bench.link.Transact("TB", 0, 0);
+    const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+    const double cpu = CpuSeconds() - cpuBefore;
+    std::printf(
+        "Transact(\"TB\"), silent line:        wall %.2f s, CPU %.1f ms = %.3f %% of one core%s\n",
+        wall, cpu * 1e3, 100 * cpu / wall, acknowledged ? " (unexpectedly acknowledged)" : "");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);  // the link waits in its event loop
+    MeasureTransactions();
+    MeasureTimeOut();
+    return 0;
+}
