@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "instrument.h"
+#include "loader.h"
+
+namespace brantor::sim {
+
+struct Options {
+    bool loaderMode = false;
+    InstrumentConfig instrument;
+    LoaderConfig loader;
+    bool wireTime = false;
+    std::string imageOut;      // loader only; empty: the image is not kept
+    std::string registerPort;  // "COMn"; empty: the settings store is left alone
+    std::string logFile;       // empty: no log
+};
+
+struct CommandLine {
+    std::optional<Options> options;  // nullopt when help was asked for or the line is wrong
+    bool helpAsked = false;
+    std::string error;
+};
+
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+std::string UsageText();
+
+}  // namespace brantor::sim
