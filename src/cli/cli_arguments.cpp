@@ -53,13 +53,10 @@ std::int32_t As32Bits(long long number) {
 std::variant<Request, UsageError> ParseRequest(const QStringList& words) {
     const QString& command = words.front();
     const QStringList args = words.mid(1);
-    const auto wrongCount = [&](const char* synopsis) {
-        return UsageError{QStringLiteral("usage: %1").arg(QLatin1String(synopsis))};
-    };
 
     if (command == QLatin1String("transact")) {
         if (args.size() < 2 || args.size() > 3)
-            return wrongCount("transact CODE PARAM [DEMOVALUE]");
+            return UsageError{QStringLiteral("usage: transact CODE PARAM [DEMOVALUE]")};
         const QString& code = args[0];
         const bool printable =
             code.size() == 2 && std::all_of(code.begin(), code.end(), [](QChar c) {
