@@ -72,8 +72,11 @@ std::optional<Fault> ParseFault(std::string_view spec) {
         fault.delay = std::chrono::milliseconds(*delay);
         next = 2;
     }
-    const std::size_t countFields = *kind == FaultKind::Close ? 0 : 1;
-    if (fields.size() > next + countFields) return std::nullopt;
+    if (*kind == FaultKind::Close) {
+        fault.frames = 1;  // a line hangs up once
+        return fields.size() == 1 ? std::optional(fault) : std::nullopt;
+    }
+    if (fields.size() > next + 1) return std::nullopt;
     if (fields.size() == next + 1) {
         fault.frames = ParseCount(fields[next], 1, 1000000);
         if (!fault.frames) return std::nullopt;
