@@ -18,6 +18,25 @@ std::optional<Number> ParseNumber(const std::string& text, Number lowest, Number
     return value;
 }
 
+using Setter = std::function<bool(const std::string&)>;
+
+// Stores the number when the text is one within the bounds.
+template <typename Number>
+Setter NumberInto(Number& target, Number lowest, Number highest) {
+    return [&target, lowest, highest](const std::string& text) {
+        const auto value = ParseNumber(text, lowest, highest);
+        if (value) target = *value;
+        return value.has_value();
+    };
+}
+
+Setter TextInto(std::string& target) {
+    return [&target](const std::string& text) {
+        target = text;
+        return !text.empty();
+    };
+}
+
 bool IsPortName(const std::string& text) {
     return text.starts_with("COM") && ParseNumber(text.substr(3), 1, 15) &&
            text.substr(3, 1) != "0";
@@ -38,7 +57,6 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         return result;
     };
 
-    using Setter = std::function<bool(const std::string&)>;
     const std::map<std::string, Setter> withValue{
         {"--variant",
          [&](const std::string& v) {
@@ -46,36 +64,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
              options.instrument.variant = v == "9600" ? Variant::Baud9600 : Variant::Baud115200;
              return true;
          }},
-        {"--firmware",
-         [&](const std::string& v) {
-             const auto n = ParseNumber(v, 0, 65535);
-             if (n) options.instrument.firmware = *n;
-             return n.has_value();
-         }},
-        {"--serial",
-         [&](const std::string& v) {
-             const auto n = ParseNumber(v, 0, 65535);
-             if (n) options.instrument.serialNumber = *n;
-             return n.has_value();
-         }},
-        {"--resistance",
-         [&](const std::string& v) {
-             const auto r = ParseNumber(v, 1e-9, 1e9);
-             if (r) options.instrument.resistanceMilliOhm = *r;
-             return r.has_value();
-         }},
-        {"--spread",
-         [&](const std::string& v) {
-             const auto p = ParseNumber(v, 0.0, 50.0);
-             if (p) options.instrument.spreadPercent = *p;
-             return p.has_value();
-         }},
-        {"--records",
-         [&](const std::string& v) {
-             const auto n = ParseNumber(v, 0, kSlotCount);
-             if (n) options.instrument.storedRecords = *n;
-             return n.has_value();
-         }},
+        {"--firmware", NumberInto(options.instrument.firmware, 0, 65535)},
+        {"--serial", NumberInto(options.instrument.serialNumber, 0, 65535)},
+        {"--resistance", NumberInto(options.instrument.resistanceMilliOhm, 1e-9, 1e9)},
+        {"--spread", NumberInto(options.instrument.spreadPercent, 0.0, 50.0)},
+        {"--records", NumberInto(options.instrument.storedRecords, 0, kSlotCount)},
         {"--fault",
          [&](const std::string& v) {
              const auto fault = ParseFault(v);
@@ -88,21 +81,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
              if (ms) options.loader.eraseTime = std::chrono::milliseconds(*ms);
              return ms.has_value();
          }},
-        {"--image-out",
-         [&](const std::string& v) {
-             options.imageOut = v;
-             return !v.empty();
-         }},
+        {"--image-out", TextInto(options.imageOut)},
         {"--register",
          [&](const std::string& v) {
              options.registerPort = v;
              return IsPortName(v);
          }},
-        {"--log",
-         [&](const std::string& v) {
-             options.logFile = v;
-             return !v.empty();
-         }},
+        {"--log", TextInto(options.logFile)},
     };
     const std::map<std::string, std::function<void()>> flags{
         {"--no-tc", [&] { options.instrument.answersTc = false; }},
