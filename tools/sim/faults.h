@@ -9,7 +9,7 @@
 //   error      the error line instead of the reply; the command is not carried out
 //   silent     no answer; the command is not carried out
 //   late:MS    the reply MS milliseconds late
-//   close      the line hangs up instead of answering (no count)
+//   close      the line hangs up instead of answering the next frame (takes no N)
 // Faults given one after another run as a script: each frame is served by the first fault that
 // still has frames left.
 

@@ -47,7 +47,7 @@ struct InstrumentConfig {
     double resistanceMilliOhm = 1.234;
     // Each measurement lies within this many per cent of the resistance.
     double spreadPercent = 0.0;
-    // Records in the ring at switch-on, in slots 0 and up, filed in the hour before.
+    // Records in the ring at switch-on, in slots 0 and up, filed seven minutes apart before it.
     int storedRecords = 0;
     bool answersTc = true;
     std::vector<Fault> faults;
