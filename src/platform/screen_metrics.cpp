@@ -1,6 +1,7 @@
 #include "platform/screen_metrics.h"
 
 #include <QScreen>
+#include <QWidget>
 
 #include <cmath>
 
@@ -27,8 +28,18 @@ int ScreenMetrics::ToTwips(int pixels) const {
     return static_cast<int>(std::lround(pixels * twipsPerPixel_));
 }
 
+QRect ScreenMetrics::ToPixels(const QRect& twips) const {
+    return QRect(ToPixels(twips.x()), ToPixels(twips.y()), ToPixelsCovering(twips.width()),
+                 ToPixelsCovering(twips.height()));
+}
+
 ScreenMetrics MetricsOf(const QScreen& screen) {
     return ScreenMetrics(screen.logicalDotsPerInch(), screen.geometry().size());
+}
+
+void MoveToTwips(QWidget& window, int xTwips, int yTwips) {
+    const ScreenMetrics metrics = MetricsOf(*window.screen());
+    window.move(metrics.ToPixels(xTwips), metrics.ToPixels(yTwips));
 }
 
 }  // namespace brantor::platform

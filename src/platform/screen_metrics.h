@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QRect>
 #include <QSize>
 
 class QScreen;
+class QWidget;
 
 namespace brantor::platform {
 
@@ -20,6 +22,8 @@ class ScreenMetrics {
     // Enough whole pixels to cover the length, for sizes: a window is never smaller than asked.
     int ToPixelsCovering(int twips) const;
     int ToTwips(int pixels) const;
+    // A control's place and size: the place to the nearest pixel, the size covering.
+    QRect ToPixels(const QRect& twips) const;
 
   private:
     double twipsPerPixel_;
@@ -28,5 +32,8 @@ class ScreenMetrics {
 
 // The metrics of a screen as the windowing system reports them (15 twips per pixel at 96 dpi).
 ScreenMetrics MetricsOf(const QScreen& screen);
+
+// Moves a window to a place given in twips on its screen.
+void MoveToTwips(QWidget& window, int xTwips, int yTwips);
 
 }  // namespace brantor::platform

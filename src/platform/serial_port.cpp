@@ -4,13 +4,15 @@
 
 namespace brantor::platform {
 
+QString PortName(int comPort) { return QStringLiteral("COM%1").arg(comPort); }
+
 QString PortDevice(int comPort, const SettingsStore& settings) {
-    const QString name = QStringLiteral("COM%1").arg(comPort);
+    const QString name = PortName(comPort);
 #ifdef Q_OS_WIN
     Q_UNUSED(settings);
     return name;
 #else
-    const QString mapped = settings.Read(QStringLiteral("Ports"), name);
+    const QString mapped = settings.Read(kPortsSection, name);
     return mapped.isEmpty() ? QStringLiteral("/dev/ttyS%1").arg(comPort - 1) : mapped;
 #endif
 }

@@ -9,6 +9,12 @@ namespace brantor::platform {
 
 class SettingsStore;
 
+// Section of the settings store that maps port numbers to devices on Linux.
+inline constexpr char kPortsSection[] = "Ports";
+
+// "COMn": the port's name, and its key under "Ports".
+QString PortName(int comPort);
+
 // The device behind port number n: "COMn" on Windows; on Linux the device stored under
 // "Ports"/"COMn", else /dev/ttyS<n-1>.
 QString PortDevice(int comPort, const SettingsStore& settings);

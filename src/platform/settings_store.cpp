@@ -27,6 +27,10 @@ void SettingsStore::Write(const QString& section, const QString& key, long long 
     Write(section, key, QString::number(value));
 }
 
+void SettingsStore::Remove(const QString& section, const QString& key) {
+    settings_->remove(Path(section, key));
+}
+
 std::optional<int> SettingsStore::ReadInt(const QString& section, const QString& key) const {
     bool ok = false;
     const int value = Read(section, key).trimmed().toInt(&ok);

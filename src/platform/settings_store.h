@@ -19,6 +19,7 @@ public:
     QString Read(const QString& section, const QString& key, const QString& fallback = {}) const;
     void Write(const QString& section, const QString& key, const QString& value);
     void Write(const QString& section, const QString& key, long long value);
+    void Remove(const QString& section, const QString& key);
     // The stored value as a whole number; a missing key or a text that is not one gives nullopt.
     std::optional<int> ReadInt(const QString& section, const QString& key) const;
     bool Contains(const QString& section, const QString& key) const;

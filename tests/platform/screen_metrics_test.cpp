@@ -15,6 +15,7 @@ TEST(ScreenMetrics, TwipsFollowTheLogicalResolution) {
     EXPECT_EQ(usual.ToPixels(-300), -20);
     EXPECT_EQ(usual.ToPixelsCovering(12500), 834);  // never smaller than asked
     EXPECT_EQ(usual.ToPixelsCovering(12510), 834);  // an exact fit takes no extra pixel
+    EXPECT_EQ(usual.ToPixels(QRect(7620, 9000, 975, 316)), QRect(508, 600, 65, 22));
 
     const platform::ScreenMetrics large(120, QSize(1920, 1080));
     EXPECT_EQ(large.TwipsPerPixel(), 12);
