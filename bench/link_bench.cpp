@@ -4,8 +4,8 @@
 //     Turnaround = from the responder's write of the last reply byte to the first byte of the
 //     next frame arriving at it: the program's own share of every transaction, plus the two
 //     hops through the pty.
-// (b) One "TB" against a silent line at the real clock (ten tries of 500 ms): process CPU time
-//     over wall time.
+// (b) "TB" against a silent line at the real clock (ten tries of 500 ms), three times: process
+//     CPU time over wall time.
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -27,12 +27,14 @@
 #include "platform/settings_store.h"
 #include "platform/ui.h"
 #include "state/app_state.h"
-#include "support/pty_peer.h"
 
 namespace {
 
 using namespace brantor;
 using Clock = std::chrono::steady_clock;
+
+// The status word 0x0010 as the instrument sends it: data line, then the acknowledgement.
+constexpr char kStatusReply[] = "!xx00104F\r\n:RETORE2F\r\n";
 
 constexpr int kWarmUp = 500;
 constexpr int kMeasured = 20000;
@@ -137,7 +139,7 @@ struct LinkOnPty {
 void MeasureTransactions() {
     LinkOnPty bench;
     if (!bench.Open()) return;
-    InstantResponder responder(bench.pty.master, testing_support::DataReply16(0x0010));
+    InstantResponder responder(bench.pty.master, kStatusReply);
     int failures = 0;
     Clock::time_point start;
     for (int i = 0; i < kWarmUp + kMeasured; ++i) {
@@ -189,6 +191,7 @@ void MeasureTimeOut() {
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);  // the link waits in its event loop
     MeasureTransactions();
-    MeasureTimeOut();
+    for (int run = 0; run < 3; ++run)
+        MeasureTimeOut();  // a few, as other load on the machine shows
     return 0;
 }
