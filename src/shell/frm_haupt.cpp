@@ -6,6 +6,8 @@
 #include <QMenuBar>
 
 #include "platform/screen_metrics.h"
+#include "shell/frm_optionen.h"
+#include "shell/frm_version.h"
 #include "shell/placement.h"
 #include "shell/startup_messages.h"
 #include "shell/stored_options.h"
@@ -88,6 +90,16 @@ void Frm_Haupt::CreateMenus() {
     Mnu_Help_->menu()->addAction(Mnu_Version_);
 
     connect(Mnu_DateiBeenden_, &QAction::triggered, this, &QWidget::close);
+    connect(Mnu_DateiOptionen_, &QAction::triggered, this, [this] {
+        Frm_Optionen dialog(services_, *this);
+        dialog.Load();
+        dialog.exec();
+    });
+    connect(Mnu_Version_, &QAction::triggered, this, [this] {
+        Frm_Version window(services_, this);
+        window.Load();
+        window.exec();
+    });
 }
 
 void Frm_Haupt::SetMenuCaptions(int language) {

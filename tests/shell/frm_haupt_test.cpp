@@ -27,13 +27,9 @@ using testing_support::PtyPeer;
 class FrmHauptTest : public ::testing::Test {
   protected:
     void MapPorts(const std::map<int, const PtyPeer*>& peers) {
-        for (int n = 1; n <= 15; ++n) {
-            const QString key = QStringLiteral("COM%1").arg(n);
-            const auto found = peers.find(n);
-            settings.store.Write("Ports", key,
-                                 found != peers.end() ? found->second->DevicePath()
-                                                      : settings.dir.filePath("missing-" + key));
-        }
+        std::map<int, QString> devices;
+        for (const auto& [number, peer] : peers) devices[number] = peer->DevicePath();
+        settings.MapPorts(devices);
     }
 
     void StartUp() {

@@ -1,0 +1,282 @@
+#include "shell/frm_optionen.h"
+
+#include <QButtonGroup>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "platform/screen_metrics.h"
+#include "platform/serial_port.h"
+#include "shell/frm_haupt.h"
+#include "shell/placement.h"
+#include "shell/stored_options.h"
+#include "shell/window_texts.h"
+
+namespace brantor::shell {
+namespace {
+
+constexpr int kPortRows = 5;
+
+// Texts that differ between German and English. The port and language choices and "&OK" read
+// the same in both.
+constexpr WindowText kTexts[] = {
+    {"Frm_Optionen", "Optionen", "Options"},
+    {"Fra_Schnittstelle", "Port auswählen", "Select Port"},
+    {"Fra_Sprache", "Sprache", "Language"},
+    {"But_Firmware", "Firmware &updaten", "&Update Firmware"},
+    {"But_Abbrechen", "Ab&brechen", "&Cancel"},
+    {"Fra_Device", "Gerätedatei", "Device file"},
+    {"Lsv_Devices", "Gerät\tBeschreibung\tSeriennummer", "Device\tDescription\tSerial number"},
+    {"But_Assign", "&Zuordnen", "&Assign"},
+};
+
+template <typename Widget>
+Widget* Named(Widget* widget, const char* name) {
+    widget->setObjectName(name);
+    return widget;
+}
+
+}  // namespace
+
+Frm_Optionen::Frm_Optionen(Services services, Frm_Haupt& mainWindow, SerialDeviceQueries devices)
+    : QDialog(&mainWindow),
+      services_(services),
+      mainWindow_(mainWindow),
+      devices_(std::move(devices)) {
+    setObjectName("Frm_Optionen");
+    setWindowTitle(QStringLiteral("Optionen"));
+    CreateControls();
+}
+
+void Frm_Optionen::CreateControls() {
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(CreatePortGroup(), 0, 0);
+    grid->addWidget(CreateLanguageGroup(), 1, 0);
+    grid->addWidget(CreateDeviceGroup(), 0, 1, 2, 1);
+
+    But_OK_ = Named(new QPushButton(QStringLiteral("&OK")), "But_OK");
+    But_Firmware_ = Named(new QPushButton(QStringLiteral("Firmware &updaten")), "But_Firmware");
+    But_Abbrechen_ = Named(new QPushButton(QStringLiteral("Ab&brechen")), "But_Abbrechen");
+    auto* buttons = new QDialogButtonBox;
+    buttons->addButton(But_OK_, QDialogButtonBox::AcceptRole);
+    buttons->addButton(But_Firmware_, QDialogButtonBox::ActionRole);
+    buttons->addButton(But_Abbrechen_, QDialogButtonBox::RejectRole);
+    grid->addWidget(buttons, 2, 0, 1, 2);
+    But_Firmware_->setDefault(true);  // once inside the dialog, which keeps track of it
+
+    // The buttons are wired one by one: the box's accepted() would close the dialog even when
+    // no port opens.
+    connect(But_OK_, &QPushButton::clicked, this, &Frm_Optionen::But_OK_Click);
+    connect(But_Firmware_, &QPushButton::clicked, this, &Frm_Optionen::But_Firmware_Click);
+    connect(But_Abbrechen_, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QGroupBox* Frm_Optionen::CreatePortGroup() {
+    auto* frame = Named(new QGroupBox(QStringLiteral("Schnittstelle")), "Fra_Schnittstelle");
+    auto* layout = new QGridLayout(frame);
+    auto* group = new QButtonGroup(frame);
+    for (int number = kFirstComPort; number <= kLastComPort; ++number) {
+        // COM1..COM9 carry their digit as the access key; two-digit numbers have none.
+        const QString caption = number < 10 ? QStringLiteral("COM&%1").arg(number)
+                                            : QStringLiteral("COM%1").arg(number);
+        auto* option = new QRadioButton(caption);
+        option->setObjectName(QStringLiteral("Opt_Com%1").arg(number));
+        group->addButton(option, number);
+        layout->addWidget(option, (number - 1) % kPortRows, (number - 1) / kPortRows);
+        Opt_Com_[number - 1] = option;
+        connect(option, &QRadioButton::toggled, this, [this](bool on) {
+            if (on) ShowChosenDevice();
+        });
+    }
+    return frame;
+}
+
+QGroupBox* Frm_Optionen::CreateLanguageGroup() {
+    auto* frame = Named(new QGroupBox(QStringLiteral("Sprache")), "Fra_Sprache");
+    auto* layout = new QGridLayout(frame);
+    Opt_Deutsch_ = Named(new QRadioButton(QStringLiteral("Deutsch")), "Opt_Deutsch");
+    Opt_English_ = Named(new QRadioButton(QStringLiteral("English")), "Opt_English");
+    Opt_Francais_ = Named(new QRadioButton(QStringLiteral("Français")), "Opt_Francais");
+    Opt_Italiano_ = Named(new QRadioButton(QStringLiteral("Italiano")), "Opt_Italiano");
+    // Shown for the languages yet to come, but not to be chosen.
+    Opt_Francais_->setEnabled(false);
+    Opt_Italiano_->setEnabled(false);
+    layout->addWidget(Opt_Deutsch_, 0, 0);
+    layout->addWidget(Opt_English_, 0, 1);
+    layout->addWidget(Opt_Francais_, 1, 0);
+    layout->addWidget(Opt_Italiano_, 1, 1);
+    return frame;
+}
+
+QGroupBox* Frm_Optionen::CreateDeviceGroup() {
+    auto* frame = Named(new QGroupBox(QStringLiteral("Gerätedatei")), "Fra_Device");
+    auto* layout = new QVBoxLayout(frame);
+    Lbl_Device_ = Named(new QLabel, "Lbl_Device");
+    Lbl_Device_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(Lbl_Device_);
+
+    Lsv_Devices_ = Named(new QTreeWidget, "Lsv_Devices");
+    Lsv_Devices_->setHeaderLabels(
+        {QStringLiteral("Gerät"), QStringLiteral("Beschreibung"), QStringLiteral("Seriennummer")});
+    Lsv_Devices_->setRootIsDecorated(false);
+    Lsv_Devices_->setMinimumWidth(420);
+    But_Assign_ = Named(new QPushButton(QStringLiteral("&Zuordnen")), "But_Assign");
+    But_Assign_->setAutoDefault(false);
+    But_Assign_->setEnabled(false);
+    layout->addWidget(Lsv_Devices_);
+    layout->addWidget(But_Assign_, 0, Qt::AlignRight);
+    connect(Lsv_Devices_, &QTreeWidget::itemSelectionChanged, this,
+            [this] { But_Assign_->setEnabled(!Lsv_Devices_->selectedItems().isEmpty()); });
+    connect(But_Assign_, &QPushButton::clicked, this, &Frm_Optionen::But_Assign_Click);
+#ifdef Q_OS_WIN
+    // COMn is the device itself; there is nothing to assign.
+    Lsv_Devices_->hide();
+    But_Assign_->hide();
+#endif
+    return frame;
+}
+
+void Frm_Optionen::FillDeviceList() {
+    Lsv_Devices_->clear();
+    for (const platform::SerialDevice& device : devices_.list()) {
+        Lsv_Devices_->addTopLevelItem(
+            new QTreeWidgetItem({device.path, device.description, device.serialNumber}));
+    }
+    Lsv_Devices_->header()->resizeSections(QHeaderView::ResizeToContents);
+}
+
+void Frm_Optionen::Load() {
+    Opt_Com(StoredComPort(services_.link.ComPort()))->setChecked(true);
+
+    const int language = services_.state.Language;
+    for (const auto& [number, option] : LanguageOptions()) {
+        if (number == language) option->setChecked(true);
+    }
+    loadedLanguage_ = language;
+    portTestTexts_ = PortTestTextsFor(language);
+    ApplyWindowTexts(*this, kTexts, language);
+    if (language == state::kGerman || language == state::kEnglish) {
+        const state::MessageTable texts = OptionsMessages(language);
+        services_.state.Messages.MsgNoPort = texts.MsgNoPort;
+        services_.state.Messages.MsgPortErrorTitle = texts.MsgPortErrorTitle;
+    }
+
+#ifndef Q_OS_WIN
+    FillDeviceList();
+#endif
+    ShowChosenDevice();
+    platform::MoveToTwips(*this, services_.state.WindowX + kSecondaryWindowOffset,
+                          services_.state.WindowY + kSecondaryWindowOffset);
+}
+
+int Frm_Optionen::SelectedComPort() const {
+    for (int number = kFirstComPort; number <= kLastComPort; ++number) {
+        if (Opt_Com(number)->isChecked()) return number;
+    }
+    return kFirstComPort;
+}
+
+std::array<std::pair<int, QRadioButton*>, 4> Frm_Optionen::LanguageOptions() const {
+    return {{{1, Opt_Deutsch_}, {2, Opt_English_}, {3, Opt_Francais_}, {4, Opt_Italiano_}}};
+}
+
+std::optional<int> Frm_Optionen::SelectedLanguage() const {
+    for (const auto& [number, option] : LanguageOptions()) {
+        if (option->isChecked()) return number;
+    }
+    return std::nullopt;
+}
+
+QString Frm_Optionen::DeviceFor(int comPort) const {
+    return assignments_.value(comPort, platform::PortDevice(comPort, services_.settings));
+}
+
+void Frm_Optionen::ShowChosenDevice() {
+    const int comPort = SelectedComPort();
+    Lbl_Device_->setText(platform::PortName(comPort) + QStringLiteral(" → ") + DeviceFor(comPort));
+}
+
+void Frm_Optionen::But_Assign_Click() {
+    const QList<QTreeWidgetItem*> selected = Lsv_Devices_->selectedItems();
+    if (selected.isEmpty()) return;
+    assignments_.insert(SelectedComPort(), selected.front()->text(0));
+    ShowChosenDevice();
+}
+
+void Frm_Optionen::But_OK_Click() {
+    if (ApplyAndTestPort()) accept();
+}
+
+void Frm_Optionen::But_Firmware_Click() {
+    But_OK_Click();
+    emit SerialNumberWindowRequested();
+}
+
+bool Frm_Optionen::ApplyAndTestPort() {
+    link::Link& link = services_.link;
+    state::AppState& app = services_.state;
+    platform::SettingsStore& settings = services_.settings;
+
+    link.ClosePort();
+    const int chosen = SelectedComPort();
+    link.SetComPort(chosen);
+    if (const std::optional<int> language = SelectedLanguage()) app.Language = *language;
+    if (app.Language == state::kGerman || app.Language == state::kEnglish) {
+        mainWindow_.SetMenuCaptions(app.Language);
+        app.Messages = OptionsMessages(app.Language);
+    }
+
+    const QList<PreviousMapping> previous = ApplyAssignments();
+    const QString chosenDevice = platform::PortDevice(chosen, settings);
+    for (int attempt = kFirstComPort; attempt <= kLastComPort; ++attempt) {
+        if (!link.OpenPort9600()) continue;
+        if (link.ComPort() != chosen) {
+            const QString text = PortChangedText(portTestTexts_, chosen, link.ComPort());
+            services_.ui.MessageBox(
+                WithAccessCause(text, loadedLanguage_, chosenDevice, devices_.access(chosenDevice)),
+                portTestTexts_.title, platform::Buttons::Ok, platform::Icon::Error);
+        }
+        settings.Write(kOptionsSection, kKeyComPort, link.ComPort());
+        settings.Write(kOptionsSection, kKeyLanguage, app.Language);
+        settings.Sync();
+        return true;
+    }
+    UndoAssignments(previous);
+    services_.ui.MessageBox(WithAccessCause(app.Messages.MsgNoPort, app.Language, chosenDevice,
+                                            devices_.access(chosenDevice)),
+                            app.Messages.MsgPortErrorTitle, platform::Buttons::Ok,
+                            platform::Icon::Error);
+    return false;
+}
+
+QList<Frm_Optionen::PreviousMapping> Frm_Optionen::ApplyAssignments() {
+    QList<PreviousMapping> previous;
+    platform::SettingsStore& settings = services_.settings;
+    for (auto it = assignments_.cbegin(); it != assignments_.cend(); ++it) {
+        const QString key = platform::PortName(it.key());
+        previous.append({key, settings.Contains(platform::kPortsSection, key)
+                                  ? std::optional(settings.Read(platform::kPortsSection, key))
+                                  : std::nullopt});
+        settings.Write(platform::kPortsSection, key, it.value());
+    }
+    return previous;
+}
+
+void Frm_Optionen::UndoAssignments(const QList<PreviousMapping>& previous) {
+    platform::SettingsStore& settings = services_.settings;
+    for (const PreviousMapping& mapping : previous) {
+        if (mapping.value) {
+            settings.Write(platform::kPortsSection, mapping.key, *mapping.value);
+        } else {
+            settings.Remove(platform::kPortsSection, mapping.key);
+        }
+    }
+}
+
+}  // namespace brantor::shell

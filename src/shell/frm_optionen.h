@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QDialog>
+#include <QList>
+#include <QMap>
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <utility>
+
+#include "platform/device_access.h"
+#include "platform/serial_devices.h"
+#include "services/services.h"
+#include "shell/options_texts.h"
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QTreeWidget;
+
+namespace brantor::shell {
+
+class Frm_Haupt;
+
+// What the options dialog asks the system about serial devices. Tests answer for it.
+struct SerialDeviceQueries {
+    std::function<QList<platform::SerialDevice>()> list = platform::ListSerialDevices;
+    std::function<platform::DeviceAccess(const QString&)> access = platform::ProbeDeviceAccess;
+};
+
+// The options dialog: serial port and language. OK reopens the port, trying the following
+// numbers when the chosen one does not open, applies the language to the main window and
+// saves both. On Linux it also assigns a device to a port number.
+class Frm_Optionen : public QDialog {
+    Q_OBJECT
+
+  public:
+    Frm_Optionen(Services services, Frm_Haupt& mainWindow, SerialDeviceQueries devices = {});
+
+    // Presets the controls from the program's state, sets the texts and the place.
+    void Load();
+
+    QRadioButton* Opt_Com(int number) const { return Opt_Com_.at(number - 1); }
+    QRadioButton* Opt_Deutsch() const { return Opt_Deutsch_; }
+    QRadioButton* Opt_English() const { return Opt_English_; }
+    QRadioButton* Opt_Francais() const { return Opt_Francais_; }
+    QRadioButton* Opt_Italiano() const { return Opt_Italiano_; }
+    QPushButton* But_OK() const { return But_OK_; }
+    QPushButton* But_Firmware() const { return But_Firmware_; }
+    QPushButton* But_Abbrechen() const { return But_Abbrechen_; }
+    // The device the chosen number stands for, and (Linux) the system's devices to assign.
+    QLabel* Lbl_Device() const { return Lbl_Device_; }
+    QTreeWidget* Lsv_Devices() const { return Lsv_Devices_; }
+    QPushButton* But_Assign() const { return But_Assign_; }
+
+  signals:
+    // But_Firmware ran the OK steps; the serial-number window is to open now, whether the
+    // dialog closed or stayed open with the no-port message.
+    void SerialNumberWindowRequested();
+
+  private:
+    // A "Ports" key as it was before OK put an assignment in its place.
+    struct PreviousMapping {
+        QString key;
+        std::optional<QString> value;
+    };
+
+    void CreateControls();
+    QGroupBox* CreatePortGroup();
+    QGroupBox* CreateLanguageGroup();
+    QGroupBox* CreateDeviceGroup();
+    void FillDeviceList();
+
+    void But_OK_Click();
+    void But_Firmware_Click();
+    void But_Assign_Click();
+    // The OK steps; true when a port opened and the options were saved.
+    bool ApplyAndTestPort();
+    QList<PreviousMapping> ApplyAssignments();
+    void UndoAssignments(const QList<PreviousMapping>& previous);
+
+    int SelectedComPort() const;
+    // Language numbers and their choices: 1 German, 2 English, 3 French, 4 Italian.
+    std::array<std::pair<int, QRadioButton*>, 4> LanguageOptions() const;
+    std::optional<int> SelectedLanguage() const;
+    QString DeviceFor(int comPort) const;
+    void ShowChosenDevice();
+
+    Services services_;
+    Frm_Haupt& mainWindow_;
+    SerialDeviceQueries devices_;
+    // The port-changed message speaks the language the dialog loaded with.
+    int loadedLanguage_ = 0;
+    PortTestTexts portTestTexts_;
+    // Devices assigned in this dialog, by port number; in effect only from OK on.
+    QMap<int, QString> assignments_;
+
+    std::array<QRadioButton*, 15> Opt_Com_{};
+    QRadioButton* Opt_Deutsch_ = nullptr;
+    QRadioButton* Opt_English_ = nullptr;
+    QRadioButton* Opt_Francais_ = nullptr;
+    QRadioButton* Opt_Italiano_ = nullptr;
+    QPushButton* But_OK_ = nullptr;
+    QPushButton* But_Firmware_ = nullptr;
+    QPushButton* But_Abbrechen_ = nullptr;
+    QLabel* Lbl_Device_ = nullptr;
+    QTreeWidget* Lsv_Devices_ = nullptr;
+    QPushButton* But_Assign_ = nullptr;
+};
+
+}  // namespace brantor::shell

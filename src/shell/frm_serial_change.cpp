@@ -1,0 +1,60 @@
+#include "shell/frm_serial_change.h"
+
+#include <QPushButton>
+
+#include "link/command_catalogue.h"
+#include "platform/screen_metrics.h"
+
+namespace brantor::shell {
+namespace {
+
+constexpr int kSerialNumberAddress = 34;
+// The one correction the service function makes: serial number 628 becomes 828.
+constexpr int kWrongSerialNumber = 628;
+constexpr int kRightSerialNumber = 828;
+
+// Places and sizes in twips.
+constexpr QSize kWindowSize(3270, 1155);
+constexpr QRect kButChangeSerial(240, 240, 2655, 735);
+
+}  // namespace
+
+Frm_SerialChange::Frm_SerialChange(Services services, QWidget* parent)
+    : QDialog(parent), services_(services) {
+    setObjectName("Frm_SerialChange");
+    setWindowTitle(QStringLiteral("Change Serial"));
+    const platform::ScreenMetrics metrics = platform::MetricsOf(*screen());
+    setFixedSize(metrics.ToPixelsCovering(kWindowSize.width()),
+                 metrics.ToPixelsCovering(kWindowSize.height()));
+
+    But_ChangeSerial_ = new QPushButton(QStringLiteral("Change Serial"), this);
+    But_ChangeSerial_->setObjectName("But_ChangeSerial");
+    But_ChangeSerial_->setGeometry(metrics.ToPixels(kButChangeSerial));
+    connect(But_ChangeSerial_, &QPushButton::clicked, this,
+            &Frm_SerialChange::But_ChangeSerial_Click);
+}
+
+bool Frm_SerialChange::Load() {
+    link::Link& link = services_.link;
+    if (link.DemoMode()) return false;
+    // Results do not matter here: a silent instrument shows itself at the button.
+    link.Transact("A3", 0, 0);
+    link.Transact("T7", 0, 0);
+    link.Transact("T9", 1, 0);
+    return true;
+}
+
+void Frm_SerialChange::But_ChangeSerial_Click() {
+    // The transactions let events through; a second click must not start a second change.
+    But_ChangeSerial_->setEnabled(false);
+    link::Link& link = services_.link;
+    link.ReadParam16(kSerialNumberAddress);
+    if (link.ReplyValue() == kWrongSerialNumber) {
+        link.Transact("T8", link::WriteEnableCode, 0);
+        link.WriteParam16(kSerialNumberAddress, kRightSerialNumber);
+    }
+    link.Transact("T7", 0, 0);
+    accept();
+}
+
+}  // namespace brantor::shell

@@ -1,0 +1,99 @@
+#include "shell/frm_version.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include "platform/screen_metrics.h"
+#include "shell/frm_serial_change.h"
+#include "shell/placement.h"
+#include "shell/service_access.h"
+#include "shell/window_texts.h"
+
+namespace brantor::shell {
+namespace {
+
+constexpr char kVersion[] = "1.10.00";
+
+// Places and sizes in twips.
+constexpr QSize kWindowSize(11910, 9525);
+constexpr QRect kImage1(0, 0, 12000, 9000);
+constexpr QRect kLabel3(7620, 9000, 975, 315);
+constexpr QRect kLblVersion(8700, 9000, 975, 315);
+constexpr QRect kButOK(9780, 8940, 1275, 495);
+
+constexpr WindowText kTexts[] = {
+    {"Frm_Version", "Version", "Version"},
+    {"Label3", "Version", "Version"},
+};
+
+QLabel* VersionLabel(QWidget* parent, const char* name, const QString& text) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(QFont(QStringLiteral("Arial"), 12));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(64, 64, 64));
+    label->setPalette(palette);
+    return label;
+}
+
+}  // namespace
+
+Frm_Version::Frm_Version(Services services, QWidget* parent)
+    : QDialog(parent), services_(services) {
+    setObjectName("Frm_Version");
+    setWindowTitle(QStringLiteral("Version"));
+    const platform::ScreenMetrics metrics = platform::MetricsOf(*screen());
+    setFixedSize(metrics.ToPixelsCovering(kWindowSize.width()),
+                 metrics.ToPixelsCovering(kWindowSize.height()));
+
+    Image1_ = new QLabel(this);
+    Image1_->setObjectName("Image1");
+    Image1_->setPixmap(QPixmap(QStringLiteral(":/shell/background.png")));
+    Image1_->setScaledContents(true);
+    Image1_->setGeometry(metrics.ToPixels(kImage1));
+
+    Label3_ = VersionLabel(this, "Label3", QStringLiteral("Version:"));
+    Label3_->setGeometry(metrics.ToPixels(kLabel3));
+    Lbl_Version_ = VersionLabel(this, "Lbl_Version", {});
+    Lbl_Version_->setGeometry(metrics.ToPixels(kLblVersion));
+
+    But_OK_ = new QPushButton(QStringLiteral("&OK"), this);
+    But_OK_->setObjectName("But_OK");
+    But_OK_->setGeometry(metrics.ToPixels(kButOK));
+    connect(But_OK_, &QPushButton::clicked, this, &QDialog::accept);
+    // The window sees the keys before its button does.
+    But_OK_->installEventFilter(this);
+}
+
+void Frm_Version::Load() {
+    ApplyWindowTexts(*this, kTexts, services_.state.Language);
+    Lbl_Version_->setText(QString::fromLatin1(kVersion));
+    platform::MoveToTwips(*this, services_.state.WindowX + kSecondaryWindowOffset,
+                          services_.state.WindowY + kSecondaryWindowOffset);
+}
+
+bool Frm_Version::KeyUp(int key, Qt::KeyboardModifiers modifiers) {
+    if (!IsServiceKey(key, modifiers)) return false;
+    if (AskServicePassword(services_.ui, services_.settings, services_.state.Language)) {
+        Frm_SerialChange window(services_, this);
+        if (window.Load()) window.exec();
+    }
+    return true;
+}
+
+bool Frm_Version::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyRelease) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->isAutoRepeat() && KeyUp(key->key(), key->modifiers())) return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void Frm_Version::keyReleaseEvent(QKeyEvent* event) {
+    if (event->isAutoRepeat() || !KeyUp(event->key(), event->modifiers())) {
+        QDialog::keyReleaseEvent(event);
+    }
+}
+
+}  // namespace brantor::shell

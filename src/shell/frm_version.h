@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QDialog>
+
+#include "services/services.h"
+
+class QLabel;
+class QPushButton;
+
+namespace brantor::shell {
+
+// The about window: product picture and version. Ctrl+Shift+X and the service password lead
+// to the service window.
+class Frm_Version : public QDialog {
+    Q_OBJECT
+
+  public:
+    explicit Frm_Version(Services services, QWidget* parent = nullptr);
+
+    // Sets the texts by language, the version and the place.
+    void Load();
+    // A key let go: the service key asks for the password and, when it is right, opens the
+    // service window. True when it was the service key.
+    bool KeyUp(int key, Qt::KeyboardModifiers modifiers);
+
+    QLabel* Image1() const { return Image1_; }
+    QLabel* Label3() const { return Label3_; }
+    QLabel* Lbl_Version() const { return Lbl_Version_; }
+    QPushButton* But_OK() const { return But_OK_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+  private:
+    Services services_;
+    QLabel* Image1_ = nullptr;
+    QLabel* Label3_ = nullptr;
+    QLabel* Lbl_Version_ = nullptr;
+    QPushButton* But_OK_ = nullptr;
+};
+
+}  // namespace brantor::shell

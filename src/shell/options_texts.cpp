@@ -1,0 +1,36 @@
+#include "shell/options_texts.h"
+
+#include "shell/startup_messages.h"
+
+namespace brantor::shell {
+state::MessageTable OptionsMessages(int language) {
+    state::MessageTable table = StartupMessages(language);
+    table.MsgNoPort =
+        state::ByLanguage(language, "Kein Serialport verfügbar !", "No Serialport available !");
+    table.MsgPortErrorTitle = state::ByLanguage(language, "Fehler Serialport", "Error Serialport");
+    table.MsgNoLinkTitle =
+        state::ByLanguage(language, "Fehler Kommunikation ... ", "Error communication ...");
+    return table;
+}
+
+PortTestTexts PortTestTextsFor(int language) {
+    return {state::ByLanguage(language, "Port Nr. ", "Port No "),
+            state::ByLanguage(language,
+                              " ist nicht verfügbar! Port Nr. = ", " is not available! Port No = "),
+            state::ByLanguage(language, "Port nicht vorhanden", "Port not available")};
+}
+
+QString PortChangedText(const PortTestTexts& texts, int chosen, int opened) {
+    return texts.prefix + QString::number(chosen) + texts.middle + QString::number(opened);
+}
+
+QString WithAccessCause(const QString& text, int language, const QString& device,
+                        platform::DeviceAccess access) {
+    if (!platform::AccessDenied(access)) return text;
+    const QString sentence =
+        state::ByLanguage(language, "Ihnen fehlen Lese- oder Schreibrechte für %1.",
+                          "You lack read or write permission for %1.");
+    return sentence.isEmpty() ? text : text + '\n' + sentence.arg(device);
+}
+
+}  // namespace brantor::shell

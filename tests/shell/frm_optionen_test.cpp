@@ -1,0 +1,427 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "link/link.h"
+#include "platform/screen_metrics.h"
+#include "services/services.h"
+#include "shell/frm_haupt.h"
+#include "shell/frm_optionen.h"
+#include "shell/options_texts.h"
+#include "shell/startup_messages.h"
+#include "state/app_state.h"
+#include "support/modal_answer.h"
+#include "support/pty_peer.h"
+#include "support/scripted_ui.h"
+#include "support/temp_settings.h"
+
+namespace brantor {
+namespace {
+
+using platform::DeviceAccess;
+using shell::Frm_Optionen;
+using testing_support::PtyPeer;
+
+// The options dialog over a main window, on a settings file of its own. The system's serial
+// devices and their access rights are the test's to set.
+class FrmOptionenTest : public ::testing::Test {
+  protected:
+    std::unique_ptr<Frm_Optionen> OpenDialog() {
+        auto dialog = std::make_unique<Frm_Optionen>(
+            Services{app, link, settings.store, ui}, mainWindow,
+            shell::SerialDeviceQueries{[this] { return systemDevices; },
+                                       [this](const QString& path) {
+                                           const auto found = accessByDevice.find(path);
+                                           return found != accessByDevice.end() ? found->second
+                                                                                : DeviceAccess{};
+                                       }});
+        dialog->Load();
+        dialog->show();
+        return dialog;
+    }
+
+    QString Stored(const char* section, const char* key) const {
+        return platform::SettingsStore(settings.store.FileName()).Read(section, key);
+    }
+
+    QString MissingDevice(int comPort) const {
+        return settings.dir.filePath(QStringLiteral("missing-COM%1").arg(comPort));
+    }
+
+    PtyPeer peer;
+    PtyPeer otherPeer;
+    state::AppState app;
+    testing_support::ScriptedUi ui;
+    testing_support::TempSettings settings;
+    link::Link link{app, ui, settings.store, platform::Timing()};
+    shell::Frm_Haupt mainWindow{Services{app, link, settings.store, ui}};
+    QList<platform::SerialDevice> systemDevices;
+    std::map<QString, DeviceAccess> accessByDevice;  // any other device reports as missing
+};
+
+struct LoadCase {
+    int language;
+    int comPort;
+    int checkedPort;
+    QRadioButton* (Frm_Optionen::*language_option)() const;
+    QStringList texts;  // window, port frame, language frame, firmware, cancel, device frame
+    QString msgNoPort;
+};
+
+TEST_F(FrmOptionenTest, LoadPresetsTheChoicesTextsAndPlace) {
+    const QStringList design = {"Optionen",   "Schnittstelle",
+                                "Sprache",    "Firmware &updaten",
+                                "Ab&brechen", QStringLiteral("Gerätedatei")};
+    const LoadCase cases[] = {
+        {1,
+         7,
+         7,
+         &Frm_Optionen::Opt_Deutsch,
+         {"Optionen", QStringLiteral("Port auswählen"), "Sprache", "Firmware &updaten",
+          "Ab&brechen", QStringLiteral("Gerätedatei")},
+         QStringLiteral("Kein Serialport verfügbar !")},
+        {2,
+         15,
+         15,
+         &Frm_Optionen::Opt_English,
+         {"Options", "Select Port", "Language", "&Update Firmware", "&Cancel", "Device file"},
+         "No Serialport available !"},
+        {3, 20, 1, &Frm_Optionen::Opt_Francais, design, "as before"},
+        {4, 1, 1, &Frm_Optionen::Opt_Italiano, design, "as before"},
+    };
+    settings.MapPorts({});
+    app.WindowX = 1500;
+    app.WindowY = 3000;
+    for (const LoadCase& c : cases) {
+        SCOPED_TRACE(c.language);
+        app.Language = c.language;
+        app.Messages.MsgNoPort = "as before";
+        link.SetComPort(c.comPort);
+        const auto dialog = OpenDialog();
+
+        for (int number = 1; number <= 15; ++number) {
+            EXPECT_EQ(dialog->Opt_Com(number)->isChecked(), number == c.checkedPort) << number;
+        }
+        EXPECT_TRUE((dialog.get()->*c.language_option)()->isChecked());
+        EXPECT_FALSE(dialog->Opt_Francais()->isEnabled());
+        EXPECT_FALSE(dialog->Opt_Italiano()->isEnabled());
+        EXPECT_TRUE(dialog->Opt_English()->isEnabled());
+
+        const QStringList texts = {dialog->windowTitle(),
+                                   dialog->findChild<QGroupBox*>("Fra_Schnittstelle")->title(),
+                                   dialog->findChild<QGroupBox*>("Fra_Sprache")->title(),
+                                   dialog->But_Firmware()->text(),
+                                   dialog->But_Abbrechen()->text(),
+                                   dialog->findChild<QGroupBox*>("Fra_Device")->title()};
+        EXPECT_EQ(texts, c.texts);
+        EXPECT_EQ(dialog->Opt_Com(1)->text(), "COM&1");
+        EXPECT_EQ(dialog->Opt_Com(12)->text(), "COM12");
+        EXPECT_EQ(dialog->But_OK()->text(), "&OK");
+        EXPECT_TRUE(dialog->But_Firmware()->isDefault());
+        EXPECT_EQ(dialog->Lbl_Device()->text(),
+                  QStringLiteral("COM%1 → ").arg(c.checkedPort) + MissingDevice(c.checkedPort));
+        EXPECT_EQ(app.Messages.MsgNoPort, c.msgNoPort);
+
+        const platform::ScreenMetrics metrics = platform::MetricsOf(*dialog->screen());
+        EXPECT_EQ(dialog->pos(), QPoint(metrics.ToPixels(1800), metrics.ToPixels(3300)));
+    }
+}
+
+struct PortCase {
+    const char* name;
+    int language;
+    int chosen;
+    int freePort;
+    std::optional<QString> message;
+    QString title;
+};
+
+class FrmOptionenPortTest : public FrmOptionenTest,
+                            public ::testing::WithParamInterface<PortCase> {};
+
+TEST_P(FrmOptionenPortTest, OkOpensTheFirstFreePortFromTheChosenOneAndSaves) {
+    const PortCase& c = GetParam();
+    settings.MapPorts({{c.freePort, peer.DevicePath()}});
+    app.Language = c.language;
+    link.SetComPort(c.freePort);
+    ASSERT_TRUE(link.OpenPort9600());  // start-up's port, closed again by OK
+    const auto dialog = OpenDialog();
+
+    dialog->Opt_Com(c.chosen)->click();
+    dialog->But_OK()->click();
+
+    if (c.message) {
+        ASSERT_EQ(ui.messages.size(), 1);
+        EXPECT_EQ(ui.messages[0].text, *c.message);
+        EXPECT_EQ(ui.messages[0].title, c.title);
+        EXPECT_EQ(ui.messages[0].icon, platform::Icon::Error);
+        EXPECT_EQ(ui.messages[0].buttons, platform::Buttons::Ok);
+    } else {
+        EXPECT_TRUE(ui.messages.isEmpty());
+    }
+    EXPECT_TRUE(link.PortOpen());
+    EXPECT_EQ(link.ComPort(), c.freePort);
+    EXPECT_FALSE(link.HighBaud());
+    EXPECT_EQ(Stored("Optionen", "COMMPORT"), QString::number(c.freePort));
+    EXPECT_EQ(Stored("Optionen", "Sprache"), QString::number(c.language));
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FrmOptionenPortTest,
+    ::testing::Values(PortCase{"ChosenPortOpens", 1, 3, 3, std::nullopt, ""},
+                      PortCase{"LaterPortOpens", 1, 3, 4,
+                               QStringLiteral("Port Nr. 3 ist nicht verfügbar! Port Nr. = 4"),
+                               "Port nicht vorhanden"},
+                      PortCase{"WrapsToPortOne", 1, 15, 1,
+                               QStringLiteral("Port Nr. 15 ist nicht verfügbar! Port Nr. = 1"),
+                               "Port nicht vorhanden"},
+                      PortCase{"English", 2, 3, 4, "Port No 3 is not available! Port No = 4",
+                               "Port not available"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FrmOptionenTest, LanguageChosenInTheSameOkSwitchesMenusButNotThePortMessage) {
+    settings.MapPorts({{4, peer.DevicePath()}});
+    app.Language = 1;
+    mainWindow.SetMenuCaptions(1);
+    const auto dialog = OpenDialog();
+
+    dialog->Opt_Com(3)->click();
+    dialog->Opt_English()->click();
+    dialog->But_OK()->click();
+
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0].text, QStringLiteral("Port Nr. 3 ist nicht verfügbar! Port Nr. = 4"));
+    EXPECT_EQ(ui.messages[0].title, "Port nicht vorhanden");
+    EXPECT_EQ(app.Language, 2);
+    EXPECT_EQ(app.Messages, shell::OptionsMessages(2));
+    EXPECT_EQ(mainWindow.Mnu_Datei()->text(), "&File");
+    EXPECT_EQ(mainWindow.Mnu_Version()->text(), "About BRANTOR Win ...");
+    EXPECT_EQ(Stored("Optionen", "Sprache"), "2");
+}
+
+TEST_F(FrmOptionenTest, NoPortKeepsTheDialogOpenSavesNothingAndSpeaksTheNewLanguage) {
+    settings.MapPorts({});
+    app.Language = 1;
+    mainWindow.SetMenuCaptions(1);
+    const auto dialog = OpenDialog();
+
+    dialog->Opt_Com(6)->click();
+    dialog->Opt_English()->click();
+    dialog->But_OK()->click();
+
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0].text, "No Serialport available !");
+    EXPECT_EQ(ui.messages[0].title, "Error Serialport");
+    EXPECT_EQ(ui.messages[0].icon, platform::Icon::Error);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(link.PortOpen());
+    EXPECT_EQ(link.ComPort(), 6);  // wrapped back to the chosen number
+    EXPECT_EQ(mainWindow.Mnu_Datei()->text(), "&File");
+    EXPECT_FALSE(settings.store.Contains("Optionen", "COMMPORT"));
+    EXPECT_FALSE(settings.store.Contains("Optionen", "Sprache"));
+}
+
+TEST_F(FrmOptionenTest, StoredLanguageThreeIsKeptAndChangesNoText) {
+    settings.MapPorts({{1, peer.DevicePath()}});
+    app.Language = 3;
+    mainWindow.SetMenuCaptions(2);
+    const auto dialog = OpenDialog();
+    ASSERT_TRUE(dialog->Opt_Francais()->isChecked());
+
+    dialog->But_OK()->click();
+
+    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_EQ(app.Language, 3);
+    EXPECT_EQ(app.Messages, state::MessageTable{});
+    EXPECT_EQ(mainWindow.Mnu_Datei()->text(), "&File");
+    EXPECT_EQ(Stored("Optionen", "Sprache"), "3");
+    EXPECT_EQ(Stored("Optionen", "COMMPORT"), "1");
+}
+
+TEST_F(FrmOptionenTest, CancelAndEscapeChangeNothing) {
+    settings.MapPorts({{2, peer.DevicePath()}, {5, otherPeer.DevicePath()}});
+    systemDevices = {{otherPeer.DevicePath(), "FT232R USB UART", "A50285BI"}};
+    app.Language = 1;
+    app.Messages = shell::StartupMessages(1);
+    mainWindow.SetMenuCaptions(1);
+    link.SetComPort(2);
+    ASSERT_TRUE(link.OpenPort9600());
+
+    const std::function<void(Frm_Optionen&)> cancels[] = {
+        [](Frm_Optionen& dialog) { dialog.But_Abbrechen()->click(); },
+        [](Frm_Optionen& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); },
+    };
+    for (const auto& cancel : cancels) {
+        const auto dialog = OpenDialog();
+        dialog->Opt_Com(3)->click();
+        dialog->Opt_English()->click();
+        dialog->Lsv_Devices()->setCurrentItem(dialog->Lsv_Devices()->topLevelItem(0));
+        dialog->But_Assign()->click();
+
+        cancel(*dialog);
+
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_EQ(dialog->result(), QDialog::Rejected);
+        EXPECT_TRUE(link.PortOpen());
+        EXPECT_EQ(link.ComPort(), 2);
+        EXPECT_EQ(app.Language, 1);
+        EXPECT_EQ(app.Messages.MsgNoLinkTitle, shell::StartupMessages(1).MsgNoLinkTitle);
+        EXPECT_EQ(mainWindow.Mnu_Datei()->text(), "&Datei");
+        EXPECT_EQ(Stored("Ports", "COM3"), MissingDevice(3));
+        EXPECT_FALSE(settings.store.Contains("Optionen", "COMMPORT"));
+        EXPECT_TRUE(ui.messages.isEmpty());
+    }
+}
+
+TEST_F(FrmOptionenTest, FirmwareButtonAndEnterRunTheOkStepsThenAskForTheSerialNumberWindow) {
+    struct Case {
+        const char* name;
+        std::map<int, QString> ports;
+        bool press_enter;
+        bool closes;
+    };
+    const Case cases[] = {
+        {"no port, button", {}, false, false},
+        {"port free, button", {{1, peer.DevicePath()}}, false, true},
+        {"port free, Enter", {{1, peer.DevicePath()}}, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings.MapPorts(c.ports);
+        ui.messages.clear();
+        const auto dialog = OpenDialog();
+        int requests = 0;
+        bool visibleWhenRequested = false;
+        QObject::connect(dialog.get(), &Frm_Optionen::SerialNumberWindowRequested, [&] {
+            ++requests;
+            visibleWhenRequested = dialog->isVisible();
+        });
+
+        if (c.press_enter) {
+            QTest::keyClick(dialog.get(), Qt::Key_Return);
+        } else {
+            dialog->But_Firmware()->click();
+        }
+
+        EXPECT_EQ(requests, 1);
+        EXPECT_EQ(visibleWhenRequested, !c.closes);
+        EXPECT_EQ(ui.messages.size(), c.closes ? 0 : 1);
+        EXPECT_EQ(link.PortOpen(), c.closes);
+    }
+}
+
+#ifndef Q_OS_WIN
+TEST_F(FrmOptionenTest, AssignedDeviceIsSavedWithTheOptionsAndUsedByTheNextOpen) {
+    settings.MapPorts({});
+    systemDevices = {{"/dev/ttyS0", "", ""}, {peer.DevicePath(), "FT232R USB UART", "A50285BI"}};
+    const auto dialog = OpenDialog();
+
+    const QTreeWidget* list = dialog->Lsv_Devices();
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    EXPECT_EQ(list->topLevelItem(1)->text(0), peer.DevicePath());
+    EXPECT_EQ(list->topLevelItem(1)->text(1), "FT232R USB UART");
+    EXPECT_EQ(list->topLevelItem(1)->text(2), "A50285BI");
+    EXPECT_FALSE(dialog->But_Assign()->isEnabled());
+
+    dialog->Opt_Com(3)->click();
+    dialog->Lsv_Devices()->setCurrentItem(list->topLevelItem(1));
+    ASSERT_TRUE(dialog->But_Assign()->isEnabled());
+    dialog->But_Assign()->click();
+    EXPECT_EQ(dialog->Lbl_Device()->text(), QStringLiteral("COM3 → ") + peer.DevicePath());
+    EXPECT_EQ(settings.store.Read("Ports", "COM3"), MissingDevice(3));  // not before OK
+
+    dialog->But_OK()->click();
+
+    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_TRUE(link.PortOpen());
+    EXPECT_EQ(link.ComPort(), 3);
+    EXPECT_EQ(Stored("Ports", "COM3"), peer.DevicePath());
+    EXPECT_EQ(Stored("Optionen", "COMMPORT"), "3");
+
+    // The next open of port 3 talks to the assigned device.
+    link.ClosePort();
+    link.SetComPort(3);
+    ASSERT_TRUE(link.OpenPort9600());
+    peer.SetResponder([](const QByteArray&, int) {
+        return std::vector<QByteArray>{testing_support::Acknowledgement()};
+    });
+    EXPECT_TRUE(link.Transact("T7", 0, 0));
+    EXPECT_EQ(peer.Received().size(), 1);
+}
+
+TEST_F(FrmOptionenTest, AssignmentIsUndoneWhenNoPortOpensAndTheMissingRightIsNamed) {
+    settings.MapPorts({});
+    const QString denied = settings.dir.filePath("ttyUSB-denied");
+    systemDevices = {{denied, "", ""}};
+    accessByDevice[denied] = {true, true, false};
+    app.Language = 1;
+    const auto dialog = OpenDialog();
+
+    dialog->Opt_Com(3)->click();
+    dialog->Opt_English()->click();
+    dialog->Lsv_Devices()->setCurrentItem(dialog->Lsv_Devices()->topLevelItem(0));
+    dialog->But_Assign()->click();
+    dialog->But_OK()->click();
+
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0].text,
+              "No Serialport available !\nYou lack read or write permission for " + denied + ".");
+    EXPECT_EQ(ui.messages[0].title, "Error Serialport");
+    EXPECT_EQ(Stored("Ports", "COM3"), MissingDevice(3));
+    EXPECT_TRUE(dialog->isVisible());
+    // The operator's choice stays in the dialog for the next try.
+    EXPECT_EQ(dialog->Lbl_Device()->text(), QStringLiteral("COM3 → ") + denied);
+
+    dialog->But_Abbrechen()->click();
+    EXPECT_EQ(Stored("Ports", "COM3"), MissingDevice(3));
+}
+#endif
+
+TEST_F(FrmOptionenTest, PortChangedMessageNamesTheMissingRightInTheDialogsLanguage) {
+    const QString denied = settings.dir.filePath("ttyUSB-denied");
+    settings.MapPorts({{3, denied}, {4, peer.DevicePath()}});
+    accessByDevice[denied] = {true, false, true};
+    app.Language = 1;
+    const auto dialog = OpenDialog();
+
+    dialog->Opt_Com(3)->click();
+    dialog->Opt_English()->click();
+    dialog->But_OK()->click();
+
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0].text, QStringLiteral("Port Nr. 3 ist nicht verfügbar! Port Nr. = 4\n"
+                                                  "Ihnen fehlen Lese- oder Schreibrechte für ") +
+                                       denied + ".");
+    EXPECT_EQ(link.ComPort(), 4);
+}
+
+TEST_F(FrmOptionenTest, OptionsMenuOpensTheDialogModallyOverTheMainWindow) {
+    settings.MapPorts({});
+    link.SetComPort(9);
+    testing_support::ModalAnswer answer([this](QWidget& modal) {
+        auto* dialog = qobject_cast<Frm_Optionen*>(&modal);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->parentWidget(), &mainWindow);
+        EXPECT_TRUE(dialog->Opt_Com(9)->isChecked());
+        dialog->But_Abbrechen()->click();
+    });
+
+    mainWindow.Mnu_DateiOptionen()->trigger();
+
+    EXPECT_EQ(answer.Answered(), 1);
+}
+
+}  // namespace
+}  // namespace brantor

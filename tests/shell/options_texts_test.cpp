@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "shell/options_texts.h"
+#include "shell/startup_messages.h"
+
+namespace brantor {
+namespace {
+
+using platform::DeviceAccess;
+using state::MessageTable;
+
+TEST(OptionsTexts, MessagesDifferFromStartUpOnlyInThePortAndLinkTitles) {
+    MessageTable german = shell::StartupMessages(1);
+    german.MsgNoPort = QStringLiteral("Kein Serialport verfügbar !");
+    EXPECT_EQ(shell::OptionsMessages(1), german);
+
+    MessageTable english = shell::StartupMessages(2);
+    english.MsgNoPort = "No Serialport available !";
+    english.MsgPortErrorTitle = "Error Serialport";
+    english.MsgNoLinkTitle = "Error communication ...";
+    EXPECT_EQ(shell::OptionsMessages(2), english);
+
+    EXPECT_EQ(shell::OptionsMessages(3), MessageTable{});
+}
+
+TEST(OptionsTexts, PortChangedMessageJoinsTheTextsWithoutSeparators) {
+    struct Case {
+        int language;
+        int chosen;
+        int opened;
+        QString text;
+        QString title;
+    };
+    const Case cases[] = {
+        {1, 3, 4, QStringLiteral("Port Nr. 3 ist nicht verfügbar! Port Nr. = 4"),
+         "Port nicht vorhanden"},
+        {1, 15, 1, QStringLiteral("Port Nr. 15 ist nicht verfügbar! Port Nr. = 1"),
+         "Port nicht vorhanden"},
+        {2, 3, 4, "Port No 3 is not available! Port No = 4", "Port not available"},
+        {3, 3, 4, "34", ""},  // no texts for the languages to come
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        const shell::PortTestTexts texts = shell::PortTestTextsFor(c.language);
+        EXPECT_EQ(shell::PortChangedText(texts, c.chosen, c.opened), c.text);
+        EXPECT_EQ(texts.title, c.title);
+    }
+}
+
+TEST(OptionsTexts, AccessCauseFollowsOnlyWhenTheDeviceIsThereButDenied) {
+    const QString device = "/dev/ttyUSB0";
+    const QString noPort = QStringLiteral("Kein Serialport verfügbar !");
+    const QString changed = "Port No 3 is not available! Port No = 4";
+    struct Case {
+        QString text;
+        int language;
+        DeviceAccess access;
+        QString expected;
+    };
+    const Case cases[] = {
+        {noPort,
+         1,
+         {true, false, true},
+         noPort + QStringLiteral("\nIhnen fehlen Lese- oder Schreibrechte für /dev/ttyUSB0.")},
+        {noPort,
+         1,
+         {true, true, false},
+         noPort + QStringLiteral("\nIhnen fehlen Lese- oder Schreibrechte für /dev/ttyUSB0.")},
+        {changed,
+         2,
+         {true, false, false},
+         changed + "\nYou lack read or write permission for /dev/ttyUSB0."},
+        {changed, 2, {true, true, true}, changed},     // busy, not denied
+        {changed, 2, {false, false, false}, changed},  // missing
+        {"34", 3, {true, false, false}, "34"},         // no sentence without a language
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected.toStdString());
+        EXPECT_EQ(shell::WithAccessCause(c.text, c.language, device, c.access), c.expected);
+    }
+}
+
+}  // namespace
+}  // namespace brantor

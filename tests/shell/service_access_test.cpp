@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include "shell/service_access.h"
+#include "support/scripted_ui.h"
+#include "support/temp_settings.h"
+
+namespace brantor {
+namespace {
+
+using testing_support::ScriptedUi;
+using testing_support::TempSettings;
+
+TEST(ServiceAccess, OnlyCtrlShiftXWithoutAltIsTheServiceKey) {
+    struct Case {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        bool service;
+    };
+    const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+    const Case cases[] = {
+        {Qt::Key_X, ctrlShift, true},
+        {Qt::Key_X, ctrlShift | Qt::KeypadModifier, true},
+        {Qt::Key_X, ctrlShift | Qt::AltModifier, false},
+        {Qt::Key_X, Qt::ControlModifier, false},
+        {Qt::Key_X, Qt::ShiftModifier, false},
+        {Qt::Key_X, Qt::NoModifier, false},
+        {Qt::Key_Y, ctrlShift, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.key << " " << c.modifiers.toInt());
+        EXPECT_EQ(shell::IsServiceKey(c.key, c.modifiers), c.service);
+    }
+}
+
+// Stores a password as an operator's tool would, with few iterations to keep the test fast.
+void StorePassword(TempSettings& settings, const QString& password) {
+    const QByteArray salt = QByteArray::fromHex("00112233445566778899aabbccddeeff");
+    settings.store.Write("Service", "Salt", QString::fromLatin1(salt.toHex()));
+    settings.store.Write(
+        "Service", "Hash",
+        QString::fromLatin1(shell::DeriveServiceHash(password, salt, 1000).toHex()));
+    settings.store.Write("Service", "Iterations", 1000);
+}
+
+TEST(ServiceAccess, DefaultPasswordMatchesOnlyExactly) {
+    const TempSettings settings;
+    const auto stored = shell::StoredServicePassword(settings.store);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->iterations, shell::kServiceHashIterations);
+    EXPECT_TRUE(shell::MatchesServicePassword("4817", stored));
+    for (const char* typed : {" 4817", "4817 ", "4818"}) {
+        SCOPED_TRACE(typed);
+        EXPECT_FALSE(shell::MatchesServicePassword(typed, stored));
+    }
+}
+
+TEST(ServiceAccess, StoredHashReplacesTheDefault) {
+    TempSettings settings;
+    StorePassword(settings, "Kalibrier-7");
+
+    const auto stored = shell::StoredServicePassword(settings.store);
+    EXPECT_TRUE(shell::MatchesServicePassword("Kalibrier-7", stored));
+    EXPECT_FALSE(shell::MatchesServicePassword("4817", stored));
+    EXPECT_FALSE(shell::MatchesServicePassword("kalibrier-7", stored));
+}
+
+TEST(ServiceAccess, DamagedStoreMatchesNothing) {
+    const QString hash(64, 'a');
+    struct Case {
+        const char* name;
+        const char* salt;  // nullptr: key missing
+        QString hash;
+        const char* iterations;
+    };
+    const Case cases[] = {
+        {"salt only", "00112233", {}, nullptr},
+        {"hash only", nullptr, hash, nullptr},
+        {"iterations only", nullptr, {}, "1000"},
+        {"no iterations", "00112233", hash, nullptr},
+        {"iterations not a number", "00112233", hash, "many"},
+        {"no iterations at all", "00112233", hash, "0"},
+        {"salt not hexadecimal", "0011zz33", hash, "1000"},
+        {"salt of odd length", "0011223", hash, "1000"},
+        {"empty salt", "", hash, "1000"},
+        {"hash too short", "00112233", hash.left(62), "1000"},
+        {"hash not hexadecimal", "00112233", hash.left(63) + 'g', "1000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempSettings settings;
+        if (c.salt) settings.store.Write("Service", "Salt", c.salt);
+        if (!c.hash.isNull()) settings.store.Write("Service", "Hash", c.hash);
+        if (c.iterations) settings.store.Write("Service", "Iterations", c.iterations);
+        const auto stored = shell::StoredServicePassword(settings.store);
+        EXPECT_EQ(stored, std::nullopt);
+        EXPECT_FALSE(shell::MatchesServicePassword("4817", stored));
+    }
+}
+
+TEST(ServiceAccess, PromptAndWrongPasswordSpeakTheLanguage) {
+    struct Case {
+        int language;
+        QString prompt;  // title | prompt, as the scripted dialogs record it
+        QString errorText;
+        QString errorTitle;
+    };
+    const Case cases[] = {
+        {1,
+         "Hardware Initialisation | Diese Funktion verstellt die internen Kalibrierdaten. Bitte "
+         "geben Sie das Passwort ein !",
+         "Falsches Passwort !", "Eingabefehler"},
+        {2,
+         "Hardware initialisation | This function changes the intern calibration. please enter "
+         "the password !",
+         "Wrong password !", "Input error"},
+        {3, " | ", "", ""},
+    };
+    TempSettings settings;
+    StorePassword(settings, "4817");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        ScriptedUi ui;
+        ui.inputAnswers = {"4817 "};
+        EXPECT_FALSE(shell::AskServicePassword(ui, settings.store, c.language));
+        EXPECT_EQ(ui.inputPrompts, QList<QString>{c.prompt});
+        ASSERT_EQ(ui.messages.size(), 1);
+        EXPECT_EQ(ui.messages[0].text, c.errorText);
+        EXPECT_EQ(ui.messages[0].title, c.errorTitle);
+        EXPECT_EQ(ui.messages[0].icon, platform::Icon::Warning);
+        EXPECT_EQ(ui.messages[0].buttons, platform::Buttons::Ok);
+    }
+}
+
+TEST(ServiceAccess, RightPasswordOrNothingTypedShowsNoMessage) {
+    const TempSettings settings;
+    struct Case {
+        const char* typed;  // "" is also what Cancel gives
+        bool granted;
+    };
+    for (const Case c : {Case{"4817", true}, Case{"", false}}) {
+        SCOPED_TRACE(c.typed);
+        ScriptedUi ui;
+        ui.inputAnswers = {c.typed};
+        EXPECT_EQ(shell::AskServicePassword(ui, settings.store, 1), c.granted);
+        EXPECT_EQ(ui.inputPrompts.size(), 1);
+        EXPECT_TRUE(ui.messages.isEmpty());
+    }
+}
+
+}  // namespace
+}  // namespace brantor
