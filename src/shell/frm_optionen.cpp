@@ -8,8 +8,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "platform/screen_metrics.h"
 #include "platform/serial_port.h"
@@ -22,6 +25,8 @@ namespace brantor::shell {
 namespace {
 
 constexpr int kPortRows = 5;
+constexpr int kMinimumListWidth = 420;  // pixels
+constexpr int kMaximumListWidth = 760;
 
 // Texts that differ between German and English. The port and language choices and "&OK" read
 // the same in both.
@@ -125,7 +130,6 @@ QGroupBox* Frm_Optionen::CreateDeviceGroup() {
     Lsv_Devices_->setHeaderLabels(
         {QStringLiteral("Gerät"), QStringLiteral("Beschreibung"), QStringLiteral("Seriennummer")});
     Lsv_Devices_->setRootIsDecorated(false);
-    Lsv_Devices_->setMinimumWidth(420);
     But_Assign_ = Named(new QPushButton(QStringLiteral("&Zuordnen")), "But_Assign");
     But_Assign_->setAutoDefault(false);
     But_Assign_->setEnabled(false);
@@ -148,7 +152,12 @@ void Frm_Optionen::FillDeviceList() {
         Lsv_Devices_->addTopLevelItem(
             new QTreeWidgetItem({device.path, device.description, device.serialNumber}));
     }
-    Lsv_Devices_->header()->resizeSections(QHeaderView::ResizeToContents);
+    // Stable names are long: as wide as the rows ask, within reason.
+    QHeaderView* header = Lsv_Devices_->header();
+    header->resizeSections(QHeaderView::ResizeToContents);
+    const int rowsWidth = header->length() + 2 * Lsv_Devices_->frameWidth() +
+                          Lsv_Devices_->verticalScrollBar()->sizeHint().width();
+    Lsv_Devices_->setMinimumWidth(std::clamp(rowsWidth, kMinimumListWidth, kMaximumListWidth));
 }
 
 void Frm_Optionen::Load() {
