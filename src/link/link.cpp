@@ -19,7 +19,6 @@ constexpr int kTries = 10;
 constexpr int kTryBeforeSpeedChange = 3;
 constexpr int kLowBaud = 9600;
 constexpr int kHighBaud = 115200;
-const QString kMirrorSection = QStringLiteral("EEPROM");
 
 }  // namespace
 

@@ -22,6 +22,10 @@ struct AppState;
 
 namespace brantor::link {
 
+// Settings section that mirrors every parameter written, by decimal address; in demo mode it
+// stands in for the instrument's parameter memory.
+inline constexpr char kMirrorSection[] = "EEPROM";
+
 // Port number after a failed open: 1..14 advance by one, anything else wraps to 1.
 int NextComPort(int comPort);
 
