@@ -1,0 +1,208 @@
+#pragma once
+
+#include <QDialog>
+#include <QTimer>
+
+#include <array>
+
+#include "panel/panel_state.h"
+#include "panel/startup_rules.h"
+#include "platform/screen_metrics.h"
+#include "services/services.h"
+
+class QAction;
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenuBar;
+class QPushButton;
+class QRadioButton;
+class QTreeWidget;
+
+namespace brantor::panel {
+
+class Lamp;
+
+// The remote-control panel: presets, Start/Stop, the displays and lamps, the instrument's
+// settings switches and the lists of the test object. It is opened modally for one session
+// with the instrument (or in demo mode); what it knows lives in a PanelState owned by the
+// opener, so that it carries over to the next opening.
+class Frm_VELTRA : public QDialog {
+    Q_OBJECT
+
+  public:
+    Frm_VELTRA(Services services, PanelState& state, QWidget* owner);
+
+    // Start-up, before the window is shown: texts, presets, the instrument's settings.
+    void Load();
+    // Reads the instrument's identity and settings into the panel, once at start-up.
+    void ReadInstrumentSettings();
+    // Reads the settings parameters again, before every start of a measurement.
+    void RefreshSettings();
+
+    // Disable and enable the operating controls around an instrument operation. Not counted:
+    // one unlock undoes any number of locks.
+    void LockControls();
+    void UnlockControls();
+
+    // One status poll: "TB", and the lamps set from the answer.
+    void PollStatus();
+    // A tick of Tim_Update served by the measurement cycle: the activity lamp blinks, the
+    // status is polled and the timer runs again.
+    void ServeStatusTick();
+
+    // Checks the text of Txt_Zyklus and takes it as the cycle time.
+    void ValidateCycleTime();
+
+    PanelState& State() { return state_; }
+
+    // The controls, by their given names. Rows of presets are indexed 0..5 and named
+    // Txt_Strom, Txt_Strom1 .. Txt_Strom5 and so on.
+    std::array<QLineEdit*, kPresetRows> Txt_Strom{};
+    std::array<QPushButton*, kPresetRows> But_Strom{};
+    std::array<QCheckBox*, kPresetRows> Chk_Strom{};
+    QLabel* Label1 = nullptr;
+    QLabel* Label16 = nullptr;
+    QLineEdit* Txt_Actual = nullptr;
+    QLabel* Label2 = nullptr;
+    QLineEdit* Txt_Clampsens = nullptr;
+    QPushButton* But_Clampsens = nullptr;
+    QLabel* Label11 = nullptr;
+    QCheckBox* Chk_Piepser = nullptr;
+    QCheckBox* Chk_Dauerbetrieb = nullptr;
+    QCheckBox* Chk_12h = nullptr;
+    QCheckBox* Chk_US = nullptr;
+    QCheckBox* Chk_Druck_erweitert = nullptr;
+    QCheckBox* Chk_Temp_Comp = nullptr;
+    QCheckBox* Chk_Clamp = nullptr;
+    QGroupBox* Frm_DateFormat = nullptr;
+    QRadioButton* Opt_DMY = nullptr;
+    QRadioButton* Opt_MDY = nullptr;
+    QRadioButton* Opt_YMD = nullptr;
+    QLabel* Label14 = nullptr;
+    QLabel* Lbl_firmware = nullptr;
+    QPushButton* But_print = nullptr;
+
+    QLineEdit* Txt_Messwert = nullptr;
+    Lamp* Shp_mOhm = nullptr;
+    Lamp* Shp_uOhm = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Lbl_mOhm = nullptr;
+    QLabel* Lbl_uOhm = nullptr;
+    QLineEdit* Txt_Messstrom = nullptr;
+    QLabel* Lbl_Strom = nullptr;
+    Lamp* Shp_Led1 = nullptr;
+    Lamp* Shp_Led2 = nullptr;
+    Lamp* Shp_Led3 = nullptr;
+    Lamp* Shp_Iset = nullptr;
+    QLabel* Lbl_Iset = nullptr;
+    QPushButton* But_Start = nullptr;
+    Lamp* Shp_Active = nullptr;
+    QLabel* Lbl_Restart = nullptr;
+    QLabel* Lbl_TimeToAutostart = nullptr;
+    QLabel* Lbl_Sec = nullptr;
+    QGroupBox* Frm_Automatic_Restart = nullptr;
+    QRadioButton* Opt_Single = nullptr;
+    QRadioButton* Opt_Automatic = nullptr;
+    QLabel* Label5 = nullptr;
+    QLineEdit* Txt_Zyklus = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label15 = nullptr;
+    QLineEdit* Txt_Clampcurrent = nullptr;
+    QLabel* Label3 = nullptr;
+
+    QFrame* Lne_DemoMode = nullptr;
+    QLabel* Lbl_DemoMode = nullptr;
+    QLabel* Lbl_DemoMessstrom = nullptr;
+    QLineEdit* Txt_DemoMessstrom = nullptr;
+    QLabel* Lbl_DemoMesswiderstand = nullptr;
+    QLabel* Lbl_DemoRange = nullptr;
+    QLabel* Lbl_Demo_mOhm = nullptr;
+    QLineEdit* Txt_DemoWiderstand = nullptr;
+
+    QLabel* Lbl_HdObjectID_Lbl = nullptr;
+    QLabel* Lbl_HdObjectID_Wert = nullptr;
+    QLabel* Lbl_HdObjectType_Lbl = nullptr;
+    QLabel* Lbl_HdObjectType_Wert = nullptr;
+    QLabel* Lbl_HdOperator_Lbl = nullptr;
+    QLabel* Lbl_HdOperator_Wert = nullptr;
+    QLabel* Lbl_HdName_Lbl = nullptr;
+    QLabel* Lbl_HdName_Wert = nullptr;
+    QTreeWidget* Lsv_Comment = nullptr;
+    QTreeWidget* Lsv_Measurements = nullptr;
+
+    QAction* Mnu_Datei = nullptr;
+    QAction* mnu_newbraker = nullptr;
+    QAction* mnu_openbreaker = nullptr;
+    QAction* mnu_Print = nullptr;
+    QAction* Mnu_Save = nullptr;
+    QAction* mnu_beenden = nullptr;
+    QAction* mnu_instrument = nullptr;
+    QAction* mnu_readeeprom = nullptr;
+    QAction* mnu_clear = nullptr;
+
+    QTimer Tim_Update;
+    QTimer Tim_Messung;
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Every way of closing the panel ends here: the shut-down steps run first.
+    void done(int result) override;
+
+  private:
+    // Building the view (frm_veltra.cpp).
+    void CreateMenus();
+    void CreateOperatingColumn();
+    void CreateDisplayColumn();
+    void CreateDemoFrame();
+    void CreateTestObjectArea();
+    void CreateTimers();
+    void ResizeToDesign();
+    // The window's size as its frame would make it at design, in twips.
+    QSize OuterSizeTwips() const;
+    void Place(QWidget* control, int left, int top, int width, int height) const;
+    QLabel* NewLabel(const char* name, const QString& text, int left, int top, int width,
+                     int height);
+    QLineEdit* NewDisplay(const char* name, const QString& text, int pointSize, int left, int top,
+                          int width, int height);
+
+    // Texts by language (frm_veltra_texts.cpp).
+    void ApplyTexts(int language);
+
+    // Start-up and shut-down (panel_startup.cpp).
+    void StartDemoFrame();
+    void RestorePresets();
+    void SetUpLists();
+    void ShowDateControls();
+    void ChooseDateOrder();
+    void PlaceWindow();
+    void ReadSettingsParameters();
+    void Unload();
+
+    // What LockControls and UnlockControls cover (control_locking.cpp).
+    QList<QWidget*> OperatingControls() const;
+    QList<QWidget*> InstrumentOnlyControls() const;
+    QList<QAction*> LockedMenuItems() const;
+
+    // Txt_Zyklus confirmed by Enter or by leaving it (measurement_cycle.cpp).
+    void ConfirmCycleTime();
+
+    void ShowHourglass();
+    void RestorePointer();
+
+    Services services_;
+    PanelState& state_;
+    platform::ScreenMetrics metrics_;
+    QMenuBar* menuBar_ = nullptr;
+    QWidget* client_ = nullptr;  // the window below the menu bar, laid out in twips
+    QList<QWidget*> demoFrame_;
+    ListSizes listSizes_{6915, 6135};
+    bool movingFocusToStart_ = false;  // ConfirmCycleTime moves the focus on  // twips, as designed
+                                       // until the window is resized
+};
+
+}  // namespace brantor::panel

@@ -1,0 +1,861 @@
+// The panel window: start-up against the real stand-in in both instrument variants and in demo
+// mode, the texts by language, locking, the status lamps, the list layout and shut-down.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <map>
+#include <memory>
+
+#include "link/command_catalogue.h"
+#include "link/link.h"
+#include "panel/frm_veltra.h"
+#include "panel/shapes.h"
+#include "platform/wait.h"
+#include "services/services.h"
+#include "state/app_state.h"
+#include "support/scripted_ui.h"
+#include "support/sim_process.h"
+#include "support/temp_settings.h"
+
+// Readable QStrings in failure messages.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+namespace brantor::panel {
+namespace {
+
+using namespace std::chrono_literals;
+using testing_support::SimProcess;
+
+const QColor kBright(0, 255, 0);
+const QColor kDark(0, 64, 0);
+const QColor kRed(255, 0, 0);
+const QColor kDarkRed(64, 0, 0);
+
+// The frames of the panel's start-up, from "A3" on, as "code parameter".
+const QStringList kStartupFrames = {
+    "A3 0",  "T7 0", "T9 1",                             // identity
+    "T0 1",  "T2 0", "T0 29", "T2 0", "T0 30", "T2 0",   // settings word, clamp
+    "T0 18", "T2 0",                                     // set current
+    "T0 21", "T2 0", "T0 22", "T2 0", "T0 23", "T2 0"};  // pulse times
+
+// ":T0001E...\r\n" as "T0 1".
+QString Described(const QByteArray& frame) {
+    const QByteArray parameter = frame.mid(3, frame.size() - 7);
+    return QString::fromLatin1(frame.mid(1, 2)) + ' ' +
+           QString::number(parameter.toLongLong(nullptr, 16));
+}
+
+// The frames the stand-in heard from the last "A3" on.
+QStringList FramesFromLastA3(const SimProcess& sim) {
+    QStringList described;
+    for (const QByteArray& frame : sim.ReceivedFrames()) described << Described(frame);
+    for (qsizetype start = described.size() - 1; start >= 0; --start) {
+        if (described[start].startsWith("A3 ")) return described.mid(start);
+    }
+    return {};
+}
+
+// Lets the event loop run until the condition holds or the limit has passed.
+bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit = 5s) {
+    bool expired = false;
+    QTimer bound;
+    bound.setSingleShot(true);
+    QObject::connect(&bound, &QTimer::timeout, [&expired] { expired = true; });
+    bound.start(limit);
+    platform::WaitUntil([&] { return expired || condition(); });
+    return condition();
+}
+
+class PanelTest : public ::testing::Test {
+  protected:
+    // The link on the stand-in's line as port 1; the clock shortened tenfold.
+    void Attach(const SimProcess& sim) {
+        ASSERT_FALSE(sim.DevicePath().isEmpty()) << "brantor-sim did not start";
+        MakeLink(sim.DevicePath());
+        ASSERT_TRUE(link->OpenPort9600());
+    }
+
+    // No instrument: demo mode, as the connection sequence enters it.
+    void EnterDemoMode() {
+        MakeLink(settings.dir.filePath("no-port"));
+        link->SetDemoMode(true);
+        link->SetVariant9600(true);
+    }
+
+    void MakeLink(const QString& device) {
+        link = std::make_unique<link::Link>(app, ui, settings.store, platform::Timing(0.1),
+                                            [device](int) { return device; });
+    }
+
+    // Writes parameters of the instrument as the settings switches would.
+    void WriteInstrument(const std::map<int, int>& parameters) {
+        ASSERT_TRUE(link->Transact("T8", link::WriteEnableCode, 0));
+        for (const auto& [address, value] : parameters)
+            ASSERT_TRUE(link->WriteParam16(address, value));
+        ASSERT_TRUE(link->Transact("T7", 0, 0));
+    }
+
+    std::unique_ptr<Frm_VELTRA> OpenPanel() {
+        auto panel = std::make_unique<Frm_VELTRA>(Services{app, *link, settings.store, ui},
+                                                  panelState, nullptr);
+        panel->Load();
+        return panel;
+    }
+
+    void WriteMirror(const QString& key, const QString& value) {
+        settings.store.Write("EEPROM", key, value);
+    }
+
+    static bool Shown(const QWidget* control) { return !control->isHidden(); }
+
+    state::AppState app;
+    testing_support::ScriptedUi ui;
+    testing_support::TempSettings settings;
+    std::unique_ptr<link::Link> link;
+    PanelState panelState;
+};
+
+TEST_F(PanelTest, StartUpReadsTheInstrumentInBothVariants) {
+    struct Case {
+        const char* variant;
+        bool variant9600;
+    };
+    for (const Case& c : {Case{"9600", true}, Case{"115200", false}}) {
+        SCOPED_TRACE(c.variant);
+        SimProcess sim({"--variant", c.variant});
+        Attach(sim);
+        // The connection sequence has talked to the instrument before: the link knows its speed.
+        ASSERT_TRUE(link->Transact("TB", 0, 0));
+        ASSERT_EQ(link->Variant9600(), c.variant9600);
+
+        const auto panel = OpenPanel();
+
+        EXPECT_EQ(FramesFromLastA3(sim), kStartupFrames);
+        // The stand-in's settings at switch-on: buzzer on, the 600 A model, no clamp.
+        EXPECT_EQ(panelState.SettingsWord, 0x0018);
+        EXPECT_TRUE(panel->Chk_Piepser->isChecked());
+        for (const QCheckBox* box :
+             {panel->Chk_Dauerbetrieb, panel->Chk_12h, panel->Chk_US, panel->Chk_Druck_erweitert,
+              panel->Chk_Temp_Comp, panel->Chk_Clamp})
+            EXPECT_FALSE(box->isChecked()) << box->objectName().toStdString();
+        EXPECT_FALSE(panelState.ClampOn);
+        EXPECT_EQ(panelState.ClampSensitivityRaw, 1000);
+        EXPECT_EQ(panel->Txt_Clampsens->text(), "10.00");
+        EXPECT_EQ(panel->Txt_Actual->text(), "100");
+        EXPECT_EQ(panel->Txt_DemoMessstrom->text(), "100");
+        EXPECT_EQ(panelState.RiseTime, 1000);
+        EXPECT_EQ(panelState.HoldTime, 3000);
+        EXPECT_EQ(panelState.FallTime, 1000);
+
+        // Firmware 3.40 is older than the firmware label.
+        EXPECT_FALSE(Shown(panel->Lbl_firmware));
+        EXPECT_FALSE(Shown(panel->Label14));
+        EXPECT_FALSE(Shown(panel->Chk_Temp_Comp));
+
+        EXPECT_EQ(Shown(panel->Chk_US), c.variant9600);
+        EXPECT_EQ(Shown(panel->Frm_DateFormat), !c.variant9600);
+        // Only the instruments at 115200 have a date order to choose.
+        EXPECT_EQ(panel->Opt_DMY->isChecked(), !c.variant9600);
+        EXPECT_FALSE(panel->Opt_MDY->isChecked());
+        EXPECT_FALSE(panel->Opt_YMD->isChecked());
+
+        // The demo frame belongs to demo mode only.
+        for (const QWidget* control : {static_cast<QWidget*>(panel->Lbl_DemoMode),
+                                       static_cast<QWidget*>(panel->Txt_DemoWiderstand),
+                                       static_cast<QWidget*>(panel->Lne_DemoMode)})
+            EXPECT_FALSE(Shown(control));
+
+        EXPECT_FALSE(panelState.Loading);
+        EXPECT_TRUE(panel->But_Start->isEnabled());
+        EXPECT_TRUE(panel->But_print->isEnabled());
+        EXPECT_NE(panel->cursor().shape(), Qt::WaitCursor);
+        EXPECT_TRUE(ui.messages.isEmpty());
+    }
+}
+
+TEST_F(PanelTest, FirmwareLabelFromVersion400) {
+    struct Case {
+        const char* firmware;
+        bool shown;
+        const char* text;
+    };
+    for (const Case& c :
+         {Case{"399", false, "none"}, Case{"400", true, "4.00"}, Case{"560", true, "5.60"}}) {
+        SCOPED_TRACE(c.firmware);
+        SimProcess sim({"--firmware", c.firmware});
+        Attach(sim);
+        const auto panel = OpenPanel();
+        EXPECT_EQ(Shown(panel->Lbl_firmware), c.shown);
+        EXPECT_EQ(Shown(panel->Label14), c.shown);
+        EXPECT_EQ(Shown(panel->Chk_Temp_Comp), c.shown);
+        EXPECT_EQ(panel->Lbl_firmware->text(), c.text);
+    }
+}
+
+TEST_F(PanelTest, SetCurrentAndDateOrderOfAnInstrumentAt115200) {
+    struct Case {
+        int settingsWord;
+        int setCurrent;
+        const char* actual;
+        bool dmy, mdy, ymd;
+    };
+    const Case cases[] = {
+        {0x6000, 700, "200", false, false, false},  // both order bits: no option
+        {0x2000, 150, "150", false, true, false},
+        {0x4013, 600, "600", false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.settingsWord);
+        SimProcess sim({"--variant", "115200"});
+        Attach(sim);
+        WriteInstrument({{1, c.settingsWord}, {18, c.setCurrent}});
+        ASSERT_FALSE(link->Variant9600());
+
+        const auto panel = OpenPanel();
+
+        EXPECT_EQ(panelState.SettingsWord, c.settingsWord);
+        EXPECT_EQ(panel->Txt_Actual->text(), c.actual);
+        EXPECT_EQ(panel->Txt_DemoMessstrom->text(), c.actual);
+        EXPECT_TRUE(Shown(panel->Frm_DateFormat));
+        EXPECT_FALSE(Shown(panel->Chk_US));
+        EXPECT_EQ(panel->Opt_DMY->isChecked(), c.dmy);
+        EXPECT_EQ(panel->Opt_MDY->isChecked(), c.mdy);
+        EXPECT_EQ(panel->Opt_YMD->isChecked(), c.ymd);
+        // Choosing the option from instrument data writes nothing back.
+        EXPECT_EQ(FramesFromLastA3(sim), kStartupFrames);
+    }
+}
+
+TEST_F(PanelTest, SilentInstrumentLeavesThePanelUnread) {
+    SimProcess sim({"--fault", "silent"});
+    Attach(sim);
+    panelState.SettingsWord = 0x0123;  // from an earlier opening in this run
+    panelState.ClampSensitivityRaw = 777;
+
+    const auto panel = OpenPanel();
+
+    const QStringList frames = FramesFromLastA3(sim);
+    ASSERT_FALSE(frames.isEmpty());
+    for (const QString& frame : frames) EXPECT_EQ(frame, "A3 0");
+    EXPECT_EQ(panelState.SettingsWord, 0x0123);
+    EXPECT_EQ(panelState.ClampSensitivityRaw, 777);
+    EXPECT_EQ(panel->Lbl_firmware->text(), "none");
+    EXPECT_TRUE(Shown(panel->Lbl_firmware));
+    EXPECT_TRUE(Shown(panel->Label14));
+    EXPECT_EQ(panel->Txt_Clampsens->text(), "");
+    EXPECT_TRUE(panel->But_Start->isEnabled());
+    EXPECT_TRUE(panel->Chk_Piepser->isEnabled());
+    EXPECT_TRUE(panel->mnu_readeeprom->isEnabled());
+    EXPECT_FALSE(panelState.Loading);
+}
+
+struct DemoStartCase {
+    const char* what;
+    std::map<QString, QString> mirror;
+    const char* resistance;
+    const char* current;
+    double demoResistance;
+    int demoCurrent;
+};
+
+class DemoStartUpTest : public PanelTest, public ::testing::WithParamInterface<DemoStartCase> {};
+
+TEST_P(DemoStartUpTest, FromTheNewestSimulatedRecord) {
+    const DemoStartCase& c = GetParam();
+    EnterDemoMode();
+    for (const auto& [key, value] : c.mirror) WriteMirror(key, value);
+
+    const auto panel = OpenPanel();
+
+    EXPECT_EQ(panel->Txt_DemoWiderstand->text(), c.resistance);
+    EXPECT_EQ(panel->Txt_DemoMessstrom->text(), c.current);
+    EXPECT_EQ(panel->Txt_Actual->text(), c.current);
+    EXPECT_DOUBLE_EQ(panelState.DemoResistance, c.demoResistance);
+    EXPECT_EQ(panelState.DemoCurrent, c.demoCurrent);
+
+    EXPECT_EQ(panel->Lbl_firmware->text(), "9.99");
+    EXPECT_TRUE(Shown(panel->Lbl_firmware));
+    EXPECT_TRUE(Shown(panel->Chk_Temp_Comp));
+    EXPECT_TRUE(Shown(panel->Chk_US));
+    EXPECT_FALSE(Shown(panel->Frm_DateFormat));
+    for (QWidget* control : {static_cast<QWidget*>(panel->Lbl_DemoMode),
+                             static_cast<QWidget*>(panel->Txt_DemoWiderstand),
+                             static_cast<QWidget*>(panel->Txt_DemoMessstrom),
+                             static_cast<QWidget*>(panel->Lbl_Demo_mOhm)}) {
+        EXPECT_TRUE(Shown(control));
+        EXPECT_TRUE(control->isEnabled());
+    }
+    // The simulated pulse: 1 s rise, 3 s hold, 1 s fall.
+    EXPECT_EQ(settings.store.Read("EEPROM", "21"), "1000");
+    EXPECT_EQ(settings.store.Read("EEPROM", "22"), "3000");
+    EXPECT_EQ(settings.store.Read("EEPROM", "23"), "1000");
+    EXPECT_EQ(panelState.RiseTime, 1000);
+    EXPECT_EQ(panelState.HoldTime, 3000);
+    EXPECT_EQ(panelState.FallTime, 1000);
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, DemoStartUpTest,
+    ::testing::Values(DemoStartCase{"empty section", {}, "0.3000", "200", 0.3, 200},
+                      // pointer 8: the newest record is slot 7, keys 9056 ..; slot 6 is older
+                      DemoStartCase{"filled",
+                                    {{"31", "8"},
+                                     {"9056", "250"},
+                                     {"9057", "uOhm"},
+                                     {"9058", "150"},
+                                     {"9048", "12"},
+                                     {"9049", "mOhm"},
+                                     {"9050", "300"}},
+                                    "0.2500",
+                                    "150",
+                                    0.25,
+                                    150},
+                      // pointer 0: slot 99
+                      DemoStartCase{
+                          "wrapped",
+                          {{"31", "0"}, {"9792", "12.5"}, {"9793", "mOhm"}, {"9794", "600"}},
+                          "12.5000",
+                          "600",
+                          12.5,
+                          600}));
+
+TEST_F(PanelTest, DemoModeKeepsTheInstrumentOnlySwitchesOff) {
+    EnterDemoMode();
+    WriteMirror("1", QString::number(0x030F));  // every switch on
+    WriteMirror("29", "1");
+    WriteMirror("30", "250");
+
+    const auto panel = OpenPanel();
+
+    EXPECT_EQ(panelState.SettingsWord, 0x0006);  // 0x0309 cleared
+    EXPECT_FALSE(panelState.ClampOn);
+    EXPECT_TRUE(panel->Chk_12h->isChecked());
+    EXPECT_TRUE(panel->Chk_US->isChecked());
+    for (QCheckBox* box : {panel->Chk_Dauerbetrieb, panel->Chk_Piepser, panel->Chk_Druck_erweitert,
+                           panel->Chk_Temp_Comp, panel->Chk_Clamp}) {
+        EXPECT_FALSE(box->isChecked()) << box->objectName().toStdString();
+        EXPECT_FALSE(box->isEnabled()) << box->objectName().toStdString();
+    }
+    EXPECT_EQ(panel->Txt_Clampsens->text(), "2.50");
+    EXPECT_FALSE(panel->Txt_Clampsens->isEnabled());
+    // Nothing was written for the switches: the mirror holds what it held.
+    EXPECT_EQ(settings.store.Read("EEPROM", "1"), QString::number(0x030F));
+}
+
+// The controls that LockControls covers, and whether UnlockControls enables them in demo mode.
+struct Locked {
+    const char* name;
+    bool enabledAfterUnlockInDemo;
+};
+const Locked kLockedControls[] = {
+    {"But_Start", true},         {"But_Strom", true},
+    {"But_Strom3", true},        {"But_Strom5", true},
+    {"Chk_12h", true},           {"Chk_US", true},
+    {"But_Clampsens", false},    {"But_print", false},
+    {"Chk_Dauerbetrieb", false}, {"Chk_Druck_erweitert", false},
+    {"Chk_Piepser", false},      {"Chk_Temp_Comp", false},
+    {"Chk_Clamp", false},        {"Txt_DemoWiderstand", true},
+    {"Txt_DemoMessstrom", true}, {"mnu_newbraker", true},
+    {"mnu_openbreaker", true},   {"mnu_Print", true},
+    {"Mnu_Save", true},          {"mnu_readeeprom", true},
+    {"mnu_clear", true},
+};
+// Never touched by either routine.
+const char* const kNeverLocked[] = {
+    "Txt_Strom",   "Txt_Strom5",     "Chk_Strom",   "Chk_Strom4",      "Txt_Zyklus",
+    "Opt_Single",  "Opt_Automatic",  "Opt_DMY",     "Opt_YMD",         "Mnu_Datei",
+    "mnu_beenden", "mnu_instrument", "Lsv_Comment", "Lsv_Measurements"};
+
+bool EnabledByName(const Frm_VELTRA& panel, const char* name) {
+    if (const auto* widget = panel.findChild<QWidget*>(name)) return widget->isEnabled();
+    const auto* action = panel.findChild<QAction*>(name);
+    EXPECT_NE(action, nullptr) << name;
+    return action && action->isEnabled();
+}
+
+TEST_F(PanelTest, LockingInNormalMode) {
+    SimProcess sim;
+    Attach(sim);
+    const auto panel = OpenPanel();
+
+    panel->LockControls();
+    panel->LockControls();  // not counted
+    for (const Locked& control : kLockedControls)
+        EXPECT_FALSE(EnabledByName(*panel, control.name)) << control.name;
+    for (const char* name : kNeverLocked) EXPECT_TRUE(EnabledByName(*panel, name)) << name;
+
+    panel->UnlockControls();
+    for (const Locked& control : kLockedControls)
+        EXPECT_TRUE(EnabledByName(*panel, control.name)) << control.name;
+}
+
+TEST_F(PanelTest, LockingInDemoModeLeavesTheInstrumentOnlyControlsOff) {
+    EnterDemoMode();
+    const auto panel = OpenPanel();
+
+    panel->LockControls();
+    for (const Locked& control : kLockedControls)
+        EXPECT_FALSE(EnabledByName(*panel, control.name)) << control.name;
+
+    panel->UnlockControls();
+    for (const Locked& control : kLockedControls)
+        EXPECT_EQ(EnabledByName(*panel, control.name), control.enabledAfterUnlockInDemo)
+            << control.name;
+    EXPECT_FALSE(panel->Txt_Clampsens->isEnabled());
+}
+
+TEST_F(PanelTest, OpeningTheInstrumentMenuEnablesTheReadoutWhileLocked) {
+    EnterDemoMode();
+    const auto panel = OpenPanel();
+    panel->LockControls();
+    emit panel->mnu_instrument->menu()->aboutToShow();
+    EXPECT_TRUE(panel->mnu_readeeprom->isEnabled());
+    EXPECT_FALSE(panel->mnu_clear->isEnabled());
+}
+
+TEST_F(PanelTest, EnterInTheCycleTimeValidatesAndUnlocks) {
+    EnterDemoMode();
+    const auto panel = OpenPanel();
+    panel->show();
+    QApplication::setActiveWindow(panel.get());
+    panel->LockControls();  // as during a measurement
+
+    struct Case {
+        const char* typed;
+        const char* shown;
+        int countdown;
+    };
+    for (const Case& c : {Case{"0", "1", 1}, Case{"12.5", "13", 12}, Case{"abc", "60", 12}}) {
+        SCOPED_TRACE(c.typed);
+        panel->Txt_Zyklus->setFocus();
+        panel->Txt_Zyklus->setText(c.typed);
+        QTest::keyClick(panel->Txt_Zyklus, Qt::Key_Return);
+        EXPECT_EQ(panel->Txt_Zyklus->text(), c.shown);
+        EXPECT_EQ(panelState.Countdown, c.countdown);
+        EXPECT_EQ(panel->Lbl_TimeToAutostart->text(), QString::number(c.countdown));
+        EXPECT_TRUE(panel->But_Start->isEnabled());
+        EXPECT_TRUE(panel->But_Start->hasFocus());
+        EXPECT_TRUE(panel->isVisible()) << "Enter must not close the panel";
+    }
+
+    // Leaving the box confirms it as well, and the focus goes on to Start/Stop.
+    panel->Txt_Zyklus->setFocus();
+    panel->Txt_Zyklus->setText("44.5");
+    panel->Txt_Strom[0]->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(panel->Txt_Zyklus->text(), "45");
+    EXPECT_EQ(panelState.Countdown, 44);
+    EXPECT_DOUBLE_EQ(panelState.CycleTime, 44.5);
+    EXPECT_TRUE(panel->But_Start->hasFocus());
+}
+
+TEST_F(PanelTest, LoadStartsFromACleanMeasurementState) {
+    EnterDemoMode();
+    panelState.CycleTime = 12;
+    panelState.Countdown = 3;
+    panelState.AutoRestart = true;
+    panelState.UpdateDue = true;
+    panelState.MeasureTimeUp = true;
+    panelState.ContinuousRunning = true;
+    panelState.StopRequested = true;
+    panelState.DataChanged = true;
+    panelState.NextMeasurementNo = 9;
+    panelState.NextCommentNo = 4;
+    panelState.ProfileBase = "old";
+
+    const auto panel = OpenPanel();
+
+    EXPECT_EQ(panel->Txt_Zyklus->text(), "60");
+    EXPECT_DOUBLE_EQ(panelState.CycleTime, 60);
+    EXPECT_EQ(panelState.Countdown, 60);
+    EXPECT_FALSE(panelState.AutoRestart);
+    EXPECT_FALSE(panelState.UpdateDue);
+    EXPECT_FALSE(panelState.MeasureTimeUp);
+    EXPECT_FALSE(panelState.ContinuousRunning);
+    EXPECT_FALSE(panelState.StopRequested);
+    EXPECT_FALSE(panelState.DataChanged);
+    EXPECT_EQ(panelState.NextMeasurementNo, 1);
+    EXPECT_EQ(panelState.NextCommentNo, 1);
+    EXPECT_TRUE(panelState.ProfileBase.isEmpty());
+    EXPECT_TRUE(panel->Opt_Single->isChecked());
+    EXPECT_FALSE(panel->Opt_Automatic->isChecked());
+    for (const QLabel* label : {panel->Lbl_Restart, panel->Lbl_TimeToAutostart, panel->Lbl_Sec})
+        EXPECT_FALSE(Shown(label));
+    EXPECT_FALSE(panel->Tim_Update.isActive());
+    EXPECT_FALSE(panel->Tim_Messung.isActive());
+}
+
+TEST_F(PanelTest, LampsFollowTheStatusWord) {
+    EnterDemoMode();
+    const auto panel = OpenPanel();
+    struct Case {
+        int status;
+        QColor uOhm, mOhm, led1, led2, led3, iset;
+    };
+    const Case cases[] = {
+        {0x14, kDark, kBright, kBright, kDark, kDark, kDarkRed},
+        {0x62, kBright, kDark, kDark, kBright, kDark, kRed},
+        {0x04, kDark, kBright, kDark, kDark, kDark, kDarkRed},
+        {0x84, kDark, kBright, kDark, kDark, kBright, kDarkRed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        panelState.DemoStatusWord = c.status;  // what "TB" answers in demo mode
+        panel->PollStatus();
+        EXPECT_EQ(panel->Shp_uOhm->FillColor(), c.uOhm);
+        EXPECT_EQ(panel->Shp_mOhm->FillColor(), c.mOhm);
+        EXPECT_EQ(panel->Shp_Led1->FillColor(), c.led1);
+        EXPECT_EQ(panel->Shp_Led2->FillColor(), c.led2);
+        EXPECT_EQ(panel->Shp_Led3->FillColor(), c.led3);
+        EXPECT_EQ(panel->Shp_Iset->FillColor(), c.iset);
+    }
+}
+
+TEST_F(PanelTest, StatusPollAsksTheInstrument) {
+    SimProcess sim;
+    Attach(sim);
+    const auto panel = OpenPanel();
+    panel->Shp_mOhm->SetFillColor(kBright);
+    panel->PollStatus();
+    EXPECT_EQ(Described(sim.ReceivedFrames().constLast()), "TB 0");
+    EXPECT_EQ(panel->Shp_mOhm->FillColor(), kDark);  // no measurement has run: no range
+}
+
+TEST_F(PanelTest, StatusTicksBlinkTheActivityLampAndRearmTheTimer) {
+    EnterDemoMode();
+    const auto panel = OpenPanel();
+    EXPECT_EQ(panel->Shp_Active->FillColor(), kDarkRed);
+    EXPECT_EQ(panel->Shp_Iset->FillColor(), kDarkRed);
+    EXPECT_EQ(panel->Shp_Led1->FillColor(), kDark);
+    EXPECT_EQ(panel->Shp_Active->FillColor(), kDarkRed);
+
+    panelState.DemoStatusWord = 0x24;
+    panelState.UpdateDue = true;
+    panel->ServeStatusTick();
+    EXPECT_EQ(panel->Shp_Active->FillColor(), kRed);
+    EXPECT_EQ(panel->Shp_Led2->FillColor(), kBright);
+    EXPECT_FALSE(panelState.UpdateDue);
+    ASSERT_TRUE(panel->Tim_Update.isActive());
+
+    // The timer's tick only raises the flag and does not come again by itself.
+    EXPECT_TRUE(WaitFor([&] { return panelState.UpdateDue; }));
+    EXPECT_FALSE(panel->Tim_Update.isActive());
+    panel->ServeStatusTick();
+    EXPECT_EQ(panel->Shp_Active->FillColor(), kDarkRed);
+
+    panel->Tim_Messung.start();
+    EXPECT_TRUE(WaitFor([&] { return panelState.MeasureTimeUp; }));
+    EXPECT_FALSE(panel->Tim_Messung.isActive());
+}
+
+TEST_F(PanelTest, ListsFollowTheWindowSizeAboveTheirThresholds) {
+    EnterDemoMode();
+    const auto panel = OpenPanel();
+    panel->show();
+    const platform::ScreenMetrics metrics = platform::MetricsOf(*panel->screen());
+    const int menuHeight = panel->height() - metrics.ToPixelsCovering(8685);
+    // The outer size as the window's frame would make it: 120 twips wider, 735 higher than
+    // the client area below the menu.
+    const auto resizeOuter = [&](int widthTwips, int heightTwips) {
+        panel->resize(metrics.ToPixels(widthTwips - 120),
+                      menuHeight + metrics.ToPixels(heightTwips - 735));
+    };
+    const QRect commentAtStart = panel->Lsv_Comment->geometry();
+    EXPECT_EQ(panel->Lsv_Measurements->width(), metrics.ToPixels(6915));
+    EXPECT_EQ(panel->Lsv_Measurements->height(), metrics.ToPixels(9420 - 3075));
+
+    resizeOuter(20000, 12000);
+    EXPECT_EQ(panel->Lsv_Measurements->width(), metrics.ToPixels(20000 - 7305));
+    EXPECT_EQ(panel->Lsv_Comment->width(), metrics.ToPixels(20000 - 7305));
+    EXPECT_EQ(panel->Lsv_Measurements->height(), metrics.ToPixels(12000 - 3075));
+    EXPECT_EQ(panel->Lsv_Comment->height(), commentAtStart.height());
+    EXPECT_EQ(panel->Lsv_Comment->pos(), commentAtStart.topLeft());
+
+    resizeOuter(7000, 12000);  // too narrow: the lists keep their width
+    EXPECT_EQ(panel->Lsv_Measurements->width(), metrics.ToPixels(20000 - 7305));
+}
+
+TEST_F(PanelTest, ControlsSitWhereTheViewPutsThem) {
+    EnterDemoMode();
+    const auto panel = OpenPanel();
+    const platform::ScreenMetrics metrics = platform::MetricsOf(*panel->screen());
+    struct Case {
+        const char* name;
+        QRect twips;
+    };
+    const Case cases[] = {
+        {"Txt_Strom", {180, 900, 915, 375}},
+        {"Txt_Strom5", {180, 3000, 915, 375}},
+        {"But_Strom2", {1200, 1740, 1515, 375}},
+        {"Chk_Strom", {2820, 960, 1395, 315}},
+        {"Txt_Clampsens", {180, 4500, 915, 375}},
+        {"Chk_Clamp", {240, 6720, 3375, 195}},
+        {"Frm_DateFormat", {240, 6960, 2415, 495}},
+        {"But_print", {1200, 8040, 1515, 375}},
+        {"Txt_Messwert", {4560, 900, 1755, 615}},
+        {"Shp_mOhm", {6360, 1020, 315, 195}},
+        {"Shp_Led1", {4740, 2760, 255, 195}},
+        {"Shp_Led2", {5280, 2520, 195, 195}},
+        {"Shp_Led3", {5820, 2760, 195, 195}},
+        {"But_Start", {5460, 3300, 975, 495}},
+        {"Shp_Active", {6420, 3300, 315, 195}},
+        {"Txt_Zyklus", {5700, 5040, 1035, 255}},
+        {"Txt_Clampcurrent", {4560, 5940, 1755, 480}},
+        {"Txt_DemoMessstrom", {5280, 7200, 855, 285}},
+        {"Txt_DemoWiderstand", {5280, 8100, 855, 285}},
+        {"Lbl_HdName_Wert", {8250, 810, 5760, 225}},
+        {"Lsv_Comment", {7140, 1020, 6915, 1275}},
+        {"Shape2", {60, 120, 4275, 8415}},
+        {"Shape1", {4440, 120, 2595, 8415}},
+    };
+    for (const Case& c : cases) {
+        const auto* control = panel->findChild<QWidget*>(c.name);
+        ASSERT_NE(control, nullptr) << c.name;
+        EXPECT_EQ(control->geometry(), metrics.ToPixels(c.twips)) << c.name;
+    }
+    EXPECT_EQ(panel->Opt_MDY->parentWidget(), panel->Frm_DateFormat);
+    EXPECT_EQ(panel->Opt_Automatic->parentWidget(), panel->Frm_Automatic_Restart);
+    EXPECT_TRUE(panel->Opt_Single->isChecked());
+}
+
+TEST_F(PanelTest, DisplaysAreRedOnDarkRed) {
+    EnterDemoMode();
+    const auto panel = OpenPanel();
+    struct Case {
+        const QLineEdit* display;
+        const char* text;
+        int pointSize;
+    };
+    for (const Case& c :
+         {Case{panel->Txt_Messwert, "----", 24}, Case{panel->Txt_Messstrom, "0", 24},
+          Case{panel->Txt_Clampcurrent, "0.0", 18}}) {
+        SCOPED_TRACE(c.display->objectName().toStdString());
+        EXPECT_EQ(c.display->text(), c.text);
+        EXPECT_EQ(c.display->palette().color(QPalette::Base), kDarkRed);
+        EXPECT_EQ(c.display->palette().color(QPalette::Text), kRed);
+        EXPECT_EQ(c.display->font().pointSize(), c.pointSize);
+        EXPECT_TRUE(c.display->isReadOnly());
+        EXPECT_EQ(c.display->alignment(), Qt::AlignCenter);
+    }
+}
+
+struct TextCase {
+    const char* control;
+    const char* property;
+    const char* german;
+    const char* english;
+    const char* design;  // language 3
+};
+
+const TextCase kTexts[] = {
+    {"Frm_VELTRA", "windowTitle", "BRANTOR Fernsteuerung", "BRANTOR Remote Control",
+     "BRANTOR Remote Control"},
+    {"But_print", "text", "&Drucken", "&Print", "&Print"},
+    {"But_Start", "text", "&Start/Stopp", "&Start/Stop", "Start/Stop"},
+    {"But_Strom", "text", "Strom 1 einstellen", "Set current 1", "Preset Current 1"},
+    {"But_Strom5", "text", "Strom 6 einstellen", "Set current 6", "Preset Current 6"},
+    {"But_Strom3", "toolTip",
+     "Messstrom des Gerätes auf den, im Fenster links gewählten, Wert einstellen",
+     "Set the instrument to the current indicated left of the button", ""},
+    {"But_Clampsens", "text", "CT Empf. setzen", "Set CT sens.", "Preset Clamp Sens."},
+    {"But_Clampsens", "toolTip",
+     "Das Gerät auf die, im Fenster links gewählte, CT Empfindlichkeit einstellen",
+     "Set the instrument to the CT sensitivity indicated left of the button", ""},
+    {"Chk_12h", "text", "Uhr: 12h Format", "Time: 12h format", "Time: 12h format"},
+    {"Chk_Clamp", "text", "Strommesszange CT ein", "Current clamp CT on", "Current clamp CT on"},
+    {"Chk_Dauerbetrieb", "text", "Dauerbetrieb ein", "Continuous mode on", "Continuous mode on"},
+    {"Chk_Druck_erweitert", "text", "Alle Werte drucken", "Printout all values",
+     "Printout all values"},
+    {"Chk_Piepser", "text", "Piepser ein", "Buzzer on", "Buzzer on"},
+    {"Chk_Temp_Comp", "text", "Temperaturkompensation ein", "Temperature compensation on",
+     "Temperature compensation on"},
+    {"Chk_US", "text", "Datum: MM.DD.JJ Format", "Date: mm.dd.yy format", "Date: mm.dd.yy format"},
+    {"Chk_Strom", "text", "Messung starten", "Immediate start", "Immediate start"},
+    {"Chk_Strom4", "text", "Messung starten", "Immediate start", "Immediate start"},
+    {"Chk_Strom", "toolTip",
+     "Unmittelbar nach dem drücken des 'Strom 1 einstellen' Knopfes, eine Messung starten",
+     "Starts the measurement immediately after pressing the 'Preset Current 1' button", ""},
+    {"Chk_Strom5", "toolTip",
+     "Unmittelbar nach dem drücken des 'Strom 6 einstellen' Knopfes, eine Messung starten",
+     "Starts the measurement immediately after pressing the 'Preset Current 6' button", ""},
+    {"Txt_Strom2", "toolTip", "Voreinstellung Messstrom in [A]", "Preset Measuring Current in [A]",
+     ""},
+    {"Label1", "text", "Voreingestellte Werte[A]", "Preset   Values[A]", "Preset   Values[A]"},
+    {"Label2", "text", "CT Empfindlichkeit mV/A", "CT sensitivity mV/A", "CT Sensitivity mV/A"},
+    {"Lbl_HdObjectID_Lbl", "text", "Objekt Id:", "Object Id:", "Object Id:"},
+    {"Lbl_HdObjectType_Lbl", "text", "Objekt Typ:", "Object Type:", "Object Type:"},
+    {"Lbl_HdOperator_Lbl", "text", "Operator:", "Operator:", "Operator:"},
+    {"Lbl_HdName_Lbl", "text", "Proj. Name:", "Proj. name:", "Name:"},
+    {"Lbl_HdName_Wert", "text", "none", "none", "none"},
+    {"Label11", "text", "Verschiedene Elemente:", "Miscellaneous items:", "Miscellaneous items:"},
+    {"Label11", "toolTip", "Miscellaneous items located in BRANTOR's menu",
+     "Miscellaneous items located in BRANTOR's menu",
+     "Miscellaneous items located in BRANTOR's menu"},
+    {"Label14", "text", "Firmware Version:", "Firmware version:", "Firmware version:"},
+    {"Label15", "text", "CT Messstrom:", "Measuring current CT:", "Measuring Current CT:"},
+    {"Label16", "text", "Aktueller Messstrom [A]", "Actual measuring current [A]",
+     "Actual measuring current [A]"},
+    {"Lbl_Iset", "text", "I<>Isoll", "I<>Iset", "I<>Iset"},
+    {"Lbl_DemoMessstrom", "text", "Demo Messstrom (5 - 600A):", "Demo meas. current(5 - 600A):",
+     "Demo meas. current(5 - 600A):"},
+    {"Lbl_DemoMesswiderstand", "text", "Demo Messwiderstand", "Demo meas. resistance",
+     "Demo meas. resistance"},
+    {"Lbl_DemoMode", "text", "Demo Mode", "Demo Mode", "Demo Mode"},
+    {"Lbl_DemoRange", "text", "(0 - 999.9m", "(0 - 999.9m", "(0 - 999.9m"},
+    {"Lbl_Demo_mOhm", "text", "Ω):", "Ω):", "Ω):"},
+    {"Label4", "text", "m", "m", "m"},
+    {"Lbl_mOhm", "text", "Ω", "Ω", "Ω"},
+    {"Lbl_uOhm", "text", "µΩ", "µΩ", "µΩ"},
+    {"Lbl_Strom", "text", "[A]", "[A]", "[A]"},
+    {"Frm_DateFormat", "title", "Datum:", "Date:", "Date:"},
+    {"Opt_MDY", "text", "MDY", "MDY", "MDY"},
+    {"Frm_Automatic_Restart", "title", "Automatische Messung", "Automatic Measurement",
+     "Automatic Measurement"},
+    {"Opt_Single", "text", "Einzelmessung", "Single measurement", "Single measurement"},
+    {"Opt_Automatic", "text", "Automatisch starten", "Automatic start", "Automatic start"},
+    {"Label5", "text", "Neustart nach:", "Restart after:", "Restart after:"},
+    {"Lbl_Restart", "text", "Neustart in:", "Restart in:", "Restart in:"},
+    {"Mnu_Datei", "text", "&Datei", "&File", "&File"},
+    {"mnu_newbraker", "text", "&Neues Testobjekt", "&New breaker/test object",
+     "&New breaker/test object"},
+    {"mnu_openbreaker", "text", "Ö&ffnen Testobjekt", "&Open breaker/test object",
+     "&Open breaker/test object"},
+    {"mnu_Print", "text", "D&rucken / In Datei exportieren", "P&rint / Export into file", "&Print"},
+    {"Mnu_Save", "text", "&Speichern", "&Save", "&Save"},
+    {"mnu_beenden", "text", "&Beenden", "E&xit", "E&xit"},
+    {"mnu_instrument", "text", "Gerät", "Instrument", "&Instrument"},
+    {"mnu_readeeprom", "text", "Messwertspeicher &auslesen", "&Readout instrument memory",
+     "&Read instrument memory"},
+    {"mnu_clear", "text", "Messwertspeicher &löschen", "&Clear instrument memory",
+     "&Clear instrument memory"},
+};
+
+TEST_F(PanelTest, TextsByLanguage) {
+    for (const int language : {1, 2, 3}) {
+        SCOPED_TRACE(language);
+        app.Language = language;
+        EnterDemoMode();
+        const auto panel = OpenPanel();
+        for (const TextCase& c : kTexts) {
+            const QString expected = QString::fromUtf8(language == 1   ? c.german
+                                                       : language == 2 ? c.english
+                                                                       : c.design);
+            QObject* control = c.control == panel->objectName()
+                                   ? static_cast<QObject*>(panel.get())
+                                   : panel->findChild<QObject*>(c.control);
+            ASSERT_NE(control, nullptr) << c.control;
+            EXPECT_EQ(control->property(c.property).toString(), expected)
+                << c.control << " " << c.property;
+        }
+    }
+}
+
+TEST_F(PanelTest, ListColumnsInThePanelsLanguage) {
+    struct Case {
+        int language;
+        QStringList measurementTitles;
+        QStringList commentTitles;
+    };
+    const Case cases[] = {
+        {1,
+         {"MPunkt", "Datum", "Zeit", "Wert", "E", "Isoll[A]", "I[A]", "I CTsens[mV/A]", "I CT[A]",
+          "Alpha[1/K]", "T[°C]", "Ueut[mV]", "Uct[mV]", "Ush[mV]", "Ta[ms]", "Th[ms]", "Tf[ms]",
+          "Serie Nr.", "Kommentar"},
+         {"Nr.", "Kommentar"}},
+        {2,
+         {"MPoint", "Date", "Time", "Value", "U", "Iset[A]", "I[A]", "I CTsens[mV/A]", "I CT[A]",
+          "Alpha[1/K]", "T[°C]", "Ueut[mV]", "Uct[mV]", "Ush[mV]", "Tr[ms]", "Th[ms]", "Tf[ms]",
+          "Serial #", "Comment"},
+         {"No.", "Comment"}},
+    };
+    const auto titles = [](const QTreeWidget* list) {
+        QStringList all;
+        for (int i = 0; i < list->columnCount(); ++i) all << list->headerItem()->text(i);
+        return all;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        app.Language = c.language;
+        EnterDemoMode();
+        const auto panel = OpenPanel();
+        EXPECT_EQ(titles(panel->Lsv_Measurements), c.measurementTitles);
+        EXPECT_EQ(titles(panel->Lsv_Comment), c.commentTitles);
+
+        // Fractions of the 6915 twips the lists have at set-up.
+        const platform::ScreenMetrics metrics = platform::MetricsOf(*panel->screen());
+        EXPECT_EQ(panel->Lsv_Measurements->columnWidth(0), metrics.ToPixels(1383));
+        EXPECT_EQ(panel->Lsv_Measurements->columnWidth(4), metrics.ToPixels(629));
+        EXPECT_EQ(panel->Lsv_Measurements->columnWidth(18), metrics.ToPixels(6915));
+        EXPECT_EQ(panel->Lsv_Comment->columnWidth(0), metrics.ToPixels(692));
+        EXPECT_EQ(panel->Lsv_Comment->topLevelItemCount(), 0);
+    }
+}
+
+TEST_F(PanelTest, PresetsAreRestoredAndKeptWhenThePanelCloses) {
+    EnterDemoMode();
+    {
+        const auto panel = OpenPanel();
+        QStringList shown;
+        for (const QLineEdit* box : panel->Txt_Strom) shown << box->text();
+        EXPECT_EQ(shown, QStringList({"50", "80", "100", "120", "150", "190"}));
+        for (const QCheckBox* box : panel->Chk_Strom) EXPECT_TRUE(box->isChecked());
+
+        panel->Chk_Strom[2]->setChecked(false);
+        panelState.PresetCurrent[1] = 77;
+        panel->show();
+        panel->close();
+        EXPECT_FALSE(link->DemoMode());
+    }
+    EXPECT_EQ(settings.store.Read("VELTRA", "CHKBOX2"), "0");
+    EXPECT_EQ(settings.store.Read("VELTRA", "CHKBOX0"), "1");
+    EXPECT_EQ(settings.store.Read("VELTRA", "STROM"), "50");
+    EXPECT_EQ(settings.store.Read("VELTRA", "STROM1"), "77");
+    EXPECT_EQ(settings.store.Read("VELTRA", "STROM5"), "190");
+
+    // Stored presets are shown as stored, beyond the bounds; a text that is no number is not.
+    settings.store.Write("VELTRA", "STROM3", "999");
+    settings.store.Write("VELTRA", "STROM4", "abc");
+    link->SetDemoMode(true);
+    const auto again = OpenPanel();
+    EXPECT_EQ(again->Txt_Strom[1]->text(), "77");
+    EXPECT_EQ(again->Txt_Strom[3]->text(), "999");
+    EXPECT_EQ(again->Txt_Strom[4]->text(), "150");
+    EXPECT_FALSE(again->Chk_Strom[2]->isChecked());
+    EXPECT_TRUE(again->Chk_Strom[3]->isChecked());
+}
+
+TEST_F(PanelTest, ThePanelOpensBesideTheMainWindowAndEscapeDoesNotCloseIt) {
+    EnterDemoMode();
+    app.WindowX = 600;
+    app.WindowY = 1500;
+    const auto panel = OpenPanel();
+    panel->show();
+    const platform::ScreenMetrics metrics = platform::MetricsOf(*panel->screen());
+    EXPECT_EQ(panel->pos(), QPoint(metrics.ToPixels(900), metrics.ToPixels(1800)));
+    EXPECT_GE(panel->width(), metrics.ToPixels(14100));
+
+    QTest::keyClick(panel.get(), Qt::Key_Escape);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(link->DemoMode());
+}
+
+}  // namespace
+}  // namespace brantor::panel

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace brantor::testing_support {
+
+// The real brantor-sim, started for one test. It keeps a traffic log, so that a test can check
+// which frames reached the instrument, and is stopped with SIGTERM when the object goes.
+class SimProcess {
+  public:
+    // Options as on brantor-sim's command line ("--variant", "115200", "--firmware", "399" ...).
+    explicit SimProcess(const QStringList& arguments = {});
+    ~SimProcess();
+
+    SimProcess(const SimProcess&) = delete;
+    SimProcess& operator=(const SimProcess&) = delete;
+
+    // The program's side of the line; empty when the stand-in did not start.
+    QString DevicePath() const { return devicePath_; }
+
+    // Every frame the instrument heard, in order, line end included (":T00001EF\r\n"). Chunks
+    // sent at a speed it does not answer at are left out.
+    QList<QByteArray> ReceivedFrames() const;
+
+  private:
+    QTemporaryDir dir_;
+    QProcess process_;
+    QString devicePath_;
+};
+
+}  // namespace brantor::testing_support
