@@ -70,6 +70,8 @@ Frm_Haupt::Frm_Haupt(Services services, QWidget* parent)
     setCentralWidget(area);
 
     CreateMenus();
+    connection_ = std::make_unique<ConnectionSequence>(services_, *this, *Mnu_Fernsteuerung_);
+    connect(Mnu_Fernsteuerung_, &QAction::triggered, this, [this] { connection_->Run(); });
 }
 
 void Frm_Haupt::CreateMenus() {

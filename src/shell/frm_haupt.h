@@ -2,7 +2,10 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
 #include "services/services.h"
+#include "shell/connection_sequence.h"
 
 class QAction;
 class QLabel;
@@ -57,6 +60,7 @@ class Frm_Haupt : public QMainWindow {
     QAction* Mnu_Fernsteuerung_ = nullptr;
     QAction* Mnu_Help_ = nullptr;
     QAction* Mnu_Version_ = nullptr;
+    std::unique_ptr<ConnectionSequence> connection_;  // behind Mnu_Fernsteuerung
 };
 
 }  // namespace brantor::shell
