@@ -37,6 +37,13 @@ Button ButtonFor(int pressed, Buttons shown) {
     return shown == Buttons::Ok ? Button::Ok : shown == Buttons::YesNo ? Button::No : Button::Cancel;
 }
 
+QString AskForText(const QString& prompt, const QString& title, QLineEdit::EchoMode echo) {
+    bool ok = false;
+    const QString text =
+        QInputDialog::getText(QApplication::activeWindow(), title, prompt, echo, {}, &ok);
+    return ok ? text : QString();
+}
+
 }  // namespace
 
 Button QtUi::MessageBox(const QString& text, const QString& title, Buttons buttons, Icon icon) {
@@ -46,10 +53,11 @@ Button QtUi::MessageBox(const QString& text, const QString& title, Buttons butto
 }
 
 QString QtUi::InputBox(const QString& prompt, const QString& title) {
-    bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), title, prompt,
-                                               QLineEdit::Normal, {}, &ok);
-    return ok ? text : QString();
+    return AskForText(prompt, title, QLineEdit::Normal);
+}
+
+QString QtUi::PasswordBox(const QString& prompt, const QString& title) {
+    return AskForText(prompt, title, QLineEdit::Password);
 }
 
 void QtUi::Beep() { QApplication::beep(); }

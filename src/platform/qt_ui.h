@@ -12,6 +12,7 @@ public:
     Button MessageBox(const QString& text, const QString& title, Buttons buttons,
                       Icon icon) override;
     QString InputBox(const QString& prompt, const QString& title) override;
+    QString PasswordBox(const QString& prompt, const QString& title) override;
     void Beep() override;
 };
 

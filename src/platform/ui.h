@@ -18,6 +18,11 @@ public:
                               Icon icon) = 0;
     // Asks for a line of text; "" when the operator cancels.
     virtual QString InputBox(const QString& prompt, const QString& title) = 0;
+    // Asks for a secret, as InputBox, but what is typed is not shown. A front end without a
+    // screen to hide it from may ask as InputBox does.
+    virtual QString PasswordBox(const QString& prompt, const QString& title) {
+        return InputBox(prompt, title);
+    }
     virtual void Beep() = 0;
 };
 

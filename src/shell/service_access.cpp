@@ -79,7 +79,7 @@ bool MatchesServicePassword(const QString& typed,
 }
 
 bool AskServicePassword(platform::Ui& ui, const platform::SettingsStore& settings, int language) {
-    const QString typed = ui.InputBox(
+    const QString typed = ui.PasswordBox(
         state::ByLanguage(
             language,
             "Diese Funktion verstellt die internen Kalibrierdaten. Bitte geben Sie das "

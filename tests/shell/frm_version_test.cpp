@@ -121,9 +121,9 @@ TEST_F(FrmVersionTest, OnlyCtrlShiftXAsksForThePassword) {
          {static_cast<QWidget*>(&window), static_cast<QWidget*>(window.But_OK())}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);
-            ui.inputPrompts.clear();
+            ui.passwordPrompts.clear();
             QTest::keyClick(target, Qt::Key_X, c.modifiers);  // the prompt is cancelled
-            EXPECT_EQ(ui.inputPrompts.size(), c.asks ? 1 : 0);
+            EXPECT_EQ(ui.passwordPrompts.size(), c.asks ? 1 : 0);
             EXPECT_TRUE(ui.messages.isEmpty());
         }
     }

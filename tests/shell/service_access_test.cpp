@@ -122,7 +122,7 @@ TEST(ServiceAccess, PromptAndWrongPasswordSpeakTheLanguage) {
         ScriptedUi ui;
         ui.inputAnswers = {"4817 "};
         EXPECT_FALSE(shell::AskServicePassword(ui, settings.store, c.language));
-        EXPECT_EQ(ui.inputPrompts, QList<QString>{c.prompt});
+        EXPECT_EQ(ui.passwordPrompts, QList<QString>{c.prompt});
         ASSERT_EQ(ui.messages.size(), 1);
         EXPECT_EQ(ui.messages[0].text, c.errorText);
         EXPECT_EQ(ui.messages[0].title, c.errorTitle);
@@ -142,7 +142,7 @@ TEST(ServiceAccess, RightPasswordOrNothingTypedShowsNoMessage) {
         ScriptedUi ui;
         ui.inputAnswers = {c.typed};
         EXPECT_EQ(shell::AskServicePassword(ui, settings.store, 1), c.granted);
-        EXPECT_EQ(ui.inputPrompts.size(), 1);
+        EXPECT_EQ(ui.passwordPrompts.size(), 1);
         EXPECT_TRUE(ui.messages.isEmpty());
     }
 }

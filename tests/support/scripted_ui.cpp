@@ -16,6 +16,15 @@ platform::Button ScriptedUi::MessageBox(const QString& text, const QString& titl
 
 QString ScriptedUi::InputBox(const QString& prompt, const QString& title) {
     inputPrompts.append(title + " | " + prompt);
+    return NextInputAnswer();
+}
+
+QString ScriptedUi::PasswordBox(const QString& prompt, const QString& title) {
+    passwordPrompts.append(title + " | " + prompt);
+    return NextInputAnswer();
+}
+
+QString ScriptedUi::NextInputAnswer() {
     if (inputAnswers.empty()) return {};
     QString answer = inputAnswers.front();
     inputAnswers.pop_front();

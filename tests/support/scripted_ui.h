@@ -23,14 +23,20 @@ public:
     platform::Button MessageBox(const QString& text, const QString& title,
                                 platform::Buttons buttons, platform::Icon icon) override;
     QString InputBox(const QString& prompt, const QString& title) override;
+    // Answers from inputAnswers too, but records in passwordPrompts.
+    QString PasswordBox(const QString& prompt, const QString& title) override;
     void Beep() override { ++beeps; }
 
     std::deque<platform::Button> buttonAnswers;
     std::deque<QString> inputAnswers;
 
     QList<ShownMessage> messages;
-    QList<QString> inputPrompts;
+    QList<QString> inputPrompts;  // "title | prompt"
+    QList<QString> passwordPrompts;
     int beeps = 0;
+
+private:
+    QString NextInputAnswer();
 };
 
 }  // namespace brantor::testing_support
