@@ -195,7 +195,7 @@ TEST_F(CliProgramTest, WithoutPortTheStoredNumberAndItsMappingAreUsed) {
         const char* storedComPort;  // nullptr: nothing stored
         const char* mappedKey;
     };
-    const Case cases[] = {{"3", "COM3"}, {nullptr, "COM1"}, {"drei", "COM1"}};
+    const Case cases[] = {{"3", "COM3"}, {nullptr, "COM1"}, {"drei", "COM1"}, {"99", "COM1"}};
     peer.SetResponder([](const QByteArray&, int) { return Chunks{DataReply16(5)}; });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mappedKey);
