@@ -1,7 +1,7 @@
 #include "panel/cycle_time.h"
 
 #include "records/number_pattern.h"
-#include "shell/numeric_input.h"
+#include "platform/numeric_input.h"
 
 namespace brantor::panel {
 namespace {
@@ -13,8 +13,8 @@ constexpr double kDefaultCycle = 60;
 }  // namespace
 
 CycleTimeEntry ValidatedCycleTime(const QString& text, int countdown, const QLocale& locale) {
-    if (!shell::IsNumber(text, locale)) return {QStringLiteral("60"), kDefaultCycle, countdown};
-    const double seconds = shell::ClampToRange(text, kShortestCycle, kLongestCycle, locale);
+    if (!platform::IsNumber(text, locale)) return {QStringLiteral("60"), kDefaultCycle, countdown};
+    const double seconds = platform::ClampToRange(text, kShortestCycle, kLongestCycle, locale);
     return {records::FormatNumber(seconds, u"#0"), seconds,
             static_cast<int>(records::RoundHalfEven(seconds))};
 }

@@ -5,19 +5,13 @@
 #include <QAction>
 
 #include "panel/frm_veltra.h"
+#include "platform/window_texts.h"
 #include "state/app_state.h"
 
 namespace brantor::panel {
 namespace {
 
-struct LanguageText {
-    const char* control;
-    const char* property;
-    const char* german;
-    const char* english;
-};
-
-constexpr LanguageText kTexts[] = {
+constexpr platform::WindowText kTexts[] = {
     {"Frm_VELTRA", "windowTitle", "BRANTOR Fernsteuerung", "BRANTOR Remote Control"},
     {"But_print", "text", "&Drucken", "&Print"},
     {"But_Start", "text", "&Start/Stopp", "&Start/Stop"},
@@ -63,7 +57,7 @@ constexpr LanguageText kTexts[] = {
 
 // The same for each preset row; the control of row n is the base name followed by n (none for
 // row 0), and %1 in a text stands for the row's number 1..6.
-constexpr LanguageText kRowTexts[] = {
+constexpr platform::WindowText kRowTexts[] = {
     {"But_Strom", "text", "Strom %1 einstellen", "Set current %1"},
     {"But_Strom", "toolTip",
      "Messstrom des Gerätes auf den, im Fenster links gewählten, Wert einstellen",
@@ -79,25 +73,14 @@ constexpr LanguageText kRowTexts[] = {
 
 void Frm_VELTRA::ApplyTexts(int language) {
     if (language != state::kGerman && language != state::kEnglish) return;
-    const auto apply = [this, language](const QString& control, const char* property,
-                                        const QString& german, const QString& english) {
-        QObject* target = control == objectName() ? this : findChild<QObject*>(control);
-        Q_ASSERT(target);
-        target->setProperty(property, state::ByLanguage(language, german, english));
-    };
-    for (const LanguageText& text : kTexts) {
-        apply(QString::fromUtf8(text.control), text.property, QString::fromUtf8(text.german),
-              QString::fromUtf8(text.english));
-    }
+    platform::ApplyWindowTexts(*this, kTexts, language);
     for (int row = 0; row < kPresetRows; ++row) {
         const QString suffix = row == 0 ? QString() : QString::number(row);
-        for (const LanguageText& text : kRowTexts) {
-            const auto withNumber = [row](const char* utf8) {
-                const QString text = QString::fromUtf8(utf8);
-                return text.contains(QStringLiteral("%1")) ? text.arg(row + 1) : text;
-            };
-            apply(QString::fromUtf8(text.control) + suffix, text.property, withNumber(text.german),
-                  withNumber(text.english));
+        for (const platform::WindowText& text : kRowTexts) {
+            const QString chosen =
+                state::ByLanguage(language, QString::fromUtf8(text.german), QString::fromUtf8(text.english));
+            platform::SetWindowText(*this, QString::fromUtf8(text.control) + suffix, text.property,
+                                    chosen.contains(QStringLiteral("%1")) ? chosen.arg(row + 1) : chosen);
         }
     }
 }

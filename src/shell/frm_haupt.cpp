@@ -6,6 +6,7 @@
 #include <QMenuBar>
 
 #include "platform/screen_metrics.h"
+#include "platform/window_texts.h"
 #include "shell/frm_optionen.h"
 #include "shell/frm_version.h"
 #include "shell/placement.h"
@@ -15,20 +16,14 @@
 namespace brantor::shell {
 namespace {
 
-struct Caption {
-    const char* control;
-    const char* german;
-    const char* english;
-};
-
 // Menu captions by language. "&?" is the same in every language and not listed.
-constexpr Caption kMenuCaptions[] = {
-    {"Mnu_Datei", "&Datei", "&File"},
-    {"Mnu_DateiOptionen", "Opti&onen", "Opti&ons"},
-    {"Mnu_DateiBeenden", "&Beenden", "E&xit"},
-    {"Mnu_Gerät", "&Gerät", "&Instrument"},
-    {"Mnu_Fernsteuerung", "&Fernsteuerung", "&Remote control"},
-    {"Mnu_Version", "Info zu BRANTOR Win ...", "About BRANTOR Win ..."},
+constexpr platform::WindowText kMenuCaptions[] = {
+    {"Mnu_Datei", "text", "&Datei", "&File"},
+    {"Mnu_DateiOptionen", "text", "Opti&onen", "Opti&ons"},
+    {"Mnu_DateiBeenden", "text", "&Beenden", "E&xit"},
+    {"Mnu_Gerät", "text", "&Gerät", "&Instrument"},
+    {"Mnu_Fernsteuerung", "text", "&Fernsteuerung", "&Remote control"},
+    {"Mnu_Version", "text", "Info zu BRANTOR Win ...", "About BRANTOR Win ..."},
 };
 
 // Where the profile dialogs start once a port is open. A drive letter means nothing outside
@@ -48,8 +43,8 @@ QAction* NamedAction(QObject* parent, const char* name, const char* designCaptio
 }
 
 QAction* NamedMenu(QMenuBar* bar, const char* name, const char* designCaption) {
+    // The name belongs to the menu's item in the bar, which carries its caption.
     QMenu* menu = bar->addMenu(designCaption);
-    menu->setObjectName(name);
     menu->menuAction()->setObjectName(name);
     return menu->menuAction();
 }
@@ -105,11 +100,7 @@ void Frm_Haupt::CreateMenus() {
 }
 
 void Frm_Haupt::SetMenuCaptions(int language) {
-    if (language != state::kGerman && language != state::kEnglish) return;
-    for (const Caption& caption : kMenuCaptions) {
-        findChild<QAction*>(caption.control)
-            ->setText(state::ByLanguage(language, caption.german, caption.english));
-    }
+    platform::ApplyWindowTexts(*this, kMenuCaptions, language);
 }
 
 void Frm_Haupt::Load() {

@@ -16,10 +16,10 @@
 
 #include "platform/screen_metrics.h"
 #include "platform/serial_port.h"
+#include "platform/window_texts.h"
 #include "shell/frm_haupt.h"
 #include "shell/placement.h"
 #include "shell/stored_options.h"
-#include "shell/window_texts.h"
 
 namespace brantor::shell {
 namespace {
@@ -30,15 +30,15 @@ constexpr int kMaximumListWidth = 760;
 
 // Texts that differ between German and English. The port and language choices and "&OK" read
 // the same in both.
-constexpr WindowText kTexts[] = {
-    {"Frm_Optionen", "Optionen", "Options"},
-    {"Fra_Schnittstelle", "Port auswählen", "Select Port"},
-    {"Fra_Sprache", "Sprache", "Language"},
-    {"But_Firmware", "Firmware &updaten", "&Update Firmware"},
-    {"But_Abbrechen", "Ab&brechen", "&Cancel"},
-    {"Fra_Device", "Gerätedatei", "Device file"},
-    {"Lsv_Devices", "Gerät\tBeschreibung\tSeriennummer", "Device\tDescription\tSerial number"},
-    {"But_Assign", "&Zuordnen", "&Assign"},
+constexpr platform::WindowText kTexts[] = {
+    {"Frm_Optionen", "windowTitle", "Optionen", "Options"},
+    {"Fra_Schnittstelle", "title", "Port auswählen", "Select Port"},
+    {"Fra_Sprache", "title", "Sprache", "Language"},
+    {"But_Firmware", "text", "Firmware &updaten", "&Update Firmware"},
+    {"But_Abbrechen", "text", "Ab&brechen", "&Cancel"},
+    {"Fra_Device", "title", "Gerätedatei", "Device file"},
+    {"Lsv_Devices", "columns", "Gerät\tBeschreibung\tSeriennummer", "Device\tDescription\tSerial number"},
+    {"But_Assign", "text", "&Zuordnen", "&Assign"},
 };
 
 template <typename Widget>
@@ -169,7 +169,7 @@ void Frm_Optionen::Load() {
     }
     loadedLanguage_ = language;
     portTestTexts_ = PortTestTextsFor(language);
-    ApplyWindowTexts(*this, kTexts, language);
+    platform::ApplyWindowTexts(*this, kTexts, language);
     if (language == state::kGerman || language == state::kEnglish) {
         const state::MessageTable texts = OptionsMessages(language);
         services_.state.Messages.MsgNoPort = texts.MsgNoPort;

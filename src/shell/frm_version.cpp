@@ -5,10 +5,10 @@
 #include <QPushButton>
 
 #include "platform/screen_metrics.h"
+#include "platform/window_texts.h"
 #include "shell/frm_serial_change.h"
 #include "shell/placement.h"
 #include "shell/service_access.h"
-#include "shell/window_texts.h"
 
 namespace brantor::shell {
 namespace {
@@ -22,9 +22,9 @@ constexpr QRect kLabel3(7620, 9000, 975, 315);
 constexpr QRect kLblVersion(8700, 9000, 975, 315);
 constexpr QRect kButOK(9780, 8940, 1275, 495);
 
-constexpr WindowText kTexts[] = {
-    {"Frm_Version", "Version", "Version"},
-    {"Label3", "Version", "Version"},
+constexpr platform::WindowText kTexts[] = {
+    {"Frm_Version", "windowTitle", "Version", "Version"},
+    {"Label3", "text", "Version", "Version"},
 };
 
 QLabel* VersionLabel(QWidget* parent, const char* name, const QString& text) {
@@ -67,7 +67,7 @@ Frm_Version::Frm_Version(Services services, QWidget* parent)
 }
 
 void Frm_Version::Load() {
-    ApplyWindowTexts(*this, kTexts, services_.state.Language);
+    platform::ApplyWindowTexts(*this, kTexts, services_.state.Language);
     Lbl_Version_->setText(QString::fromLatin1(kVersion));
     platform::MoveToTwips(*this, services_.state.WindowX + kSecondaryWindowOffset,
                           services_.state.WindowY + kSecondaryWindowOffset);

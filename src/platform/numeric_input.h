@@ -3,7 +3,7 @@
 #include <QLocale>
 #include <QString>
 
-namespace brantor::shell {
+namespace brantor::platform {
 
 // True when the text reads as a number by the locale's rules (its decimal separator, an
 // optional sign, blanks around it); false for a null or empty text and for anything else.
@@ -13,4 +13,4 @@ bool IsNumber(const QString& text, const QLocale& locale = QLocale());
 double ClampToRange(const QString& text, double minimum, double maximum,
                     const QLocale& locale = QLocale());
 
-}  // namespace brantor::shell
+}  // namespace brantor::platform

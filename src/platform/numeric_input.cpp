@@ -1,9 +1,9 @@
-#include "shell/numeric_input.h"
+#include "platform/numeric_input.h"
 
 #include <cmath>
 #include <optional>
 
-namespace brantor::shell {
+namespace brantor::platform {
 namespace {
 
 std::optional<double> ReadNumber(const QString& text, const QLocale& locale) {
@@ -28,4 +28,4 @@ double ClampToRange(const QString& text, double minimum, double maximum, const Q
     return *value;
 }
 
-}  // namespace brantor::shell
+}  // namespace brantor::platform

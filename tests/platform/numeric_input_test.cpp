@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/numeric_input.h"
+#include "platform/numeric_input.h"
 
 namespace brantor {
 namespace {
@@ -14,14 +14,14 @@ TEST(IsNumber, AcceptsSignedDecimalsWithBlanksAndRefusesLetters) {
     };
     for (const auto& [text, expected] : cases) {
         SCOPED_TRACE(text.toStdString());
-        EXPECT_EQ(shell::IsNumber(text, english), expected);
+        EXPECT_EQ(platform::IsNumber(text, english), expected);
     }
 }
 
 TEST(IsNumber, TheLocaleDecidesTheDecimalSeparator) {
-    EXPECT_TRUE(shell::IsNumber("2,5", QLocale(QLocale::German)));
-    EXPECT_EQ(shell::ClampToRange("2,5", 0, 10, QLocale(QLocale::German)), 2.5);
-    EXPECT_EQ(shell::ClampToRange("2.5", 0, 10, QLocale(QLocale::English)), 2.5);
+    EXPECT_TRUE(platform::IsNumber("2,5", QLocale(QLocale::German)));
+    EXPECT_EQ(platform::ClampToRange("2,5", 0, 10, QLocale(QLocale::German)), 2.5);
+    EXPECT_EQ(platform::ClampToRange("2.5", 0, 10, QLocale(QLocale::English)), 2.5);
 }
 
 TEST(ClampToRange, LimitsOrTakesTheMidpoint) {
@@ -39,7 +39,7 @@ TEST(ClampToRange, LimitsOrTakesTheMidpoint) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
-        EXPECT_DOUBLE_EQ(shell::ClampToRange(c.text, c.minimum, c.maximum, english), c.expected);
+        EXPECT_DOUBLE_EQ(platform::ClampToRange(c.text, c.minimum, c.maximum, english), c.expected);
     }
 }
 

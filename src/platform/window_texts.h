@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include <span>
+
+class QObject;
+
+namespace brantor::platform {
+
+// One text of a window in both languages: the control by object name (the window itself by its
+// own name), the property it goes to ("text", "title", "windowTitle", "toolTip", or "columns"
+// for a list view's column titles separated by tabs), and its German and English text.
+struct WindowText {
+    const char* control;
+    const char* property;
+    const char* german;
+    const char* english;
+};
+
+// Sets one text on the window's control of that name.
+void SetWindowText(QObject& window, const QString& control, const char* property,
+                   const QString& text);
+
+// Sets the texts for language 1 or 2; any other language leaves the design texts.
+void ApplyWindowTexts(QObject& window, std::span<const WindowText> texts, int language);
+
+}  // namespace brantor::platform
