@@ -3,7 +3,8 @@
 // (a) An instant responder on its own thread answers every "TB" frame on a pseudo-terminal.
 //     Turnaround = from the responder's write of the last reply byte to the first byte of the
 //     next frame arriving at it: the program's own share of every transaction, plus the two
-//     hops through the pty.
+//     hops through the pty. A bare write/poll/read loop in the program's place shows what the
+//     hops cost by themselves.
 // (b) "TB" against a silent line at the real clock (ten tries of 500 ms), three times: process
 //     CPU time over wall time.
 
@@ -14,6 +15,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -118,6 +120,14 @@ double Microseconds(Clock::duration duration) {
     return std::chrono::duration<double, std::micro>(duration).count();
 }
 
+// User plus system time of the process (RUSAGE_SELF) or of the calling thread (RUSAGE_THREAD).
+double CpuSeconds(int who) {
+    rusage usage{};
+    getrusage(who, &usage);
+    const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 // The program's link at the product's clock on its side of a fresh pty.
 struct LinkOnPty {
     Pty pty;
@@ -134,22 +144,26 @@ struct LinkOnPty {
     }
 };
 
-// "TB" over and over against an instant responder: the rate and the turnaround (reply i
-// written -> frame i + 1 arrived) after the warm-up.
-void MeasureTransactions() {
-    LinkOnPty bench;
-    if (!bench.Open()) return;
-    InstantResponder responder(bench.pty.master, kStatusReply);
+// Runs the exchange over and over against an instant responder on the pty's master side and
+// prints, after the warm-up, the rate, the CPU time the exchanging thread spent per exchange,
+// and the turnaround (reply i written -> frame i + 1 arrived).
+void MeasureExchanges(const char* what, int masterFd, const std::function<bool()>& exchange) {
+    InstantResponder responder(masterFd, kStatusReply);
     int failures = 0;
     Clock::time_point start;
+    double cpuAtStart = 0;
     for (int i = 0; i < kWarmUp + kMeasured; ++i) {
-        if (i == kWarmUp) start = Clock::now();
-        if (!bench.link.Transact("TB", 0, 0)) ++failures;
+        if (i == kWarmUp) {
+            start = Clock::now();
+            cpuAtStart = CpuSeconds(RUSAGE_THREAD);
+        }
+        if (!exchange()) ++failures;
     }
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    const double cpuPerExchange = (CpuSeconds(RUSAGE_THREAD) - cpuAtStart) / kMeasured;
     responder.Stop();
     if (failures > 0) {
-        std::printf("%d of %d transactions failed\n", failures, kWarmUp + kMeasured);
+        std::printf("%-36s %d of %d exchanges failed\n", what, failures, kWarmUp + kMeasured);
         return;
     }
 
@@ -160,30 +174,50 @@ void MeasureTransactions() {
         gaps.push_back(Microseconds(arrived[i + 1] - replied[i]));
     std::sort(gaps.begin(), gaps.end());
     std::printf(
-        "Transact(\"TB\"), instant responder:  %.0f transactions/s; turnaround median %.1f us, "
-        "p99 %.1f us (%zu samples)\n",
-        kMeasured / seconds, gaps[gaps.size() / 2], gaps[gaps.size() * 99 / 100], gaps.size());
+        "%-36s %6.0f exchanges/s, CPU %4.1f us each; turnaround median %5.1f us, "
+        "p99 %6.1f us\n",
+        what, kMeasured / seconds, cpuPerExchange * 1e6, gaps[gaps.size() / 2],
+        gaps[gaps.size() * 99 / 100]);
 }
 
-double CpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+void MeasureTransactions() {
+    LinkOnPty bench;
+    if (!bench.Open()) return;
+    MeasureExchanges("Transact(\"TB\"), instant responder:", bench.pty.master,
+                     [&bench] { return bench.link.Transact("TB", 0, 0); });
+}
+
+// The same exchange by a bare blocking write/poll/read loop on the program's side: what the two
+// pty hops and the thread wake-ups cost by themselves on this machine.
+void MeasureBarePty() {
+    Pty pty;
+    const QByteArray frame = ":TB0000AA\r\n";
+    const qsizetype replyLength = qstrlen(kStatusReply);
+    MeasureExchanges("bare loop, same pty, same responder:", pty.master, [&] {
+        if (::write(pty.slave, frame.constData(), frame.size()) != frame.size()) return false;
+        char buffer[256];
+        for (qsizetype received = 0; received < replyLength;) {
+            pollfd fd{pty.slave, POLLIN, 0};
+            if (poll(&fd, 1, 1000) <= 0) return false;
+            const ssize_t count = ::read(pty.slave, buffer, sizeof buffer);
+            if (count > 0) received += count;
+        }
+        return true;
+    });
 }
 
 // One "TB" against a line nobody answers.
 void MeasureTimeOut() {
     LinkOnPty bench;
     if (!bench.Open()) return;
-    const double cpuBefore = CpuSeconds();
+    const double cpuBefore = CpuSeconds(RUSAGE_SELF);
     const Clock::time_point start = Clock::now();
     const bool acknowledged = bench.link.Transact("TB", 0, 0);
     const double wall = std::chrono::duration<double>(Clock::now() - start).count();
-    const double cpu = CpuSeconds() - cpuBefore;
-    std::printf(
-        "Transact(\"TB\"), silent line:        wall %.2f s, CPU %.1f ms = %.3f %% of one core%s\n",
-        wall, cpu * 1e3, 100 * cpu / wall, acknowledged ? " (unexpectedly acknowledged)" : "");
+    const double cpu = CpuSeconds(RUSAGE_SELF) - cpuBefore;
+    std::printf("%-36s wall %.2f s, CPU %.1f ms = %.3f %% of one core%s\n",
+                "Transact(\"TB\"), silent line:", wall, cpu * 1e3, 100 * cpu / wall,
+                acknowledged ? " (unexpectedly acknowledged)" : "");
 }
 
 }  // namespace
@@ -191,6 +225,7 @@ void MeasureTimeOut() {
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);  // the link waits in its event loop
     MeasureTransactions();
+    MeasureBarePty();
     for (int run = 0; run < 3; ++run)
         MeasureTimeOut();  // a few, as other load on the machine shows
     return 0;
