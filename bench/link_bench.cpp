@@ -128,6 +128,13 @@ double CpuSeconds(int who) {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+// Times the calling thread gave up the CPU, by waiting or by being preempted.
+long ContextSwitches() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_nvcsw + usage.ru_nivcsw;
+}
+
 // The program's link at the product's clock on its side of a fresh pty.
 struct LinkOnPty {
     Pty pty;
@@ -211,12 +218,15 @@ void MeasureTimeOut() {
     LinkOnPty bench;
     if (!bench.Open()) return;
     const double cpuBefore = CpuSeconds(RUSAGE_SELF);
+    const long wakeUpsBefore = ContextSwitches();
     const Clock::time_point start = Clock::now();
     const bool acknowledged = bench.link.Transact("TB", 0, 0);
     const double wall = std::chrono::duration<double>(Clock::now() - start).count();
     const double cpu = CpuSeconds(RUSAGE_SELF) - cpuBefore;
-    std::printf("%-36s wall %.2f s, CPU %.1f ms = %.3f %% of one core%s\n",
+    // A wait that sleeps in the dispatcher wakes a few times per try; one that spins, thousands.
+    std::printf("%-36s wall %.2f s, CPU %.1f ms = %.3f %% of one core, %ld wake-ups%s\n",
                 "Transact(\"TB\"), silent line:", wall, cpu * 1e3, 100 * cpu / wall,
+                ContextSwitches() - wakeUpsBefore,
                 acknowledged ? " (unexpectedly acknowledged)" : "");
 }
 
