@@ -61,12 +61,24 @@ std::optional<Frame> ParseFrame(std::string_view line) {
     return Frame{std::string(code), *parameter};
 }
 
+namespace {
+
+std::string DataLine(std::string_view filler, std::uint32_t value, int digits) {
+    // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) about "!" + std::string.
+    std::string body = "!";
+    body.append(filler);
+    body.append(HexDigits(value, digits));
+    return LineWithChecksum(body);
+}
+
+}  // namespace
+
 std::string DataLine16(std::string_view filler, std::uint16_t value) {
-    return LineWithChecksum("!" + std::string(filler) + HexDigits(value, 4));
+    return DataLine(filler, value, 4);
 }
 
 std::string DataLine32(std::string_view filler, std::uint32_t value) {
-    return LineWithChecksum("!" + std::string(filler) + HexDigits(value, 8));
+    return DataLine(filler, value, 8);
 }
 
 }  // namespace brantor::sim
