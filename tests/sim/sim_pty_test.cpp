@@ -22,6 +22,7 @@
 #include "sim_frames.h"
 #include "state/app_state.h"
 #include "support/scripted_ui.h"
+#include "support/sim_process.h"
 
 namespace brantor::sim {
 namespace {
@@ -32,50 +33,7 @@ using testing::Data16;
 
 constexpr auto kGenerous = 5s;
 
-// A brantor-sim process with its own settings store; the first line it prints is the device.
-class SimProcess {
-  public:
-    SimProcess(const QStringList& arguments, const QString& configHome) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("XDG_CONFIG_HOME", configHome);
-        process_.setProcessEnvironment(environment);
-        process_.start(BRANTOR_SIM, arguments);
-        const auto deadline = Clock::now() + kGenerous;
-        while (!process_.canReadLine() && Clock::now() < deadline &&
-               process_.state() != QProcess::NotRunning)
-            process_.waitForReadyRead(100);
-        devicePath_ = QString::fromLocal8Bit(process_.readLine()).trimmed().toStdString();
-    }
-
-    ~SimProcess() {
-        if (process_.state() != QProcess::NotRunning) {
-            process_.kill();
-            process_.waitForFinished();
-        }
-    }
-
-    const std::string& DevicePath() const { return devicePath_; }
-
-    // Exit code after the signal, or -1 when it did not end normally in time.
-    int StopWith(int signal) {
-        ::kill(static_cast<pid_t>(process_.processId()), signal);
-        return ExitCode();
-    }
-
-    int ExitCode() {
-        if (!process_.waitForFinished(
-                static_cast<int>(std::chrono::milliseconds(kGenerous).count())) &&
-            process_.state() != QProcess::NotRunning)
-            return -1;
-        return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
-    }
-
-    QByteArray ErrorOutput() { return process_.readAllStandardError(); }
-
-  private:
-    QProcess process_;
-    std::string devicePath_;
-};
+using testing_support::SimProcess;
 
 // The program's end of the line, spoken to through plain termios.
 class TermiosClient {
@@ -152,10 +110,9 @@ std::string FileText(const std::string& path) {
 }
 
 TEST_F(SimPtyTest, SilentAtTheWrongSpeedAnswersAtItsOwn) {
-    const std::string log = PathIn("traffic.log");
-    SimProcess sim({"--variant", "115200", "--log", QString::fromStdString(log)}, ConfigHome());
-    ASSERT_TRUE(sim.DevicePath().starts_with("/dev/pts/")) << sim.DevicePath();
-    TermiosClient client(sim.DevicePath());
+    SimProcess sim({"--variant", "115200"}, ConfigHome());
+    ASSERT_TRUE(sim.DevicePath().startsWith("/dev/pts/")) << sim.DevicePath().toStdString();
+    TermiosClient client(sim.DevicePath().toStdString());
     ASSERT_TRUE(client.IsOpen());
     const std::string frame = ":TB0000AA\r\n";
 
@@ -168,7 +125,7 @@ TEST_F(SimPtyTest, SilentAtTheWrongSpeedAnswersAtItsOwn) {
     EXPECT_EQ(client.Collect(22, kGenerous), Data16("TB", 0));
 
     EXPECT_EQ(sim.StopWith(SIGTERM), 0);
-    const std::string traffic = FileText(log);
+    const std::string traffic = sim.TrafficLog().toStdString();
     EXPECT_NE(traffic.find(R"(rx 9600    ":TB0000AA\r\n" (not heard))"), std::string::npos)
         << traffic;
     EXPECT_NE(traffic.find(R"(rx 115200  ":TB0000AA\r\n")"
@@ -182,7 +139,7 @@ TEST_F(SimPtyTest, SilentAtTheWrongSpeedAnswersAtItsOwn) {
 TEST_F(SimPtyTest, ProgramLinkFindsTheRegisteredInstrumentAfterTheBaudFallback) {
     SimProcess sim({"--variant", "115200", "--serial", "628", "--register", "COM1"}, ConfigHome());
     platform::SettingsStore settings(StoreFile());
-    EXPECT_EQ(settings.Read("Ports", "COM1").toStdString(), sim.DevicePath());
+    EXPECT_EQ(settings.Read("Ports", "COM1"), sim.DevicePath());
 
     state::AppState app;
     testing_support::ScriptedUi ui;
@@ -219,7 +176,7 @@ TEST_F(SimPtyTest, LoaderWritesTheImageOfTheRecordsItAccepts) {
     const std::string image = PathIn("image.bin");
     SimProcess sim({"--loader", "--erase-time", "0", "--image-out", QString::fromStdString(image)},
                    ConfigHome());
-    TermiosClient client(sim.DevicePath());
+    TermiosClient client(sim.DevicePath().toStdString());
     client.SetBaud(B9600);
     const std::string handshake = client.CollectUntil(
         [](const std::string& r) { return r.find('U') != std::string::npos; }, kGenerous);
@@ -243,7 +200,7 @@ TEST_F(SimPtyTest, LoaderWritesTheImageOfTheRecordsItAccepts) {
 
 TEST_F(SimPtyTest, CloseFaultHangsUpTheLineAndEnds) {
     SimProcess sim({"--fault", "close"}, ConfigHome());
-    TermiosClient client(sim.DevicePath());
+    TermiosClient client(sim.DevicePath().toStdString());
     client.SetBaud(B9600);
     client.Write(":TB0000AA\r\n");
     EXPECT_EQ(client.Collect(1, kGenerous), "");

@@ -3,6 +3,8 @@
 #include <QDeadlineTimer>
 #include <QFile>
 
+#include <signal.h>
+
 #include <algorithm>
 
 namespace brantor::testing_support {
@@ -38,7 +40,12 @@ QByteArray Unspelt(QByteArrayView spelt) {
 
 }  // namespace
 
-SimProcess::SimProcess(const QStringList& arguments) {
+SimProcess::SimProcess(const QStringList& arguments, const QString& configHome) {
+    if (!configHome.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+        process_.setProcessEnvironment(environment);
+    }
     process_.start(BRANTOR_SIM_PATH, QStringList(arguments) << "--log" << dir_.filePath("traffic"));
     // The first line the stand-in prints is its device.
     const QDeadlineTimer deadline(kStartLimitMs);
@@ -58,11 +65,25 @@ SimProcess::~SimProcess() {
     }
 }
 
-QList<QByteArray> SimProcess::ReceivedFrames() const {
+int SimProcess::StopWith(int signal) {
+    ::kill(static_cast<pid_t>(process_.processId()), signal);
+    return ExitCode();
+}
+
+int SimProcess::ExitCode() {
+    if (!process_.waitForFinished(kStartLimitMs) && process_.state() != QProcess::NotRunning)
+        return -1;
+    return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
+}
+
+QByteArray SimProcess::TrafficLog() const {
     QFile log(dir_.filePath("traffic"));
-    if (!log.open(QIODevice::ReadOnly)) return {};
+    return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
+}
+
+QList<QByteArray> SimProcess::ReceivedFrames() const {
     QByteArray heard;
-    for (const QByteArray& line : log.readAll().split('\n')) {
+    for (const QByteArray& line : TrafficLog().split('\n')) {
         if (!line.contains(" rx ") || line.endsWith("(not heard)")) continue;
         const qsizetype first = line.indexOf('"');
         const qsizetype last = line.lastIndexOf('"');

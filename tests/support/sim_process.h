@@ -13,8 +13,9 @@ namespace brantor::testing_support {
 // which frames reached the instrument, and is stopped with SIGTERM when the object goes.
 class SimProcess {
   public:
-    // Options as on brantor-sim's command line ("--variant", "115200", "--firmware", "399" ...).
-    explicit SimProcess(const QStringList& arguments = {});
+    // Options as on brantor-sim's command line ("--variant", "115200", "--firmware", "399" ...);
+    // with a config home, the stand-in's --register writes to the settings store there.
+    explicit SimProcess(const QStringList& arguments = {}, const QString& configHome = {});
     ~SimProcess();
 
     SimProcess(const SimProcess&) = delete;
@@ -26,6 +27,13 @@ class SimProcess {
     // Every frame the instrument heard, in order, line end included (":T00001EF\r\n"). Chunks
     // sent at a speed it does not answer at are left out.
     QList<QByteArray> ReceivedFrames() const;
+    // The traffic log as the stand-in wrote it.
+    QByteArray TrafficLog() const;
+
+    // Sends the signal and returns the exit code, or -1 when it did not end normally in time.
+    int StopWith(int signal);
+    int ExitCode();
+    QByteArray ErrorOutput() { return process_.readAllStandardError(); }
 
   private:
     QTemporaryDir dir_;
