@@ -15,7 +15,7 @@ using testing::Request;
 
 TEST(SimFaults, SpecSyntax) {
     struct Case {
-        std::string spec;
+        std::string faultText;
         std::optional<Fault> fault;
     };
     const auto fault = [](FaultKind kind, std::optional<int> frames,
@@ -46,13 +46,13 @@ TEST(SimFaults, SpecSyntax) {
         {"late:600001", std::nullopt},
         {"close:1", std::nullopt},
     };
-    for (const Case& c : cases) EXPECT_EQ(ParseFault(c.spec), c.fault) << c.spec;
+    for (const Case& c : cases) EXPECT_EQ(ParseFault(c.faultText), c.fault) << c.faultText;
 }
 
-InstrumentConfig WithFaults(const std::vector<std::string>& specs) {
+InstrumentConfig WithFaults(const std::vector<std::string>& faultTexts) {
     InstrumentConfig config;
     config.firmware = 339;
-    for (const std::string& spec : specs) config.faults.push_back(ParseFault(spec).value());
+    for (const std::string& faultText : faultTexts) config.faults.push_back(ParseFault(faultText).value());
     return config;
 }
 
@@ -62,8 +62,8 @@ struct Answer {
 };
 
 // "A1" 250 at 10 s under a fault for one frame, then a look at what it did to the set current.
-Answer AnswerUnder(const std::string& spec) {
-    Instrument instrument(WithFaults({spec}));
+Answer AnswerUnder(const std::string& faultText) {
+    Instrument instrument(WithFaults({faultText}));
     Answer answer;
     answer.sent = instrument.Receive(10s, 9600, Request("A1", 250)).transmissions;
     instrument.Receive(11s, 9600, Request("T0", 18));
@@ -77,7 +77,7 @@ Answer AnswerUnder(const std::string& spec) {
 TEST(SimFaults, EachFaultSpoilsTheReplyItsOwnWay) {
     const std::string badAck = ":RETORE30\r\n";
     struct Case {
-        std::string spec;
+        std::string faultText;
         std::vector<Transmission> sent;
         bool commandRuns;
     };
@@ -87,8 +87,8 @@ TEST(SimFaults, EachFaultSpoilsTheReplyItsOwnWay) {
         {"late:750:1", {{10750ms, kAck}}, true},     {"close", {{10s, "", true}}, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.spec);
-        const Answer answer = AnswerUnder(c.spec);
+        SCOPED_TRACE(c.faultText);
+        const Answer answer = AnswerUnder(c.faultText);
         EXPECT_EQ(answer.sent, c.sent);
         EXPECT_EQ(answer.setCurrentAfterwards, c.commandRuns ? 250 : 100);
     }

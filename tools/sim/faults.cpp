@@ -34,14 +34,14 @@ std::optional<int> ParseCount(std::string_view text, int lowest, int highest) {
     return value;
 }
 
-std::vector<std::string_view> SplitAtColons(std::string_view spec) {
+std::vector<std::string_view> SplitAtColons(std::string_view faultText) {
     std::vector<std::string_view> fields;
-    for (std::size_t colon = spec.find(':'); colon != std::string_view::npos;
-         colon = spec.find(':')) {
-        fields.push_back(spec.substr(0, colon));
-        spec.remove_prefix(colon + 1);
+    for (std::size_t colon = faultText.find(':'); colon != std::string_view::npos;
+         colon = faultText.find(':')) {
+        fields.push_back(faultText.substr(0, colon));
+        faultText.remove_prefix(colon + 1);
     }
-    fields.push_back(spec);
+    fields.push_back(faultText);
     return fields;
 }
 
@@ -56,8 +56,8 @@ std::string WithWrongChecksum(std::string reply) {
 
 }  // namespace
 
-std::optional<Fault> ParseFault(std::string_view spec) {
-    const std::vector<std::string_view> fields = SplitAtColons(spec);
+std::optional<Fault> ParseFault(std::string_view faultText) {
+    const std::vector<std::string_view> fields = SplitAtColons(faultText);
     std::optional<FaultKind> kind;
     for (const auto& [name, candidate] : kKinds)
         if (fields.front() == name) kind = candidate;

@@ -1,6 +1,6 @@
 #pragma once
 
-// Misbehaviour on request. A fault spec is KIND, KIND:N or, for late replies, late:MS and
+// Misbehaviour on request. A fault is written KIND, KIND:N or, for late replies, late:MS and
 // late:MS:N; N counts the frames the fault applies to, and without it the fault applies to every
 // frame from then on.
 //   noise      a burst of garbage, then the reply a moment later
@@ -34,8 +34,8 @@ struct Fault {
     bool operator==(const Fault&) const = default;
 };
 
-// nullopt when the spec does not follow the syntax above.
-std::optional<Fault> ParseFault(std::string_view spec);
+// nullopt when the text does not follow the syntax above.
+std::optional<Fault> ParseFault(std::string_view faultText);
 
 // Whether the instrument still carries out a command whose reply this fault spoils.
 bool CommandRunsUnder(FaultKind kind);

@@ -148,7 +148,7 @@ Instrument:
   --spread PERCENT        each measurement lies within this many per cent of it (default 0)
   --records N             records stored in the ring at switch-on, 0..100 (default 0)
   --no-tc                 never answer TC, as an instrument with outdated firmware
-  --fault SPEC            misbehave as SPEC says (below); may be given several times
+  --fault FAULT           misbehave as FAULT says (below); may be given several times
 
 Boot loader:
   --loader                play the boot loader of a firmware update instead, at any speed
@@ -161,7 +161,7 @@ Both:
   --log FILE              write every chunk received and sent, with times, to FILE
   --help                  show this text
 
-Faults (SPEC), each for the next N frames, or for every frame when N is left out:
+Faults (FAULT), each for the next N frames, or for every frame when N is left out:
   noise[:N]               garbage characters, then the reply 30 ms later
   cut[:N]                 only the first half of the reply
   checksum[:N]            a wrong checksum in the reply's first line
