@@ -10,7 +10,7 @@
 #include "link/link.h"
 #include "platform/serial_port.h"
 #include "platform/settings_store.h"
-#include "shell/stored_options.h"  // header only: read the options exactly as brantor-win does
+#include "state/stored_options.h"  // header only: read the options exactly as brantor-win does
 #include "state/app_state.h"
 
 namespace {
@@ -23,7 +23,7 @@ int Run(const cli::CliCommand& command, QTextStream& out, QTextStream& err) {
     platform::SettingsStore settings;
     state::AppState app;
     app.Language = command.language.value_or(
-        settings.ReadInt(shell::kOptionsSection, shell::kKeyLanguage).value_or(state::kGerman));
+        settings.ReadInt(state::kOptionsSection, state::kKeyLanguage).value_or(state::kGerman));
     cli::ConsoleUi ui(err);
 
     link::Link::DeviceResolver deviceFor;
@@ -38,7 +38,7 @@ int Run(const cli::CliCommand& command, QTextStream& out, QTextStream& err) {
         link.SetVariant9600(true);
     } else {
         link.SetComPort(
-            shell::StoredComPort(settings.ReadInt(shell::kOptionsSection, shell::kKeyComPort)));
+            state::StoredComPort(settings.ReadInt(state::kOptionsSection, state::kKeyComPort)));
         const QString device = deviceFor(link.ComPort());
         // Not fatal: the transaction on the closed port reports it as brantor-win would.
         if (!link.OpenPort9600()) err << "brantor-cli: cannot open " << device << Qt::endl;

@@ -200,9 +200,8 @@ class Frm_VELTRA : public QDialog {
     QMenuBar* menuBar_ = nullptr;
     QWidget* client_ = nullptr;  // the window below the menu bar, laid out in twips
     QList<QWidget*> demoFrame_;
-    ListSizes listSizes_{6915, 6135};
-    bool movingFocusToStart_ = false;  // ConfirmCycleTime moves the focus on  // twips, as designed
-                                       // until the window is resized
+    ListSizes listSizes_{6915, 6135};  // twips, as designed until the window is resized
+    bool movingFocusToStart_ = false;  // ConfirmCycleTime moves the focus on
 };
 
 }  // namespace brantor::panel

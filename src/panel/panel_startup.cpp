@@ -39,9 +39,6 @@ constexpr int kDemoRiseTime = 1000;
 constexpr int kDemoHoldTime = 3000;
 constexpr int kDemoFallTime = 1000;
 
-// The window opens beside the main window.
-constexpr int kOffsetFromMainWindow = 300;
-
 bool IsSet(int word, int bit) {
     return (word & bit) != 0;
 }
@@ -173,8 +170,8 @@ void Frm_VELTRA::ChooseDateOrder() {
 }
 
 void Frm_VELTRA::PlaceWindow() {
-    platform::MoveToTwips(*this, services_.state.WindowX + kOffsetFromMainWindow,
-                          services_.state.WindowY + kOffsetFromMainWindow);
+    platform::MoveToTwips(*this, services_.state.WindowX + state::kSecondaryWindowOffset,
+                          services_.state.WindowY + state::kSecondaryWindowOffset);
     ResizeToDesign();
 }
 

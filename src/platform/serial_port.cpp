@@ -50,7 +50,6 @@ QByteArray SerialPort::ReadAll() { return port_.isOpen() ? port_.readAll() : QBy
 
 qint64 SerialPort::BytesAvailable() const { return port_.isOpen() ? port_.bytesAvailable() : 0; }
 
-qint64 SerialPort::BytesToWrite() const { return port_.isOpen() ? port_.bytesToWrite() : 0; }
 
 bool SerialPort::DiscardInput() {
     if (!port_.isOpen()) return false;

@@ -38,7 +38,6 @@ public:
     bool Write(const QByteArray& bytes);
     QByteArray ReadAll();
     qint64 BytesAvailable() const;
-    qint64 BytesToWrite() const;
     // Drops everything received so far; false when the port is not open.
     bool DiscardInput();
 

@@ -11,7 +11,7 @@
 #include "shell/frm_version.h"
 #include "shell/placement.h"
 #include "shell/startup_messages.h"
-#include "shell/stored_options.h"
+#include "state/stored_options.h"
 
 namespace brantor::shell {
 namespace {
@@ -107,8 +107,8 @@ void Frm_Haupt::Load() {
     RestorePlacement(platform::MetricsOf(*screen()));
 
     platform::SettingsStore& settings = services_.settings;
-    services_.link.SetComPort(StoredComPort(settings.ReadInt(kOptionsSection, kKeyComPort)));
-    const int language = settings.ReadInt(kOptionsSection, kKeyLanguage).value_or(state::kGerman);
+    services_.link.SetComPort(state::StoredComPort(settings.ReadInt(state::kOptionsSection, state::kKeyComPort)));
+    const int language = settings.ReadInt(state::kOptionsSection, state::kKeyLanguage).value_or(state::kGerman);
     services_.state.Language = language;
     // The link's timers already wait disabled, Tim_Link at 500 ms.
 
@@ -135,7 +135,7 @@ void Frm_Haupt::RestorePlacement(const platform::ScreenMetrics& metrics) {
 
 void Frm_Haupt::ProbePort() {
     // Each failed open advances ComPort by one and 15 wraps to 1: every number once.
-    for (int attempt = kFirstComPort; attempt <= kLastComPort; ++attempt) {
+    for (int attempt = state::kFirstComPort; attempt <= state::kLastComPort; ++attempt) {
         if (services_.link.OpenPort9600()) {
             services_.state.ProfileDrive = StartProfilePlace();
             services_.state.ProfilePath = StartProfilePlace();
@@ -163,8 +163,8 @@ void Frm_Haupt::SaveOnExit() {
     settings.Write(kPositionSection, kKeyY, metrics.ToTwips(y()));
     settings.Write(kPositionSection, kKeyWidth, size.width());
     settings.Write(kPositionSection, kKeyHeight, size.height());
-    settings.Write(kOptionsSection, kKeyComPort, services_.link.ComPort());
-    settings.Write(kOptionsSection, kKeyLanguage, services_.state.Language);
+    settings.Write(state::kOptionsSection, state::kKeyComPort, services_.link.ComPort());
+    settings.Write(state::kOptionsSection, state::kKeyLanguage, services_.state.Language);
     settings.Sync();
 }
 

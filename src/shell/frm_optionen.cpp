@@ -19,7 +19,7 @@
 #include "platform/window_texts.h"
 #include "shell/frm_haupt.h"
 #include "shell/placement.h"
-#include "shell/stored_options.h"
+#include "state/stored_options.h"
 
 namespace brantor::shell {
 namespace {
@@ -86,7 +86,7 @@ QGroupBox* Frm_Optionen::CreatePortGroup() {
     auto* frame = Named(new QGroupBox(QStringLiteral("Schnittstelle")), "Fra_Schnittstelle");
     auto* layout = new QGridLayout(frame);
     auto* group = new QButtonGroup(frame);
-    for (int number = kFirstComPort; number <= kLastComPort; ++number) {
+    for (int number = state::kFirstComPort; number <= state::kLastComPort; ++number) {
         // COM1..COM9 carry their digit as the access key; two-digit numbers have none.
         const QString caption = number < 10 ? QStringLiteral("COM&%1").arg(number)
                                             : QStringLiteral("COM%1").arg(number);
@@ -161,7 +161,7 @@ void Frm_Optionen::FillDeviceList() {
 }
 
 void Frm_Optionen::Load() {
-    Opt_Com(StoredComPort(services_.link.ComPort()))->setChecked(true);
+    Opt_Com(state::StoredComPort(services_.link.ComPort()))->setChecked(true);
 
     const int language = services_.state.Language;
     for (const auto& [number, option] : LanguageOptions()) {
@@ -180,15 +180,15 @@ void Frm_Optionen::Load() {
     FillDeviceList();
 #endif
     ShowChosenDevice();
-    platform::MoveToTwips(*this, services_.state.WindowX + kSecondaryWindowOffset,
-                          services_.state.WindowY + kSecondaryWindowOffset);
+    platform::MoveToTwips(*this, services_.state.WindowX + state::kSecondaryWindowOffset,
+                          services_.state.WindowY + state::kSecondaryWindowOffset);
 }
 
 int Frm_Optionen::SelectedComPort() const {
-    for (int number = kFirstComPort; number <= kLastComPort; ++number) {
+    for (int number = state::kFirstComPort; number <= state::kLastComPort; ++number) {
         if (Opt_Com(number)->isChecked()) return number;
     }
-    return kFirstComPort;
+    return state::kFirstComPort;
 }
 
 std::array<std::pair<int, QRadioButton*>, 4> Frm_Optionen::LanguageOptions() const {
@@ -243,7 +243,7 @@ bool Frm_Optionen::ApplyAndTestPort() {
 
     const QList<PreviousMapping> previous = ApplyAssignments();
     const QString chosenDevice = platform::PortDevice(chosen, settings);
-    for (int attempt = kFirstComPort; attempt <= kLastComPort; ++attempt) {
+    for (int attempt = state::kFirstComPort; attempt <= state::kLastComPort; ++attempt) {
         if (!link.OpenPort9600()) continue;
         if (link.ComPort() != chosen) {
             const QString text = PortChangedText(portTestTexts_, chosen, link.ComPort());
@@ -251,8 +251,8 @@ bool Frm_Optionen::ApplyAndTestPort() {
                 WithAccessCause(text, loadedLanguage_, chosenDevice, devices_.access(chosenDevice)),
                 portTestTexts_.title, platform::Buttons::Ok, platform::Icon::Error);
         }
-        settings.Write(kOptionsSection, kKeyComPort, link.ComPort());
-        settings.Write(kOptionsSection, kKeyLanguage, app.Language);
+        settings.Write(state::kOptionsSection, state::kKeyComPort, link.ComPort());
+        settings.Write(state::kOptionsSection, state::kKeyLanguage, app.Language);
         settings.Sync();
         return true;
     }

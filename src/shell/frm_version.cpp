@@ -69,8 +69,8 @@ Frm_Version::Frm_Version(Services services, QWidget* parent)
 void Frm_Version::Load() {
     platform::ApplyWindowTexts(*this, kTexts, services_.state.Language);
     Lbl_Version_->setText(QString::fromLatin1(kVersion));
-    platform::MoveToTwips(*this, services_.state.WindowX + kSecondaryWindowOffset,
-                          services_.state.WindowY + kSecondaryWindowOffset);
+    platform::MoveToTwips(*this, services_.state.WindowX + state::kSecondaryWindowOffset,
+                          services_.state.WindowY + state::kSecondaryWindowOffset);
 }
 
 bool Frm_Version::KeyUp(int key, Qt::KeyboardModifiers modifiers) {

@@ -18,8 +18,6 @@ struct Placement {
 
 inline constexpr int kMinimumWindowWidth = 12500;
 inline constexpr int kMinimumWindowHeight = 10000;
-// The shell's other windows open this far right of and below the main window's restored place.
-inline constexpr int kSecondaryWindowOffset = 300;
 
 // Section and keys of the stored placement.
 inline constexpr char kPositionSection[] = "Position";

@@ -40,6 +40,10 @@ inline QString ByLanguage(int language, const QString& german, const QString& en
     return {};
 }
 
+// The options, about and panel windows open this far right of and below the main window's
+// restored place (twips).
+inline constexpr int kSecondaryWindowOffset = 300;
+
 // Program-wide state that every window reads; created once by main and passed by reference.
 struct AppState {
     int Language = kGerman;

@@ -46,7 +46,7 @@ TEST(ServiceAccess, DefaultPasswordMatchesOnlyExactly) {
     const TempSettings settings;
     const auto stored = shell::StoredServicePassword(settings.store);
     ASSERT_TRUE(stored);
-    EXPECT_EQ(stored->iterations, shell::kServiceHashIterations);
+    EXPECT_EQ(stored->iterations, 310000);
     EXPECT_TRUE(shell::MatchesServicePassword("4817", stored));
     for (const char* typed : {" 4817", "4817 ", "4818"}) {
         SCOPED_TRACE(typed);

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-namespace brantor::shell {
+namespace brantor::state {
 
 // Section and keys of the options the main window restores and the options dialog changes.
 inline constexpr char kOptionsSection[] = "Optionen";
@@ -17,4 +17,4 @@ inline int StoredComPort(std::optional<int> stored) {
     return stored && *stored >= kFirstComPort && *stored <= kLastComPort ? *stored : kFirstComPort;
 }
 
-}  // namespace brantor::shell
+}  // namespace brantor::state
