@@ -15,9 +15,13 @@
 
 #include "panel/shapes.h"
 #include "panel/status_lamps.h"
+#include "platform/window_texts.h"
 
 namespace brantor::panel {
 namespace {
+
+using platform::Named;
+using platform::NamedAction;
 
 using namespace std::chrono_literals;
 
@@ -56,21 +60,9 @@ QString Text(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
 
-template <typename Control>
-Control* Named(Control* control, const QString& name) {
-    control->setObjectName(name);
-    return control;
-}
-
 // Name of the control of preset row n: "Txt_Strom", "Txt_Strom1" .. "Txt_Strom5".
 QString RowName(const char* base, int row) {
     return row == 0 ? Text(base) : Text(base) + QString::number(row);
-}
-
-QAction* NamedAction(QMenu* menu, const char* name, const char* designCaption) {
-    QAction* action = menu->addAction(Text(designCaption));
-    action->setObjectName(name);
-    return action;
 }
 
 }  // namespace

@@ -1,10 +1,15 @@
 #include "platform/window_texts.h"
 
+#include <QMenu>
 #include <QTreeWidget>
 
 #include "state/app_state.h"
 
 namespace brantor::platform {
+
+QAction* NamedAction(QMenu* menu, const QString& name, const QString& designCaption) {
+    return Named(menu->addAction(designCaption), name);
+}
 
 void SetWindowText(QObject& window, const QString& control, const char* property,
                    const QString& text) {

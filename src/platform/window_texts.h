@@ -4,6 +4,8 @@
 
 #include <span>
 
+class QAction;
+class QMenu;
 class QObject;
 
 namespace brantor::platform {
@@ -17,6 +19,16 @@ struct WindowText {
     const char* german;
     const char* english;
 };
+
+// Gives a control the name its window's texts and the tests find it by.
+template <typename Control>
+Control* Named(Control* control, const QString& name) {
+    control->setObjectName(name);
+    return control;
+}
+
+// A new item at the end of the menu, named, with its design caption.
+QAction* NamedAction(QMenu* menu, const QString& name, const QString& designCaption);
 
 // Sets one text on the window's control of that name.
 void SetWindowText(QObject& window, const QString& control, const char* property,

@@ -36,12 +36,6 @@ QString StartProfilePlace() {
 #endif
 }
 
-QAction* NamedAction(QObject* parent, const char* name, const char* designCaption) {
-    auto* action = new QAction(designCaption, parent);
-    action->setObjectName(name);
-    return action;
-}
-
 QAction* NamedMenu(QMenuBar* bar, const char* name, const char* designCaption) {
     // The name belongs to the menu's item in the bar, which carries its caption.
     QMenu* menu = bar->addMenu(designCaption);
@@ -72,19 +66,17 @@ Frm_Haupt::Frm_Haupt(Services services, QWidget* parent)
 void Frm_Haupt::CreateMenus() {
     QMenuBar* bar = menuBar();
     Mnu_Datei_ = NamedMenu(bar, "Mnu_Datei", "&Datei");
-    Mnu_DateiOptionen_ = NamedAction(this, "Mnu_DateiOptionen", "Opti&onen");
-    Mnu_DateiBeenden_ = NamedAction(this, "Mnu_DateiBeenden", "&Beenden");
-    Mnu_Datei_->menu()->addAction(Mnu_DateiOptionen_);
+    Mnu_DateiOptionen_ =
+        platform::NamedAction(Mnu_Datei_->menu(), "Mnu_DateiOptionen", "Opti&onen");
     Mnu_Datei_->menu()->addSeparator();
-    Mnu_Datei_->menu()->addAction(Mnu_DateiBeenden_);
+    Mnu_DateiBeenden_ = platform::NamedAction(Mnu_Datei_->menu(), "Mnu_DateiBeenden", "&Beenden");
 
     Mnu_Geraet_ = NamedMenu(bar, "Mnu_Gerät", "&Gerät");
-    Mnu_Fernsteuerung_ = NamedAction(this, "Mnu_Fernsteuerung", "&Fernsteuerung");
-    Mnu_Geraet_->menu()->addAction(Mnu_Fernsteuerung_);
+    Mnu_Fernsteuerung_ =
+        platform::NamedAction(Mnu_Geraet_->menu(), "Mnu_Fernsteuerung", "&Fernsteuerung");
 
     Mnu_Help_ = NamedMenu(bar, "Mnu_Help", "&?");
-    Mnu_Version_ = NamedAction(this, "Mnu_Version", "Info zu BRANTOR Win");
-    Mnu_Help_->menu()->addAction(Mnu_Version_);
+    Mnu_Version_ = platform::NamedAction(Mnu_Help_->menu(), "Mnu_Version", "Info zu BRANTOR Win");
 
     connect(Mnu_DateiBeenden_, &QAction::triggered, this, &QWidget::close);
     connect(Mnu_DateiOptionen_, &QAction::triggered, this, [this] {

@@ -24,6 +24,8 @@
 namespace brantor::shell {
 namespace {
 
+using platform::Named;
+
 constexpr int kPortRows = 5;
 constexpr int kMinimumListWidth = 420;  // pixels
 constexpr int kMaximumListWidth = 760;
@@ -40,12 +42,6 @@ constexpr platform::WindowText kTexts[] = {
     {"Lsv_Devices", "columns", "Gerät\tBeschreibung\tSeriennummer", "Device\tDescription\tSerial number"},
     {"But_Assign", "text", "&Zuordnen", "&Assign"},
 };
-
-template <typename Widget>
-Widget* Named(Widget* widget, const char* name) {
-    widget->setObjectName(name);
-    return widget;
-}
 
 }  // namespace
 
