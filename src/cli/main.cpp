@@ -10,8 +10,8 @@
 #include "link/link.h"
 #include "platform/serial_port.h"
 #include "platform/settings_store.h"
-#include "state/stored_options.h"  // header only: read the options exactly as brantor-win does
 #include "state/app_state.h"
+#include "state/stored_options.h"  // header only: read the options exactly as brantor-win does
 
 namespace {
 

@@ -8,7 +8,9 @@ namespace {
 constexpr std::array<QByteArrayView, 8> kData16Codes = {"TF", "TE", "TD", "TC",
                                                         "TB", "TA", "T9", "T2"};
 
-int Unsigned16(int reply) { return reply < 0 ? reply + 65536 : reply; }
+int Unsigned16(int reply) {
+    return reply < 0 ? reply + 65536 : reply;
+}
 
 }  // namespace
 

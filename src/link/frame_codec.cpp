@@ -8,7 +8,8 @@ namespace {
 constexpr char kHexDigits[] = "0123456789ABCDEF";
 
 void AppendHex(QByteArray& out, std::uint32_t value, int digits) {
-    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) out += kHexDigits[(value >> shift) & 0xF];
+    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4)
+        out += kHexDigits[(value >> shift) & 0xF];
 }
 
 // Digits at positions first..first+count-1 read as one number, most significant first.
@@ -45,9 +46,12 @@ int FrameChecksum(QByteArrayView text) {
 
 int ExpectedReplyLength(QByteArrayView code) {
     switch (ReplyClassOf(code)) {
-        case ReplyClass::Data32: return 26;
-        case ReplyClass::Data16: return 22;
-        case ReplyClass::Plain: return 11;
+        case ReplyClass::Data32:
+            return 26;
+        case ReplyClass::Data16:
+            return 22;
+        case ReplyClass::Plain:
+            return 11;
     }
     return 11;
 }
@@ -79,7 +83,8 @@ Reply32 DecodeReply32(QByteArrayView reply) {
     result.low = HexNumberAt(line, 8, 4);
     const int first = HexDigitAt(line, 4);
     const long long low28 = HexNumberAt(line, 5, 7);
-    const long long value = first <= 7 ? first * (1LL << 28) + low28 : low28 - (16 - first) * (1LL << 28);
+    const long long value =
+        first <= 7 ? first * (1LL << 28) + low28 : low28 - (16 - first) * (1LL << 28);
     result.value = static_cast<std::int32_t>(value);
     result.valid = ChecksumMatches(line, 12);
     return result;

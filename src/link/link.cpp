@@ -22,12 +22,15 @@ constexpr int kHighBaud = 115200;
 
 }  // namespace
 
-int NextComPort(int comPort) { return comPort >= 1 && comPort <= 14 ? comPort + 1 : 1; }
+int NextComPort(int comPort) {
+    return comPort >= 1 && comPort <= 14 ? comPort + 1 : 1;
+}
 
 Link::Link(const state::AppState& app, platform::Ui& ui, platform::SettingsStore& settings,
            platform::Timing timing, QObject* parent)
-    : Link(app, ui, settings, timing,
-           [&settings](int comPort) { return platform::PortDevice(comPort, settings); }, parent) {}
+    : Link(
+          app, ui, settings, timing,
+          [&settings](int comPort) { return platform::PortDevice(comPort, settings); }, parent) {}
 
 Link::Link(const state::AppState& app, platform::Ui& ui, platform::SettingsStore& settings,
            platform::Timing timing, DeviceResolver deviceFor, QObject* parent)
@@ -47,9 +50,13 @@ Link::Link(const state::AppState& app, platform::Ui& ui, platform::SettingsStore
     connect(&timTransfer_, &QTimer::timeout, this, [this] { transferTimedOut_ = true; });
 }
 
-bool Link::OpenPort9600() { return OpenPort(kLowBaud); }
+bool Link::OpenPort9600() {
+    return OpenPort(kLowBaud);
+}
 
-bool Link::OpenPort115200() { return OpenPort(kHighBaud); }
+bool Link::OpenPort115200() {
+    return OpenPort(kHighBaud);
+}
 
 bool Link::OpenPort(int baud) {
     highBaud_ = baud == kHighBaud;
@@ -58,9 +65,13 @@ bool Link::OpenPort(int baud) {
     return false;
 }
 
-void Link::ClosePort() { port_.Close(); }
+void Link::ClosePort() {
+    port_.Close();
+}
 
-bool Link::PortOpen() const { return port_.IsOpen(); }
+bool Link::PortOpen() const {
+    return port_.IsOpen();
+}
 
 QString Link::Text(const char* german, const char* english) const {
     return state::ByLanguage(app_.Language, QString::fromUtf8(german), QString::fromUtf8(english));
@@ -113,7 +124,8 @@ bool Link::Transact(QByteArrayView code, std::int32_t parameter, std::int32_t de
 // command carries no data or its data line is valid.
 bool Link::DecodesAsData() {
     switch (ReplyClassOf(lastCommand_)) {
-        case ReplyClass::Plain: return true;
+        case ReplyClass::Plain:
+            return true;
         case ReplyClass::Data16: {
             const Reply16 reply = DecodeReply16(lastReply_);
             replyValue_ = reply.value;
@@ -176,12 +188,20 @@ bool Link::WriteParam(int address, std::int32_t value, QByteArrayView writeCode)
     return Transact("T0", address, 0) && Transact(writeCode, value, 0);
 }
 
-bool Link::ReadParam16(int address) { return ReadParam(address, "T2"); }
+bool Link::ReadParam16(int address) {
+    return ReadParam(address, "T2");
+}
 
-bool Link::ReadParam32(int address) { return ReadParam(address, "T4"); }
+bool Link::ReadParam32(int address) {
+    return ReadParam(address, "T4");
+}
 
-bool Link::WriteParam16(int address, std::int32_t value) { return WriteParam(address, value, "T1"); }
+bool Link::WriteParam16(int address, std::int32_t value) {
+    return WriteParam(address, value, "T1");
+}
 
-bool Link::WriteParam32(int address, std::int32_t value) { return WriteParam(address, value, "T3"); }
+bool Link::WriteParam32(int address, std::int32_t value) {
+    return WriteParam(address, value, "T3");
+}
 
 }  // namespace brantor::link

@@ -34,7 +34,7 @@ int NextComPort(int comPort);
 class Link : public QObject {
     Q_OBJECT
 
-public:
+  public:
     // Which device a port number stands for.
     using DeviceResolver = std::function<QString(int comPort)>;
 
@@ -84,7 +84,7 @@ public:
     QTimer& Tim_Transfer() { return timTransfer_; }
     const platform::Timing& Timing() const { return timing_; }
 
-private:
+  private:
     enum class ReadResult { Complete, TimedOut, PortFailed };
 
     bool OpenPort(int baud);

@@ -9,7 +9,7 @@ namespace brantor::link {
 // begins with ":" or "!"; chunks before it are noise and dropped whole. Complete once the
 // expected number of characters has arrived.
 class ReplyCollector {
-public:
+  public:
     explicit ReplyCollector(int expectedLength) : expectedLength_(expectedLength) {}
 
     // Takes the next chunk; true once the reply is complete.
@@ -17,7 +17,7 @@ public:
     bool Complete() const { return started_ && reply_.size() >= expectedLength_; }
     const QByteArray& Reply() const { return reply_; }
 
-private:
+  private:
     int expectedLength_;
     bool started_ = false;
     QByteArray reply_;

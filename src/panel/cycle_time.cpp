@@ -1,7 +1,7 @@
 #include "panel/cycle_time.h"
 
-#include "records/number_pattern.h"
 #include "platform/numeric_input.h"
+#include "records/number_pattern.h"
 
 namespace brantor::panel {
 namespace {

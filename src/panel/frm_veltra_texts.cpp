@@ -77,10 +77,11 @@ void Frm_VELTRA::ApplyTexts(int language) {
     for (int row = 0; row < kPresetRows; ++row) {
         const QString suffix = row == 0 ? QString() : QString::number(row);
         for (const platform::WindowText& text : kRowTexts) {
-            const QString chosen =
-                state::ByLanguage(language, QString::fromUtf8(text.german), QString::fromUtf8(text.english));
-            platform::SetWindowText(*this, QString::fromUtf8(text.control) + suffix, text.property,
-                                    chosen.contains(QStringLiteral("%1")) ? chosen.arg(row + 1) : chosen);
+            const QString chosen = state::ByLanguage(language, QString::fromUtf8(text.german),
+                                                     QString::fromUtf8(text.english));
+            platform::SetWindowText(
+                *this, QString::fromUtf8(text.control) + suffix, text.property,
+                chosen.contains(QStringLiteral("%1")) ? chosen.arg(row + 1) : chosen);
         }
     }
 }

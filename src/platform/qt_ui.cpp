@@ -9,32 +9,45 @@ namespace {
 
 QMessageBox::StandardButtons StandardButtonsFor(Buttons buttons) {
     switch (buttons) {
-        case Buttons::Ok: return QMessageBox::Ok;
-        case Buttons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
-        case Buttons::YesNo: return QMessageBox::Yes | QMessageBox::No;
-        case Buttons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        case Buttons::Ok:
+            return QMessageBox::Ok;
+        case Buttons::OkCancel:
+            return QMessageBox::Ok | QMessageBox::Cancel;
+        case Buttons::YesNo:
+            return QMessageBox::Yes | QMessageBox::No;
+        case Buttons::YesNoCancel:
+            return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     }
     return QMessageBox::Ok;
 }
 
 QMessageBox::Icon QtIcon(Icon icon) {
     switch (icon) {
-        case Icon::Error: return QMessageBox::Critical;
-        case Icon::Warning: return QMessageBox::Warning;
-        case Icon::None: return QMessageBox::NoIcon;
+        case Icon::Error:
+            return QMessageBox::Critical;
+        case Icon::Warning:
+            return QMessageBox::Warning;
+        case Icon::None:
+            return QMessageBox::NoIcon;
     }
     return QMessageBox::NoIcon;
 }
 
 Button ButtonFor(int pressed, Buttons shown) {
     switch (pressed) {
-        case QMessageBox::Ok: return Button::Ok;
-        case QMessageBox::Yes: return Button::Yes;
-        case QMessageBox::No: return Button::No;
-        case QMessageBox::Cancel: return Button::Cancel;
+        case QMessageBox::Ok:
+            return Button::Ok;
+        case QMessageBox::Yes:
+            return Button::Yes;
+        case QMessageBox::No:
+            return Button::No;
+        case QMessageBox::Cancel:
+            return Button::Cancel;
     }
     // Closed by the window's close box: the box's way out.
-    return shown == Buttons::Ok ? Button::Ok : shown == Buttons::YesNo ? Button::No : Button::Cancel;
+    return shown == Buttons::Ok      ? Button::Ok
+           : shown == Buttons::YesNo ? Button::No
+                                     : Button::Cancel;
 }
 
 QString AskForText(const QString& prompt, const QString& title, QLineEdit::EchoMode echo) {
@@ -60,6 +73,8 @@ QString QtUi::PasswordBox(const QString& prompt, const QString& title) {
     return AskForText(prompt, title, QLineEdit::Password);
 }
 
-void QtUi::Beep() { QApplication::beep(); }
+void QtUi::Beep() {
+    QApplication::beep();
+}
 
 }  // namespace brantor::platform

@@ -8,7 +8,7 @@ namespace brantor::platform {
 
 // Message and input boxes as Qt dialogs, modal over the active window.
 class QtUi : public Ui {
-public:
+  public:
     Button MessageBox(const QString& text, const QString& title, Buttons buttons,
                       Icon icon) override;
     QString InputBox(const QString& prompt, const QString& title) override;

@@ -4,7 +4,9 @@
 
 namespace brantor::platform {
 
-QString PortName(int comPort) { return QStringLiteral("COM%1").arg(comPort); }
+QString PortName(int comPort) {
+    return QStringLiteral("COM%1").arg(comPort);
+}
 
 QString PortDevice(int comPort, const SettingsStore& settings) {
     const QString name = PortName(comPort);
@@ -36,9 +38,13 @@ void SerialPort::Close() {
     if (port_.isOpen()) port_.close();
 }
 
-bool SerialPort::IsOpen() const { return port_.isOpen(); }
+bool SerialPort::IsOpen() const {
+    return port_.isOpen();
+}
 
-int SerialPort::Baud() const { return static_cast<int>(port_.baudRate()); }
+int SerialPort::Baud() const {
+    return static_cast<int>(port_.baudRate());
+}
 
 bool SerialPort::Write(const QByteArray& bytes) {
     if (!port_.isOpen() || port_.write(bytes) != bytes.size()) return false;
@@ -46,10 +52,13 @@ bool SerialPort::Write(const QByteArray& bytes) {
     return true;
 }
 
-QByteArray SerialPort::ReadAll() { return port_.isOpen() ? port_.readAll() : QByteArray(); }
+QByteArray SerialPort::ReadAll() {
+    return port_.isOpen() ? port_.readAll() : QByteArray();
+}
 
-qint64 SerialPort::BytesAvailable() const { return port_.isOpen() ? port_.bytesAvailable() : 0; }
-
+qint64 SerialPort::BytesAvailable() const {
+    return port_.isOpen() ? port_.bytesAvailable() : 0;
+}
 
 bool SerialPort::DiscardInput() {
     if (!port_.isOpen()) return false;

@@ -24,7 +24,7 @@ QString PortDevice(int comPort, const SettingsStore& settings);
 class SerialPort : public QObject {
     Q_OBJECT
 
-public:
+  public:
     explicit SerialPort(QObject* parent = nullptr);
 
     // Closes the port if it is open, then opens the device at the given speed. False when the
@@ -41,7 +41,7 @@ public:
     // Drops everything received so far; false when the port is not open.
     bool DiscardInput();
 
-private:
+  private:
     void OnError(QSerialPort::SerialPortError error);
 
     QSerialPort port_;

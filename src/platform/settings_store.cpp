@@ -3,7 +3,9 @@
 namespace brantor::platform {
 namespace {
 
-QString Path(const QString& section, const QString& key) { return section + '/' + key; }
+QString Path(const QString& section, const QString& key) {
+    return section + '/' + key;
+}
 
 }  // namespace
 
@@ -41,8 +43,12 @@ bool SettingsStore::Contains(const QString& section, const QString& key) const {
     return settings_->contains(Path(section, key));
 }
 
-void SettingsStore::Sync() { settings_->sync(); }
+void SettingsStore::Sync() {
+    settings_->sync();
+}
 
-QString SettingsStore::FileName() const { return settings_->fileName(); }
+QString SettingsStore::FileName() const {
+    return settings_->fileName();
+}
 
 }  // namespace brantor::platform

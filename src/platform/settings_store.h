@@ -10,7 +10,7 @@ namespace brantor::platform {
 
 // The per-user settings store: sections and keys of text values.
 class SettingsStore {
-public:
+  public:
     // The user's own store (organisation and application "brantor-win").
     SettingsStore();
     // A store in the given INI file; tests and tools use this.
@@ -27,7 +27,7 @@ public:
     void Sync();
     QString FileName() const;
 
-private:
+  private:
     std::unique_ptr<QSettings> settings_;
 };
 

@@ -7,7 +7,7 @@ namespace brantor::platform {
 // Every interval of the program passes through here. The product runs at scale 1; tests shrink
 // the scale so that ten 500 ms time-outs do not cost five seconds.
 class Timing {
-public:
+  public:
     explicit Timing(double scale = 1.0) : scale_(scale) {}
 
     std::chrono::milliseconds Scaled(std::chrono::milliseconds interval) const {
@@ -16,7 +16,7 @@ public:
     }
     double Scale() const { return scale_; }
 
-private:
+  private:
     double scale_;
 };
 

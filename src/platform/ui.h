@@ -11,7 +11,7 @@ enum class Button { Ok, Cancel, Yes, No };
 // What the program shows the operator: message boxes, the input box and the beep. The windows
 // get a Qt implementation; tests a scripted double; the command-line tool prints.
 class Ui {
-public:
+  public:
     virtual ~Ui() = default;
     // Shows a modal message and returns the button pressed.
     virtual Button MessageBox(const QString& text, const QString& title, Buttons buttons,

@@ -13,7 +13,8 @@ QAction* NamedAction(QMenu* menu, const QString& name, const QString& designCapt
 
 void SetWindowText(QObject& window, const QString& control, const char* property,
                    const QString& text) {
-    QObject* target = window.objectName() == control ? &window : window.findChild<QObject*>(control);
+    QObject* target =
+        window.objectName() == control ? &window : window.findChild<QObject*>(control);
     Q_ASSERT_X(target, "SetWindowText", qPrintable(control));
     if (qstrcmp(property, "columns") == 0) {
         auto* list = qobject_cast<QTreeWidget*>(target);

@@ -67,6 +67,8 @@ QString FormatNumber(double value, QStringView pattern) {
     return QString::fromStdString(text);
 }
 
-long long RoundHalfEven(double value) { return std::llrint(value); }
+long long RoundHalfEven(double value) {
+    return std::llrint(value);
+}
 
 }  // namespace brantor::records

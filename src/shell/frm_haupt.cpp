@@ -99,8 +99,10 @@ void Frm_Haupt::Load() {
     RestorePlacement(platform::MetricsOf(*screen()));
 
     platform::SettingsStore& settings = services_.settings;
-    services_.link.SetComPort(state::StoredComPort(settings.ReadInt(state::kOptionsSection, state::kKeyComPort)));
-    const int language = settings.ReadInt(state::kOptionsSection, state::kKeyLanguage).value_or(state::kGerman);
+    services_.link.SetComPort(
+        state::StoredComPort(settings.ReadInt(state::kOptionsSection, state::kKeyComPort)));
+    const int language =
+        settings.ReadInt(state::kOptionsSection, state::kKeyLanguage).value_or(state::kGerman);
     services_.state.Language = language;
     // The link's timers already wait disabled, Tim_Link at 500 ms.
 

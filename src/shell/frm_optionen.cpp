@@ -39,7 +39,8 @@ constexpr platform::WindowText kTexts[] = {
     {"But_Firmware", "text", "Firmware &updaten", "&Update Firmware"},
     {"But_Abbrechen", "text", "Ab&brechen", "&Cancel"},
     {"Fra_Device", "title", "Gerätedatei", "Device file"},
-    {"Lsv_Devices", "columns", "Gerät\tBeschreibung\tSeriennummer", "Device\tDescription\tSerial number"},
+    {"Lsv_Devices", "columns", "Gerät\tBeschreibung\tSeriennummer",
+     "Device\tDescription\tSerial number"},
     {"But_Assign", "text", "&Zuordnen", "&Assign"},
 };
 

@@ -21,12 +21,12 @@ TEST(BuildFrame, MatchesTheWireFormat) {
         {"T0", 34, ":T00022B8"},
         {"T3", 0, ":T300000000F9"},
         {"A1", 200, ":A100C8B3"},
-        {"T1", 65536, ":T10000BB"},         // bits above 15 are dropped
-        {"T1", -1, ":T1FFFF63"},            // two's complement, low 16 bits
-        {"T3", -1, ":T3FFFFFFFF49"},        // all 32 bits for T3
+        {"T1", 65536, ":T10000BB"},   // bits above 15 are dropped
+        {"T1", -1, ":T1FFFF63"},      // two's complement, low 16 bits
+        {"T3", -1, ":T3FFFFFFFF49"},  // all 32 bits for T3
         {"T3", 0x12345678, ":T312345678D5"},
-        {"T1", 0x0A, ":T1000AAA"},          // upper-case digits
-        {"~~", 0x2FFF, ":~~2FFF00"},        // code and digits sum to 512: checksum 00
+        {"T1", 0x0A, ":T1000AAA"},    // upper-case digits
+        {"~~", 0x2FFF, ":~~2FFF00"},  // code and digits sum to 512: checksum 00
     };
     for (const FrameCase& c : cases) {
         SCOPED_TRACE(c.frame);
@@ -66,7 +66,8 @@ QByteArray Line16(const char* digits, const char* filler = "xx") {
     QByteArray body = QByteArray("!") + filler + digits;
     unsigned sum = 0;
     for (qsizetype i = 1; i < body.size(); ++i) sum += static_cast<unsigned char>(body[i]);
-    return body + QByteArray::number((256 - (sum & 0xFF)) % 256, 16).toUpper().rightJustified(2, '0') +
+    return body +
+           QByteArray::number((256 - (sum & 0xFF)) % 256, 16).toUpper().rightJustified(2, '0') +
            "\r\n";
 }
 
@@ -130,7 +131,8 @@ QByteArray Line32(const char* digits) {
     QByteArray body = QByteArray("!xx") + digits;
     unsigned sum = 0;
     for (qsizetype i = 1; i < body.size(); ++i) sum += static_cast<unsigned char>(body[i]);
-    return body + QByteArray::number((256 - (sum & 0xFF)) % 256, 16).toUpper().rightJustified(2, '0') +
+    return body +
+           QByteArray::number((256 - (sum & 0xFF)) % 256, 16).toUpper().rightJustified(2, '0') +
            "\r\n";
 }
 
@@ -193,11 +195,9 @@ TEST(CombineHalves, JoinsSignedHalves) {
         std::int32_t value;
     };
     const Case cases[] = {
-        {-1, -200, -200},       // FFFF FF38: -2.00 mV
-        {0, -1, 65535},         // a negative low half is made unsigned
-        {1, 0, 65536},
-        {32767, -1, 2147483647},
-        {-32768, 0, -2147483647 - 1},
+        {-1, -200, -200},  // FFFF FF38: -2.00 mV
+        {0, -1, 65535},    // a negative low half is made unsigned
+        {1, 0, 65536},    {32767, -1, 2147483647}, {-32768, 0, -2147483647 - 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.high << " " << c.low);

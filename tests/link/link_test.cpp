@@ -21,7 +21,7 @@ using Chunks = std::vector<QByteArray>;
 
 // The program's side of a pty is COM1; a shortened clock keeps ten time-outs cheap.
 class LinkTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         settings.store.Write("Ports", "COM1", peer.DevicePath());
         ASSERT_TRUE(link.OpenPort9600());
@@ -35,10 +35,11 @@ protected:
     }
 
     int NoCommunicationBoxes() const {
-        return static_cast<int>(std::count_if(ui.messages.begin(), ui.messages.end(), [](const auto& m) {
-            return m.text == "Keine Kommunikation" && m.title == "Keine Kommunikation" &&
-                   m.buttons == platform::Buttons::Ok;
-        }));
+        return static_cast<int>(
+            std::count_if(ui.messages.begin(), ui.messages.end(), [](const auto& m) {
+                return m.text == "Keine Kommunikation" && m.title == "Keine Kommunikation" &&
+                       m.buttons == platform::Buttons::Ok;
+            }));
     }
 
     state::AppState app;
@@ -102,9 +103,8 @@ TEST_F(LinkTest, BadChecksumIsRetried) {
     QByteArray bad = DataReply16(77);
     bad[8] = bad[8] == '0' ? '1' : '0';
     int replies = 0;
-    peer.SetResponder([&](const QByteArray&, int) {
-        return Chunks{++replies == 1 ? bad : DataReply16(78)};
-    });
+    peer.SetResponder(
+        [&](const QByteArray&, int) { return Chunks{++replies == 1 ? bad : DataReply16(78)}; });
     ASSERT_TRUE(link.Transact("TB", 0, 0));
     EXPECT_EQ(link.ReplyValue(), 78);
     EXPECT_EQ(peer.Received().size(), 2);

@@ -27,8 +27,7 @@ bool Render(int language, bool demo, const QDir& folder) {
     // order and the firmware label.
     testing_support::SimProcess sim({"--variant", "115200", "--firmware", "440"});
     const QString device = demo ? settings.dir.filePath("no-port") : sim.DevicePath();
-    link::Link link(app, ui, settings.store, platform::Timing(),
-                    [device](int) { return device; });
+    link::Link link(app, ui, settings.store, platform::Timing(), [device](int) { return device; });
     if (demo) {
         link.SetDemoMode(true);
         link.SetVariant9600(true);
@@ -41,9 +40,9 @@ bool Render(int language, bool demo, const QDir& folder) {
     panel::Frm_VELTRA panel(Services{app, link, settings.store, ui}, state, nullptr);
     panel.Load();
     panel.show();
-    const QString name = QStringLiteral("panel-%1-%2.png")
-                             .arg(language == state::kGerman ? "de" : "en",
-                                  demo ? "demo" : "normal");
+    const QString name =
+        QStringLiteral("panel-%1-%2.png")
+            .arg(language == state::kGerman ? "de" : "en", demo ? "demo" : "normal");
     const bool saved = panel.grab().save(folder.filePath(name));
     std::fprintf(saved ? stdout : stderr, "%s %s\n", saved ? "wrote" : "cannot write",
                  qPrintable(folder.filePath(name)));

@@ -8,9 +8,9 @@ namespace {
 TEST(IsNumber, AcceptsSignedDecimalsWithBlanksAndRefusesLetters) {
     const QLocale english(QLocale::English);
     const std::pair<QString, bool> cases[] = {
-        {QString(), false}, {"", false},    {"   ", false}, {" 12 ", true},   {"-3", true},
-        {"+4.5", true},     {"abc", false}, {"12a", false}, {"inf", false},   {"nan", false},
-        {"0.001", true},    {"1e3", true},
+        {QString(), false}, {"", false},    {"   ", false},  {" 12 ", true},
+        {"-3", true},       {"+4.5", true}, {"abc", false},  {"12a", false},
+        {"inf", false},     {"nan", false}, {"0.001", true}, {"1e3", true},
     };
     for (const auto& [text, expected] : cases) {
         SCOPED_TRACE(text.toStdString());
@@ -33,9 +33,8 @@ TEST(ClampToRange, LimitsOrTakesTheMidpoint) {
         double expected;
     };
     const Case cases[] = {
-        {"abc", 5, 600, 302.5}, {"abc", 0, 999.9, 499.95}, {"700", 5, 600, 600},
-        {"-3", 5, 600, 5},      {"250", 5, 600, 250},      {"", 5, 600, 302.5},
-        {" 5 ", 5, 600, 5},
+        {"abc", 5, 600, 302.5}, {"abc", 0, 999.9, 499.95}, {"700", 5, 600, 600}, {"-3", 5, 600, 5},
+        {"250", 5, 600, 250},   {"", 5, 600, 302.5},       {" 5 ", 5, 600, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());

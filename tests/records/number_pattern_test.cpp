@@ -58,7 +58,8 @@ TEST(FormatNumber, PatternsAsTheDisplaysUseThem) {
     };
     for (const PatternCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.value << " with " << c.pattern);
-        EXPECT_EQ(records::FormatNumber(c.value, QString::fromLatin1(c.pattern)).toStdString(), c.text);
+        EXPECT_EQ(records::FormatNumber(c.value, QString::fromLatin1(c.pattern)).toStdString(),
+                  c.text);
     }
 }
 

@@ -52,7 +52,8 @@ TEST(SimFaults, SpecSyntax) {
 InstrumentConfig WithFaults(const std::vector<std::string>& faultTexts) {
     InstrumentConfig config;
     config.firmware = 339;
-    for (const std::string& faultText : faultTexts) config.faults.push_back(ParseFault(faultText).value());
+    for (const std::string& faultText : faultTexts)
+        config.faults.push_back(ParseFault(faultText).value());
     return config;
 }
 

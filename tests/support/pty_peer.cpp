@@ -14,12 +14,18 @@ namespace {
 
 int BaudOf(speed_t speed) {
     switch (speed) {
-        case B9600: return 9600;
-        case B19200: return 19200;
-        case B38400: return 38400;
-        case B57600: return 57600;
-        case B115200: return 115200;
-        default: return 0;
+        case B9600:
+            return 9600;
+        case B19200:
+            return 19200;
+        case B38400:
+            return 38400;
+        case B57600:
+            return 57600;
+        case B115200:
+            return 115200;
+        default:
+            return 0;
     }
 }
 
@@ -39,7 +45,9 @@ PtyPeer::PtyPeer() {
     connect(notifier_.get(), &QSocketNotifier::activated, this, &PtyPeer::OnReadable);
 }
 
-PtyPeer::~PtyPeer() { Close(); }
+PtyPeer::~PtyPeer() {
+    Close();
+}
 
 int PtyPeer::Baud() const {
     termios settings{};
@@ -49,7 +57,8 @@ int PtyPeer::Baud() const {
 
 void PtyPeer::Write(const QByteArray& bytes) {
     if (masterFd_ >= 0 && !bytes.isEmpty()) {
-        [[maybe_unused]] const ssize_t written = ::write(masterFd_, bytes.constData(), bytes.size());
+        [[maybe_unused]] const ssize_t written =
+            ::write(masterFd_, bytes.constData(), bytes.size());
     }
 }
 
@@ -79,19 +88,25 @@ void PtyPeer::WriteChunks(std::vector<QByteArray> chunks) {
     Write(chunks.front());
     chunks.erase(chunks.begin());
     if (!chunks.empty())
-        QTimer::singleShot(chunkGap_, this, [this, rest = std::move(chunks)] { WriteChunks(rest); });
+        QTimer::singleShot(chunkGap_, this,
+                           [this, rest = std::move(chunks)] { WriteChunks(rest); });
 }
 
 QByteArray InstrumentLine(const QByteArray& body) {
     unsigned sum = 0;
     for (qsizetype i = 1; i < body.size(); ++i) sum += static_cast<unsigned char>(body[i]);
-    return body + QByteArray::number((256 - (sum & 0xFF)) % 256, 16).toUpper().rightJustified(2, '0') +
+    return body +
+           QByteArray::number((256 - (sum & 0xFF)) % 256, 16).toUpper().rightJustified(2, '0') +
            "\r\n";
 }
 
-QByteArray Acknowledgement() { return ":RETORE2F\r\n"; }
+QByteArray Acknowledgement() {
+    return ":RETORE2F\r\n";
+}
 
-QByteArray ErrorLine() { return ":Fehler4A\r\n"; }
+QByteArray ErrorLine() {
+    return ":Fehler4A\r\n";
+}
 
 QByteArray DataReply16(int value) {
     const QByteArray digits =

@@ -20,7 +20,7 @@ namespace brantor::testing_support {
 class PtyPeer : public QObject {
     Q_OBJECT
 
-public:
+  public:
     using Responder = std::function<std::vector<QByteArray>(const QByteArray& line, int baud)>;
 
     PtyPeer();
@@ -38,7 +38,7 @@ public:
     const QList<QByteArray>& Received() const { return received_; }
     void ClearReceived() { received_.clear(); }
 
-private:
+  private:
     void OnReadable();
     void WriteChunks(std::vector<QByteArray> chunks);
 

@@ -10,7 +10,8 @@ platform::Button ScriptedUi::MessageBox(const QString& text, const QString& titl
         buttonAnswers.pop_front();
         return answer;
     }
-    const bool yesFirst = buttons == platform::Buttons::YesNo || buttons == platform::Buttons::YesNoCancel;
+    const bool yesFirst =
+        buttons == platform::Buttons::YesNo || buttons == platform::Buttons::YesNoCancel;
     return yesFirst ? platform::Button::Yes : platform::Button::Ok;
 }
 

@@ -19,7 +19,7 @@ struct ShownMessage {
 // Records what the program showed and answers from a script. Without a scripted answer a
 // message box answers with its first button (OK or Yes) and an input box with "".
 class ScriptedUi : public platform::Ui {
-public:
+  public:
     platform::Button MessageBox(const QString& text, const QString& title,
                                 platform::Buttons buttons, platform::Icon icon) override;
     QString InputBox(const QString& prompt, const QString& title) override;
@@ -35,7 +35,7 @@ public:
     QList<QString> passwordPrompts;
     int beeps = 0;
 
-private:
+  private:
     QString NextInputAnswer();
 };
 
