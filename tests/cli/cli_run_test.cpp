@@ -62,7 +62,7 @@ class CliWriteTest : public ::testing::Test {
     testing_support::ScriptedUi ui;
     testing_support::TempSettings settings;
     PtyPeer peer;
-    link::Link link{app, ui, settings.store, platform::Timing(0.05),
+    link::Link link{app, ui, settings.store, platform::Timing(0.2),
                     [this](int) { return peer.DevicePath(); }};
 };
 

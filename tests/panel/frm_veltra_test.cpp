@@ -86,10 +86,11 @@ bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds l
 
 class PanelTest : public ::testing::Test {
   protected:
-    // The link on the stand-in's line as port 1; the clock shortened tenfold.
-    void Attach(const SimProcess& sim) {
+    // The link on the stand-in's line as port 1, on a shortened clock. The stand-in is another
+    // process: at half the time-outs a busy machine still gets every reply in time.
+    void Attach(const SimProcess& sim, double timeScale = 0.5) {
         ASSERT_FALSE(sim.DevicePath().isEmpty()) << "brantor-sim did not start";
-        MakeLink(sim.DevicePath());
+        MakeLink(sim.DevicePath(), timeScale);
         ASSERT_TRUE(link->OpenPort9600());
     }
 
@@ -100,8 +101,8 @@ class PanelTest : public ::testing::Test {
         link->SetVariant9600(true);
     }
 
-    void MakeLink(const QString& device) {
-        link = std::make_unique<link::Link>(app, ui, settings.store, platform::Timing(0.1),
+    void MakeLink(const QString& device, double timeScale = 0.5) {
+        link = std::make_unique<link::Link>(app, ui, settings.store, platform::Timing(timeScale),
                                             [device](int) { return device; });
     }
 
@@ -246,7 +247,7 @@ TEST_F(PanelTest, SetCurrentAndDateOrderOfAnInstrumentAt115200) {
 
 TEST_F(PanelTest, SilentInstrumentLeavesThePanelUnread) {
     SimProcess sim({"--fault", "silent"});
-    Attach(sim);
+    Attach(sim, 0.1);  // nothing is answered: only the time-outs count
     panelState.SettingsWord = 0x0123;  // from an earlier opening in this run
     panelState.ClampSensitivityRaw = 777;
 

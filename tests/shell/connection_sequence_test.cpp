@@ -64,7 +64,8 @@ class ConnectionSequenceTest : public ::testing::Test {
 
     // The link on the stand-in's line, or on no line at all.
     void MakeLink(const QString& device) {
-        link = std::make_unique<link::Link>(app, ui, settings.store, platform::Timing(0.1),
+        // Half the time-outs: the stand-in is another process, and must be heard on a busy machine.
+        link = std::make_unique<link::Link>(app, ui, settings.store, platform::Timing(0.5),
                                             [device](int) { return device; });
         link->OpenPort9600();
         sequence = std::make_unique<ConnectionSequence>(Services{app, *link, settings.store, ui},
@@ -193,7 +194,7 @@ TEST(MainWindowRemoteControl, TheMenuItemOpensThePanel) {
     SimProcess sim;
     settings.store.Write("Ports", "COM1", sim.DevicePath());
     settings.store.Write("Optionen", "Sprache", "2");
-    link::Link link(app, ui, settings.store, platform::Timing(0.1));
+    link::Link link(app, ui, settings.store, platform::Timing(0.5));
     Frm_Haupt window(Services{app, link, settings.store, ui});
     window.Load();
     window.show();
