@@ -34,17 +34,21 @@ struct PanelSeen {
     bool menuItemEnabled = false;
     Qt::CursorShape mainWindowCursor = Qt::ArrowCursor;
     QString title;
-    const panel::PanelState* state = nullptr;
+    int demoCurrent = 0;  // set only by a demo opening: what a normal one finds is left over
 };
 
-// Closes the panel as soon as it is shown modally, after noting what it showed.
+// Closes the panel as soon as it is shown modally, after noting what it showed and leaving a
+// mark in its state.
 class PanelCloser {
   public:
-    PanelCloser(const link::Link& link, const QWidget& mainWindow, const QAction& menuItem)
-        : answer_([this, &link, &mainWindow, &menuItem](QWidget& modal) {
+    PanelCloser(const link::Link& link, const QWidget& mainWindow, const QAction& menuItem,
+                int leaveDemoCurrent = 0)
+        : answer_([this, &link, &mainWindow, &menuItem, leaveDemoCurrent](QWidget& modal) {
               auto& panel = dynamic_cast<panel::Frm_VELTRA&>(modal);
               seen.push_back({link.DemoMode(), link.Variant9600(), menuItem.isEnabled(),
-                              mainWindow.cursor().shape(), panel.windowTitle(), &panel.State()});
+                              mainWindow.cursor().shape(), panel.windowTitle(),
+                              panel.State().DemoCurrent});
+              if (leaveDemoCurrent != 0) panel.State().DemoCurrent = leaveDemoCurrent;
               panel.close();
           }) {}
 
@@ -75,8 +79,8 @@ class ConnectionSequenceTest : public ::testing::Test {
     }
 
     // Runs the sequence; every panel that opens is noted in the events and closed.
-    std::vector<PanelSeen> Run() {
-        PanelCloser closer(*link, mainWindow, menuItem);
+    std::vector<PanelSeen> Run(int leaveDemoCurrent = 0) {
+        PanelCloser closer(*link, mainWindow, menuItem, leaveDemoCurrent);
         sequence->Run();
         for (const PanelSeen& panel : closer.seen)
             events.push_back(panel.demoMode ? QStringLiteral("panel demo")
@@ -179,12 +183,11 @@ TEST_F(ConnectionSequenceTest, NoInstrumentOffersDemoMode) {
 TEST_F(ConnectionSequenceTest, ThePanelKeepsItsStateFromOneOpeningToTheNext) {
     SimProcess sim;
     MakeLink(sim.DevicePath());
-    const std::vector<PanelSeen> first = Run();
+    const std::vector<PanelSeen> first = Run(123);
     const std::vector<PanelSeen> second = Run();
     ASSERT_EQ(first.size(), 1u);
     ASSERT_EQ(second.size(), 1u);
-    EXPECT_EQ(first[0].state, second[0].state);
-    EXPECT_EQ(first[0].state->SettingsWord, 0x0018);  // read by the first opening
+    EXPECT_EQ(second[0].demoCurrent, 123);
 }
 
 TEST(MainWindowRemoteControl, TheMenuItemOpensThePanel) {
