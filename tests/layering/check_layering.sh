@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Fails when a folder includes a header of a folder it may not depend on: dependencies point down
+# (app -> shell -> panel -> records -> link -> platform), everything may use state, and neither
+# the command-line tool nor the instrument stand-in may reach the program's windows (the stand-in
+# not even its link). Usage: check_layering.sh SOURCE_ROOT
+set -euo pipefail
+root=$1
+
+declare -A allowed=(
+  [state]="state"
+  [wire]="wire"
+  [platform]="platform state"
+  [link]="link platform state wire"
+  [records]="records link platform state wire"
+  [services]="services link platform state wire"
+  [panel]="panel records services link platform state wire"
+  [shell]="shell panel records services link platform state wire"
+  [app]="app shell panel records services link platform state wire"
+  [cli]="cli records link platform state wire"
+  [tools/sim]="wire platform state"
+)
+# Folders without windows, whose code must not include Qt Widgets.
+widget_free=(state wire link records cli tools/sim)
+
+status=0
+for folder in "${!allowed[@]}"; do
+  dir=$root/src/$folder
+  [ "$folder" = tools/sim ] && dir=$root/tools/sim
+  [ -d "$dir" ] || continue
+  while IFS=: read -r file line include; do
+    target=${include#*\"}
+    target=${target%%/*}
+    case " ${allowed[$folder]} " in
+      *" $target "*) ;;
+      *) echo "$file:$line: $folder may not include $include"; status=1 ;;
+    esac
+  done < <(grep -rnoE '#include "[a-z_]+/[^"]+"' "$dir" || true)
+done
+
+for folder in "${widget_free[@]}"; do
+  dir=$root/src/$folder
+  [ "$folder" = tools/sim ] && dir=$root/tools/sim
+  [ -d "$dir" ] || continue
+  if grep -rnE '#include <(QtWidgets/)?(QWidget|QApplication|QDialog|QMainWindow|QMessageBox|QLabel|QPushButton|QAction|QMenu)' "$dir"; then
+    echo "Widgets in $folder, which has no windows"
+    status=1
+  fi
+done
+exit $status
