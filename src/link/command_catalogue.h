@@ -37,6 +37,22 @@ ReplyClass ReplyClassOf(QByteArrayView code);
 // Reply time-out of one try: codes beginning with "A" start work on the instrument.
 std::chrono::milliseconds ReplyTimeout(QByteArrayView code);
 
+// Addresses of the instrument's parameter memory that the program reads or writes.
+namespace address {
+inline constexpr int kSettingsWord = 1;
+inline constexpr int kSetCurrent = 18;
+inline constexpr int kRiseTime = 21;
+inline constexpr int kHoldTime = 22;
+inline constexpr int kFallTime = 23;
+inline constexpr int kClampOn = 29;
+inline constexpr int kClampSensitivity = 30;
+inline constexpr int kRecordPointer = 31;
+inline constexpr int kSerialNumber = 34;
+}  // namespace address
+
+// Item of "T9" that answers the firmware number.
+inline constexpr int kFirmwareNumberItem = 1;
+
 // Parameter of "T8", sent before every group of parameter writes.
 inline constexpr int WriteEnableCode = wire::WriteEnableCode;
 

@@ -11,6 +11,7 @@
 #include <QResizeEvent>
 #include <QTreeWidget>
 
+#include "link/command_catalogue.h"
 #include "link/link.h"
 #include "panel/frm_veltra.h"
 #include "panel/presets.h"
@@ -22,15 +23,7 @@
 namespace brantor::panel {
 namespace {
 
-// Parameters of the instrument's memory read at start-up.
-constexpr int kSettingsWord = 1;
-constexpr int kSetCurrent = 18;
-constexpr int kRiseTime = 21;
-constexpr int kHoldTime = 22;
-constexpr int kFallTime = 23;
-constexpr int kClampOn = 29;
-constexpr int kClampSensitivity = 30;
-constexpr int kRecordPointer = 31;
+namespace address = link::address;
 
 // Demo mode plays an instrument with current firmware and a pulse of 1 s rise, 3 s hold and
 // 1 s fall.
@@ -105,7 +98,7 @@ void Frm_VELTRA::StartDemoFrame() {
         control->setEnabled(false);
 
     link::Link& link = services_.link;
-    link.ReadParam16(kRecordPointer);  // answered from the mirror
+    link.ReadParam16(address::kRecordPointer);  // answered from the mirror
     const int slot = records::NewestSlot(link.ReplyValue());
     const auto stored = [this, slot](records::DemoRecordField field) {
         return services_.settings.Read(link::kMirrorSection,
@@ -185,9 +178,9 @@ void Frm_VELTRA::ReadInstrumentSettings() {
     if (link.DemoMode()) {
         firmware = kDemoFirmware;
         // In demo mode a parameter write reaches only the mirror, which stands in for the memory.
-        link.WriteParam16(kRiseTime, kDemoRiseTime);
-        link.WriteParam16(kHoldTime, kDemoHoldTime);
-        link.WriteParam16(kFallTime, kDemoFallTime);
+        link.WriteParam16(address::kRiseTime, kDemoRiseTime);
+        link.WriteParam16(address::kHoldTime, kDemoHoldTime);
+        link.WriteParam16(address::kFallTime, kDemoFallTime);
     } else {
         if (!link.Transact("A3", 0, 0)) {
             // No instrument: the panel keeps what it shows and reads nothing.
@@ -196,7 +189,7 @@ void Frm_VELTRA::ReadInstrumentSettings() {
             return;
         }
         link.Transact("T7", 0, 0);
-        link.Transact("T9", 1, 0);
+        link.Transact("T9", link::kFirmwareNumberItem, 0);
         firmware = link.ReplyValue();
     }
 
@@ -223,7 +216,7 @@ void Frm_VELTRA::ReadSettingsParameters() {
     link::Link& link = services_.link;
     const bool demo = link.DemoMode();
 
-    link.ReadParam16(kSettingsWord);
+    link.ReadParam16(address::kSettingsWord);
     state_.SettingsWord = link.ReplyValue() & 0xFFFF;
     Chk_12h->setChecked(IsSet(state_.SettingsWord, settings_bit::kTwelveHourClock));
     Chk_US->setChecked(IsSet(state_.SettingsWord, settings_bit::kMonthDayDate));
@@ -238,29 +231,29 @@ void Frm_VELTRA::ReadSettingsParameters() {
         Chk_Piepser->setChecked(IsSet(word, settings_bit::kBuzzer));
         Chk_Temp_Comp->setChecked(IsSet(word, settings_bit::kTemperatureCompensation));
         Chk_Druck_erweitert->setChecked(IsSet(word, settings_bit::kPrintAllValues));
-        link.ReadParam16(kClampOn);
+        link.ReadParam16(address::kClampOn);
         state_.ClampOn = link.ReplyValue() != 0;
         Chk_Clamp->setChecked(state_.ClampOn);
     }
 
-    link.ReadParam16(kClampSensitivity);
+    link.ReadParam16(address::kClampSensitivity);
     state_.ClampSensitivityRaw = link.ReplyValue();
     Txt_Clampsens->setText(records::FormatNumber(state_.ClampSensitivityRaw / 100.0, u"#0.#0"));
 
     if (demo) {
         Txt_Actual->setText(Txt_DemoMessstrom->text());
     } else {
-        link.ReadParam16(kSetCurrent);
+        link.ReadParam16(address::kSetCurrent);
         const QString current = SetCurrentText(link.ReplyValue());
         Txt_Actual->setText(current);
         Txt_DemoMessstrom->setText(current);
     }
 
-    link.ReadParam16(kRiseTime);
+    link.ReadParam16(address::kRiseTime);
     state_.RiseTime = link.ReplyValue();
-    link.ReadParam16(kHoldTime);
+    link.ReadParam16(address::kHoldTime);
     state_.HoldTime = link.ReplyValue();
-    link.ReadParam16(kFallTime);
+    link.ReadParam16(address::kFallTime);
     state_.FallTime = link.ReplyValue();
 }
 

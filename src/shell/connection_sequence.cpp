@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QWidget>
 
+#include "link/command_catalogue.h"
 #include "panel/frm_veltra.h"
 #include "shell/connection_decision.h"
 
@@ -11,7 +12,6 @@ namespace {
 
 // What "TC" and "T9" answer in demo mode: a current firmware.
 constexpr int kDemoFirmware = 999;
-constexpr int kFirmwareNumberItem = 1;
 
 }  // namespace
 
@@ -35,7 +35,7 @@ void ConnectionSequence::Run() {
         answers.probeAnswered = link.Transact("TC", 0, kDemoFirmware);
         if (answers.probeAnswered) {
             // Not checked: after a failure the value "TC" left stands for the firmware number.
-            link.Transact("T9", kFirmwareNumberItem, kDemoFirmware);
+            link.Transact("T9", link::kFirmwareNumberItem, kDemoFirmware);
             answers.firmwareNumber = link.ReplyValue();
         }
     } else {

@@ -8,7 +8,6 @@
 namespace brantor::shell {
 namespace {
 
-constexpr int kSerialNumberAddress = 34;
 // The one correction the service function makes: serial number 628 becomes 828.
 constexpr int kWrongSerialNumber = 628;
 constexpr int kRightSerialNumber = 828;
@@ -40,7 +39,7 @@ bool Frm_SerialChange::Load() {
     // Results do not matter here: a silent instrument shows itself at the button.
     link.Transact("A3", 0, 0);
     link.Transact("T7", 0, 0);
-    link.Transact("T9", 1, 0);
+    link.Transact("T9", link::kFirmwareNumberItem, 0);
     return true;
 }
 
@@ -48,10 +47,10 @@ void Frm_SerialChange::But_ChangeSerial_Click() {
     // The transactions let events through; a second click must not start a second change.
     But_ChangeSerial_->setEnabled(false);
     link::Link& link = services_.link;
-    link.ReadParam16(kSerialNumberAddress);
+    link.ReadParam16(link::address::kSerialNumber);
     if (link.ReplyValue() == kWrongSerialNumber) {
         link.Transact("T8", link::WriteEnableCode, 0);
-        link.WriteParam16(kSerialNumberAddress, kRightSerialNumber);
+        link.WriteParam16(link::address::kSerialNumber, kRightSerialNumber);
     }
     link.Transact("T7", 0, 0);
     accept();
