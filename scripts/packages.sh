@@ -4,7 +4,7 @@ BRANTOR_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-serialport-dev libgl-dev
   libgtest-dev libgmock-dev
-  fonts-liberation2
+  fonts-liberation2 locales
   xvfb xauth x11-utils imagemagick
 )
 
@@ -16,10 +16,25 @@ ensure_packages() {
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   echo "Installing missing packages: ${missing[*]}"
-  local sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  $sudo apt-get update
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "${missing[@]}"
+  as_root apt-get update
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
+}
+
+# The German locale the test suite runs under a second time; generated when missing, so that
+# glibc follows it as well as Qt.
+ensure_german_locale() {
+  locale -a | grep -qx 'de_DE.utf8' && return 0
+  echo "Generating the locale de_DE.UTF-8"
+  as_root localedef -i de_DE -f UTF-8 de_DE.UTF-8
+}
+
+# Runs a command as root, through sudo when this user is not root.
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then
+    "$@"
+  else
+    sudo "$@"
+  fi
 }
 
 # configure_and_build BUILD_DIR [cmake options...]

@@ -1,5 +1,6 @@
 #include "panel/startup_rules.h"
 
+#include "platform/numeric_input.h"
 #include "records/number_pattern.h"
 
 namespace brantor::panel {
@@ -19,11 +20,9 @@ constexpr double kSubstituteDemoResistance = 0.3;
 constexpr int kWidthBesideLists = 7305;
 constexpr int kHeightBesideMeasurements = 3075;
 
-// A stored number; anything that is not one counts as 0.
+// A stored number, always written with a point; anything that is not one counts as 0.
 double StoredNumber(const QString& text) {
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    return ok ? value : 0;
+    return platform::ParseNumber(text, QLocale::c()).value_or(0);
 }
 
 }  // namespace

@@ -80,6 +80,8 @@ TEST(RestoredDemoValues, NewestRecordOrTheFallbacks) {
         {"abc", "mOhm", "x", {200, 0.3}},
         {"12.5", "MOHM", "250", {250, 0.0125}},  // only "mOhm" means milliohm
         {"7", "mOhm", "100.5", {100, 7}},        // halves to even
+        {"nan", "mOhm", "inf", {200, 0.3}},      // letters, not numbers
+        {"0,25", "mOhm", "5", {5, 0.3}},         // stored numbers have a point on every system
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.value) + " " + c.unit + " " + c.current);
@@ -108,10 +110,11 @@ TEST(ResizedLists, FollowTheWindowAboveTheirThresholds) {
 }
 
 TEST(ValidatedCycleTime, LimitsRoundsAndFallsBack) {
-    const QLocale c = QLocale::c();
+    const QLocale german(QLocale::German, QLocale::Germany);
     struct Case {
         const char* text;
         CycleTimeEntry entry;
+        QLocale locale = QLocale(QLocale::English, QLocale::UnitedStates);
     };
     const Case cases[] = {
         {"60", {"60", 60, 60}},
@@ -123,10 +126,13 @@ TEST(ValidatedCycleTime, LimitsRoundsAndFallsBack) {
         {"32000001", {"32000000", 32000000, 32000000}},
         {"abc", {"60", 60, 42}},  // the countdown keeps its value
         {"", {"60", 60, 42}},
+        {"12,5", {"60", 60, 42}},
+        {"12,5", {"13", 12.5, 12}, german},
+        {"12.5", {"13", 12.5, 12}, german},
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE(k.text);
-        EXPECT_EQ(ValidatedCycleTime(k.text, 42, c), k.entry);
+        SCOPED_TRACE(k.locale.name().toStdString() + " " + k.text);
+        EXPECT_EQ(ValidatedCycleTime(k.text, 42, k.locale), k.entry);
     }
 }
 

@@ -31,8 +31,11 @@ std::string Spelt(std::string_view bytes) {
 
 std::string LogLine(SimTime at, Direction direction, int lineBaud, std::string_view bytes,
                     bool heard) {
+    // Seconds with six decimals, written with integers: a "%f" would follow the process's
+    // locale and write a comma on a German system.
+    const long long micros = at.count();
     char head[64];
-    std::snprintf(head, sizeof head, "%11.6f %s %-7d ", static_cast<double>(at.count()) / 1e6,
+    std::snprintf(head, sizeof head, "%4lld.%06lld %s %-7d ", micros / 1000000, micros % 1000000,
                   direction == Direction::Received ? "rx" : "tx", lineBaud);
     std::string line = head;
     line += '"' + Spelt(bytes) + '"';
