@@ -118,9 +118,10 @@ ParseResult ParseArguments(const QStringList& arguments) {
     for (; next < arguments.size() && arguments[next].startsWith(QLatin1String("--")); ++next) {
         const QString& option = arguments[next];
         if (option == QLatin1String("--help")) return HelpRequest{};
-        if (option == QLatin1String("--demo")) {
-            if (command.demo) return UsageError{QStringLiteral("--demo given twice")};
-            command.demo = true;
+        if (option == QLatin1String("--demo") || option == QLatin1String("--verbose")) {
+            bool& flag = option == QLatin1String("--demo") ? command.demo : command.verbose;
+            if (flag) return UsageError{QStringLiteral("%1 given twice").arg(option)};
+            flag = true;
             continue;
         }
         const bool port = option == QLatin1String("--port");
@@ -153,7 +154,7 @@ ParseResult ParseArguments(const QStringList& arguments) {
 
 QString UsageText() {
     return QStringLiteral(
-        "usage: brantor-cli [--port DEVICE] [--demo] [--lang 1|2] COMMAND ARGS\n"
+        "usage: brantor-cli [--port DEVICE] [--demo] [--lang 1|2] [--verbose] COMMAND ARGS\n"
         "  transact CODE PARAM [DEMOVALUE]   one transaction\n"
         "  read16 ADDR | read32 ADDR          read a parameter of the instrument\n"
         "  write16 ADDR VALUE | write32 ADDR VALUE\n"
@@ -162,8 +163,10 @@ QString UsageText() {
         "  --port DEVICE   open this device instead of the stored port number\n"
         "  --demo          answer without an instrument; parameters live in the settings store\n"
         "  --lang 1|2      German or English texts (default: the stored language)\n"
+        "  --verbose       the link's traffic (frames, replies, time-outs, port events) on stderr\n"
         "numbers: decimal or hex (0x1F), either may be negative; ADDR 0..65535\n"
-        "prints \"ok value=V high=H low=L baud=B\" (exit 0) or \"fail error=TEXT\" (exit 1)\n");
+        "prints \"ok [value=V] [high=H low=L] baud=B\" with what the reply carried (exit 0)\n"
+        "or \"fail error=TEXT\" (exit 1)\n");
 }
 
 }  // namespace brantor::cli

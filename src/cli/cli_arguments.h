@@ -42,6 +42,7 @@ struct CliCommand {
     bool demo = false;
     std::optional<int> language;  // --lang; otherwise the stored language
     Request request;
+    bool verbose = false;  // --verbose: the link's traffic log on standard error
     bool operator==(const CliCommand&) const = default;
 };
 

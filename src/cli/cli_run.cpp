@@ -11,24 +11,22 @@ struct Overloaded : Handlers... {
     using Handlers::operator()...;
 };
 
-Outcome OutcomeOf(const link::Link& link, bool ok) {
-    return {ok,
-            link.ReplyValue(),
-            link.ReplyHigh(),
-            link.ReplyLow(),
-            link.HighBaud() ? 115200 : 9600,
-            ok ? QString() : link.LastLinkError()};
+Outcome OutcomeOf(const link::Link& link, const link::TransactResult& result) {
+    const int baud = link.HighBaud() ? 115200 : 9600;
+    if (!result) return {false, std::nullopt, std::nullopt, baud, link.LastLinkError()};
+    return {true, result.value, result.halves, baud, QString()};
 }
 
 }  // namespace
 
 QString OutcomeLine(const Outcome& outcome) {
     if (!outcome.ok) return QStringLiteral("fail error=%1").arg(outcome.error);
-    return QStringLiteral("ok value=%1 high=%2 low=%3 baud=%4")
-        .arg(outcome.value)
-        .arg(outcome.high)
-        .arg(outcome.low)
-        .arg(outcome.baud);
+    QString line = QStringLiteral("ok");
+    if (outcome.value) line += QStringLiteral(" value=%1").arg(*outcome.value);
+    if (outcome.halves)
+        line +=
+            QStringLiteral(" high=%1 low=%2").arg(outcome.halves->high).arg(outcome.halves->low);
+    return line + QStringLiteral(" baud=%1").arg(outcome.baud);
 }
 
 int ExitCode(const Outcome& outcome) {
@@ -42,15 +40,15 @@ Outcome Execute(link::Link& link, const Request& request) {
                 return OutcomeOf(link, link.Transact(r.code, r.parameter, r.demoValue));
             },
             [&](const ReadRequest& r) {
-                const bool ok = r.width == Width::Bits16 ? link.ReadParam16(r.address)
-                                                         : link.ReadParam32(r.address);
-                return OutcomeOf(link, ok);
+                return OutcomeOf(link, r.width == Width::Bits16 ? link.ReadParam16(r.address)
+                                                                : link.ReadParam32(r.address));
             },
             [&](const WriteRequest& r) {
                 link.Transact("T8", link::WriteEnableCode, 0);
-                const bool ok = r.width == Width::Bits16 ? link.WriteParam16(r.address, r.value)
-                                                         : link.WriteParam32(r.address, r.value);
-                const Outcome outcome = OutcomeOf(link, ok);
+                const link::Outcome written = r.width == Width::Bits16
+                                                  ? link.WriteParam16(r.address, r.value)
+                                                  : link.WriteParam32(r.address, r.value);
+                const Outcome outcome = OutcomeOf(link, {written, std::nullopt, std::nullopt});
                 link.Transact("T7", 0, 0);
                 return outcome;
             },

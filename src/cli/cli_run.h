@@ -3,8 +3,10 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 #include "cli/cli_arguments.h"
+#include "link/results.h"
 
 namespace brantor::link {
 class Link;
@@ -12,18 +14,17 @@ class Link;
 
 namespace brantor::cli {
 
-// What a command left behind on the link, taken right after the operation itself.
+// How a command ended: what its reply carried, the speed, or the link's error text.
 struct Outcome {
     bool ok = false;
-    std::int32_t value = 0;
-    int high = 0;
-    int low = 0;
+    std::optional<std::int32_t> value;   // a data reply's value
+    std::optional<link::Halves> halves;  // "T4" only
     int baud = 9600;
     QString error;
     bool operator==(const Outcome&) const = default;
 };
 
-// "ok value=V high=H low=L baud=B" or "fail error=TEXT".
+// "ok [value=V] [high=H low=L] baud=B", with only what the reply carried, or "fail error=TEXT".
 QString OutcomeLine(const Outcome& outcome);
 int ExitCode(const Outcome& outcome);
 

@@ -2,6 +2,7 @@
 // link and settings store as brantor-win.
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QTextStream>
 
 #include "cli/cli_arguments.h"
@@ -20,6 +21,9 @@ using namespace brantor;
 constexpr int kUsageExit = 2;
 
 int Run(const cli::CliCommand& command, QTextStream& out, QTextStream& err) {
+    // Qt's own message handler writes the log to standard error.
+    if (command.verbose)
+        QLoggingCategory::setFilterRules(QStringLiteral("brantor.link.debug=true"));
     platform::SettingsStore settings;
     state::AppState app;
     app.Language = command.language.value_or(
@@ -41,7 +45,8 @@ int Run(const cli::CliCommand& command, QTextStream& out, QTextStream& err) {
             state::StoredComPort(settings.ReadInt(state::kOptionsSection, state::kKeyComPort)));
         const QString device = deviceFor(link.ComPort());
         // Not fatal: the transaction on the closed port reports it as brantor-win would.
-        if (!link.OpenPort9600()) err << "brantor-cli: cannot open " << device << Qt::endl;
+        if (link.OpenPort9600() != link::Outcome::Succeeded)
+            err << "brantor-cli: cannot open " << device << Qt::endl;
     }
 
     const cli::Outcome outcome = cli::Execute(link, command.request);

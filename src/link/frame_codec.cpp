@@ -12,19 +12,20 @@ void AppendHex(QByteArray& out, std::uint32_t value, int digits) {
         out += kHexDigits[(value >> shift) & 0xF];
 }
 
-// Digits at positions first..first+count-1 read as one number, most significant first.
-int HexNumberAt(QByteArrayView text, int first, int count) {
-    int value = 0;
+// Digits at positions first..first+count-1 read as one number, most significant first. A
+// character that is no digit gives a value beyond 15; the sum then wraps instead of
+// overflowing, and the checksum refuses the line.
+std::uint32_t HexNumberAt(QByteArrayView text, int first, int count) {
+    std::uint32_t value = 0;
     for (int position = first; position < first + count; ++position)
-        value = value * 16 + HexDigitAt(text, position);
+        value = value * 16 + static_cast<std::uint32_t>(HexDigitAt(text, position));
     return value;
 }
 
 // The line's characters up to its checksum, plus the checksum, sum to a multiple of 256.
 bool ChecksumMatches(QByteArrayView line, int checksumPosition) {
-    const int sum = FrameChecksum(line.first(checksumPosition - 1));
-    const int checksum = HexNumberAt(line, checksumPosition, 2);
-    return ((sum + checksum) & 0xFF) == 0;
+    const auto sum = static_cast<std::uint32_t>(FrameChecksum(line.first(checksumPosition - 1)));
+    return ((sum + HexNumberAt(line, checksumPosition, 2)) & 0xFF) == 0;
 }
 
 }  // namespace
@@ -66,9 +67,10 @@ Reply16 DecodeReply16(QByteArrayView reply) {
     if (reply.size() < 22) return result;
     const QByteArrayView line = reply.sliced(reply.size() - 22, kLineLength);
     if (line[0] != '!') return result;
-    int value = HexNumberAt(line, 4, 4);
-    if (value > 32767) value -= 65536;
-    result.value = value;
+    // Four digits give 0..65535; anything else is no digit and fails the checksum below.
+    const std::uint32_t digits = HexNumberAt(line, 4, 4) & 0xFFFF;
+    result.value = digits > 32767 ? static_cast<std::int32_t>(digits) - 65536
+                                  : static_cast<std::int32_t>(digits);
     result.valid = ChecksumMatches(line, 8);
     return result;
 }
@@ -79,13 +81,10 @@ Reply32 DecodeReply32(QByteArrayView reply) {
     const QByteArrayView line = reply.sliced(reply.size() - 26, 15);
     if (line[0] != '!') return result;
     result.hasHalves = true;
-    result.high = HexNumberAt(line, 4, 4);
-    result.low = HexNumberAt(line, 8, 4);
-    const int first = HexDigitAt(line, 4);
-    const long long low28 = HexNumberAt(line, 5, 7);
-    const long long value =
-        first <= 7 ? first * (1LL << 28) + low28 : low28 - (16 - first) * (1LL << 28);
-    result.value = static_cast<std::int32_t>(value);
+    result.high = static_cast<int>(HexNumberAt(line, 4, 4) & 0xFFFF);
+    result.low = static_cast<int>(HexNumberAt(line, 8, 4) & 0xFFFF);
+    // The eight digits as a two's-complement number: the unsigned reading, taken modulo 2^32.
+    result.value = static_cast<std::int32_t>(HexNumberAt(line, 4, 8));
     result.valid = ChecksumMatches(line, 12);
     return result;
 }

@@ -1,24 +1,64 @@
 #include "link/link.h"
 
-#include <QScopeGuard>
+#include <QLoggingCategory>
+#include <QTime>
 
 #include "link/command_catalogue.h"
 #include "link/frame_codec.h"
-#include "link/reply_collector.h"
 #include "platform/settings_store.h"
 #include "platform/ui.h"
 #include "platform/wait.h"
 #include "state/app_state.h"
+
+// The traffic log for service work: off unless switched on by a logging rule
+// (QT_LOGGING_RULES="brantor.link.debug=true").
+Q_LOGGING_CATEGORY(lcLink, "brantor.link", QtWarningMsg)
 
 namespace brantor::link {
 namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int kTries = 10;
-constexpr int kTryBeforeSpeedChange = 3;
-constexpr int kLowBaud = 9600;
-constexpr int kHighBaud = 115200;
+QString Now() {
+    return QTime::currentTime().toString(u"HH:mm:ss.zzz");
+}
+
+// Control characters of a frame or reply written out, so that a log line stays one line.
+QString Printable(QByteArrayView bytes) {
+    QString text;
+    for (const char c : bytes) {
+        const auto code = static_cast<unsigned char>(c);
+        if (c == '\r') {
+            text += u"\\r";
+        } else if (c == '\n') {
+            text += u"\\n";
+        } else if (code < 0x20 || code >= 0x7F) {
+            text += QStringLiteral("\\x%1").arg(code, 2, 16, QLatin1Char('0'));
+        } else {
+            text += QLatin1Char(c);
+        }
+    }
+    return text;
+}
+
+const char* VerdictName(Verdict verdict) {
+    switch (verdict) {
+        case Verdict::Acknowledged:
+            return "acknowledged";
+        case Verdict::ErrorLine:
+            return "error line";
+        case Verdict::CorruptData:
+            return "corrupt data";
+        case Verdict::Unrecognised:
+            return "unrecognised";
+    }
+    return "";
+}
+
+template <class... Handlers>
+struct Overloaded : Handlers... {
+    using Handlers::operator()...;
+};
 
 }  // namespace
 
@@ -35,9 +75,9 @@ Link::Link(const state::AppState& app, platform::Ui& ui, platform::SettingsStore
 Link::Link(const state::AppState& app, platform::Ui& ui, platform::SettingsStore& settings,
            platform::Timing timing, DeviceResolver deviceFor, QObject* parent)
     : QObject(parent),
+      InstrumentLink(settings),
       app_(app),
       ui_(ui),
-      settings_(settings),
       timing_(timing),
       deviceFor_(std::move(deviceFor)) {
     for (QTimer* timer : {&timLink_, &timTransfer_}) {
@@ -46,27 +86,45 @@ Link::Link(const state::AppState& app, platform::Ui& ui, platform::SettingsStore
     }
     timLink_.setInterval(timing_.Scaled(500ms));
     timTransfer_.setInterval(timing_.Scaled(10ms));
-    connect(&timLink_, &QTimer::timeout, this, [this] { linkTimedOut_ = true; });
+    connect(&timLink_, &QTimer::timeout, this, &Link::OnLinkTimerTick);
     connect(&timTransfer_, &QTimer::timeout, this, [this] { transferTimedOut_ = true; });
+    connect(&port_, &platform::SerialPort::DataArrived, this, &Link::OnDataArrived);
+    connect(&port_, &platform::SerialPort::LineLost, this, &Link::OnLineLost);
 }
 
-bool Link::OpenPort9600() {
-    return OpenPort(kLowBaud);
+Link::~Link() = default;
+
+Outcome Link::OpenPort9600() {
+    if (Busy()) return Outcome::Refused;
+    return OpenAt(Transaction::kLowBaud) ? Outcome::Succeeded : Outcome::Failed;
 }
 
-bool Link::OpenPort115200() {
-    return OpenPort(kHighBaud);
+Outcome Link::OpenPort115200() {
+    if (Busy()) return Outcome::Refused;
+    return OpenAt(Transaction::kHighBaud) ? Outcome::Succeeded : Outcome::Failed;
 }
 
-bool Link::OpenPort(int baud) {
-    highBaud_ = baud == kHighBaud;
-    if (port_.Open(deviceFor_(comPort_), baud)) return true;
-    comPort_ = NextComPort(comPort_);
-    return false;
+bool Link::OpenAt(int baud) {
+    highBaud_ = baud == Transaction::kHighBaud;
+    const QString device = deviceFor_(comPort_);
+    const bool opened = port_.Open(device, baud);
+    qCDebug(lcLink).noquote() << Now() << "port" << comPort_ << device
+                              << (opened ? "opened at" : "failed to open at") << baud;
+    if (!opened) comPort_ = NextComPort(comPort_);
+    return opened;
 }
 
-void Link::ClosePort() {
+Outcome Link::ClosePort() {
+    if (Busy()) return Outcome::Refused;
     port_.Close();
+    qCDebug(lcLink).noquote() << Now() << "port" << comPort_ << "closed";
+    return Outcome::Succeeded;
+}
+
+Outcome Link::SetComPort(int comPort) {
+    if (Busy()) return Outcome::Refused;
+    comPort_ = comPort;
+    return Outcome::Succeeded;
 }
 
 bool Link::PortOpen() const {
@@ -77,131 +135,194 @@ QString Link::Text(const char* german, const char* english) const {
     return state::ByLanguage(app_.Language, QString::fromUtf8(german), QString::fromUtf8(english));
 }
 
-bool Link::Transact(QByteArrayView code, std::int32_t parameter, std::int32_t demoValue) {
-    if (busy_) return false;
+QString Link::ErrorText(LinkError error) const {
+    switch (error) {
+        case LinkError::None:
+            return {};
+        case LinkError::TimedOut:
+            return Text("Fehler Timeout Kommunikation", "Error timeout communication");
+        case LinkError::CorruptData:
+            return Text("Fehler Daten Kommunkation korrupt", "Error communicaion data corrupt");
+        case LinkError::NoCommunication:
+            return Text("Fehler Kommunikation !", "Error communication !");
+    }
+    return {};
+}
+
+TransactResult Link::Transact(QByteArrayView code, std::int32_t parameter, std::int32_t demoValue) {
+    if (Busy() || abandoned_) {
+        qCDebug(lcLink).noquote() << Now() << "refused" << code.toByteArray();
+        return {Outcome::Refused, std::nullopt, std::nullopt};
+    }
     if (demoMode_) {
         replyValue_ = demoValue;
-        return true;
+        return {Outcome::Succeeded, demoValue, std::nullopt};
     }
-    busy_ = true;
-    const auto done = qScopeGuard([this] { busy_ = false; });
 
     lastCommand_ = code.toByteArray();
-    const QByteArray frame = BuildFrame(code, parameter);
     lastLinkError_.clear();
     lastReply_.clear();
-    timLink_.setInterval(timing_.Scaled(ReplyTimeout(code)));
-
-    if (!port_.DiscardInput()) return FailWithNoCommunication();
-    for (int attempt = 1; attempt <= kTries; ++attempt) {
-        if (!port_.Write(frame)) return FailWithNoCommunication();
-        const ReadResult read = ReadReply();
-        if (read == ReadResult::PortFailed) return FailWithNoCommunication();
-
-        QByteArrayView tail;
-        if (read == ReadResult::Complete) {
-            tail = QByteArrayView(lastReply_).last(kLineLength);
-            if (!DecodesAsData()) {
-                lastLinkError_ = CorruptDataText();
-                tail = {};
-            }
-        }
-        if (tail == kErrorLine) lastLinkError_ = CorruptDataText();
-        if (tail == kAcknowledgement) {
-            variant9600_ = !highBaud_;
-            return true;
-        }
-        if (attempt == kTryBeforeSpeedChange) {
-            port_.Close();
-            highBaud_ ? OpenPort9600() : OpenPort115200();
-        }
-    }
-    if (lastLinkError_.isEmpty()) return FailWithNoCommunication();
-    return false;
+    finished_.reset();
+    transaction_.emplace(code, parameter,
+                         highBaud_ ? Transaction::kHighBaud : Transaction::kLowBaud);
+    Drive(transaction_->Start());
+    // Tim_Link ends every try, so the machine always finishes.
+    platform::WaitUntil([this] { return finished_.has_value(); }, QDeadlineTimer::Forever);
+    const step::Finished finished = *finished_;
+    transaction_.reset();
+    return Finish(finished);
 }
 
-// Applies the data line of a complete reply to ReplyValue (and the halves); true when the
-// command carries no data or its data line is valid.
-bool Link::DecodesAsData() {
-    switch (ReplyClassOf(lastCommand_)) {
-        case ReplyClass::Plain:
-            return true;
-        case ReplyClass::Data16: {
-            const Reply16 reply = DecodeReply16(lastReply_);
-            replyValue_ = reply.value;
-            return reply.valid;
+// Carries out what the machine asks, feeding back a port that fails on the way.
+void Link::Drive(Transaction::Steps steps) {
+    for (const Transaction::Step& next : steps) {
+        const bool portFailed =
+            std::visit(Overloaded{
+                           [this](const step::DiscardInput&) { return !port_.DiscardInput(); },
+                           [this](const step::OpenAt& open) {
+                               port_.Close();
+                               // A failed reopen leaves the port closed: the next write fails.
+                               OpenAt(open.baud);
+                               return false;
+                           },
+                           [this](const step::WriteFrame& write) {
+                               qCDebug(lcLink).noquote()
+                                   << Now() << "try" << transaction_->Try() << "sent"
+                                   << Printable(write.frame) << "at" << transaction_->Baud();
+                               lastReply_.clear();
+                               return !port_.Write(write.frame);
+                           },
+                           [this](const step::ArmTimeout& arm) {
+                               linkTimedOut_ = false;
+                               timLink_.start(timing_.Scaled(arm.interval));
+                               return false;
+                           },
+                           [this](const step::Judged& judged) {
+                               qCDebug(lcLink).noquote()
+                                   << Now() << "reply" << Printable(transaction_->Reply()) << "at"
+                                   << transaction_->Baud() << VerdictName(judged.verdict);
+                               return false;
+                           },
+                           [this](const step::Finished& finished) {
+                               timLink_.stop();
+                               finished_ = finished;
+                               return false;
+                           },
+                       },
+                       next);
+        if (portFailed) {
+            qCDebug(lcLink).noquote() << Now() << "port" << comPort_ << "failed";
+            Drive(transaction_->PortFailed());
+            return;
         }
-        case ReplyClass::Data32: {
-            const Reply32 reply = DecodeReply32(lastReply_);
-            replyValue_ = reply.value;
-            if (reply.hasHalves) {
-                replyHigh_ = reply.high;
-                replyLow_ = reply.low;
-            }
-            return reply.valid;
-        }
-    }
-    return false;
-}
-
-QString Link::CorruptDataText() const {
-    return Text("Fehler Daten Kommunkation korrupt", "Error communicaion data corrupt");
-}
-
-bool Link::FailWithNoCommunication() {
-    const QString text = Text("Keine Kommunikation", "No communication");
-    ui_.MessageBox(text, text, platform::Buttons::Ok, platform::Icon::None);
-    lastLinkError_ = Text("Fehler Kommunikation !", "Error communication !");
-    return false;
-}
-
-Link::ReadResult Link::ReadReply() {
-    ReplyCollector collector(ExpectedReplyLength(lastCommand_));
-    lastReply_.clear();
-    linkTimedOut_ = false;
-    timLink_.start();  // the whole reply must arrive within this one interval
-    for (;;) {
-        platform::WaitUntil(
-            [this] { return linkTimedOut_ || !port_.IsOpen() || port_.BytesAvailable() > 0; });
-        if (!port_.IsOpen()) return ReadResult::PortFailed;
-        if (linkTimedOut_) {
-            lastLinkError_ = Text("Fehler Timeout Kommunikation", "Error timeout communication");
-            return ReadResult::TimedOut;
-        }
-        const bool complete = collector.Feed(port_.ReadAll());
-        lastReply_ = collector.Reply();
-        if (complete) return ReadResult::Complete;
     }
 }
 
-bool Link::ReadParam(int address, QByteArrayView readCode) {
-    if (demoMode_) {
-        replyValue_ = settings_.ReadInt(kMirrorSection, QString::number(address)).value_or(0);
-        return true;
+void Link::OnDataArrived() {
+    if (!transaction_ || transaction_->IsFinished()) return;
+    const QByteArray chunk = port_.ReadAll();
+    Transaction::Steps steps = transaction_->BytesArrived(chunk);
+    lastReply_ = transaction_->Reply();
+    Drive(std::move(steps));
+}
+
+void Link::OnLinkTimerTick() {
+    linkTimedOut_ = true;
+    if (!transaction_ || transaction_->IsFinished()) return;
+    qCDebug(lcLink).noquote() << Now() << "try" << transaction_->Try() << "timed out with"
+                              << Printable(transaction_->Reply());
+    Drive(transaction_->TimedOut());
+}
+
+void Link::OnLineLost() {
+    qCDebug(lcLink).noquote() << Now() << "port" << comPort_ << "lost its line";
+    if (transaction_ && !transaction_->IsFinished()) Drive(transaction_->PortFailed());
+}
+
+void Link::Abandon() {
+    abandoned_ = true;
+    if (transaction_ && !transaction_->IsFinished()) Drive(transaction_->Abandon());
+}
+
+TransactResult Link::Finish(const step::Finished& finished) {
+    if (finished.decoded) {
+        replyValue_ = finished.decoded->value;
+        if (finished.decoded->halves) {
+            replyHigh_ = finished.decoded->halves->high;
+            replyLow_ = finished.decoded->halves->low;
+        }
     }
-    return Transact("T0", address, 0) && Transact(readCode, 0, 0);
+    lastLinkError_ = ErrorText(finished.error);
+    if (finished.tellNoCommunication) {
+        // Shown here, after the wait, and not from inside the port's signal.
+        const QString text = Text("Keine Kommunikation", "No communication");
+        ui_.MessageBox(text, text, platform::Buttons::Ok, platform::Icon::None);
+    }
+    if (finished.outcome != Outcome::Succeeded)
+        return {finished.outcome, std::nullopt, std::nullopt};
+    variant9600_ = finished.baud == Transaction::kLowBaud;
+    if (!finished.decoded) return {Outcome::Succeeded, std::nullopt, std::nullopt};
+    return {Outcome::Succeeded, finished.decoded->value, finished.decoded->halves};
 }
 
-bool Link::WriteParam(int address, std::int32_t value, QByteArrayView writeCode) {
-    settings_.Write(kMirrorSection, QString::number(address), value);
-    if (demoMode_) return true;
-    return Transact("T0", address, 0) && Transact(writeCode, value, 0);
+std::unique_ptr<TransferLine> Link::BeginTransfer() {
+    if (Busy() || abandoned_) return nullptr;
+    return std::make_unique<TransferLine>(*this);
 }
 
-bool Link::ReadParam16(int address) {
-    return ReadParam(address, "T2");
+TransferLine::TransferLine(Link& link) : link_(link) {
+    link_.transferring_ = true;
 }
 
-bool Link::ReadParam32(int address) {
-    return ReadParam(address, "T4");
+TransferLine::~TransferLine() {
+    link_.timLink_.stop();
+    link_.timTransfer_.stop();
+    link_.transferring_ = false;
 }
 
-bool Link::WriteParam16(int address, std::int32_t value) {
-    return WriteParam(address, value, "T1");
+bool TransferLine::Write(QByteArrayView bytes) {
+    qCDebug(lcLink).noquote() << Now() << "transfer sent" << Printable(bytes);
+    return link_.port_.Write(bytes);
 }
 
-bool Link::WriteParam32(int address, std::int32_t value) {
-    return WriteParam(address, value, "T3");
+QByteArray TransferLine::TakeArrived() {
+    QByteArray arrived = link_.port_.ReadAll();
+    if (!arrived.isEmpty())
+        qCDebug(lcLink).noquote() << Now() << "transfer got" << Printable(arrived);
+    return arrived;
+}
+
+qint64 TransferLine::ArrivedCount() const {
+    return link_.port_.BytesAvailable();
+}
+
+void TransferLine::DiscardArrived() {
+    link_.port_.DiscardInput();
+}
+
+bool TransferLine::WaitUntilSent(QDeadlineTimer deadline) {
+    platform::SerialPort& port = link_.port_;
+    return platform::WaitUntil([&port] { return !port.IsOpen() || port.BytesToWrite() == 0; },
+                               deadline) &&
+           port.IsOpen();
+}
+
+bool TransferLine::PortOpen() const {
+    return link_.port_.IsOpen();
+}
+
+void TransferLine::StartLinkTimer(std::chrono::milliseconds interval) {
+    link_.linkTimedOut_ = false;
+    link_.timLink_.start(link_.timing_.Scaled(interval));
+}
+
+void TransferLine::StopLinkTimer() {
+    link_.timLink_.stop();
+}
+
+void TransferLine::StartTransferTimer(std::chrono::milliseconds interval) {
+    link_.transferTimedOut_ = false;
+    link_.timTransfer_.start(link_.timing_.Scaled(interval));
 }
 
 }  // namespace brantor::link

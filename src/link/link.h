@@ -1,13 +1,19 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QString>
 #include <QTimer>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 
+#include "link/instrument_link.h"
+#include "link/transaction.h"
 #include "platform/serial_port.h"
 #include "platform/timing.h"
 
@@ -22,16 +28,15 @@ struct AppState;
 
 namespace brantor::link {
 
-// Settings section that mirrors every parameter written, by decimal address; in demo mode it
-// stands in for the instrument's parameter memory.
-inline constexpr char kMirrorSection[] = "EEPROM";
+class TransferLine;
 
 // Port number after a failed open: 1..14 advance by one, anything else wraps to 1.
 int NextComPort(int comPort);
 
-// The one conversation with the instrument: the serial port, the reply time-out timer, the
-// transaction with its retries and baud fallback, and the parameter memory.
-class Link : public QObject {
+// The one conversation with the instrument: it owns the serial port and the two timers, and
+// drives one Transaction at a time on them. While a transaction waits (or a firmware transfer
+// holds the line) every call that would send, close, reopen or switch the port is refused.
+class Link : public QObject, public InstrumentLink {
     Q_OBJECT
 
   public:
@@ -43,30 +48,35 @@ class Link : public QObject {
          platform::Timing timing, QObject* parent = nullptr);
     Link(const state::AppState& app, platform::Ui& ui, platform::SettingsStore& settings,
          platform::Timing timing, DeviceResolver deviceFor, QObject* parent = nullptr);
+    ~Link() override;
 
-    // Open the port of ComPort at that speed. On failure the port stays closed and ComPort
-    // advances to the next number. True when the port is open afterwards.
-    bool OpenPort9600();
-    bool OpenPort115200();
-    void ClosePort();
+    // Open the port of ComPort at that speed (closing it first). On failure the port stays
+    // closed and ComPort advances to the next number.
+    Outcome OpenPort9600();
+    Outcome OpenPort115200();
+    Outcome ClosePort();
+    Outcome SetComPort(int comPort);
     bool PortOpen() const;
 
-    // Sends one command and waits for its acknowledged reply: up to ten tries, the speed
-    // switched after the third. Refused (false, nothing touched) while another one waits.
-    bool Transact(QByteArrayView code, std::int32_t parameter, std::int32_t demoValue);
+    // Up to ten tries, the speed switched after the third. The decoded data comes with the
+    // result; ReplyValue and its siblings keep the last value decoded, as before.
+    TransactResult Transact(QByteArrayView code, std::int32_t parameter,
+                            std::int32_t demoValue) override;
 
-    // The instrument's parameter memory; writes are mirrored in the "EEPROM" section first.
-    bool ReadParam16(int address);
-    bool ReadParam32(int address);
-    bool WriteParam16(int address, std::int32_t value);
-    bool WriteParam32(int address, std::int32_t value);
+    // The program is ending: a waiting transaction finishes at once without telling the
+    // operator anything, and every later call is refused.
+    void Abandon();
+
+    // The line for a firmware transfer: raw bytes and the two timers. Nothing while a
+    // transaction waits or another transfer holds it; while it is held, transactions and port
+    // changes are refused.
+    std::unique_ptr<TransferLine> BeginTransfer();
 
     int ComPort() const { return comPort_; }
-    void SetComPort(int comPort) { comPort_ = comPort; }
     bool HighBaud() const { return highBaud_; }
-    bool Variant9600() const { return variant9600_; }
+    bool Variant9600() const override { return variant9600_; }
     void SetVariant9600(bool variant9600) { variant9600_ = variant9600; }
-    bool DemoMode() const { return demoMode_; }
+    bool DemoMode() const override { return demoMode_; }
     void SetDemoMode(bool demoMode) { demoMode_ = demoMode; }
     std::int32_t ReplyValue() const { return replyValue_; }
     int ReplyHigh() const { return replyHigh_; }
@@ -74,36 +84,34 @@ class Link : public QObject {
     const QByteArray& LastCommand() const { return lastCommand_; }
     const QByteArray& LastReply() const { return lastReply_; }
     const QString& LastLinkError() const { return lastLinkError_; }
-    bool LinkTimedOut() const { return linkTimedOut_; }
-    bool TransferTimedOut() const { return transferTimedOut_; }
-    bool Busy() const { return busy_; }
-
-    // The reply time-out timer and the pacing timer of the firmware transfer; single-shot,
-    // a tick sets LinkTimedOut or TransferTimedOut.
-    QTimer& Tim_Link() { return timLink_; }
-    QTimer& Tim_Transfer() { return timTransfer_; }
+    // A transaction waits or a transfer holds the line.
+    bool Busy() const { return transaction_ || transferring_; }
     const platform::Timing& Timing() const { return timing_; }
 
   private:
-    enum class ReadResult { Complete, TimedOut, PortFailed };
+    friend class TransferLine;
 
-    bool OpenPort(int baud);
-    ReadResult ReadReply();
-    bool DecodesAsData();
-    bool ReadParam(int address, QByteArrayView readCode);
-    bool WriteParam(int address, std::int32_t value, QByteArrayView writeCode);
-    bool FailWithNoCommunication();
-    QString CorruptDataText() const;
+    bool OpenAt(int baud);
+    void Drive(Transaction::Steps steps);
+    void OnDataArrived();
+    void OnLinkTimerTick();
+    void OnLineLost();
+    TransactResult Finish(const step::Finished& finished);
+    QString ErrorText(LinkError error) const;
     QString Text(const char* german, const char* english) const;
 
     const state::AppState& app_;
     platform::Ui& ui_;
-    platform::SettingsStore& settings_;
     platform::Timing timing_;
     DeviceResolver deviceFor_;
     platform::SerialPort port_;
-    QTimer timLink_;
-    QTimer timTransfer_;
+    QTimer timLink_;      // Tim_Link: reply time-out, and the transfer's link indicator
+    QTimer timTransfer_;  // Tim_Transfer: pacing of the firmware transfer
+
+    std::optional<Transaction> transaction_;  // the one under way
+    std::optional<step::Finished> finished_;
+    bool transferring_ = false;
+    bool abandoned_ = false;
 
     int comPort_ = 1;
     bool highBaud_ = false;
@@ -115,9 +123,38 @@ class Link : public QObject {
     QByteArray lastCommand_;
     QByteArray lastReply_;
     QString lastLinkError_;
-    bool linkTimedOut_ = false;
-    bool transferTimedOut_ = false;
-    bool busy_ = false;
+    bool linkTimedOut_ = false;      // LinkTimedOut: set by a tick of Tim_Link
+    bool transferTimedOut_ = false;  // TransferTimedOut: set by a tick of Tim_Transfer
+};
+
+// The line lent to the firmware transfer. It writes and reads raw characters and runs the two
+// timers of the link; a tick only raises its flag. The link takes the line back when this goes.
+class TransferLine {
+  public:
+    explicit TransferLine(Link& link);
+    ~TransferLine();
+    TransferLine(const TransferLine&) = delete;
+    TransferLine& operator=(const TransferLine&) = delete;
+
+    bool Write(QByteArrayView bytes);
+    // Everything that arrived since the last call.
+    QByteArray TakeArrived();
+    qint64 ArrivedCount() const;
+    void DiscardArrived();
+    // Lets events run until every character written has gone to the line; false when the port
+    // closed or the deadline passed first.
+    bool WaitUntilSent(QDeadlineTimer deadline);
+    bool PortOpen() const;
+
+    // Single-shot timers, restarted by each start.
+    void StartLinkTimer(std::chrono::milliseconds interval);
+    void StopLinkTimer();
+    bool LinkTimedOut() const { return link_.linkTimedOut_; }
+    void StartTransferTimer(std::chrono::milliseconds interval);
+    bool TransferTimedOut() const { return link_.transferTimedOut_; }
+
+  private:
+    Link& link_;
 };
 
 }  // namespace brantor::link

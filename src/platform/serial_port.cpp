@@ -19,8 +19,14 @@ QString PortDevice(int comPort, const SettingsStore& settings) {
 #endif
 }
 
+bool LineVanished(QSerialPort::SerialPortError error) {
+    return error == QSerialPort::ReadError || error == QSerialPort::ResourceError;
+}
+
 SerialPort::SerialPort(QObject* parent) : QObject(parent) {
     connect(&port_, &QSerialPort::errorOccurred, this, &SerialPort::OnError);
+    connect(&port_, &QSerialPort::readyRead, this, &SerialPort::DataArrived);
+    connect(&port_, &QSerialPort::bytesWritten, this, &SerialPort::BytesSent);
 }
 
 bool SerialPort::Open(const QString& device, int baud) {
@@ -46,8 +52,8 @@ int SerialPort::Baud() const {
     return static_cast<int>(port_.baudRate());
 }
 
-bool SerialPort::Write(const QByteArray& bytes) {
-    if (!port_.isOpen() || port_.write(bytes) != bytes.size()) return false;
+bool SerialPort::Write(QByteArrayView bytes) {
+    if (!port_.isOpen() || port_.write(bytes.data(), bytes.size()) != bytes.size()) return false;
     port_.flush();  // hand the bytes to the line now rather than on the next event
     return true;
 }
@@ -60,6 +66,10 @@ qint64 SerialPort::BytesAvailable() const {
     return port_.isOpen() ? port_.bytesAvailable() : 0;
 }
 
+qint64 SerialPort::BytesToWrite() const {
+    return port_.isOpen() ? port_.bytesToWrite() : 0;
+}
+
 bool SerialPort::DiscardInput() {
     if (!port_.isOpen()) return false;
     port_.clear(QSerialPort::Input);
@@ -68,12 +78,10 @@ bool SerialPort::DiscardInput() {
 }
 
 void SerialPort::OnError(QSerialPort::SerialPortError error) {
-    // A vanished line (adapter pulled, peer gone) reports read errors endlessly while the port
-    // stays open; closing it ends that and makes every later use fail cleanly.
-    if (error == QSerialPort::ReadError || error == QSerialPort::ResourceError ||
-        error == QSerialPort::WriteError) {
-        port_.close();
-    }
+    // Closing a vanished line ends its endless reports and makes every later use fail cleanly.
+    if (!LineVanished(error) || !port_.isOpen()) return;
+    port_.close();
+    emit LineLost();
 }
 
 }  // namespace brantor::platform

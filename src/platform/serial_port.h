@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QObject>
 #include <QSerialPort>
 #include <QString>
@@ -19,6 +20,11 @@ QString PortName(int comPort);
 // "Ports"/"COMn", else /dev/ttyS<n-1>.
 QString PortDevice(int comPort, const SettingsStore& settings);
 
+// Whether a port error means the line is gone for good (adapter pulled, peer closed): the port
+// then reports it endlessly while it stays open. A failed write is not such an error; the next
+// write may well succeed.
+bool LineVanished(QSerialPort::SerialPortError error);
+
 // One serial line, 8 data bits, no parity, one stop bit. Reception is polled: the event loop
 // fills the receive buffer, the caller reads whatever has arrived.
 class SerialPort : public QObject {
@@ -35,11 +41,21 @@ class SerialPort : public QObject {
     int Baud() const;
 
     // False when the port is not open or the line refuses the bytes.
-    bool Write(const QByteArray& bytes);
+    bool Write(QByteArrayView bytes);
     QByteArray ReadAll();
     qint64 BytesAvailable() const;
+    // Characters written but not yet handed to the line.
+    qint64 BytesToWrite() const;
     // Drops everything received so far; false when the port is not open.
     bool DiscardInput();
+
+  signals:
+    // Characters arrived; ReadAll takes them.
+    void DataArrived();
+    // The line vanished and the port was closed.
+    void LineLost();
+    // Characters were handed to the line.
+    void BytesSent();
 
   private:
     void OnError(QSerialPort::SerialPortError error);

@@ -2,11 +2,25 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
 
 namespace brantor::platform {
 
-void WaitUntil(const std::function<bool()>& condition) {
-    while (!condition()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+bool WaitUntil(const std::function<bool()>& condition, QDeadlineTimer deadline) {
+    // Wakes the dispatcher at the deadline, should nothing else happen by then.
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.setTimerType(Qt::PreciseTimer);
+    if (!deadline.isForever())
+        wake.start(std::chrono::milliseconds(std::max<qint64>(deadline.remainingTime(), 0)));
+    while (!condition()) {
+        if (deadline.hasExpired()) return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
 }
 
 }  // namespace brantor::platform

@@ -66,6 +66,7 @@ const ParseCase kCases[] = {
     {"--port /dev/ttyUSB0 read16 1",
      CliCommand{"/dev/ttyUSB0", false, {}, ReadRequest{Width::Bits16, 1}}},
     {"--demo --lang 2 transact TB 0 16", CliCommand{{}, true, 2, TransactRequest{"TB", 0, 16}}},
+    {"--verbose --demo read16 1", CliCommand{{}, true, {}, ReadRequest{Width::Bits16, 1}, true}},
     {"--lang 1 --port /dev/pts/3 read32 31",
      CliCommand{"/dev/pts/3", false, 1, ReadRequest{Width::Bits32, 31}}},
     {"--help", HelpRequest{}},
@@ -76,8 +77,9 @@ const ParseCase kCases[] = {
     {"--port", Usage()},
     {"--port a --port b read16 1", Usage()},
     {"--demo --demo read16 1", Usage()},
+    {"--verbose --verbose read16 1", Usage()},
     {"--demo --port /dev/ttyS0 read16 1", Usage()},
-    {"--verbose read16 1", Usage()},
+    {"--loud read16 1", Usage()},  // no such option
     {"read16 1 --demo", Usage()},  // options come before the command
     {"--demo", Usage()},
     {"", Usage()},

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -47,18 +48,12 @@ class CliProgramTest : public ::testing::Test {
         environment.insert("XDG_CONFIG_HOME", home->dir.path());
         process.setProcessEnvironment(environment);
         bool finished = false;
-        bool gaveUp = false;
         QObject::connect(&process, &QProcess::finished, [&] { finished = true; });
         QObject::connect(&process, &QProcess::errorOccurred, [&](QProcess::ProcessError error) {
             if (error == QProcess::FailedToStart) finished = true;
         });
-        QTimer bound;
-        bound.setSingleShot(true);
-        QObject::connect(&bound, &QTimer::timeout, [&] { gaveUp = true; });
-        bound.start(30s);
         process.start(BRANTOR_CLI_PATH, arguments);
-        platform::WaitUntil([&] { return finished || gaveUp; });
-        if (gaveUp) {
+        if (!platform::WaitUntil([&] { return finished; }, QDeadlineTimer(30s))) {
             process.kill();
             process.waitForFinished();
             ADD_FAILURE() << "brantor-cli did not end within 30 s";
@@ -93,7 +88,7 @@ TEST_F(CliProgramTest, ReadsOverTheGivenPort) {
         {{"read16", "34"},
          {DataReply16(40000)},
          {kSelect34, kRead16},
-         "ok value=-25536 high=0 low=0 baud=9600\n"},
+         "ok value=-25536 baud=9600\n"},
         {{"read32", "0x6F"},
          {DataReply32(0x0001FFFF)},
          {":T0006FA0\r\n", ":T40000B8\r\n"},
@@ -101,7 +96,7 @@ TEST_F(CliProgramTest, ReadsOverTheGivenPort) {
         {{"transact", "T9", "1", "999"},
          {DataReply16(339)},
          {":T90001B2\r\n"},
-         "ok value=339 high=0 low=0 baud=9600\n"},
+         "ok value=339 baud=9600\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -134,7 +129,7 @@ TEST_F(CliProgramTest, WritesAreBracketedAndMirrored) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
         peer.ClearReceived();
         const CliRun run = Run(OnPeer(c.arguments));
-        EXPECT_EQ(run.out, "ok value=0 high=0 low=0 baud=9600\n");
+        EXPECT_EQ(run.out, "ok baud=9600\n");
         EXPECT_EQ(run.exitCode, 0);
         const QByteArray select = QByteArray(c.mirrorKey) == "34" ? kSelect34 : ":T0006FA0\r\n";
         EXPECT_EQ(peer.Received(),
@@ -143,12 +138,37 @@ TEST_F(CliProgramTest, WritesAreBracketedAndMirrored) {
     }
 }
 
+TEST_F(CliProgramTest, VerboseWritesTheTrafficLogToStandardError) {
+    peer.SetResponder([](const QByteArray&, int baud) {
+        return baud == 115200 ? Chunks{DataReply16(7)} : Chunks{};
+    });
+    const CliRun quiet = Run(OnPeer({"transact", "TB", "0"}));
+    EXPECT_EQ(quiet.err, "") << "the log is off by default";
+
+    const CliRun run = Run(QStringList{"--verbose"} + OnPeer({"transact", "TB", "0"}));
+    EXPECT_EQ(run.out, "ok value=7 baud=115200\n");
+    const QStringList lines = run.err.split('\n', Qt::SkipEmptyParts);
+    const auto count = [&lines](const QString& part) {
+        return std::count_if(lines.begin(), lines.end(),
+                             [&part](const QString& line) { return line.contains(part); });
+    };
+    EXPECT_EQ(count("sent :TB0000AA\\r\\n at 9600"), 3);
+    EXPECT_EQ(count("timed out"), 3);
+    EXPECT_EQ(count("opened at 115200"), 1);
+    EXPECT_EQ(count("sent :TB0000AA\\r\\n at 115200"), 1);
+    EXPECT_EQ(count(" at 115200 acknowledged"), 1);
+    // Each line starts with the time of day.
+    for (const QString& line : lines)
+        EXPECT_TRUE(QRegularExpression("\\d\\d:\\d\\d:\\d\\d\\.\\d{3} ").match(line).hasMatch())
+            << line.toStdString();
+}
+
 TEST_F(CliProgramTest, BaudIs115200WhenTheInstrumentAnswersOnlyThere) {
     peer.SetResponder([](const QByteArray&, int baud) {
         return baud == 115200 ? Chunks{DataReply16(7)} : Chunks{};
     });
     const CliRun run = Run(OnPeer({"transact", "TB", "0"}));
-    EXPECT_EQ(run.out, "ok value=7 high=0 low=0 baud=115200\n");
+    EXPECT_EQ(run.out, "ok value=7 baud=115200\n");
     EXPECT_EQ(peer.Received().size(), 4);
 }
 
@@ -206,7 +226,7 @@ TEST_F(CliProgramTest, WithoutPortTheStoredNumberAndItsMappingAreUsed) {
         home->store.Write("Ports", c.mappedKey, peer.DevicePath());
         peer.ClearReceived();
         const CliRun run = Run({"transact", "TB", "0"});
-        EXPECT_EQ(run.out, "ok value=5 high=0 low=0 baud=9600\n");
+        EXPECT_EQ(run.out, "ok value=5 baud=9600\n");
         EXPECT_EQ(peer.Received(), QList<QByteArray>{":TB0000AA\r\n"});
     }
 }
@@ -218,12 +238,12 @@ TEST_F(CliProgramTest, DemoModeAnswersItselfAndKeepsParametersInTheMirror) {
         const char* line;
     };
     const Step steps[] = {
-        {{"--demo", "transact", "TB", "0", "16"}, "ok value=16 high=0 low=0 baud=9600\n"},
-        {{"--demo", "transact", "TB", "0"}, "ok value=0 high=0 low=0 baud=9600\n"},
-        {{"--demo", "read16", "31"}, "ok value=0 high=0 low=0 baud=9600\n"},
-        {{"--demo", "write16", "31", "7"}, "ok value=0 high=0 low=0 baud=9600\n"},
-        {{"--demo", "read16", "31"}, "ok value=7 high=0 low=0 baud=9600\n"},
-        {{"--demo", "read32", "110"}, "ok value=-7 high=0 low=0 baud=9600\n"},
+        {{"--demo", "transact", "TB", "0", "16"}, "ok value=16 baud=9600\n"},
+        {{"--demo", "transact", "TB", "0"}, "ok value=0 baud=9600\n"},
+        {{"--demo", "read16", "31"}, "ok value=0 baud=9600\n"},
+        {{"--demo", "write16", "31", "7"}, "ok baud=9600\n"},
+        {{"--demo", "read16", "31"}, "ok value=7 baud=9600\n"},
+        {{"--demo", "read32", "110"}, "ok value=-7 baud=9600\n"},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.arguments.join(' ').toStdString());

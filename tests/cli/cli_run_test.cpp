@@ -26,11 +26,13 @@ namespace {
 
 TEST(CliOutput, OutcomeLines) {
     const std::pair<Outcome, const char*> cases[] = {
-        {{true, 339, 0, 0, 9600, ""}, "ok value=339 high=0 low=0 baud=9600"},
-        {{true, -2, 65535, 65534, 115200, ""}, "ok value=-2 high=65535 low=65534 baud=115200"},
-        {{false, 5, 1, 2, 9600, "Fehler Timeout Kommunikation"},
+        {{true, 339, std::nullopt, 9600, ""}, "ok value=339 baud=9600"},
+        {{true, -2, link::Halves{65535, 65534}, 115200, ""},
+         "ok value=-2 high=65535 low=65534 baud=115200"},
+        {{true, std::nullopt, std::nullopt, 9600, ""}, "ok baud=9600"},  // a plain acknowledgement
+        {{false, std::nullopt, std::nullopt, 9600, "Fehler Timeout Kommunikation"},
          "fail error=Fehler Timeout Kommunikation"},
-        {{false, 0, 0, 0, 9600, ""}, "fail error="},  // a language without texts
+        {{false, std::nullopt, std::nullopt, 9600, ""}, "fail error="},  // a language without texts
     };
     for (const auto& [outcome, line] : cases) {
         EXPECT_EQ(OutcomeLine(outcome), line);
@@ -77,11 +79,12 @@ TEST_F(CliWriteTest, OutcomeIsTheWritesNotTheClosingT7s) {
         {"write refused, T7 acknowledged",
          ErrorLine(),
          Acknowledgement(),
-         {false, 0, 0, 0, 115200, "Fehler Daten Kommunkation korrupt"}},  // switched at try 3
+         {false, std::nullopt, std::nullopt, 115200,
+          "Fehler Daten Kommunkation korrupt"}},  // switched at try 3
         {"write acknowledged, T7 refused",
          Acknowledgement(),
          ErrorLine(),
-         {true, 0, 0, 0, 9600, ""}},
+         {true, std::nullopt, std::nullopt, 9600, ""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -91,7 +94,7 @@ TEST_F(CliWriteTest, OutcomeIsTheWritesNotTheClosingT7s) {
             return Chunks{Acknowledgement()};
         });
         peer.ClearReceived();
-        ASSERT_TRUE(link.OpenPort9600());
+        ASSERT_EQ(link.OpenPort9600(), link::Outcome::Succeeded);
         EXPECT_EQ(Execute(link, WriteRequest{Width::Bits16, 34, 828}), c.expected);
         ASSERT_FALSE(peer.Received().isEmpty());
         EXPECT_TRUE(peer.Received().back().startsWith(":T7"));
@@ -99,7 +102,7 @@ TEST_F(CliWriteTest, OutcomeIsTheWritesNotTheClosingT7s) {
 }
 
 TEST_F(CliWriteTest, FailedEnableDoesNotStopTheWrite) {
-    ASSERT_TRUE(link.OpenPort9600());
+    ASSERT_EQ(link.OpenPort9600(), link::Outcome::Succeeded);
     peer.SetResponder([](const QByteArray& frame, int) {
         return Chunks{frame.startsWith(":T8") ? ErrorLine() : Acknowledgement()};
     });

@@ -177,6 +177,20 @@ TEST(DecodeReply32, Failures) {
     EXPECT_EQ(badChecksum.low, 2);
 }
 
+// Characters far beyond the hex digits (0xFF reads as 200) must not overflow the sum: this runs
+// clean under UBSan, and the lines are refused.
+TEST(DecodeReply, HighCharactersAreRefusedWithoutOverflow) {
+    const QByteArray ack = ":RETORE2F\r\n";
+    const QByteArray line16 = "!" + QByteArray(8, '\xFF') + "\r\n";
+    const QByteArray line32 = "!" + QByteArray(12, '\xFF') + "\r\n";
+    EXPECT_FALSE(link::DecodeReply16(line16 + ack).valid);
+    const link::Reply32 reply = link::DecodeReply32(line32 + ack);
+    EXPECT_FALSE(reply.valid);
+    EXPECT_TRUE(reply.hasHalves);
+    EXPECT_GE(reply.high, 0);
+    EXPECT_LE(reply.high, 65535);
+}
+
 TEST(ReplyClass, TimeOutsAndClasses) {
     using link::ReplyClass;
     EXPECT_EQ(link::ReplyClassOf("T4"), ReplyClass::Data32);

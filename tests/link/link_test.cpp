@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QTimer>
+
+#include <optional>
 
 #include "link/link.h"
 #include "platform/serial_port.h"
+#include "platform/wait.h"
 #include "state/app_state.h"
 #include "support/pty_peer.h"
 #include "support/scripted_ui.h"
@@ -24,7 +28,7 @@ class LinkTest : public ::testing::Test {
   protected:
     void SetUp() override {
         settings.store.Write("Ports", "COM1", peer.DevicePath());
-        ASSERT_TRUE(link.OpenPort9600());
+        ASSERT_EQ(link.OpenPort9600(), link::Outcome::Succeeded);
     }
 
     // Answers every frame with the same reply, but only at the given speed.
@@ -51,7 +55,9 @@ class LinkTest : public ::testing::Test {
 
 TEST_F(LinkTest, DataCommandSucceedsAndDecodes) {
     AnswerAt(9600, {DataReply16(339)});
-    ASSERT_TRUE(link.Transact("T9", 1, 999));
+    const link::TransactResult result = link.Transact("T9", 1, 999);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result.value, 339);
     EXPECT_EQ(link.ReplyValue(), 339);
     EXPECT_TRUE(link.Variant9600());
     EXPECT_FALSE(link.HighBaud());
@@ -63,7 +69,10 @@ TEST_F(LinkTest, DataCommandSucceedsAndDecodes) {
 
 TEST_F(LinkTest, ThirtyTwoBitReadSetsTheHalves) {
     AnswerAt(9600, {DataReply32(0x0001FFFF)});
-    ASSERT_TRUE(link.Transact("T4", 0, 0));
+    const link::TransactResult result = link.Transact("T4", 0, 0);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result.value, 131071);
+    EXPECT_EQ(result.halves, (link::Halves{1, 65535}));
     EXPECT_EQ(link.ReplyValue(), 131071);
     EXPECT_EQ(link.ReplyHigh(), 1);
     EXPECT_EQ(link.ReplyLow(), 65535);
@@ -71,7 +80,9 @@ TEST_F(LinkTest, ThirtyTwoBitReadSetsTheHalves) {
 
 TEST_F(LinkTest, FallsBackTo115200AfterTheThirdTry) {
     AnswerAt(115200, {Acknowledgement()});
-    ASSERT_TRUE(link.Transact("T7", 0, 0));
+    const link::TransactResult plain = link.Transact("T7", 0, 0);
+    ASSERT_TRUE(plain);
+    EXPECT_FALSE(plain.value) << "a plain acknowledgement carries no value";
     EXPECT_EQ(peer.Received().size(), 4);
     EXPECT_TRUE(link.HighBaud());
     EXPECT_FALSE(link.Variant9600());
@@ -87,16 +98,14 @@ TEST_F(LinkTest, FallsBackTo115200AfterTheThirdTry) {
 
 TEST_F(LinkTest, NoiseChunkBeforeTheReplyIsDropped) {
     AnswerAt(9600, {"\x00\xFFnoise", DataReply16(-2)});
-    ASSERT_TRUE(link.Transact("TB", 0, 0));
-    EXPECT_EQ(link.ReplyValue(), -2);
+    EXPECT_EQ(link.Transact("TB", 0, 0).value, -2);
     EXPECT_EQ(peer.Received().size(), 1);
 }
 
 TEST_F(LinkTest, ReplyInSmallPiecesIsCollected) {
     const QByteArray reply = DataReply16(0x1234);
     AnswerAt(9600, {reply.left(5), reply.mid(5, 9), reply.mid(14)});
-    ASSERT_TRUE(link.Transact("T2", 0, 0));
-    EXPECT_EQ(link.ReplyValue(), 0x1234);
+    EXPECT_EQ(link.Transact("T2", 0, 0).value, 0x1234);
 }
 
 TEST_F(LinkTest, BadChecksumIsRetried) {
@@ -105,8 +114,7 @@ TEST_F(LinkTest, BadChecksumIsRetried) {
     int replies = 0;
     peer.SetResponder(
         [&](const QByteArray&, int) { return Chunks{++replies == 1 ? bad : DataReply16(78)}; });
-    ASSERT_TRUE(link.Transact("TB", 0, 0));
-    EXPECT_EQ(link.ReplyValue(), 78);
+    EXPECT_EQ(link.Transact("TB", 0, 0).value, 78);
     EXPECT_EQ(peer.Received().size(), 2);
 }
 
@@ -131,7 +139,9 @@ TEST_F(LinkTest, SilenceRecordsTheTimeOutAndKeepsReplyValue) {
     AnswerAt(9600, {DataReply16(1234)});
     ASSERT_TRUE(link.Transact("TB", 0, 0));
     peer.SetResponder({});
-    EXPECT_FALSE(link.Transact("TB", 0, 0));
+    const link::TransactResult silent = link.Transact("TB", 0, 0);
+    EXPECT_EQ(silent.outcome, link::Outcome::Failed);
+    EXPECT_FALSE(silent.value);
     EXPECT_EQ(link.ReplyValue(), 1234);
     EXPECT_EQ(link.LastLinkError(), "Fehler Timeout Kommunikation");
     EXPECT_TRUE(ui.messages.isEmpty());
@@ -171,20 +181,102 @@ TEST_F(LinkTest, VanishingLineEndsTheTransactionWithABox) {
     EXPECT_FALSE(link.PortOpen());
 }
 
-TEST_F(LinkTest, TransactionStartedDuringAnotherIsRefused) {
-    bool nestedResult = true;
+TEST(SerialPort, OnlyAVanishedLineClosesThePort) {
+    struct Case {
+        QSerialPort::SerialPortError error;
+        bool vanished;
+    };
+    for (const Case& c :
+         {Case{QSerialPort::ReadError, true}, Case{QSerialPort::ResourceError, true},
+          Case{QSerialPort::WriteError, false}, Case{QSerialPort::NoError, false},
+          Case{QSerialPort::NotOpenError, false}, Case{QSerialPort::TimeoutError, false}}) {
+        EXPECT_EQ(platform::LineVanished(c.error), c.vanished) << c.error;
+    }
+}
+
+TEST_F(LinkTest, NothingElseRunsWhileATransactionWaits) {
+    struct Nested {
+        link::Outcome transact, open9600, open115200, close, setComPort;
+        bool transferLent;
+    };
+    std::optional<Nested> nested;
     peer.SetResponder([&](const QByteArray&, int) {
-        QTimer::singleShot(0, [&] { nestedResult = link.Transact("T8", 1, 0); });
+        if (!nested) {
+            QTimer::singleShot(0, [&] {
+                nested = Nested{link.Transact("T8", 1, 0).outcome,
+                                link.OpenPort9600(),
+                                link.OpenPort115200(),
+                                link.ClosePort(),
+                                link.SetComPort(7),
+                                link.BeginTransfer() != nullptr};
+            });
+        }
+        return Chunks{DataReply16(5)};
+    });
+    EXPECT_TRUE(link.Transact("TB", 0, 0));
+    ASSERT_TRUE(nested);
+    for (const link::Outcome outcome : {nested->transact, nested->open9600, nested->open115200,
+                                        nested->close, nested->setComPort})
+        EXPECT_EQ(outcome, link::Outcome::Refused);
+    EXPECT_FALSE(nested->transferLent);
+    EXPECT_EQ(peer.Received(), QList<QByteArray>{":TB0000AA\r\n"});
+    EXPECT_EQ(link.ComPort(), 1);
+    EXPECT_TRUE(link.PortOpen());
+    EXPECT_EQ(link.ReplyValue(), 5);
+}
+
+TEST_F(LinkTest, AbandonEndsTheWaitQuietlyAndRefusesWhatFollows) {
+    peer.SetResponder([this](const QByteArray&, int) {
+        QTimer::singleShot(0, [this] { link.Abandon(); });
         return Chunks{};
     });
-    EXPECT_FALSE(link.Transact("TB", 0, 0));
-    EXPECT_FALSE(nestedResult);
-    for (const QByteArray& frame : peer.Received()) EXPECT_EQ(frame, ":TB0000AA\r\n");
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(link.Transact("A3", 0, 0).outcome, link::Outcome::Failed);
+    EXPECT_LT(clock.elapsed(), 500) << "the 500 ms of one try did not pass";
+    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_EQ(peer.Received().size(), 1);
+    EXPECT_EQ(link.Transact("TB", 0, 0).outcome, link::Outcome::Refused);
+    EXPECT_EQ(peer.Received().size(), 1);
+    EXPECT_EQ(link.ClosePort(), link::Outcome::Succeeded) << "the port may close at exit";
+}
+
+TEST_F(LinkTest, TheTransferLineWritesRawAndRunsTheTimers) {
+    std::unique_ptr<link::TransferLine> line = link.BeginTransfer();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(link.BeginTransfer(), nullptr) << "lent once";
+    EXPECT_EQ(link.Transact("TB", 0, 0).outcome, link::Outcome::Refused);
+    EXPECT_EQ(link.ClosePort(), link::Outcome::Refused);
+
+    peer.SetResponder([](const QByteArray& line, int) { return Chunks{"got " + line}; });
+    ASSERT_TRUE(line->Write(":020000040020DA\r\n"));
+    EXPECT_TRUE(line->WaitUntilSent(QDeadlineTimer(2000)));
+    QByteArray arrived;
+    platform::WaitUntil(
+        [&] {
+            arrived += line->TakeArrived();
+            return arrived.endsWith('\n');
+        },
+        QDeadlineTimer(2000));
+    EXPECT_EQ(arrived, "got :020000040020DA\r\n");
+    EXPECT_EQ(line->ArrivedCount(), 0);
+
+    line->StartTransferTimer(std::chrono::milliseconds(26));
+    line->StartLinkTimer(std::chrono::milliseconds(200));
+    EXPECT_FALSE(line->TransferTimedOut());
+    EXPECT_TRUE(
+        platform::WaitUntil([&] { return line->TransferTimedOut(); }, QDeadlineTimer(2000)));
+    EXPECT_FALSE(line->LinkTimedOut()) << "the longer timer runs on";
+    EXPECT_TRUE(platform::WaitUntil([&] { return line->LinkTimedOut(); }, QDeadlineTimer(2000)));
+
+    line.reset();
+    AnswerAt(9600, {Acknowledgement()});
+    EXPECT_TRUE(link.Transact("T7", 0, 0)) << "the line is back";
 }
 
 TEST_F(LinkTest, DemoModeAnswersItselfWithoutThePort) {
     link.SetDemoMode(true);
-    ASSERT_TRUE(link.Transact("TB", 0, 16));
+    EXPECT_EQ(link.Transact("TB", 0, 16).value, 16);
     EXPECT_EQ(link.ReplyValue(), 16);
     EXPECT_EQ(link.LastCommand(), "");
     EXPECT_TRUE(peer.Received().isEmpty());
@@ -194,8 +286,7 @@ TEST_F(LinkTest, ReadParam16SelectsThenReads) {
     peer.SetResponder([](const QByteArray& frame, int) {
         return Chunks{frame.startsWith(":T2") ? DataReply16(40000) : Acknowledgement()};
     });
-    ASSERT_TRUE(link.ReadParam16(34));
-    EXPECT_EQ(link.ReplyValue(), -25536);
+    EXPECT_EQ(link.ReadParam16(34).value, -25536);
     EXPECT_EQ(peer.Received(), (QList<QByteArray>{":T00022B8\r\n", ":T20000BA\r\n"}));
 }
 
@@ -203,14 +294,13 @@ TEST_F(LinkTest, ReadParam32SetsValueAndHalves) {
     peer.SetResponder([](const QByteArray& frame, int) {
         return Chunks{frame.startsWith(":T4") ? DataReply32(0x0001FFFF) : Acknowledgement()};
     });
-    ASSERT_TRUE(link.ReadParam32(110));
-    EXPECT_EQ(link.ReplyValue(), 65536 + 65535);
-    EXPECT_EQ(link.ReplyHigh(), 1);
-    EXPECT_EQ(link.ReplyLow(), 65535);
+    const link::TransactResult result = link.ReadParam32(110);
+    EXPECT_EQ(result.value, 65536 + 65535);
+    EXPECT_EQ(result.halves, (link::Halves{1, 65535}));
 }
 
 TEST_F(LinkTest, WriteParamMirrorsFirstEvenWhenTheInstrumentIsOff) {
-    EXPECT_FALSE(link.WriteParam16(34, 828));
+    EXPECT_EQ(link.WriteParam16(34, 828), link::Outcome::Failed);
     EXPECT_EQ(settings.store.Read("EEPROM", "34"), "828");
     EXPECT_EQ(peer.Received().size(), 10);  // the failed "T0" ends the access
     for (const QByteArray& frame : peer.Received()) EXPECT_TRUE(frame.startsWith(":T0"));
@@ -218,21 +308,20 @@ TEST_F(LinkTest, WriteParamMirrorsFirstEvenWhenTheInstrumentIsOff) {
 
 TEST_F(LinkTest, WriteParam32SendsEightDigits) {
     AnswerAt(9600, {Acknowledgement()});
-    ASSERT_TRUE(link.WriteParam32(111, -1));
+    ASSERT_EQ(link.WriteParam32(111, -1), link::Outcome::Succeeded);
     EXPECT_EQ(peer.Received(), (QList<QByteArray>{":T0006FA0\r\n", ":T3FFFFFFFF49\r\n"}));
     EXPECT_EQ(settings.store.Read("EEPROM", "111"), "-1");
 }
 
 TEST_F(LinkTest, DemoModeParametersLiveInTheMirror) {
     link.SetDemoMode(true);
-    ASSERT_TRUE(link.ReadParam16(31));
-    EXPECT_EQ(link.ReplyValue(), 0);  // no key yet
-    ASSERT_TRUE(link.WriteParam16(31, 7));
-    ASSERT_TRUE(link.ReadParam16(31));
-    EXPECT_EQ(link.ReplyValue(), 7);
+    EXPECT_EQ(link.ReadParam16(31).value, 0);  // no key yet
+    ASSERT_EQ(link.WriteParam16(31, 7), link::Outcome::Succeeded);
+    EXPECT_EQ(link.ReadParam16(31).value, 7);
     settings.store.Write("EEPROM", "30", "abc");  // not a number: treated as absent
-    ASSERT_TRUE(link.ReadParam32(30));
-    EXPECT_EQ(link.ReplyValue(), 0);
+    const link::TransactResult demo32 = link.ReadParam32(30);
+    EXPECT_EQ(demo32.value, 0);
+    EXPECT_FALSE(demo32.halves) << "demo mode keeps no halves";
     EXPECT_TRUE(peer.Received().isEmpty());
 }
 
@@ -243,10 +332,10 @@ TEST(LinkPorts, MissingPortAdvancesComPortAndWraps) {
     for (int n = 1; n <= 15; ++n)
         settings.store.Write("Ports", QString("COM%1").arg(n), settings.dir.filePath("missing"));
     link::Link link(app, ui, settings.store, platform::Timing(0.2));
-    link.SetComPort(14);
-    EXPECT_FALSE(link.OpenPort9600());
+    ASSERT_EQ(link.SetComPort(14), link::Outcome::Succeeded);
+    EXPECT_EQ(link.OpenPort9600(), link::Outcome::Failed);
     EXPECT_EQ(link.ComPort(), 15);
-    EXPECT_FALSE(link.OpenPort115200());
+    EXPECT_EQ(link.OpenPort115200(), link::Outcome::Failed);
     EXPECT_EQ(link.ComPort(), 1);
     EXPECT_TRUE(link.HighBaud());
     EXPECT_FALSE(link.PortOpen());

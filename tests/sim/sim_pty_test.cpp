@@ -144,9 +144,8 @@ TEST_F(SimPtyTest, ProgramLinkFindsTheRegisteredInstrumentAfterTheBaudFallback) 
     state::AppState app;
     testing_support::ScriptedUi ui;
     link::Link link(app, ui, settings, platform::Timing(0.5));
-    ASSERT_TRUE(link.OpenPort9600());
-    ASSERT_TRUE(link.ReadParam16(34));
-    EXPECT_EQ(link.ReplyValue(), 628);
+    ASSERT_EQ(link.OpenPort9600(), link::Outcome::Succeeded);
+    EXPECT_EQ(link.ReadParam16(34).value, 628);
     EXPECT_TRUE(link.HighBaud());
     EXPECT_FALSE(link.Variant9600());
     link.ClosePort();

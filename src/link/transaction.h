@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <variant>
+#include <vector>
+
+#include "link/reply_collector.h"
+#include "link/results.h"
+
+namespace brantor::link {
+
+// The error a transaction records, named for the operator by the link's texts.
+enum class LinkError { None, TimedOut, CorruptData, NoCommunication };
+
+// How a complete reply was judged: the acknowledgement, the error line, a data line that failed
+// its check, or a line of the right length that is none of these.
+enum class Verdict { Acknowledged, ErrorLine, CorruptData, Unrecognised };
+
+// The data line of a complete reply as decoded, checked or not: a failed transaction still
+// leaves what it decoded in ReplyValue.
+struct DecodedReply {
+    std::int32_t value = 0;
+    std::optional<Halves> halves;
+
+    bool operator==(const DecodedReply&) const = default;
+};
+
+namespace step {
+struct DiscardInput {};
+// Close the port and open it again at this speed.
+struct OpenAt {
+    int baud;
+};
+struct WriteFrame {
+    QByteArray frame;
+};
+// Start the reply time-out of a try; the whole reply must arrive within it.
+struct ArmTimeout {
+    std::chrono::milliseconds interval;
+};
+// A complete reply was judged; the transaction goes on or finishes in the same step.
+struct Judged {
+    Verdict verdict;
+};
+struct Finished {
+    Outcome outcome = Outcome::Failed;  // Succeeded or Failed
+    LinkError error = LinkError::None;  // the last error recorded, also after a success
+    bool tellNoCommunication = false;   // the "no communication" box is due
+    std::optional<DecodedReply> decoded;
+    int baud = 0;  // speed of the last try
+};
+}  // namespace step
+
+// One transaction as a machine without a port, a timer or an event loop: it is told what
+// happened on the line and answers with what the driver is to do. One command is written up to
+// ten times; after the third failed try the other speed is tried. Input is discarded once, before
+// the first try. The driver starts it, feeds it until it finishes, and feeds it nothing after.
+class Transaction {
+  public:
+    using Step = std::variant<step::DiscardInput, step::OpenAt, step::WriteFrame, step::ArmTimeout,
+                              step::Judged, step::Finished>;
+    using Steps = std::vector<Step>;
+
+    static constexpr int kTries = 10;
+    static constexpr int kTryBeforeSpeedChange = 3;
+    static constexpr int kLowBaud = 9600;
+    static constexpr int kHighBaud = 115200;
+
+    // The port runs at baud when the transaction starts.
+    Transaction(QByteArrayView code, std::int32_t parameter, int baud);
+
+    Steps Start();
+    Steps BytesArrived(QByteArrayView chunk);
+    Steps TimedOut();
+    // The port raised an error: the transaction ends at once and the operator is told.
+    Steps PortFailed();
+    // The program is ending: finish now, quietly.
+    Steps Abandon();
+
+    bool IsFinished() const { return finished_; }
+    int Try() const { return try_; }
+    int Baud() const { return baud_; }
+    // The characters collected in the current try.
+    const QByteArray& Reply() const { return collector_.Reply(); }
+
+  private:
+    Steps BeginTry();
+    Steps EndFailedTry();
+    Steps Finish(Outcome outcome, bool tellNoCommunication);
+    Verdict Judge();
+
+    QByteArray code_;
+    QByteArray frame_;
+    int baud_;
+    int try_ = 0;
+    bool finished_ = false;
+    ReplyCollector collector_;
+    LinkError error_ = LinkError::None;
+    std::optional<DecodedReply> decoded_;
+};
+
+}  // namespace brantor::link
