@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "link/link.h"
 #include "panel/frm_veltra.h"
@@ -39,6 +40,49 @@ void Frm_VELTRA::UnlockControls() {
         for (QWidget* control : InstrumentOnlyControls()) control->setEnabled(true);
     }
     for (QAction* item : LockedMenuItems()) item->setEnabled(true);
+    DisableWhatIsNotYetAvailable();
+}
+
+// Measuring, presets, switches, demo inputs, profiles, printing and the instrument's memory
+// come next; until then their controls must not look as if they worked. A switch never changes
+// its tick without writing it, so the switches show the instrument's state, disabled.
+QList<QObject*> Frm_VELTRA::NotYetAvailable() const {
+    QList<QObject*> controls{But_Start,
+                             Opt_Single,
+                             Opt_Automatic,
+                             Txt_Clampsens,
+                             But_Clampsens,
+                             Chk_Piepser,
+                             Chk_Dauerbetrieb,
+                             Chk_12h,
+                             Chk_US,
+                             Chk_Druck_erweitert,
+                             Chk_Temp_Comp,
+                             Chk_Clamp,
+                             Opt_DMY,
+                             Opt_MDY,
+                             Opt_YMD,
+                             But_print,
+                             Txt_DemoMessstrom,
+                             Txt_DemoWiderstand,
+                             mnu_newbraker,
+                             mnu_openbreaker,
+                             mnu_Print,
+                             Mnu_Save,
+                             mnu_readeeprom,
+                             mnu_clear};
+    for (int row = 0; row < kPresetRows; ++row) controls << Txt_Strom[row] << But_Strom[row];
+    return controls;
+}
+
+void Frm_VELTRA::DisableWhatIsNotYetAvailable() {
+    for (QObject* control : NotYetAvailable()) {
+        if (auto* widget = qobject_cast<QWidget*>(control)) {
+            widget->setEnabled(false);
+        } else if (auto* action = qobject_cast<QAction*>(control)) {
+            action->setEnabled(false);
+        }
+    }
 }
 
 }  // namespace brantor::panel

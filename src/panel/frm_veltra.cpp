@@ -1,6 +1,8 @@
 #include "panel/frm_veltra.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -15,6 +17,7 @@
 
 #include "panel/shapes.h"
 #include "panel/status_lamps.h"
+#include "platform/typing_limit.h"
 #include "platform/window_texts.h"
 
 namespace brantor::panel {
@@ -22,8 +25,6 @@ namespace {
 
 using platform::Named;
 using platform::NamedAction;
-
-using namespace std::chrono_literals;
 
 // The window's client area below the menu bar at design, in twips, and what the frame, caption
 // and menu add to it: the list layout works with the window's outer size as designed.
@@ -68,7 +69,12 @@ QString RowName(const char* base, int row) {
 }  // namespace
 
 Frm_VELTRA::Frm_VELTRA(Services services, PanelState& state, QWidget* owner)
-    : QDialog(owner), services_(services), state_(state), metrics_(platform::MetricsOf(*screen())) {
+    : QDialog(owner),
+      services_(services),
+      state_(state),
+      timers_(services.link.Timing(), [this](PanelTimer timer) { session_.OnTick(timer); }),
+      session_(state, services.link, services.settings, *this, timers_),
+      metrics_(platform::MetricsOf(*screen())) {
     setObjectName(QStringLiteral("Frm_VELTRA"));
     setWindowTitle(QStringLiteral("BRANTOR Remote Control"));
     // The panel was laid out for a small, narrow sans-serif face; Arial (or a face with its
@@ -84,7 +90,6 @@ Frm_VELTRA::Frm_VELTRA(Services services, PanelState& state, QWidget* owner)
     CreateDisplayColumn();
     CreateDemoFrame();
     CreateTestObjectArea();
-    CreateTimers();
 
     // Enter confirms a text box here; no button of the panel is a default button.
     for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
@@ -152,7 +157,10 @@ void Frm_VELTRA::CreateMenus() {
 
     connect(mnu_beenden, &QAction::triggered, this, &QWidget::close);
     // The memory readout stays reachable whatever locking is in force.
-    connect(instrument, &QMenu::aboutToShow, this, [this] { mnu_readeeprom->setEnabled(true); });
+    connect(instrument, &QMenu::aboutToShow, this, [this] {
+        mnu_readeeprom->setEnabled(true);
+        DisableWhatIsNotYetAvailable();
+    });
 }
 
 void Frm_VELTRA::CreateOperatingColumn() {
@@ -161,7 +169,7 @@ void Frm_VELTRA::CreateOperatingColumn() {
     for (int row = 0; row < kPresetRows; ++row) {
         Txt_Strom[row] = Named(new QLineEdit(client_), RowName("Txt_Strom", row));
         Txt_Strom[row]->setAlignment(Qt::AlignCenter);
-        Txt_Strom[row]->setMaxLength(3);
+        platform::LimitTyping(*Txt_Strom[row], 3);
         Place(Txt_Strom[row], 180, kPresetTops[row], 915, 375);
 
         But_Strom[row] =
@@ -183,7 +191,7 @@ void Frm_VELTRA::CreateOperatingColumn() {
     Label2 = NewLabel("Label2", Text("CT Sensitivity mV/A"), 180, 4080, 1335, 375);
     Txt_Clampsens = Named(new QLineEdit(client_), "Txt_Clampsens");
     Txt_Clampsens->setAlignment(Qt::AlignCenter);
-    Txt_Clampsens->setMaxLength(5);
+    platform::LimitTyping(*Txt_Clampsens, 5);
     Place(Txt_Clampsens, 180, 4500, 915, 375);
     But_Clampsens = Named(new QPushButton(Text("Preset Clamp Sens."), client_), "But_Clampsens");
     Place(But_Clampsens, 1200, 4500, 1515, 375);
@@ -206,11 +214,11 @@ void Frm_VELTRA::CreateOperatingColumn() {
 
     Frm_DateFormat = Named(new QGroupBox(Text("Date:"), client_), "Frm_DateFormat");
     Place(Frm_DateFormat, 240, 6960, 2415, 495);
+    // One order at a time; only a word with both order bits set chooses none (ChooseDateOrder).
+    dateOrder_ = new QButtonGroup(Frm_DateFormat);
     const auto newDateOption = [this](const char* name, const char* caption, int left) {
         auto* option = Named(new QRadioButton(Text(caption), Frm_DateFormat), name);
-        // The panel chooses and unchooses the three itself; a word with both order bits set
-        // chooses none.
-        option->setAutoExclusive(false);
+        dateOrder_->addButton(option);
         Place(option, left, 240, 735, 195);
         return option;
     };
@@ -289,7 +297,7 @@ void Frm_VELTRA::CreateDisplayColumn() {
     Opt_Single->setChecked(true);
     Opt_Automatic =
         Named(new QRadioButton(Text("Automatic start"), Frm_Automatic_Restart), "Opt_Automatic");
-    Place(Opt_Automatic, 120, 465, 2055, 195);
+    Place(Opt_Automatic, 120, 420, 2055, 195);
 
     Label5 = NewLabel("Label5", Text("Restart after:"), 4560, 5040, 1095, 255);
     Txt_Zyklus = Named(new QLineEdit(Text("60"), client_), "Txt_Zyklus");
@@ -362,19 +370,6 @@ void Frm_VELTRA::CreateTestObjectArea() {
     Place(Lsv_Measurements, 7140, 2310, listSizes_.width, listSizes_.measurementsHeight);
 }
 
-void Frm_VELTRA::CreateTimers() {
-    const platform::Timing& timing = services_.link.Timing();
-    for (QTimer* timer : {&Tim_Update, &Tim_Messung}) {
-        timer->setSingleShot(true);
-        timer->setTimerType(Qt::PreciseTimer);
-    }
-    Tim_Update.setInterval(timing.Scaled(500ms));
-    Tim_Messung.setInterval(timing.Scaled(5500ms));
-    // A tick only raises its flag; the waiting loop of the measurement acts on it.
-    connect(&Tim_Update, &QTimer::timeout, this, [this] { state_.UpdateDue = true; });
-    connect(&Tim_Messung, &QTimer::timeout, this, [this] { state_.MeasureTimeUp = true; });
-}
-
 void Frm_VELTRA::keyPressEvent(QKeyEvent* event) {
     // The panel is closed through its menu or the window frame, not by Escape.
     if (event->key() == Qt::Key_Escape) {
@@ -384,12 +379,13 @@ void Frm_VELTRA::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void Frm_VELTRA::ShowHourglass() {
-    setCursor(Qt::WaitCursor);
-}
-
-void Frm_VELTRA::RestorePointer() {
-    unsetCursor();
+void Frm_VELTRA::ShowBusy(bool busy) {
+    // Application-wide, so that the pointer waits over every window the operator might try.
+    if (busy) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+        QApplication::restoreOverrideCursor();
+    }
 }
 
 }  // namespace brantor::panel

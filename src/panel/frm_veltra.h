@@ -1,16 +1,18 @@
 #pragma once
 
 #include <QDialog>
-#include <QTimer>
 
 #include <array>
 
+#include "panel/panel_session.h"
 #include "panel/panel_state.h"
+#include "panel/panel_timers.h"
 #include "panel/startup_rules.h"
 #include "platform/screen_metrics.h"
 #include "services/services.h"
 
 class QAction;
+class QButtonGroup;
 class QCheckBox;
 class QFrame;
 class QGroupBox;
@@ -27,9 +29,10 @@ class Lamp;
 
 // The remote-control panel: presets, Start/Stop, the displays and lamps, the instrument's
 // settings switches and the lists of the test object. It is opened modally for one session
-// with the instrument (or in demo mode); what it knows lives in a PanelState owned by the
-// opener, so that it carries over to the next opening.
-class Frm_VELTRA : public QDialog {
+// with the instrument (or in demo mode). It shows what its PanelSession knows and does, and
+// forwards the operator's actions to it; the state lives in a PanelState owned by the opener,
+// so that it carries over to the next opening.
+class Frm_VELTRA : public QDialog, private PanelView {
     Q_OBJECT
 
   public:
@@ -37,26 +40,20 @@ class Frm_VELTRA : public QDialog {
 
     // Start-up, before the window is shown: texts, presets, the instrument's settings.
     void Load();
-    // Reads the instrument's identity and settings into the panel, once at start-up.
-    void ReadInstrumentSettings();
-    // Reads the settings parameters again, before every start of a measurement.
-    void RefreshSettings();
 
     // Disable and enable the operating controls around an instrument operation. Not counted:
     // one unlock undoes any number of locks.
-    void LockControls();
-    void UnlockControls();
-
-    // One status poll: "TB", and the lamps set from the answer.
-    void PollStatus();
-    // A tick of Tim_Update served by the measurement cycle: the activity lamp blinks, the
-    // status is polled and the timer runs again.
-    void ServeStatusTick();
+    void LockControls() override;
+    void UnlockControls() override;
+    // The controls whose work is not there yet: they stay disabled whatever else enables them.
+    QList<QObject*> NotYetAvailable() const;
 
     // Checks the text of Txt_Zyklus and takes it as the cycle time.
     void ValidateCycleTime();
 
     PanelState& State() { return state_; }
+    PanelSession& Session() { return session_; }
+    QtPanelTimers& Timers() { return timers_; }
 
     // The controls, by their given names. Rows of presets are indexed 0..5 and named
     // Txt_Strom, Txt_Strom1 .. Txt_Strom5 and so on.
@@ -143,9 +140,6 @@ class Frm_VELTRA : public QDialog {
     QAction* mnu_readeeprom = nullptr;
     QAction* mnu_clear = nullptr;
 
-    QTimer Tim_Update;
-    QTimer Tim_Messung;
-
   protected:
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -160,7 +154,6 @@ class Frm_VELTRA : public QDialog {
     void CreateDisplayColumn();
     void CreateDemoFrame();
     void CreateTestObjectArea();
-    void CreateTimers();
     void ResizeToDesign();
     // The window's size as its frame would make it at design, in twips.
     QSize OuterSizeTwips() const;
@@ -174,31 +167,43 @@ class Frm_VELTRA : public QDialog {
     void ApplyTexts(int language);
 
     // Start-up and shut-down (panel_startup.cpp).
-    void StartDemoFrame();
+    void ShowDemoFrame();
     void RestorePresets();
     void SetUpLists();
     void ShowDateControls();
     void ChooseDateOrder();
     void PlaceWindow();
-    void ReadSettingsParameters();
     void Unload();
+
+    // What the session shows (panel_startup.cpp, status_display.cpp).
+    void ShowBusy(bool busy) override;
+    void ShowFirmware(const std::optional<QString>& label) override;
+    void ShowSwitches(const SwitchTicks& ticks) override;
+    void ShowClampOn(bool on) override;
+    void ShowClampSensitivity(const QString& text) override;
+    void ShowActualCurrent(const QString& text) override;
+    void ShowDemoCurrent(const QString& text) override;
+    void ShowDemoResistance(const QString& text) override;
+    void ShowLamps(const StatusLamps& lamps) override;
+    void ShowActivity(const QColor& colour) override;
 
     // What LockControls and UnlockControls cover (control_locking.cpp).
     QList<QWidget*> OperatingControls() const;
     QList<QWidget*> InstrumentOnlyControls() const;
     QList<QAction*> LockedMenuItems() const;
+    void DisableWhatIsNotYetAvailable();
 
     // Txt_Zyklus confirmed by Enter or by leaving it (measurement_cycle.cpp).
     void ConfirmCycleTime();
 
-    void ShowHourglass();
-    void RestorePointer();
-
     Services services_;
     PanelState& state_;
+    QtPanelTimers timers_;
+    PanelSession session_;
     platform::ScreenMetrics metrics_;
     QMenuBar* menuBar_ = nullptr;
     QWidget* client_ = nullptr;  // the window below the menu bar, laid out in twips
+    QButtonGroup* dateOrder_ = nullptr;
     QList<QWidget*> demoFrame_;
     ListSizes listSizes_{6915, 6135};  // twips, as designed until the window is resized
     bool movingFocusToStart_ = false;  // ConfirmCycleTime moves the focus on

@@ -12,12 +12,12 @@ namespace brantor::panel {
 
 void Frm_VELTRA::ValidateCycleTime() {
     LockControls();
-    ShowHourglass();
+    ShowBusy(true);
     const CycleTimeEntry entry = ValidatedCycleTime(Txt_Zyklus->text(), state_.Countdown);
     Txt_Zyklus->setText(entry.text);
     state_.CycleTime = entry.cycleTime;
     state_.Countdown = entry.countdown;
-    RestorePointer();
+    ShowBusy(false);
     UnlockControls();
 }
 

@@ -1,6 +1,7 @@
 // Start-up and shut-down of the panel: what it restores and reads when it opens, how its lists
 // follow the window's size, and what it keeps when it closes.
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -11,83 +12,54 @@
 #include <QResizeEvent>
 #include <QTreeWidget>
 
-#include "link/command_catalogue.h"
 #include "link/link.h"
 #include "panel/frm_veltra.h"
 #include "panel/presets.h"
 #include "panel/settings_word.h"
 #include "records/list_columns.h"
-#include "records/number_pattern.h"
-#include "records/record_slots.h"
 
 namespace brantor::panel {
-namespace {
-
-namespace address = link::address;
-
-// Demo mode plays an instrument with current firmware and a pulse of 1 s rise, 3 s hold and
-// 1 s fall.
-constexpr int kDemoFirmware = 999;
-constexpr int kDemoRiseTime = 1000;
-constexpr int kDemoHoldTime = 3000;
-constexpr int kDemoFallTime = 1000;
-
-bool IsSet(int word, int bit) {
-    return (word & bit) != 0;
-}
-
-}  // namespace
 
 void Frm_VELTRA::Load() {
     state_.Loading = true;
-    ShowHourglass();
+    ShowBusy(true);
     ApplyTexts(services_.state.Language);
 
     for (QLabel* label : {Lbl_Restart, Lbl_TimeToAutostart, Lbl_Sec}) label->hide();
     Txt_Zyklus->setText(QStringLiteral("60"));
     ValidateCycleTime();
 
-    if (services_.link.DemoMode()) {
-        StartDemoFrame();
-    } else {
-        for (QWidget* control : demoFrame_) {
-            control->hide();
-            control->setEnabled(false);
-        }
-    }
+    ShowDemoFrame();
+    if (services_.link.DemoMode()) session_.StartDemo();
 
     RestorePresets();
     SetUpLists();
 
-    Tim_Messung.stop();
-    Tim_Update.stop();
-    state_.MeasureTimeUp = false;
-    state_.UpdateDue = false;
-    state_.AutoRestart = false;
+    session_.ResetMeasurement();
     Opt_Single->setChecked(true);
     Opt_Automatic->setChecked(false);
-    state_.StopRequested = false;
-    state_.ContinuousRunning = false;
 
     ShowDateControls();
-    ReadInstrumentSettings();
+    session_.ReadInstrumentSettings();
     if (!services_.link.Variant9600()) {
         // Choosing an option from instrument data must not write it back.
         state_.Loading = true;
         ChooseDateOrder();
     }
     PlaceWindow();
-    RestorePointer();
+    DisableWhatIsNotYetAvailable();
+    ShowBusy(false);
     state_.Loading = false;
 }
 
-// Demo mode: the simulation frame instead of the instrument-only switches, and the simulated
-// current and resistance of the newest simulated record.
-void Frm_VELTRA::StartDemoFrame() {
+// Demo mode shows the simulation frame instead of the instrument-only switches.
+void Frm_VELTRA::ShowDemoFrame() {
+    const bool demo = services_.link.DemoMode();
     for (QWidget* control : demoFrame_) {
-        control->show();
-        control->setEnabled(true);
+        control->setVisible(demo);
+        control->setEnabled(demo);
     }
+    if (!demo) return;
     for (QCheckBox* box :
          {Chk_Dauerbetrieb, Chk_Piepser, Chk_Druck_erweitert, Chk_Temp_Comp, Chk_Clamp}) {
         box->setChecked(false);
@@ -96,21 +68,6 @@ void Frm_VELTRA::StartDemoFrame() {
     for (QWidget* control :
          std::initializer_list<QWidget*>{But_print, Txt_Clampsens, But_Clampsens})
         control->setEnabled(false);
-
-    link::Link& link = services_.link;
-    link.ReadParam16(address::kRecordPointer);  // answered from the mirror
-    const int slot = records::NewestSlot(link.ReplyValue());
-    const auto stored = [this, slot](records::DemoRecordField field) {
-        return services_.settings.Read(link::kMirrorSection,
-                                       QString::number(records::DemoRecordKey(slot, field)));
-    };
-    const DemoValues values = RestoredDemoValues(stored(records::DemoRecordField::Value),
-                                                 stored(records::DemoRecordField::Unit),
-                                                 stored(records::DemoRecordField::Current));
-    state_.DemoResistance = values.resistance;
-    state_.DemoCurrent = values.current;
-    Txt_DemoWiderstand->setText(records::FormatNumber(values.resistance, u"##0.###0"));
-    Txt_DemoMessstrom->setText(QString::number(values.current));
 }
 
 // The presets and their boxes as stored, without the bounds the preset rows apply later.
@@ -156,10 +113,23 @@ void Frm_VELTRA::ShowDateControls() {
 }
 
 void Frm_VELTRA::ChooseDateOrder() {
-    const DateOrder order = DateOrderOf(state_.SettingsWord);
-    Opt_DMY->setChecked(order == DateOrder::DayMonthYear);
-    Opt_MDY->setChecked(order == DateOrder::MonthDayYear);
-    Opt_YMD->setChecked(order == DateOrder::YearMonthDay);
+    switch (DateOrderOf(state_.SettingsWord)) {
+        case DateOrder::DayMonthYear:
+            Opt_DMY->setChecked(true);
+            break;
+        case DateOrder::MonthDayYear:
+            Opt_MDY->setChecked(true);
+            break;
+        case DateOrder::YearMonthDay:
+            Opt_YMD->setChecked(true);
+            break;
+        case DateOrder::Undefined:
+            // An exclusive group keeps one option chosen; let go of it for a moment.
+            dateOrder_->setExclusive(false);
+            for (QAbstractButton* option : dateOrder_->buttons()) option->setChecked(false);
+            dateOrder_->setExclusive(true);
+            break;
+    }
 }
 
 void Frm_VELTRA::PlaceWindow() {
@@ -168,93 +138,39 @@ void Frm_VELTRA::PlaceWindow() {
     ResizeToDesign();
 }
 
-void Frm_VELTRA::ReadInstrumentSettings() {
-    state_.Loading = true;
-    LockControls();
-    ShowHourglass();
-
-    link::Link& link = services_.link;
-    int firmware = 0;
-    if (link.DemoMode()) {
-        firmware = kDemoFirmware;
-        // In demo mode a parameter write reaches only the mirror, which stands in for the memory.
-        link.WriteParam16(address::kRiseTime, kDemoRiseTime);
-        link.WriteParam16(address::kHoldTime, kDemoHoldTime);
-        link.WriteParam16(address::kFallTime, kDemoFallTime);
-    } else {
-        if (!link.Transact("A3", 0, 0)) {
-            // No instrument: the panel keeps what it shows and reads nothing.
-            UnlockControls();
-            state_.Loading = false;
-            return;
-        }
-        link.Transact("T7", 0, 0);
-        link.Transact("T9", link::kFirmwareNumberItem, 0);
-        firmware = link.ReplyValue();
-    }
-
-    const std::optional<QString> firmwareText = FirmwareLabelText(firmware);
+void Frm_VELTRA::ShowFirmware(const std::optional<QString>& label) {
     for (QWidget* control : std::initializer_list<QWidget*>{Lbl_firmware, Label14, Chk_Temp_Comp})
-        control->setVisible(firmwareText.has_value());
-    if (firmwareText) Lbl_firmware->setText(*firmwareText);
-
-    ReadSettingsParameters();
-
-    RestorePointer();
-    UnlockControls();
-    state_.Loading = false;
+        control->setVisible(label.has_value());
+    if (label) Lbl_firmware->setText(*label);
 }
 
-void Frm_VELTRA::RefreshSettings() {
-    state_.Loading = true;
-    ReadSettingsParameters();
-    state_.Loading = false;
+void Frm_VELTRA::ShowSwitches(const SwitchTicks& ticks) {
+    Chk_Dauerbetrieb->setChecked(ticks.Chk_Dauerbetrieb);
+    Chk_12h->setChecked(ticks.Chk_12h);
+    Chk_US->setChecked(ticks.Chk_US);
+    Chk_Piepser->setChecked(ticks.Chk_Piepser);
+    Chk_Temp_Comp->setChecked(ticks.Chk_Temp_Comp);
+    Chk_Druck_erweitert->setChecked(ticks.Chk_Druck_erweitert);
 }
 
-// The settings word, the clamp, the set current and the pulse times, into state and switches.
-void Frm_VELTRA::ReadSettingsParameters() {
-    link::Link& link = services_.link;
-    const bool demo = link.DemoMode();
+void Frm_VELTRA::ShowClampOn(bool on) {
+    Chk_Clamp->setChecked(on);
+}
 
-    link.ReadParam16(address::kSettingsWord);
-    state_.SettingsWord = link.ReplyValue() & 0xFFFF;
-    Chk_12h->setChecked(IsSet(state_.SettingsWord, settings_bit::kTwelveHourClock));
-    Chk_US->setChecked(IsSet(state_.SettingsWord, settings_bit::kMonthDayDate));
-    Chk_Piepser->setChecked(false);
-    if (demo) {
-        // The simulated instrument has none of these; the word is written back without them.
-        state_.ClampOn = false;
-        state_.SettingsWord &= ~settings_bit::kInstrumentOnly;
-    } else {
-        const int word = state_.SettingsWord;
-        Chk_Dauerbetrieb->setChecked(IsSet(word, settings_bit::kContinuousMode));
-        Chk_Piepser->setChecked(IsSet(word, settings_bit::kBuzzer));
-        Chk_Temp_Comp->setChecked(IsSet(word, settings_bit::kTemperatureCompensation));
-        Chk_Druck_erweitert->setChecked(IsSet(word, settings_bit::kPrintAllValues));
-        link.ReadParam16(address::kClampOn);
-        state_.ClampOn = link.ReplyValue() != 0;
-        Chk_Clamp->setChecked(state_.ClampOn);
-    }
+void Frm_VELTRA::ShowClampSensitivity(const QString& text) {
+    Txt_Clampsens->setText(text);
+}
 
-    link.ReadParam16(address::kClampSensitivity);
-    state_.ClampSensitivityRaw = link.ReplyValue();
-    Txt_Clampsens->setText(records::FormatNumber(state_.ClampSensitivityRaw / 100.0, u"#0.#0"));
+void Frm_VELTRA::ShowActualCurrent(const QString& text) {
+    Txt_Actual->setText(text);
+}
 
-    if (demo) {
-        Txt_Actual->setText(Txt_DemoMessstrom->text());
-    } else {
-        link.ReadParam16(address::kSetCurrent);
-        const QString current = SetCurrentText(link.ReplyValue());
-        Txt_Actual->setText(current);
-        Txt_DemoMessstrom->setText(current);
-    }
+void Frm_VELTRA::ShowDemoCurrent(const QString& text) {
+    Txt_DemoMessstrom->setText(text);
+}
 
-    link.ReadParam16(address::kRiseTime);
-    state_.RiseTime = link.ReplyValue();
-    link.ReadParam16(address::kHoldTime);
-    state_.HoldTime = link.ReplyValue();
-    link.ReadParam16(address::kFallTime);
-    state_.FallTime = link.ReplyValue();
+void Frm_VELTRA::ShowDemoResistance(const QString& text) {
+    Txt_DemoWiderstand->setText(text);
 }
 
 void Frm_VELTRA::resizeEvent(QResizeEvent* event) {

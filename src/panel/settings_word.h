@@ -18,6 +18,28 @@ inline constexpr int kInstrumentOnly =
     kContinuousMode | kBuzzer | kTemperatureCompensation | kPrintAllValues;
 }  // namespace settings_bit
 
+// The ticks of the switches that follow the settings word.
+struct SwitchTicks {
+    bool Chk_Dauerbetrieb = false;  // continuous mode
+    bool Chk_12h = false;
+    bool Chk_US = false;       // dates as mm.dd.yy
+    bool Chk_Piepser = false;  // buzzer
+    bool Chk_Temp_Comp = false;
+    bool Chk_Druck_erweitert = false;  // print all values
+
+    bool operator==(const SwitchTicks&) const = default;
+};
+
+inline SwitchTicks SwitchTicksOf(int settingsWord) {
+    const auto set = [settingsWord](int bit) { return (settingsWord & bit) != 0; };
+    return {set(settings_bit::kContinuousMode),
+            set(settings_bit::kTwelveHourClock),
+            set(settings_bit::kMonthDayDate),
+            set(settings_bit::kBuzzer),
+            set(settings_bit::kTemperatureCompensation),
+            set(settings_bit::kPrintAllValues)};
+}
+
 enum class DateOrder { DayMonthYear, MonthDayYear, YearMonthDay, Undefined };
 
 // The date order of the instruments that answer at 115200 baud; both bits set is no order.

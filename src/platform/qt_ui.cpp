@@ -27,6 +27,8 @@ QMessageBox::Icon QtIcon(Icon icon) {
             return QMessageBox::Critical;
         case Icon::Warning:
             return QMessageBox::Warning;
+        case Icon::Information:
+            return QMessageBox::Information;
         case Icon::None:
             return QMessageBox::NoIcon;
     }
@@ -50,7 +52,17 @@ Button ButtonFor(int pressed, Buttons shown) {
                                      : Button::Cancel;
 }
 
+// The normal pointer while the operator is asked, over an hourglass the program may show.
+class PointerForTheOperator {
+  public:
+    PointerForTheOperator() { QApplication::setOverrideCursor(Qt::ArrowCursor); }
+    ~PointerForTheOperator() { QApplication::restoreOverrideCursor(); }
+    PointerForTheOperator(const PointerForTheOperator&) = delete;
+    PointerForTheOperator& operator=(const PointerForTheOperator&) = delete;
+};
+
 QString AskForText(const QString& prompt, const QString& title, QLineEdit::EchoMode echo) {
+    const PointerForTheOperator pointer;
     bool ok = false;
     const QString text =
         QInputDialog::getText(QApplication::activeWindow(), title, prompt, echo, {}, &ok);
@@ -60,6 +72,7 @@ QString AskForText(const QString& prompt, const QString& title, QLineEdit::EchoM
 }  // namespace
 
 Button QtUi::MessageBox(const QString& text, const QString& title, Buttons buttons, Icon icon) {
+    const PointerForTheOperator pointer;
     QMessageBox box(QtIcon(icon), title, text, StandardButtonsFor(buttons),
                     QApplication::activeWindow());
     return ButtonFor(box.exec(), buttons);

@@ -5,7 +5,7 @@
 namespace brantor::platform {
 
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
-enum class Icon { None, Error, Warning };
+enum class Icon { None, Error, Warning, Information };
 enum class Button { Ok, Cancel, Yes, No };
 
 // What the program shows the operator: message boxes, the input box and the beep. The windows

@@ -13,17 +13,20 @@ QAction* NamedAction(QMenu* menu, const QString& name, const QString& designCapt
 
 void SetWindowText(QObject& window, const QString& control, const char* property,
                    const QString& text) {
+    // A text for a control or property that is not there is a fault of the window's table:
+    // stop in every build rather than show a window with a design text left in it.
     QObject* target =
         window.objectName() == control ? &window : window.findChild<QObject*>(control);
-    Q_ASSERT_X(target, "SetWindowText", qPrintable(control));
+    if (target == nullptr) qFatal("SetWindowText: no control %s", qPrintable(control));
     if (qstrcmp(property, "columns") == 0) {
         auto* list = qobject_cast<QTreeWidget*>(target);
-        Q_ASSERT_X(list, "SetWindowText", "columns of a control that is no list view");
+        if (list == nullptr) qFatal("SetWindowText: %s is no list view", qPrintable(control));
         list->setHeaderLabels(text.split(u'\t'));
         return;
     }
-    [[maybe_unused]] const bool known = target->setProperty(property, text);
-    Q_ASSERT_X(known, "SetWindowText", property);
+    // setProperty makes a dynamic property of a name the control does not know, and says so.
+    if (!target->setProperty(property, text))
+        qFatal("SetWindowText: %s has no property %s", qPrintable(control), property);
 }
 
 void ApplyWindowTexts(QObject& window, std::span<const WindowText> texts, int language) {

@@ -1,11 +1,14 @@
 #include "shell/connection_sequence.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QScopeGuard>
 #include <QWidget>
 
 #include "link/command_catalogue.h"
 #include "panel/frm_veltra.h"
 #include "shell/connection_decision.h"
+#include "shell/not_available.h"
 
 namespace brantor::shell {
 namespace {
@@ -15,28 +18,50 @@ constexpr int kDemoFirmware = 999;
 
 }  // namespace
 
-ConnectionSequence::ConnectionSequence(Services services, QWidget& mainWindow, QAction& menuItem)
-    : services_(services), mainWindow_(mainWindow), menuItem_(menuItem) {}
+ConnectionSequence::ConnectionSequence(Services services, QWidget& mainWindow,
+                                       QList<QAction*> lockedWhileRunning)
+    : services_(services),
+      mainWindow_(mainWindow),
+      lockedWhileRunning_(std::move(lockedWhileRunning)) {}
 
 void ConnectionSequence::SetFirmwareWindow(std::function<void()> openFirmwareWindow) {
     openFirmwareWindow_ = std::move(openFirmwareWindow);
 }
 
+void ConnectionSequence::Cancel() {
+    cancelled_ = true;
+    services_.link.Abandon();
+}
+
 void ConnectionSequence::Run() {
-    mainWindow_.setCursor(Qt::WaitCursor);
-    menuItem_.setEnabled(false);
+    if (running_) return;
+    running_ = true;
+    cancelled_ = false;
+    for (QAction* item : lockedWhileRunning_) item->setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    waiting_ = true;
+    const auto done = qScopeGuard([this] {
+        StopWaiting();
+        for (QAction* item : lockedWhileRunning_) item->setEnabled(true);
+        running_ = false;
+    });
 
     link::Link& link = services_.link;
     state::AppState& app = services_.state;
     ConnectionAnswers answers;
-    answers.statusAnswered = link.Transact("TB", 0, 0);
+    answers.statusAnswered = link.Transact("TB", 0, 0).Succeeded();
+    if (cancelled_) return;
     if (answers.statusAnswered) {
         app.ManualFirmwareUpdate = false;
-        answers.probeAnswered = link.Transact("TC", 0, kDemoFirmware);
+        const link::TransactResult probe = link.Transact("TC", 0, kDemoFirmware);
+        if (cancelled_) return;
+        answers.probeAnswered = probe.Succeeded();
         if (answers.probeAnswered) {
-            // Not checked: after a failure the value "TC" left stands for the firmware number.
-            link.Transact("T9", link::kFirmwareNumberItem, kDemoFirmware);
-            answers.firmwareNumber = link.ReplyValue();
+            const link::TransactResult firmware =
+                link.Transact("T9", link::kFirmwareNumberItem, kDemoFirmware);
+            if (cancelled_) return;
+            // Unanswered, the number "TC" answered stands in for the firmware number.
+            answers.firmwareNumber = firmware.value.value_or(probe.value.value_or(0));
         }
     } else {
         answers.demoAccepted =
@@ -49,25 +74,20 @@ void ConnectionSequence::Run() {
     if (decision.firmwareCode) app.FirmwareCode = *decision.firmwareCode;
     switch (decision.action) {
         case ConnectionAction::Nothing:
-            StopWaiting();
             break;
         case ConnectionAction::PanelInDemoMode:
             link.SetDemoMode(true);
             link.SetVariant9600(true);
             OpenPanel();
-            StopWaiting();
             break;
         case ConnectionAction::PanelInNormalMode:
             link.SetDemoMode(false);
-            StopWaiting();
             OpenPanel();
             break;
         case ConnectionAction::Firmware:
-            StopWaiting();
             OpenFirmwareWindow();
             break;
         case ConnectionAction::FirmwareThenPanel:
-            StopWaiting();
             OpenFirmwareWindow();
             link.SetDemoMode(false);
             OpenPanel();
@@ -78,16 +98,25 @@ void ConnectionSequence::Run() {
 void ConnectionSequence::OpenPanel() {
     panel::Frm_VELTRA panel(services_, panelState_, &mainWindow_);
     panel.Load();
+    StopWaiting();
+    // An exit during the panel's start-up ends the sequence before the panel is shown.
+    if (cancelled_) return;
     panel.exec();
 }
 
 void ConnectionSequence::OpenFirmwareWindow() {
-    if (openFirmwareWindow_) openFirmwareWindow_();
+    StopWaiting();
+    if (openFirmwareWindow_) {
+        openFirmwareWindow_();
+    } else {
+        TellNotAvailableYet(services_.ui, services_.state.Language);
+    }
 }
 
 void ConnectionSequence::StopWaiting() {
-    menuItem_.setEnabled(true);
-    mainWindow_.unsetCursor();
+    if (!waiting_) return;
+    waiting_ = false;
+    QApplication::restoreOverrideCursor();
 }
 
 }  // namespace brantor::shell

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+
 #include <functional>
 
 #include "panel/panel_state.h"
@@ -16,14 +18,20 @@ namespace brantor::shell {
 // whole run, so that the panel finds its values again at the next opening.
 class ConnectionSequence {
   public:
-    // The menu item is disabled and the main window shows the hourglass while the sequence asks.
-    ConnectionSequence(Services services, QWidget& mainWindow, QAction& menuItem);
+    // While the sequence runs, the given menu items (Remote control itself, and whatever could
+    // swap the port or open another window) are disabled, and the pointer is the hourglass
+    // until a window opens or the operator is asked.
+    ConnectionSequence(Services services, QWidget& mainWindow, QList<QAction*> lockedWhileRunning);
 
     // The Click of Mnu_Fernsteuerung; returns when the windows it opened have closed.
     void Run();
+    bool Running() const { return running_; }
+    // The program is ending: the transaction under way ends at once without a message, and
+    // nothing follows it.
+    void Cancel();
 
     // Shows the firmware update window modally with FirmwareCode set. Without one, the firmware
-    // branches open nothing.
+    // branches tell the operator that the update is not available yet.
     void SetFirmwareWindow(std::function<void()> openFirmwareWindow);
 
   private:
@@ -33,9 +41,12 @@ class ConnectionSequence {
 
     Services services_;
     QWidget& mainWindow_;
-    QAction& menuItem_;
+    QList<QAction*> lockedWhileRunning_;
     panel::PanelState panelState_;
     std::function<void()> openFirmwareWindow_;
+    bool running_ = false;
+    bool waiting_ = false;  // the hourglass is up
+    bool cancelled_ = false;
 };
 
 }  // namespace brantor::shell

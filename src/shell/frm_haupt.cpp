@@ -1,6 +1,7 @@
 #include "shell/frm_haupt.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QMenuBar>
@@ -9,6 +10,7 @@
 #include "platform/window_texts.h"
 #include "shell/frm_optionen.h"
 #include "shell/frm_version.h"
+#include "shell/not_available.h"
 #include "shell/placement.h"
 #include "shell/startup_messages.h"
 #include "state/stored_options.h"
@@ -21,7 +23,7 @@ constexpr platform::WindowText kMenuCaptions[] = {
     {"Mnu_Datei", "text", "&Datei", "&File"},
     {"Mnu_DateiOptionen", "text", "Opti&onen", "Opti&ons"},
     {"Mnu_DateiBeenden", "text", "&Beenden", "E&xit"},
-    {"Mnu_Gerät", "text", "&Gerät", "&Instrument"},
+    {"Mnu_Geraet", "text", "&Gerät", "&Instrument"},
     {"Mnu_Fernsteuerung", "text", "&Fernsteuerung", "&Remote control"},
     {"Mnu_Version", "text", "Info zu BRANTOR Win ...", "About BRANTOR Win ..."},
 };
@@ -59,8 +61,28 @@ Frm_Haupt::Frm_Haupt(Services services, QWidget* parent)
     setCentralWidget(area);
 
     CreateMenus();
-    connection_ = std::make_unique<ConnectionSequence>(services_, *this, *Mnu_Fernsteuerung_);
-    connect(Mnu_Fernsteuerung_, &QAction::triggered, this, [this] { connection_->Run(); });
+    // Nothing may swap the port or open a second window while the sequence asks the instrument;
+    // Exit stays.
+    connection_ = std::make_unique<ConnectionSequence>(
+        services_, *this, QList<QAction*>{Mnu_Fernsteuerung_, Mnu_DateiOptionen_, Mnu_Version_});
+    connect(Mnu_Fernsteuerung_, &QAction::triggered, this, &Frm_Haupt::RunConnectionSequence);
+}
+
+void Frm_Haupt::RunConnectionSequence() {
+    connection_->Run();
+    if (exiting_) {
+        services_.link.ClosePort();
+        QCoreApplication::quit();
+    }
+}
+
+void Frm_Haupt::OpenOptions() {
+    Frm_Optionen dialog(services_, *this);
+    // The serial-number window of the manual firmware update comes with the firmware update.
+    connect(&dialog, &Frm_Optionen::SerialNumberWindowRequested, this,
+            [this] { TellNotAvailableYet(services_.ui, services_.state.Language); });
+    dialog.Load();
+    dialog.exec();
 }
 
 void Frm_Haupt::CreateMenus() {
@@ -71,7 +93,7 @@ void Frm_Haupt::CreateMenus() {
     Mnu_Datei_->menu()->addSeparator();
     Mnu_DateiBeenden_ = platform::NamedAction(Mnu_Datei_->menu(), "Mnu_DateiBeenden", "&Beenden");
 
-    Mnu_Geraet_ = NamedMenu(bar, "Mnu_Gerät", "&Gerät");
+    Mnu_Geraet_ = NamedMenu(bar, "Mnu_Geraet", "&Gerät");
     Mnu_Fernsteuerung_ =
         platform::NamedAction(Mnu_Geraet_->menu(), "Mnu_Fernsteuerung", "&Fernsteuerung");
 
@@ -79,11 +101,7 @@ void Frm_Haupt::CreateMenus() {
     Mnu_Version_ = platform::NamedAction(Mnu_Help_->menu(), "Mnu_Version", "Info zu BRANTOR Win");
 
     connect(Mnu_DateiBeenden_, &QAction::triggered, this, &QWidget::close);
-    connect(Mnu_DateiOptionen_, &QAction::triggered, this, [this] {
-        Frm_Optionen dialog(services_, *this);
-        dialog.Load();
-        dialog.exec();
-    });
+    connect(Mnu_DateiOptionen_, &QAction::triggered, this, &Frm_Haupt::OpenOptions);
     connect(Mnu_Version_, &QAction::triggered, this, [this] {
         Frm_Version window(services_, this);
         window.Load();
@@ -99,6 +117,7 @@ void Frm_Haupt::Load() {
     RestorePlacement(platform::MetricsOf(*screen()));
 
     platform::SettingsStore& settings = services_.settings;
+    // Nothing talks to the instrument yet, so the link takes the number.
     services_.link.SetComPort(
         state::StoredComPort(settings.ReadInt(state::kOptionsSection, state::kKeyComPort)));
     const int language =
@@ -130,7 +149,7 @@ void Frm_Haupt::RestorePlacement(const platform::ScreenMetrics& metrics) {
 void Frm_Haupt::ProbePort() {
     // Each failed open advances ComPort by one and 15 wraps to 1: every number once.
     for (int attempt = state::kFirstComPort; attempt <= state::kLastComPort; ++attempt) {
-        if (services_.link.OpenPort9600()) {
+        if (services_.link.OpenPort9600() == link::Outcome::Succeeded) {
             services_.state.ProfileDrive = StartProfilePlace();
             services_.state.ProfilePath = StartProfilePlace();
             services_.state.ProfileFileName.clear();
@@ -143,7 +162,17 @@ void Frm_Haupt::ProbePort() {
 }
 
 void Frm_Haupt::closeEvent(QCloseEvent* event) {
-    SaveOnExit();
+    if (!exiting_) {
+        SaveOnExit();
+        exiting_ = true;
+    }
+    if (connection_->Running()) {
+        // The port stays with the transaction until it has ended (RunConnectionSequence).
+        connection_->Cancel();
+        hide();
+        event->ignore();
+        return;
+    }
     services_.link.ClosePort();
     event->accept();
 }

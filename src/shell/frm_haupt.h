@@ -44,12 +44,16 @@ class Frm_Haupt : public QMainWindow {
     QLabel* Img_Haupt() const { return Img_Haupt_; }
 
   protected:
+    // Exit saves placement and options. While the connection sequence waits for the instrument,
+    // the window goes at once and the program ends as soon as the transaction has ended.
     void closeEvent(QCloseEvent* event) override;
 
   private:
     void CreateMenus();
     void RestorePlacement(const platform::ScreenMetrics& metrics);
     void SaveOnExit();
+    void RunConnectionSequence();
+    void OpenOptions();
 
     Services services_;
     QLabel* Img_Haupt_ = nullptr;
@@ -61,6 +65,7 @@ class Frm_Haupt : public QMainWindow {
     QAction* Mnu_Help_ = nullptr;
     QAction* Mnu_Version_ = nullptr;
     std::unique_ptr<ConnectionSequence> connection_;  // behind Mnu_Fernsteuerung
+    bool exiting_ = false;                            // placement and options are saved
 };
 
 }  // namespace brantor::shell

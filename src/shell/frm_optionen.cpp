@@ -229,6 +229,8 @@ bool Frm_Optionen::ApplyAndTestPort() {
     state::AppState& app = services_.state;
     platform::SettingsStore& settings = services_.settings;
 
+    // The port belongs to the transaction under way: change nothing, not even the language.
+    if (link.Busy()) return false;
     link.ClosePort();
     const int chosen = SelectedComPort();
     link.SetComPort(chosen);
@@ -241,7 +243,7 @@ bool Frm_Optionen::ApplyAndTestPort() {
     const QList<PreviousMapping> previous = ApplyAssignments();
     const QString chosenDevice = platform::PortDevice(chosen, settings);
     for (int attempt = state::kFirstComPort; attempt <= state::kLastComPort; ++attempt) {
-        if (!link.OpenPort9600()) continue;
+        if (link.OpenPort9600() != link::Outcome::Succeeded) continue;
         if (link.ComPort() != chosen) {
             const QString text = PortChangedText(portTestTexts_, chosen, link.ComPort());
             services_.ui.MessageBox(

@@ -47,8 +47,8 @@ void Frm_SerialChange::But_ChangeSerial_Click() {
     // The transactions let events through; a second click must not start a second change.
     But_ChangeSerial_->setEnabled(false);
     link::Link& link = services_.link;
-    link.ReadParam16(link::address::kSerialNumber);
-    if (link.ReplyValue() == kWrongSerialNumber) {
+    // Only a serial number actually read is changed: a failed read delivers none.
+    if (link.ReadParam16(link::address::kSerialNumber).value == kWrongSerialNumber) {
         link.Transact("T8", link::WriteEnableCode, 0);
         link.WriteParam16(link::address::kSerialNumber, kRightSerialNumber);
     }

@@ -27,16 +27,10 @@
 #include "platform/wait.h"
 #include "services/services.h"
 #include "state/app_state.h"
+#include "support/qt_printers.h"
 #include "support/scripted_ui.h"
 #include "support/sim_process.h"
 #include "support/temp_settings.h"
-
-// Readable QStrings in failure messages.
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 namespace brantor::panel {
 namespace {
@@ -73,15 +67,23 @@ QStringList FramesFromLastA3(const SimProcess& sim) {
     return {};
 }
 
-// Lets the event loop run until the condition holds or the limit has passed.
-bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit = 5s) {
-    bool expired = false;
-    QTimer bound;
-    bound.setSingleShot(true);
-    QObject::connect(&bound, &QTimer::timeout, [&expired] { expired = true; });
-    bound.start(limit);
-    platform::WaitUntil([&] { return expired || condition(); });
-    return condition();
+// Lets the event loop run until the condition holds or five seconds have passed.
+bool WaitFor(const std::function<bool()>& condition) {
+    return platform::WaitUntil(condition, QDeadlineTimer(5s));
+}
+
+bool EnabledByName(const Frm_VELTRA& panel, const char* name) {
+    if (const auto* widget = panel.findChild<QWidget*>(name)) return widget->isEnabled();
+    const auto* action = panel.findChild<QAction*>(name);
+    EXPECT_NE(action, nullptr) << name;
+    return action && action->isEnabled();
+}
+
+bool NotYetAvailable(const Frm_VELTRA& panel, const char* name) {
+    for (const QObject* control : panel.NotYetAvailable()) {
+        if (control->objectName() == QLatin1String(name)) return true;
+    }
+    return false;
 }
 
 class PanelTest : public ::testing::Test {
@@ -91,7 +93,7 @@ class PanelTest : public ::testing::Test {
     void Attach(const SimProcess& sim, double timeScale = 0.5) {
         ASSERT_FALSE(sim.DevicePath().isEmpty()) << "brantor-sim did not start";
         MakeLink(sim.DevicePath(), timeScale);
-        ASSERT_TRUE(link->OpenPort9600());
+        ASSERT_EQ(link->OpenPort9600(), link::Outcome::Succeeded);
     }
 
     // No instrument: demo mode, as the connection sequence enters it.
@@ -110,7 +112,7 @@ class PanelTest : public ::testing::Test {
     void WriteInstrument(const std::map<int, int>& parameters) {
         ASSERT_TRUE(link->Transact("T8", link::WriteEnableCode, 0));
         for (const auto& [address, value] : parameters)
-            ASSERT_TRUE(link->WriteParam16(address, value));
+            ASSERT_EQ(link->WriteParam16(address, value), link::Outcome::Succeeded);
         ASSERT_TRUE(link->Transact("T7", 0, 0));
     }
 
@@ -185,9 +187,9 @@ TEST_F(PanelTest, StartUpReadsTheInstrumentInBothVariants) {
             EXPECT_FALSE(Shown(control));
 
         EXPECT_FALSE(panelState.Loading);
-        EXPECT_TRUE(panel->But_Start->isEnabled());
-        EXPECT_TRUE(panel->But_print->isEnabled());
-        EXPECT_NE(panel->cursor().shape(), Qt::WaitCursor);
+        for (const char* name : {"But_Start", "But_print", "Chk_Clamp", "mnu_clear"})
+            EXPECT_EQ(EnabledByName(*panel, name), !NotYetAvailable(*panel, name)) << name;
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the hourglass is gone";
         EXPECT_TRUE(ui.messages.isEmpty());
     }
 }
@@ -245,9 +247,21 @@ TEST_F(PanelTest, SetCurrentAndDateOrderOfAnInstrumentAt115200) {
     }
 }
 
+TEST_F(PanelTest, TheDateOrdersExcludeEachOther) {
+    SimProcess sim({"--variant", "115200"});
+    Attach(sim);
+    const auto panel = OpenPanel();
+    ASSERT_TRUE(panel->Opt_DMY->isChecked());
+    panel->Opt_MDY->setChecked(true);
+    EXPECT_FALSE(panel->Opt_DMY->isChecked());
+    panel->Opt_YMD->setChecked(true);
+    EXPECT_FALSE(panel->Opt_MDY->isChecked());
+    EXPECT_TRUE(panel->Opt_YMD->isChecked());
+}
+
 TEST_F(PanelTest, SilentInstrumentLeavesThePanelUnread) {
     SimProcess sim({"--fault", "silent"});
-    Attach(sim, 0.1);  // nothing is answered: only the time-outs count
+    Attach(sim, 0.1);                  // nothing is answered: only the time-outs count
     panelState.SettingsWord = 0x0123;  // from an earlier opening in this run
     panelState.ClampSensitivityRaw = 777;
 
@@ -262,9 +276,9 @@ TEST_F(PanelTest, SilentInstrumentLeavesThePanelUnread) {
     EXPECT_TRUE(Shown(panel->Lbl_firmware));
     EXPECT_TRUE(Shown(panel->Label14));
     EXPECT_EQ(panel->Txt_Clampsens->text(), "");
-    EXPECT_TRUE(panel->But_Start->isEnabled());
-    EXPECT_TRUE(panel->Chk_Piepser->isEnabled());
-    EXPECT_TRUE(panel->mnu_readeeprom->isEnabled());
+    // Unlocked again: enabled, unless its work is not there yet.
+    for (const char* name : {"But_Start", "Chk_Piepser", "mnu_readeeprom"})
+        EXPECT_EQ(EnabledByName(*panel, name), !NotYetAvailable(*panel, name)) << name;
     EXPECT_FALSE(panelState.Loading);
 }
 
@@ -297,12 +311,10 @@ TEST_P(DemoStartUpTest, FromTheNewestSimulatedRecord) {
     EXPECT_TRUE(Shown(panel->Chk_Temp_Comp));
     EXPECT_TRUE(Shown(panel->Chk_US));
     EXPECT_FALSE(Shown(panel->Frm_DateFormat));
-    for (QWidget* control : {static_cast<QWidget*>(panel->Lbl_DemoMode),
-                             static_cast<QWidget*>(panel->Txt_DemoWiderstand),
-                             static_cast<QWidget*>(panel->Txt_DemoMessstrom),
-                             static_cast<QWidget*>(panel->Lbl_Demo_mOhm)}) {
-        EXPECT_TRUE(Shown(control));
-        EXPECT_TRUE(control->isEnabled());
+    for (const char* name :
+         {"Lbl_DemoMode", "Txt_DemoWiderstand", "Txt_DemoMessstrom", "Lbl_Demo_mOhm"}) {
+        EXPECT_TRUE(Shown(panel->findChild<QWidget*>(name))) << name;
+        EXPECT_EQ(EnabledByName(*panel, name), !NotYetAvailable(*panel, name)) << name;
     }
     // The simulated pulse: 1 s rise, 3 s hold, 1 s fall.
     EXPECT_EQ(settings.store.Read("EEPROM", "21"), "1000");
@@ -386,13 +398,6 @@ const char* const kNeverLocked[] = {
     "Opt_Single",  "Opt_Automatic",  "Opt_DMY",     "Opt_YMD",         "Mnu_Datei",
     "mnu_beenden", "mnu_instrument", "Lsv_Comment", "Lsv_Measurements"};
 
-bool EnabledByName(const Frm_VELTRA& panel, const char* name) {
-    if (const auto* widget = panel.findChild<QWidget*>(name)) return widget->isEnabled();
-    const auto* action = panel.findChild<QAction*>(name);
-    EXPECT_NE(action, nullptr) << name;
-    return action && action->isEnabled();
-}
-
 TEST_F(PanelTest, LockingInNormalMode) {
     SimProcess sim;
     Attach(sim);
@@ -402,11 +407,14 @@ TEST_F(PanelTest, LockingInNormalMode) {
     panel->LockControls();  // not counted
     for (const Locked& control : kLockedControls)
         EXPECT_FALSE(EnabledByName(*panel, control.name)) << control.name;
-    for (const char* name : kNeverLocked) EXPECT_TRUE(EnabledByName(*panel, name)) << name;
+    for (const char* name : kNeverLocked)
+        EXPECT_EQ(EnabledByName(*panel, name), !NotYetAvailable(*panel, name)) << name;
 
     panel->UnlockControls();
-    for (const Locked& control : kLockedControls)
-        EXPECT_TRUE(EnabledByName(*panel, control.name)) << control.name;
+    for (const Locked& control : kLockedControls) {
+        EXPECT_EQ(EnabledByName(*panel, control.name), !NotYetAvailable(*panel, control.name))
+            << control.name;
+    }
 }
 
 TEST_F(PanelTest, LockingInDemoModeLeavesTheInstrumentOnlyControlsOff) {
@@ -418,9 +426,11 @@ TEST_F(PanelTest, LockingInDemoModeLeavesTheInstrumentOnlyControlsOff) {
         EXPECT_FALSE(EnabledByName(*panel, control.name)) << control.name;
 
     panel->UnlockControls();
-    for (const Locked& control : kLockedControls)
-        EXPECT_EQ(EnabledByName(*panel, control.name), control.enabledAfterUnlockInDemo)
+    for (const Locked& control : kLockedControls) {
+        EXPECT_EQ(EnabledByName(*panel, control.name),
+                  control.enabledAfterUnlockInDemo && !NotYetAvailable(*panel, control.name))
             << control.name;
+    }
     EXPECT_FALSE(panel->Txt_Clampsens->isEnabled());
 }
 
@@ -429,8 +439,32 @@ TEST_F(PanelTest, OpeningTheInstrumentMenuEnablesTheReadoutWhileLocked) {
     const auto panel = OpenPanel();
     panel->LockControls();
     emit panel->mnu_instrument->menu()->aboutToShow();
-    EXPECT_TRUE(panel->mnu_readeeprom->isEnabled());
+    EXPECT_EQ(panel->mnu_readeeprom->isEnabled(), !NotYetAvailable(*panel, "mnu_readeeprom"));
     EXPECT_FALSE(panel->mnu_clear->isEnabled());
+}
+
+// What has no handler yet stays disabled, whatever the panel's own steps enable.
+TEST_F(PanelTest, ControlsWithoutTheirWorkStayDisabled) {
+    const auto expectAllDisabled = [](const Frm_VELTRA& panel, const char* when) {
+        for (const QObject* control : panel.NotYetAvailable()) {
+            const auto* widget = qobject_cast<const QWidget*>(control);
+            const auto* action = qobject_cast<const QAction*>(control);
+            ASSERT_TRUE(widget || action);
+            EXPECT_FALSE(widget ? widget->isEnabled() : action->isEnabled())
+                << control->objectName().toStdString() << " " << when;
+        }
+    };
+    SimProcess sim;
+    Attach(sim);
+    const auto panel = OpenPanel();
+    expectAllDisabled(*panel, "after Load");
+    panel->UnlockControls();
+    expectAllDisabled(*panel, "after UnlockControls");
+    emit panel->mnu_instrument->menu()->aboutToShow();
+    expectAllDisabled(*panel, "after the Instrument menu opened");
+    EXPECT_TRUE(panel->Txt_Zyklus->isEnabled()) << "the cycle time has its work";
+    EXPECT_TRUE(panel->Chk_Strom[0]->isEnabled());
+    EXPECT_TRUE(panel->mnu_beenden->isEnabled());
 }
 
 TEST_F(PanelTest, EnterInTheCycleTimeValidatesAndUnlocks) {
@@ -453,19 +487,19 @@ TEST_F(PanelTest, EnterInTheCycleTimeValidatesAndUnlocks) {
         EXPECT_EQ(panel->Txt_Zyklus->text(), c.shown);
         EXPECT_EQ(panelState.Countdown, c.countdown);
         EXPECT_EQ(panel->Lbl_TimeToAutostart->text(), QString::number(c.countdown));
-        EXPECT_TRUE(panel->But_Start->isEnabled());
-        EXPECT_TRUE(panel->But_Start->hasFocus());
+        EXPECT_EQ(panel->But_Start->isEnabled(), !NotYetAvailable(*panel, "But_Start"));
+        EXPECT_EQ(panel->But_Start->hasFocus(), panel->But_Start->isEnabled());
         EXPECT_TRUE(panel->isVisible()) << "Enter must not close the panel";
     }
 
     // Leaving the box confirms it as well, and the focus goes on to Start/Stop.
     panel->Txt_Zyklus->setFocus();
     panel->Txt_Zyklus->setText("44.5");
-    panel->Txt_Strom[0]->setFocus(Qt::TabFocusReason);
+    panel->Chk_Strom[0]->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(panel->Txt_Zyklus->text(), "45");
     EXPECT_EQ(panelState.Countdown, 44);
     EXPECT_DOUBLE_EQ(panelState.CycleTime, 44.5);
-    EXPECT_TRUE(panel->But_Start->hasFocus());
+    EXPECT_EQ(panel->But_Start->hasFocus(), panel->But_Start->isEnabled());
 }
 
 TEST_F(PanelTest, LoadStartsFromACleanMeasurementState) {
@@ -500,8 +534,8 @@ TEST_F(PanelTest, LoadStartsFromACleanMeasurementState) {
     EXPECT_FALSE(panel->Opt_Automatic->isChecked());
     for (const QLabel* label : {panel->Lbl_Restart, panel->Lbl_TimeToAutostart, panel->Lbl_Sec})
         EXPECT_FALSE(Shown(label));
-    EXPECT_FALSE(panel->Tim_Update.isActive());
-    EXPECT_FALSE(panel->Tim_Messung.isActive());
+    EXPECT_FALSE(panel->Timers().Tim_Update.isActive());
+    EXPECT_FALSE(panel->Timers().Tim_Messung.isActive());
 }
 
 TEST_F(PanelTest, LampsFollowTheStatusWord) {
@@ -520,7 +554,7 @@ TEST_F(PanelTest, LampsFollowTheStatusWord) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.status);
         panelState.DemoStatusWord = c.status;  // what "TB" answers in demo mode
-        panel->PollStatus();
+        panel->Session().PollStatus();
         EXPECT_EQ(panel->Shp_uOhm->FillColor(), c.uOhm);
         EXPECT_EQ(panel->Shp_mOhm->FillColor(), c.mOhm);
         EXPECT_EQ(panel->Shp_Led1->FillColor(), c.led1);
@@ -535,7 +569,7 @@ TEST_F(PanelTest, StatusPollAsksTheInstrument) {
     Attach(sim);
     const auto panel = OpenPanel();
     panel->Shp_mOhm->SetFillColor(kBright);
-    panel->PollStatus();
+    panel->Session().PollStatus();
     EXPECT_EQ(Described(sim.ReceivedFrames().constLast()), "TB 0");
     EXPECT_EQ(panel->Shp_mOhm->FillColor(), kDark);  // no measurement has run: no range
 }
@@ -550,21 +584,21 @@ TEST_F(PanelTest, StatusTicksBlinkTheActivityLampAndRearmTheTimer) {
 
     panelState.DemoStatusWord = 0x24;
     panelState.UpdateDue = true;
-    panel->ServeStatusTick();
+    panel->Session().ServeStatusTick();
     EXPECT_EQ(panel->Shp_Active->FillColor(), kRed);
     EXPECT_EQ(panel->Shp_Led2->FillColor(), kBright);
     EXPECT_FALSE(panelState.UpdateDue);
-    ASSERT_TRUE(panel->Tim_Update.isActive());
+    ASSERT_TRUE(panel->Timers().Tim_Update.isActive());
 
     // The timer's tick only raises the flag and does not come again by itself.
     EXPECT_TRUE(WaitFor([&] { return panelState.UpdateDue; }));
-    EXPECT_FALSE(panel->Tim_Update.isActive());
-    panel->ServeStatusTick();
+    EXPECT_FALSE(panel->Timers().Tim_Update.isActive());
+    panel->Session().ServeStatusTick();
     EXPECT_EQ(panel->Shp_Active->FillColor(), kDarkRed);
 
-    panel->Tim_Messung.start();
+    panel->Timers().Tim_Messung.start();
     EXPECT_TRUE(WaitFor([&] { return panelState.MeasureTimeUp; }));
-    EXPECT_FALSE(panel->Tim_Messung.isActive());
+    EXPECT_FALSE(panel->Timers().Tim_Messung.isActive());
 }
 
 TEST_F(PanelTest, ListsFollowTheWindowSizeAboveTheirThresholds) {
@@ -619,6 +653,8 @@ TEST_F(PanelTest, ControlsSitWhereTheViewPutsThem) {
         {"But_Start", {5460, 3300, 975, 495}},
         {"Shp_Active", {6420, 3300, 315, 195}},
         {"Txt_Zyklus", {5700, 5040, 1035, 255}},
+        {"Opt_Single", {120, 240, 2055, 195}},  // within Frm_Automatic_Restart
+        {"Opt_Automatic", {120, 420, 2055, 195}},
         {"Txt_Clampcurrent", {4560, 5940, 1755, 480}},
         {"Txt_DemoMessstrom", {5280, 7200, 855, 285}},
         {"Txt_DemoWiderstand", {5280, 8100, 855, 285}},
@@ -832,12 +868,12 @@ TEST_F(PanelTest, PresetsAreRestoredAndKeptWhenThePanelCloses) {
     EXPECT_EQ(settings.store.Read("VELTRA", "STROM5"), "190");
 
     // Stored presets are shown as stored, beyond the bounds; a text that is no number is not.
-    settings.store.Write("VELTRA", "STROM3", "999");
+    settings.store.Write("VELTRA", "STROM3", "1000");
     settings.store.Write("VELTRA", "STROM4", "abc");
     link->SetDemoMode(true);
     const auto again = OpenPanel();
     EXPECT_EQ(again->Txt_Strom[1]->text(), "77");
-    EXPECT_EQ(again->Txt_Strom[3]->text(), "999");
+    EXPECT_EQ(again->Txt_Strom[3]->text(), "1000") << "a maximum length limits typing only";
     EXPECT_EQ(again->Txt_Strom[4]->text(), "150");
     EXPECT_FALSE(again->Chk_Strom[2]->isChecked());
     EXPECT_TRUE(again->Chk_Strom[3]->isChecked());

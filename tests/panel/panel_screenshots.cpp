@@ -31,7 +31,7 @@ bool Render(int language, bool demo, const QDir& folder) {
     if (demo) {
         link.SetDemoMode(true);
         link.SetVariant9600(true);
-    } else if (!link.OpenPort9600() || !link.Transact("TB", 0, 0)) {
+    } else if (link.OpenPort9600() != link::Outcome::Succeeded || !link.Transact("TB", 0, 0)) {
         std::fprintf(stderr, "the stand-in does not answer\n");
         return false;
     }

@@ -5,7 +5,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QMainWindow>
+#include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -27,12 +29,23 @@ namespace {
 
 using testing_support::SimProcess;
 
+// The pointer shape the whole application shows, or none when no window forces one.
+std::optional<Qt::CursorShape> ForcedPointer() {
+    const QCursor* cursor = QApplication::overrideCursor();
+    return cursor ? std::optional(cursor->shape()) : std::nullopt;
+}
+
+bool AnyEnabled(const QList<QAction*>& items) {
+    return std::any_of(items.begin(), items.end(),
+                       [](const QAction* item) { return item->isEnabled(); });
+}
+
 // What the panel looked like while it was open.
 struct PanelSeen {
     bool demoMode = false;
     bool variant9600 = false;
-    bool menuItemEnabled = false;
-    Qt::CursorShape mainWindowCursor = Qt::ArrowCursor;
+    bool menuItemsEnabled = false;
+    std::optional<Qt::CursorShape> pointer;
     QString title;
     int demoCurrent = 0;  // set only by a demo opening: what a normal one finds is left over
 };
@@ -41,13 +54,11 @@ struct PanelSeen {
 // mark in its state.
 class PanelCloser {
   public:
-    PanelCloser(const link::Link& link, const QWidget& mainWindow, const QAction& menuItem,
-                int leaveDemoCurrent = 0)
-        : answer_([this, &link, &mainWindow, &menuItem, leaveDemoCurrent](QWidget& modal) {
+    PanelCloser(const link::Link& link, const QList<QAction*>& menuItems, int leaveDemoCurrent = 0)
+        : answer_([this, &link, menuItems, leaveDemoCurrent](QWidget& modal) {
               auto& panel = dynamic_cast<panel::Frm_VELTRA&>(modal);
-              seen.push_back({link.DemoMode(), link.Variant9600(), menuItem.isEnabled(),
-                              mainWindow.cursor().shape(), panel.windowTitle(),
-                              panel.State().DemoCurrent});
+              seen.push_back({link.DemoMode(), link.Variant9600(), AnyEnabled(menuItems),
+                              ForcedPointer(), panel.windowTitle(), panel.State().DemoCurrent});
               if (leaveDemoCurrent != 0) panel.State().DemoCurrent = leaveDemoCurrent;
               panel.close();
           }) {}
@@ -63,24 +74,29 @@ class ConnectionSequenceTest : public ::testing::Test {
     ConnectionSequenceTest() {
         app.Messages = StartupMessages(state::kGerman);
         app.ManualFirmwareUpdate = true;
-        menuItem.setParent(&mainWindow);
+        for (QAction* item : MenuItems()) item->setParent(&mainWindow);
     }
 
+    // Remote control, Options and About.
+    QList<QAction*> MenuItems() { return {&menuItem, &optionsItem, &aboutItem}; }
+
     // The link on the stand-in's line, or on no line at all.
-    void MakeLink(const QString& device) {
+    void MakeLink(const QString& device, bool withFirmwareWindow = true) {
         // Half the time-outs: the stand-in is another process, and must be heard on a busy machine.
         link = std::make_unique<link::Link>(app, ui, settings.store, platform::Timing(0.5),
                                             [device](int) { return device; });
         link->OpenPort9600();
         sequence = std::make_unique<ConnectionSequence>(Services{app, *link, settings.store, ui},
-                                                        mainWindow, menuItem);
-        sequence->SetFirmwareWindow(
-            [this] { events.push_back(QStringLiteral("firmware %1").arg(app.FirmwareCode)); });
+                                                        mainWindow, MenuItems());
+        if (withFirmwareWindow) {
+            sequence->SetFirmwareWindow(
+                [this] { events.push_back(QStringLiteral("firmware %1").arg(app.FirmwareCode)); });
+        }
     }
 
     // Runs the sequence; every panel that opens is noted in the events and closed.
     std::vector<PanelSeen> Run(int leaveDemoCurrent = 0) {
-        PanelCloser closer(*link, mainWindow, menuItem, leaveDemoCurrent);
+        PanelCloser closer(*link, MenuItems(), leaveDemoCurrent);
         sequence->Run();
         for (const PanelSeen& panel : closer.seen)
             events.push_back(panel.demoMode ? QStringLiteral("panel demo")
@@ -89,8 +105,8 @@ class ConnectionSequenceTest : public ::testing::Test {
     }
 
     void ExpectIdle() {
-        EXPECT_TRUE(menuItem.isEnabled());
-        EXPECT_NE(mainWindow.cursor().shape(), Qt::WaitCursor);
+        for (const QAction* item : MenuItems()) EXPECT_TRUE(item->isEnabled());
+        EXPECT_EQ(ForcedPointer(), std::nullopt);
     }
 
     state::AppState app;
@@ -98,6 +114,8 @@ class ConnectionSequenceTest : public ::testing::Test {
     testing_support::TempSettings settings;
     QMainWindow mainWindow;
     QAction menuItem{"&Fernsteuerung"};
+    QAction optionsItem{"Opti&onen"};
+    QAction aboutItem{"Info zu BRANTOR Win ..."};
     std::unique_ptr<link::Link> link;
     std::unique_ptr<ConnectionSequence> sequence;
     QStringList events;
@@ -169,15 +187,58 @@ TEST_F(ConnectionSequenceTest, NoInstrumentOffersDemoMode) {
         EXPECT_EQ(events, c.events);
         for (const PanelSeen& panel : panels) {
             EXPECT_TRUE(panel.variant9600);
-            // The sequence still waits while the demo panel is open.
-            EXPECT_FALSE(panel.menuItemEnabled);
-            EXPECT_EQ(panel.mainWindowCursor, Qt::WaitCursor);
+            // The sequence runs on while the panel is open, but the operator works in the panel
+            // with the normal pointer.
+            EXPECT_FALSE(panel.menuItemsEnabled);
+            EXPECT_EQ(panel.pointer, std::nullopt);
         }
         EXPECT_EQ(link->Variant9600(), c.answer == platform::Button::Ok);
         EXPECT_FALSE(link->DemoMode());         // the panel leaves demo mode when it closes
         EXPECT_TRUE(app.ManualFirmwareUpdate);  // untouched without an instrument
         ExpectIdle();
     }
+}
+
+TEST_F(ConnectionSequenceTest, TheFirmwareUpdateSaysItIsNotAvailableYet) {
+    struct Case {
+        QStringList simOptions;
+        QStringList events;
+    };
+    for (const Case& c : {Case{{"--firmware", "339"}, {}}, Case{{"--no-tc"}, {"panel"}}}) {
+        SCOPED_TRACE(c.simOptions.join(' ').toStdString());
+        SimProcess sim(c.simOptions);
+        MakeLink(sim.DevicePath(), false);
+        ui.messages.clear();
+        events.clear();
+
+        Run();
+
+        EXPECT_EQ(events, c.events);
+        ASSERT_EQ(ui.messages.size(), 1);
+        EXPECT_EQ(ui.messages[0].text, "Diese Funktion ist noch nicht verfügbar.");
+        EXPECT_EQ(ui.messages[0].buttons, platform::Buttons::Ok);
+        EXPECT_EQ(ui.messages[0].icon, platform::Icon::Information);
+        ExpectIdle();
+    }
+}
+
+TEST_F(ConnectionSequenceTest, WhileTheInstrumentIsAskedTheProgramWaits) {
+    SimProcess sim({"--fault", "silent"});
+    MakeLink(sim.DevicePath());
+    ui.buttonAnswers = {platform::Button::Cancel};
+    std::optional<Qt::CursorShape> pointer;
+    bool itemsEnabled = true;
+    QTimer::singleShot(100, [&] {
+        pointer = ForcedPointer();
+        itemsEnabled = AnyEnabled(MenuItems());
+    });
+
+    Run();
+
+    EXPECT_EQ(pointer, Qt::WaitCursor);
+    EXPECT_FALSE(itemsEnabled) << "Remote control, Options and About wait too";
+    ASSERT_EQ(ui.messages.size(), 1);  // the demo offer, declined
+    ExpectIdle();
 }
 
 TEST_F(ConnectionSequenceTest, ThePanelKeepsItsStateFromOneOpeningToTheNext) {
@@ -204,7 +265,7 @@ TEST(MainWindowRemoteControl, TheMenuItemOpensThePanel) {
     window.ProbePort();
     ASSERT_TRUE(link.PortOpen());
 
-    PanelCloser closer(link, window, *window.Mnu_Fernsteuerung());
+    PanelCloser closer(link, {window.Mnu_Fernsteuerung()});
     window.Mnu_Fernsteuerung()->trigger();
 
     ASSERT_EQ(closer.seen.size(), 1u);

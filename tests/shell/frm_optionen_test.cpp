@@ -154,7 +154,8 @@ TEST_P(FrmOptionenPortTest, OkOpensTheFirstFreePortFromTheChosenOneAndSaves) {
     settings.MapPorts({{c.freePort, peer.DevicePath()}});
     app.Language = c.language;
     link.SetComPort(c.freePort);
-    ASSERT_TRUE(link.OpenPort9600());  // start-up's port, closed again by OK
+    ASSERT_EQ(link.OpenPort9600(),
+              link::Outcome::Succeeded);  // start-up's port, closed again by OK
     const auto dialog = OpenDialog();
 
     dialog->Opt_Com(c.chosen)->click();
@@ -257,7 +258,7 @@ TEST_F(FrmOptionenTest, CancelAndEscapeChangeNothing) {
     app.Messages = shell::StartupMessages(1);
     mainWindow.SetMenuCaptions(1);
     link.SetComPort(2);
-    ASSERT_TRUE(link.OpenPort9600());
+    ASSERT_EQ(link.OpenPort9600(), link::Outcome::Succeeded);
 
     const std::function<void(Frm_Optionen&)> cancels[] = {
         [](Frm_Optionen& dialog) { dialog.But_Abbrechen()->click(); },
@@ -353,7 +354,7 @@ TEST_F(FrmOptionenTest, AssignedDeviceIsSavedWithTheOptionsAndUsedByTheNextOpen)
     // The next open of port 3 talks to the assigned device.
     link.ClosePort();
     link.SetComPort(3);
-    ASSERT_TRUE(link.OpenPort9600());
+    ASSERT_EQ(link.OpenPort9600(), link::Outcome::Succeeded);
     peer.SetResponder([](const QByteArray&, int) {
         return std::vector<QByteArray>{testing_support::Acknowledgement()};
     });

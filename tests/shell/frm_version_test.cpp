@@ -57,7 +57,7 @@ class FrmVersionTest : public ::testing::Test {
     void SetUp() override {
         settings.MapPorts({{1, peer.DevicePath()}});
         peer.SetResponder([this](const QByteArray& line, int) { return memory.Answer(line); });
-        ASSERT_TRUE(link.OpenPort9600());
+        ASSERT_EQ(link.OpenPort9600(), link::Outcome::Succeeded);
     }
 
     PtyPeer peer;

@@ -1,0 +1,176 @@
+#include "panel/panel_session.h"
+
+#include "link/command_catalogue.h"
+#include "link/instrument_link.h"
+#include "panel/startup_rules.h"
+#include "platform/settings_store.h"
+#include "records/number_pattern.h"
+#include "records/record_slots.h"
+
+namespace brantor::panel {
+namespace {
+
+namespace address = link::address;
+
+// Demo mode plays an instrument with current firmware and a pulse of 1 s rise, 3 s hold and
+// 1 s fall.
+constexpr int kDemoFirmware = 999;
+constexpr int kDemoRiseTime = 1000;
+constexpr int kDemoHoldTime = 3000;
+constexpr int kDemoFallTime = 1000;
+
+// The hourglass for as long as the scope lasts.
+class BusyScope {
+  public:
+    explicit BusyScope(PanelView& view) : view_(view) { view_.ShowBusy(true); }
+    ~BusyScope() { view_.ShowBusy(false); }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+  private:
+    PanelView& view_;
+};
+
+}  // namespace
+
+PanelSession::PanelSession(PanelState& state, link::InstrumentLink& link,
+                           platform::SettingsStore& settings, PanelView& view, PanelTimers& timers)
+    : state_(state),
+      link_(link),
+      settings_(settings),
+      view_(view),
+      timers_(timers),
+      activity_(kAlarmOff) {}
+
+void PanelSession::StartDemo() {
+    const std::optional<std::int32_t> pointer = link_.ReadParam16(address::kRecordPointer).value;
+    if (!pointer) return;
+    const int slot = records::NewestSlot(*pointer);
+    const auto stored = [this, slot](records::DemoRecordField field) {
+        return settings_.Read(link::kMirrorSection,
+                              QString::number(records::DemoRecordKey(slot, field)));
+    };
+    const DemoValues values = RestoredDemoValues(stored(records::DemoRecordField::Value),
+                                                 stored(records::DemoRecordField::Unit),
+                                                 stored(records::DemoRecordField::Current));
+    state_.DemoResistance = values.resistance;
+    state_.DemoCurrent = values.current;
+    view_.ShowDemoResistance(records::FormatNumber(values.resistance, u"##0.###0"));
+    view_.ShowDemoCurrent(QString::number(values.current));
+}
+
+void PanelSession::ReadInstrumentSettings() {
+    state_.Loading = true;
+    view_.LockControls();
+    const BusyScope busy(view_);
+
+    std::optional<std::int32_t> firmware;
+    if (link_.DemoMode()) {
+        firmware = kDemoFirmware;
+        // In demo mode a parameter write reaches only the mirror, which stands in for the memory.
+        link_.WriteParam16(address::kRiseTime, kDemoRiseTime);
+        link_.WriteParam16(address::kHoldTime, kDemoHoldTime);
+        link_.WriteParam16(address::kFallTime, kDemoFallTime);
+    } else {
+        if (!link_.Transact("A3", 0, 0)) {
+            // No instrument: the panel keeps what it shows and reads nothing.
+            view_.UnlockControls();
+            state_.Loading = false;
+            return;
+        }
+        link_.Transact("T7", 0, 0);
+        // Without an answer the panel has no firmware number and leaves the label as it is.
+        firmware = link_.Transact("T9", link::kFirmwareNumberItem, 0).value;
+    }
+    if (firmware) view_.ShowFirmware(FirmwareLabelText(*firmware));
+
+    ReadSettingsParameters();
+
+    view_.UnlockControls();
+    state_.Loading = false;
+}
+
+void PanelSession::RefreshSettings() {
+    state_.Loading = true;
+    ReadSettingsParameters();
+    state_.Loading = false;
+}
+
+// The settings word, the clamp, the set current and the pulse times, into state and switches.
+void PanelSession::ReadSettingsParameters() {
+    const bool demo = link_.DemoMode();
+
+    if (const std::optional<std::int32_t> word = link_.ReadParam16(address::kSettingsWord).value) {
+        state_.SettingsWord = *word & 0xFFFF;
+        // The simulated instrument has none of these; the word is written back without them.
+        if (demo) state_.SettingsWord &= ~settings_bit::kInstrumentOnly;
+        view_.ShowSwitches(SwitchTicksOf(state_.SettingsWord));
+    }
+    if (demo) {
+        state_.ClampOn = false;
+    } else if (const std::optional<std::int32_t> clamp =
+                   link_.ReadParam16(address::kClampOn).value) {
+        state_.ClampOn = *clamp != 0;
+        view_.ShowClampOn(state_.ClampOn);
+    }
+
+    if (const std::optional<std::int32_t> sensitivity =
+            link_.ReadParam16(address::kClampSensitivity).value) {
+        state_.ClampSensitivityRaw = *sensitivity;
+        view_.ShowClampSensitivity(
+            records::FormatNumber(state_.ClampSensitivityRaw / 100.0, u"#0.#0"));
+    }
+
+    if (demo) {
+        view_.ShowActualCurrent(QString::number(state_.DemoCurrent));
+    } else if (const std::optional<std::int32_t> current =
+                   link_.ReadParam16(address::kSetCurrent).value) {
+        const QString text = SetCurrentText(*current);
+        view_.ShowActualCurrent(text);
+        view_.ShowDemoCurrent(text);
+    }
+
+    for (const auto& [parameter, time] : {std::pair{address::kRiseTime, &state_.RiseTime},
+                                          std::pair{address::kHoldTime, &state_.HoldTime},
+                                          std::pair{address::kFallTime, &state_.FallTime}}) {
+        if (const std::optional<std::int32_t> value = link_.ReadParam16(parameter).value)
+            *time = *value;
+    }
+}
+
+void PanelSession::ResetMeasurement() {
+    timers_.Stop(PanelTimer::Measurement);
+    timers_.Stop(PanelTimer::Update);
+    state_.MeasureTimeUp = false;
+    state_.UpdateDue = false;
+    state_.AutoRestart = false;
+    state_.StopRequested = false;
+    state_.ContinuousRunning = false;
+}
+
+void PanelSession::PollStatus() {
+    // After a failed poll the lamps keep what the last answer showed.
+    const std::optional<std::int32_t> status = link_.Transact("TB", 0, state_.DemoStatusWord).value;
+    if (status) view_.ShowLamps(LampsForStatus(*status & 0xFF));
+}
+
+void PanelSession::ServeStatusTick() {
+    activity_ = ToggledActivity(activity_);
+    view_.ShowActivity(activity_);
+    PollStatus();
+    state_.UpdateDue = false;
+    timers_.Start(PanelTimer::Update, statusInterval_);
+}
+
+void PanelSession::OnTick(PanelTimer timer) {
+    switch (timer) {
+        case PanelTimer::Update:
+            state_.UpdateDue = true;
+            break;
+        case PanelTimer::Measurement:
+            state_.MeasureTimeUp = true;
+            break;
+    }
+}
+
+}  // namespace brantor::panel
