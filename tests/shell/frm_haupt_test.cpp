@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QScreen>
+#include <QTimer>
 
 #include <map>
 
@@ -67,6 +70,48 @@ class FrmHauptTest : public ::testing::Test {
 
 const QStringList kGermanCaptions = {
     "&Datei", "Opti&onen", "&Beenden", "&Gerät", "&Fernsteuerung", "&?", "Info zu BRANTOR Win ..."};
+
+// File/Exit while Instrument/Remote control waits for an instrument that does not answer: the
+// window goes, the program's loop ends when the transaction has, and nothing is shown or
+// written after exit saved the options.
+TEST_F(FrmHauptTest, ExitWhileTheInstrumentIsAskedEndsTheProgramQuietly) {
+    MapPorts({{1, &peer}});  // nobody answers on this line
+    StartUp();
+    ASSERT_TRUE(link.PortOpen());
+    const auto storeFile = [this] {
+        settings.store.Sync();
+        QFile file(settings.store.FileName());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    QByteArray savedAtExit;
+    bool optionsWhileAsking = true;
+    bool exitWhileAsking = false;
+    QTimer::singleShot(0, window.Mnu_Fernsteuerung(), &QAction::trigger);
+    QTimer::singleShot(300, [&] {
+        optionsWhileAsking =
+            window.Mnu_DateiOptionen()->isEnabled() || window.Mnu_Version()->isEnabled();
+        exitWhileAsking = window.Mnu_DateiBeenden()->isEnabled();
+        window.Mnu_DateiBeenden()->trigger();
+        savedAtExit = storeFile();
+    });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    watchdog.start(4000);  // within the ten tries of "TB", which take 5 s
+
+    EXPECT_EQ(QApplication::exec(), 0) << "the program did not end";
+
+    EXPECT_FALSE(optionsWhileAsking);
+    EXPECT_TRUE(exitWhileAsking);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(ui.messages.isEmpty()) << "no box and no demo offer";
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no panel";
+    ASSERT_FALSE(savedAtExit.isEmpty());
+    EXPECT_TRUE(savedAtExit.contains("COMMPORT=1"));
+    EXPECT_EQ(storeFile(), savedAtExit);
+    EXPECT_EQ(peer.Received(), QList<QByteArray>{":TB0000AA\r\n"});
+    EXPECT_FALSE(link.PortOpen());
+}
 
 TEST_F(FrmHauptTest, FirstRunOpensAtTheOriginWithTheMinimumSizeInGerman) {
     MapPorts({{1, &peer}});

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <map>
@@ -321,6 +322,33 @@ TEST_F(FrmOptionenTest, FirmwareButtonAndEnterRunTheOkStepsThenAskForTheSerialNu
         EXPECT_EQ(ui.messages.size(), c.closes ? 0 : 1);
         EXPECT_EQ(link.PortOpen(), c.closes);
     }
+}
+
+// OK while a transaction waits for its reply: the port belongs to it, and nothing changes.
+TEST_F(FrmOptionenTest, OkDuringATransactionIsRefused) {
+    settings.MapPorts({{1, peer.DevicePath()}, {2, otherPeer.DevicePath()}});
+    ASSERT_EQ(link.OpenPort9600(), link::Outcome::Succeeded);
+    const auto dialog = OpenDialog();
+    dialog->Opt_Com(2)->setChecked(true);
+    dialog->Opt_English()->setChecked(true);
+    bool stillOpen = false;
+    peer.SetResponder([&](const QByteArray&, int) {
+        QTimer::singleShot(0, [&] {
+            dialog->But_OK()->click();
+            stillOpen = dialog->isVisible();
+        });
+        return std::vector<QByteArray>{testing_support::Acknowledgement()};
+    });
+
+    EXPECT_TRUE(link.Transact("T7", 0, 0));
+
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(link.ComPort(), 1);
+    EXPECT_TRUE(link.PortOpen());
+    EXPECT_EQ(app.Language, 1);
+    EXPECT_EQ(Stored("Optionen", "COMMPORT"), "");
+    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_EQ(peer.Received().size(), 1) << "the transaction went on undisturbed";
 }
 
 #ifndef Q_OS_WIN

@@ -211,6 +211,37 @@ TEST_F(FrmVersionTest, ChangeSerialRewrites628As828AndLeavesOtherNumbers) {
     }
 }
 
+// A read that fails delivers no serial number: nothing is written, whatever a reply before it
+// left in ReplyValue ("T9" of the window's start answers 628 here).
+TEST_F(FrmVersionTest, ChangeSerialWritesNothingWhenTheSerialNumberIsNotRead) {
+    memory.cells[34] = 628;
+    // On a shortened clock: the read's ten tries are spent in a second.
+    link.ClosePort();
+    link::Link fastLink(app, ui, settings.store, platform::Timing(0.2));
+    ASSERT_EQ(fastLink.OpenPort9600(), link::Outcome::Succeeded);
+    peer.SetResponder([this](const QByteArray& line, int) {
+        if (line.startsWith(":T9")) return Chunks{DataReply16(628)};
+        if (line.startsWith(":T2")) return Chunks{};  // the read of parameter 34 is not answered
+        return memory.Answer(line);
+    });
+    shell::Frm_SerialChange service(Services{app, fastLink, settings.store, ui});
+    ASSERT_TRUE(service.Load());
+    ASSERT_EQ(fastLink.ReplyValue(), 628);
+    service.show();
+    peer.ClearReceived();
+
+    service.But_ChangeSerial()->click();
+
+    for (const QByteArray& frame : Sent(peer)) {
+        EXPECT_FALSE(frame.startsWith(":T8")) << frame.toStdString();
+        EXPECT_FALSE(frame.startsWith(":T1")) << frame.toStdString();
+    }
+    EXPECT_EQ(Sent(peer).constLast(), ":T70000");
+    EXPECT_EQ(memory.cells[34], 628);
+    EXPECT_FALSE(settings.store.Contains("EEPROM", "34"));
+    EXPECT_FALSE(service.isVisible());
+}
+
 TEST_F(FrmVersionTest, AboutMenuOpensTheWindowModallyOverTheMainWindow) {
     shell::Frm_Haupt mainWindow(services);
     ModalAnswer answer([&mainWindow](QWidget& modal) {

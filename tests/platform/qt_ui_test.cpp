@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+
+#include <optional>
+
+#include "platform/qt_ui.h"
+#include "support/modal_answer.h"
+
+namespace brantor::platform {
+namespace {
+
+// An operator asked while the program waits sees the normal pointer, and the hourglass after.
+TEST(QtUi, AsksWithTheNormalPointerOverAnHourglass) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    std::optional<Qt::CursorShape> whileAsked;
+    QString text;
+    testing_support::ModalAnswer answer([&](QWidget& modal) {
+        whileAsked = QApplication::overrideCursor()->shape();
+        auto& box = dynamic_cast<QMessageBox&>(modal);
+        text = box.text();
+        box.button(QMessageBox::Cancel)->click();
+    });
+
+    QtUi ui;
+    const Button pressed = ui.MessageBox(QStringLiteral("Demo?"), QStringLiteral("Title"),
+                                         Buttons::OkCancel, Icon::Information);
+
+    EXPECT_EQ(pressed, Button::Cancel);
+    EXPECT_EQ(text, "Demo?");
+    EXPECT_EQ(whileAsked, Qt::ArrowCursor);
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    QApplication::restoreOverrideCursor();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+}  // namespace
+}  // namespace brantor::platform
