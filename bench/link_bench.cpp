@@ -145,7 +145,7 @@ struct LinkOnPty {
     link::Link link{app, ui, settings, platform::Timing(), [this](int) { return pty.device; }};
 
     bool Open() {
-        if (link.OpenPort9600()) return true;
+        if (link.OpenPort9600() == link::Outcome::Succeeded) return true;
         std::fprintf(stderr, "cannot open %s\n", qPrintable(pty.device));
         return false;
     }
@@ -191,7 +191,7 @@ void MeasureTransactions() {
     LinkOnPty bench;
     if (!bench.Open()) return;
     MeasureExchanges("Transact(\"TB\"), instant responder:", bench.pty.master,
-                     [&bench] { return bench.link.Transact("TB", 0, 0); });
+                     [&bench] { return bench.link.Transact("TB", 0, 0).Succeeded(); });
 }
 
 // The same exchange by a bare blocking write/poll/read loop on the program's side: what the two
@@ -220,7 +220,7 @@ void MeasureTimeOut() {
     const double cpuBefore = CpuSeconds(RUSAGE_SELF);
     const long wakeUpsBefore = ContextSwitches();
     const Clock::time_point start = Clock::now();
-    const bool acknowledged = bench.link.Transact("TB", 0, 0);
+    const bool acknowledged = bench.link.Transact("TB", 0, 0).Succeeded();
     const double wall = std::chrono::duration<double>(Clock::now() - start).count();
     const double cpu = CpuSeconds(RUSAGE_SELF) - cpuBefore;
     // A wait that sleeps in the dispatcher wakes a few times per try; one that spins, thousands.

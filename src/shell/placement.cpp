@@ -3,16 +3,16 @@
 #include <cmath>
 #include <optional>
 
+#include "platform/numeric_input.h"
+
 namespace brantor::shell {
 namespace {
 
 constexpr double kScreenShare = 0.95;
 
+// Stored numbers are written with a point on every system.
 std::optional<double> AsNumber(const QString& text) {
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(value)) return std::nullopt;
-    return value;
+    return platform::ParseNumber(text, QLocale::c());
 }
 
 int RoundTwips(double value) {
