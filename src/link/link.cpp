@@ -55,11 +55,6 @@ const char* VerdictName(Verdict verdict) {
     return "";
 }
 
-template <class... Handlers>
-struct Overloaded : Handlers... {
-    using Handlers::operator()...;
-};
-
 }  // namespace
 
 int NextComPort(int comPort) {
@@ -168,54 +163,59 @@ TransactResult Link::Transact(QByteArrayView code, std::int32_t parameter, std::
     Drive(transaction_->Start());
     // Tim_Link ends every try, so the machine always finishes.
     platform::WaitUntil([this] { return finished_.has_value(); }, QDeadlineTimer::Forever);
-    const step::Finished finished = *finished_;
+    // Still busy while Finish may show the operator a box: nothing else starts meanwhile.
+    const TransactResult result = Finish(*finished_);
     transaction_.reset();
-    return Finish(finished);
+    return result;
 }
 
 // Carries out what the machine asks, feeding back a port that fails on the way.
 void Link::Drive(Transaction::Steps steps) {
     for (const Transaction::Step& next : steps) {
-        const bool portFailed =
-            std::visit(Overloaded{
-                           [this](const step::DiscardInput&) { return !port_.DiscardInput(); },
-                           [this](const step::OpenAt& open) {
-                               port_.Close();
-                               // A failed reopen leaves the port closed: the next write fails.
-                               OpenAt(open.baud);
-                               return false;
-                           },
-                           [this](const step::WriteFrame& write) {
-                               qCDebug(lcLink).noquote()
-                                   << Now() << "try" << transaction_->Try() << "sent"
-                                   << Printable(write.frame) << "at" << transaction_->Baud();
-                               lastReply_.clear();
-                               return !port_.Write(write.frame);
-                           },
-                           [this](const step::ArmTimeout& arm) {
-                               linkTimedOut_ = false;
-                               timLink_.start(timing_.Scaled(arm.interval));
-                               return false;
-                           },
-                           [this](const step::Judged& judged) {
-                               qCDebug(lcLink).noquote()
-                                   << Now() << "reply" << Printable(transaction_->Reply()) << "at"
-                                   << transaction_->Baud() << VerdictName(judged.verdict);
-                               return false;
-                           },
-                           [this](const step::Finished& finished) {
-                               timLink_.stop();
-                               finished_ = finished;
-                               return false;
-                           },
-                       },
-                       next);
-        if (portFailed) {
+        const bool portWorked = std::visit([this](const auto& step) { return Carry(step); }, next);
+        if (!portWorked) {
             qCDebug(lcLink).noquote() << Now() << "port" << comPort_ << "failed";
             Drive(transaction_->PortFailed());
             return;
         }
     }
+}
+
+bool Link::Carry(const step::DiscardInput&) {
+    return port_.DiscardInput();
+}
+
+bool Link::Carry(const step::OpenAt& open) {
+    port_.Close();
+    // A failed reopen leaves the port closed: the next write fails.
+    OpenAt(open.baud);
+    return true;
+}
+
+bool Link::Carry(const step::WriteFrame&) {
+    const QByteArray& frame = transaction_->Frame();
+    qCDebug(lcLink).noquote() << Now() << "try" << transaction_->Try() << "sent" << Printable(frame)
+                              << "at" << transaction_->Baud();
+    lastReply_.clear();
+    return port_.Write(frame);
+}
+
+bool Link::Carry(const step::ArmTimeout& arm) {
+    linkTimedOut_ = false;
+    timLink_.start(timing_.Scaled(arm.interval));
+    return true;
+}
+
+bool Link::Carry(const step::Judged& judged) {
+    qCDebug(lcLink).noquote() << Now() << "reply" << Printable(transaction_->Reply()) << "at"
+                              << transaction_->Baud() << VerdictName(judged.verdict);
+    return true;
+}
+
+bool Link::Carry(const step::Finished& finished) {
+    timLink_.stop();
+    finished_ = finished;
+    return true;
 }
 
 void Link::OnDataArrived() {

@@ -93,6 +93,13 @@ class Link : public QObject, public InstrumentLink {
 
     bool OpenAt(int baud);
     void Drive(Transaction::Steps steps);
+    // One step of the machine on the port and the timer; false when the port failed.
+    bool Carry(const step::DiscardInput&);
+    bool Carry(const step::OpenAt& open);
+    bool Carry(const step::WriteFrame&);
+    bool Carry(const step::ArmTimeout& arm);
+    bool Carry(const step::Judged& judged);
+    bool Carry(const step::Finished& finished);
     void OnDataArrived();
     void OnLinkTimerTick();
     void OnLineLost();

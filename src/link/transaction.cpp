@@ -20,7 +20,7 @@ Transaction::Steps Transaction::Start() {
 Transaction::Steps Transaction::BeginTry() {
     ++try_;
     collector_ = ReplyCollector(ExpectedReplyLength(code_));
-    return {step::WriteFrame{frame_}, step::ArmTimeout{ReplyTimeout(code_)}};
+    return {step::WriteFrame{}, step::ArmTimeout{ReplyTimeout(code_)}};
 }
 
 Transaction::Steps Transaction::BytesArrived(QByteArrayView chunk) {

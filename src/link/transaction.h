@@ -36,9 +36,8 @@ struct DiscardInput {};
 struct OpenAt {
     int baud;
 };
-struct WriteFrame {
-    QByteArray frame;
-};
+// Write the transaction's frame (Transaction::Frame), the same on every try.
+struct WriteFrame {};
 // Start the reply time-out of a try; the whole reply must arrive within it.
 struct ArmTimeout {
     std::chrono::milliseconds interval;
@@ -85,6 +84,7 @@ class Transaction {
     bool IsFinished() const { return finished_; }
     int Try() const { return try_; }
     int Baud() const { return baud_; }
+    const QByteArray& Frame() const { return frame_; }
     // The characters collected in the current try.
     const QByteArray& Reply() const { return collector_.Reply(); }
 

@@ -66,9 +66,9 @@ Exchange Drive(QByteArrayView code, std::int32_t parameter, int baud,
                 run.verdicts.push_back(judged->verdict);
             } else if (const auto* arm = std::get_if<step::ArmTimeout>(&next)) {
                 run.timeouts.push_back(arm->interval);
-            } else if (const auto* write = std::get_if<step::WriteFrame>(&next)) {
+            } else if (std::holds_alternative<step::WriteFrame>(next)) {
                 ++run.writes;
-                run.frame = write->frame;
+                run.frame = machine.Frame();
             }
         }
         if (run.done || !pending.empty()) continue;
