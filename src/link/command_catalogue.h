@@ -48,6 +48,7 @@ inline constexpr int kClampOn = 29;
 inline constexpr int kClampSensitivity = 30;
 inline constexpr int kRecordPointer = 31;
 inline constexpr int kSerialNumber = 34;
+inline constexpr int kAlpha = 40;  // temperature coefficient
 }  // namespace address
 
 // Item of "T9" that answers the firmware number.

@@ -17,7 +17,11 @@ link::TransactResult ScriptedLink::Transact(QByteArrayView code, std::int32_t pa
     if (code == "T1" || code == "T3") memory[selected_] = parameter;
     if (read) {
         const auto cell = memory.find(selected_);
-        return {link::Outcome::Succeeded, cell == memory.end() ? 0 : cell->second, std::nullopt};
+        const std::int32_t value = cell == memory.end() ? 0 : cell->second;
+        if (code == "T2") return {link::Outcome::Succeeded, value, std::nullopt};
+        const auto bits = static_cast<std::uint32_t>(value);
+        return {link::Outcome::Succeeded, value,
+                link::Halves{static_cast<int>(bits >> 16), static_cast<int>(bits & 0xFFFF)}};
     }
     if (link::ReplyClassOf(code) == link::ReplyClass::Plain)
         return {link::Outcome::Succeeded, std::nullopt, std::nullopt};

@@ -12,9 +12,9 @@
 namespace brantor::testing_support {
 
 // An instrument without a line: Transact notes every frame as "code parameter" (in demo mode
-// too, where the link sends nothing) and answers at once from a small model. "T0" selects a cell of
-// the parameter memory, "T2" and "T4" read it, "T1" and "T3" write it; other data commands answer
-// from a table, plain ones acknowledge.
+// too, where the link sends nothing) and answers at once from a small model. "T0" selects a cell
+// of the parameter memory, "T2" and "T4" read it ("T4" with its halves), "T1" and "T3" write it;
+// other data commands answer from a table, plain ones acknowledge.
 class ScriptedLink : public link::InstrumentLink {
   public:
     explicit ScriptedLink(platform::SettingsStore& mirror) : InstrumentLink(mirror) {}

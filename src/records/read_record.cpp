@@ -1,0 +1,143 @@
+#include "records/read_record.h"
+
+#include <QLocale>
+
+#include "link/command_catalogue.h"
+#include "link/instrument_link.h"
+#include "platform/numeric_input.h"
+#include "platform/settings_store.h"
+#include "records/record_slots.h"
+
+namespace brantor::records {
+namespace {
+
+namespace address = link::address;
+
+// Item of "T9" that answers the temperature, and what demo mode answers: 25.0 °C.
+constexpr int kTemperatureItem = 3;
+constexpr int kDemoTemperature = 250;
+
+// The quantities of a simulated measurement.
+constexpr int kDemoAlpha = 380;
+constexpr int kDemoVoltageEut = 6000;
+constexpr int kDemoVoltageClamp = 1500;
+constexpr int kDemoVoltageShunt = 4500;
+constexpr int kDemoRiseTime = 1000;
+constexpr int kDemoHoldTime = 3000;
+constexpr int kDemoFallTime = 1000;
+constexpr int kDemoSerialNumber = 999;
+
+std::optional<int> Read16(link::InstrumentLink& link, int parameter) {
+    return link.ReadParam16(parameter).value;
+}
+
+std::optional<RecordWords> ReadWords(link::InstrumentLink& link, int slot, bool variant9600) {
+    RecordWords words{};
+    const std::vector<int> cells = SlotAddresses(slot, variant9600);
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (variant9600) {
+            const std::optional<int> word = Read16(link, cells[i]);
+            if (!word) return std::nullopt;
+            words[i] = static_cast<std::uint16_t>(*word);
+        } else {
+            const link::TransactResult cell = link.ReadParam32(cells[i]);
+            if (!cell.halves) return std::nullopt;
+            words[2 * i] = static_cast<std::uint16_t>(cell.halves->high);
+            words[2 * i + 1] = static_cast<std::uint16_t>(cell.halves->low);
+        }
+    }
+    return words;
+}
+
+// A voltage in two 16-bit halves, the high one first.
+std::optional<std::int32_t> ReadVoltage(link::InstrumentLink& link, QByteArrayView highCode,
+                                        QByteArrayView lowCode) {
+    const std::optional<std::int32_t> high = link.Transact(highCode, 0, 0).value;
+    if (!high) return std::nullopt;
+    const std::optional<std::int32_t> low = link.Transact(lowCode, 0, 0).value;
+    if (!low) return std::nullopt;
+    return link::CombineHalves(*high, *low);
+}
+
+LastMeasurement ReadLastMeasurement(link::InstrumentLink& link) {
+    LastMeasurement last;
+    last.SetCurrent = Read16(link, address::kSetCurrent);
+    last.ClampSensitivityRaw = Read16(link, address::kClampSensitivity);
+    last.AlphaRaw = Read16(link, address::kAlpha);
+    last.TemperatureRaw = link.Transact("T9", kTemperatureItem, kDemoTemperature).value;
+    last.VoltageEut = ReadVoltage(link, "B1", "B0");
+    last.VoltageClamp = ReadVoltage(link, "B5", "B4");
+    last.VoltageShunt = ReadVoltage(link, "B3", "B2");
+    last.RiseTime = Read16(link, address::kRiseTime);
+    last.HoldTime = Read16(link, address::kHoldTime);
+    last.FallTime = Read16(link, address::kFallTime);
+    return last;
+}
+
+// A key of a simulated record; absent or not a number counts as 0.
+double StoredNumber(const platform::SettingsStore& mirror, int slot, DemoRecordField field) {
+    const QString text =
+        mirror.Read(link::kMirrorSection, QString::number(DemoRecordKey(slot, field)));
+    return platform::ParseNumber(text, QLocale::c()).value_or(0);
+}
+
+// Demo mode files its records in the mirror, in their own unit and with the time of filing.
+void TakeSimulatedRecord(const platform::SettingsStore& mirror, const RecordQuery& query,
+                         MeasurementRecord& record, RecordFields& fields) {
+    const int slot = record.Slot;
+    const auto number = [&](DemoRecordField field) {
+        return static_cast<int>(StoredNumber(mirror, slot, field));
+    };
+    record.ValueText =
+        DemoValueText(StoredNumber(mirror, slot, DemoRecordField::Value), record.ValueText);
+    fields.milliOhm = mirror.Read(link::kMirrorSection,
+                                  QString::number(DemoRecordKey(slot, DemoRecordField::Unit))) ==
+                      QStringLiteral("mOhm");
+    fields.current = number(DemoRecordField::Current);
+    fields.minute = number(DemoRecordField::Minute);
+    fields.hour = number(DemoRecordField::Hour);
+    fields.day = number(DemoRecordField::Day);
+    fields.month = number(DemoRecordField::Month);
+    const int year = number(DemoRecordField::Year);
+    fields.year = year == 0 ? EmptySum(query.variant9600) : year;
+    record.SerialNumber = kDemoSerialNumber;
+    record.Last = LastMeasurement{query.demoCurrent, query.demoClampSensitivityRaw,
+                                  kDemoAlpha,        kDemoTemperature,
+                                  kDemoVoltageEut,   kDemoVoltageClamp,
+                                  kDemoVoltageShunt, kDemoRiseTime,
+                                  kDemoHoldTime,     kDemoFallTime};
+}
+
+}  // namespace
+
+std::optional<MeasurementRecord> ReadRecord(link::InstrumentLink& link,
+                                            const platform::SettingsStore& mirror,
+                                            const RecordQuery& query) {
+    MeasurementRecord record;
+    if (query.newest) {
+        const std::optional<int> pointer = Read16(link, address::kRecordPointer);
+        if (!pointer) return std::nullopt;
+        record.Slot = NewestSlot(*pointer);
+    } else {
+        record.Slot = query.slot;
+    }
+    const std::optional<RecordWords> words = ReadWords(link, record.Slot, query.variant9600);
+    if (!words) return std::nullopt;
+    record.RawWords = *words;
+    if (query.newest) record.Last = ReadLastMeasurement(link);
+    const std::optional<int> serial = Read16(link, address::kSerialNumber);
+    if (!serial) return std::nullopt;
+    record.SerialNumber = *serial;
+
+    RecordFields fields = DecodeRecord(record.RawWords, query.variant9600);
+    record.ValueText = ValueText(fields.raw, fields.milliOhm, query.variant9600);
+    if (link.DemoMode()) TakeSimulatedRecord(mirror, query, record, fields);
+    record.IsMilliOhm = fields.milliOhm;
+    record.MeasCurrent = fields.current;
+    record.TimeText = TimeText(fields.hour, fields.minute, query.twelveHourClock);
+    record.DateText = DateText(fields.day, fields.month, fields.year, query.monthFirstDate);
+    record.Empty = IsEmpty(fields, query.variant9600);
+    return record;
+}
+
+}  // namespace brantor::records
