@@ -20,6 +20,7 @@ struct Range {
 constexpr Range kAny32{kMin32, kMaxUnsigned32};  // signed, or the unsigned bit pattern
 constexpr Range kAddressRange{0, kMaxAddress};
 constexpr Range kValue16{kMin16, kMaxUnsigned16};
+constexpr Range kSlotRange{0, 99};
 
 bool AllDigits(QStringView digits, int base) {
     if (digits.isEmpty()) return false;
@@ -73,6 +74,17 @@ std::variant<Request, UsageError> ParseRequest(const QStringList& words) {
             request.demoValue = As32Bits(std::get<long long>(demoValue));
         }
         return request;
+    }
+
+    if (command == QLatin1String("newest")) {
+        if (!args.isEmpty()) return UsageError{QStringLiteral("usage: newest")};
+        return RecordRequest{true, 0};
+    }
+    if (command == QLatin1String("record")) {
+        if (args.size() != 1) return UsageError{QStringLiteral("usage: record SLOT")};
+        const auto slot = NumberIn(QStringLiteral("SLOT"), args[0], kSlotRange);
+        if (const auto* error = std::get_if<UsageError>(&slot)) return *error;
+        return RecordRequest{false, static_cast<int>(std::get<long long>(slot))};
     }
 
     const bool read = command == QLatin1String("read16") || command == QLatin1String("read32");
@@ -159,13 +171,15 @@ QString UsageText() {
         "  read16 ADDR | read32 ADDR          read a parameter of the instrument\n"
         "  write16 ADDR VALUE | write32 ADDR VALUE\n"
         "                                     write enable (T8), the write, end of writes (T7)\n"
+        "  newest | record SLOT               a stored measurement: the newest, or slot 0..99\n"
         "options:\n"
         "  --port DEVICE   open this device instead of the stored port number\n"
         "  --demo          answer without an instrument; parameters live in the settings store\n"
         "  --lang 1|2      German or English texts (default: the stored language)\n"
         "  --verbose       the link's traffic (frames, replies, time-outs, port events) on stderr\n"
         "numbers: decimal or hex (0x1F), either may be negative; ADDR 0..65535\n"
-        "prints \"ok [value=V] [high=H low=L] baud=B\" with what the reply carried (exit 0)\n"
+        "prints \"ok [value=V] [high=H low=L] baud=B\" with what the reply carried (exit 0),\n"
+        "for a measurement its fields as \"slot=N value=V ... empty=0|1\",\n"
         "or \"fail error=TEXT\" (exit 1)\n");
 }
 

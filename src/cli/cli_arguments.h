@@ -35,7 +35,14 @@ struct WriteRequest {
     bool operator==(const WriteRequest&) const = default;
 };
 
-using Request = std::variant<TransactRequest, ReadRequest, WriteRequest>;
+// newest | record SLOT
+struct RecordRequest {
+    bool newest = true;
+    int slot = 0;  // 0..99, when not the newest
+    bool operator==(const RecordRequest&) const = default;
+};
+
+using Request = std::variant<TransactRequest, ReadRequest, WriteRequest, RecordRequest>;
 
 struct CliCommand {
     std::optional<QString> device;  // --port: this device instead of the stored port number

@@ -49,7 +49,7 @@ int Run(const cli::CliCommand& command, QTextStream& out, QTextStream& err) {
             err << "brantor-cli: cannot open " << device << Qt::endl;
     }
 
-    const cli::Outcome outcome = cli::Execute(link, command.request);
+    const cli::Outcome outcome = cli::Execute(link, settings, command.request);
     out << cli::OutcomeLine(outcome) << Qt::endl;
     return cli::ExitCode(outcome);
 }

@@ -80,6 +80,13 @@ const ParseCase kCases[] = {
     {"--verbose --verbose read16 1", Usage()},
     {"--demo --port /dev/ttyS0 read16 1", Usage()},
     {"--loud read16 1", Usage()},  // no such option
+    {"newest", Plain(RecordRequest{true, 0})},
+    {"record 0", Plain(RecordRequest{false, 0})},
+    {"record 99", Plain(RecordRequest{false, 99})},
+    {"record 100", Usage()},
+    {"record -1", Usage()},
+    {"record", Usage()},
+    {"newest 3", Usage()},
     {"read16 1 --demo", Usage()},  // options come before the command
     {"--demo", Usage()},
     {"", Usage()},

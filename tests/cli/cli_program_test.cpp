@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <map>
+
 #include "platform/settings_store.h"
 #include "platform/wait.h"
 #include "support/pty_peer.h"
@@ -253,6 +255,47 @@ TEST_F(CliProgramTest, DemoModeAnswersItselfAndKeepsParametersInTheMirror) {
         EXPECT_EQ(run.exitCode, 0);
     }
     EXPECT_EQ(Stored("EEPROM", "31"), "7");
+}
+
+TEST_F(CliProgramTest, DemoModeReadsTheSimulatedMeasurements) {
+    for (const auto& [key, value] : std::map<QString, QString>{{"1", "6"},  // 12 h, month first
+                                                               {"31", "8"},
+                                                               {"18", "180"},
+                                                               {"30", "1000"},
+                                                               {"9056", "300"},
+                                                               {"9057", "mOhm"},
+                                                               {"9058", "200"},
+                                                               {"9059", "5"},
+                                                               {"9060", "14"},
+                                                               {"9061", "3"},
+                                                               {"9062", "11"},
+                                                               {"9063", "26"}})
+        home->store.Write("EEPROM", key, value);
+    const CliRun newest = Run({"--demo", "newest"});
+    EXPECT_EQ(newest.out,
+              "slot=7 value=300.0 unit=mOhm current=200 date=11.03.26 time=02:05pm "
+              "set_current=180 clamp_sensitivity=10.00 alpha=0.00380 temperature=25.0 "
+              "voltage_eut=60.00 voltage_clamp=15.00 voltage_shunt=45.00 rise=1000 hold=3000 "
+              "fall=1000 serial=0999 empty=0\n");
+    EXPECT_EQ(newest.exitCode, 0);
+    const CliRun empty = Run({"--demo", "record", "3"});
+    EXPECT_EQ(empty.out,
+              "slot=3 value=.0 unit=uOhm current=0 date=00.00.05 time=12:00am serial=0999 "
+              "empty=1\n");
+}
+
+TEST_F(CliProgramTest, AFailedTransactionFailsTheMeasurement) {
+    // The pointer and the words are answered, the serial number is not.
+    peer.SetResponder([selected = QByteArray()](const QByteArray& frame, int baud) mutable {
+        if (baud != 9600) return Chunks{};
+        if (frame.startsWith(":T0")) selected = frame.mid(3, 4);
+        if (frame.startsWith(":T2")) return selected == "0022" ? Chunks{} : Chunks{DataReply16(0)};
+        return Chunks{frame.startsWith(":T9") || frame.startsWith(":B") ? DataReply16(0)
+                                                                        : Acknowledgement()};
+    });
+    const CliRun run = Run(OnPeer({"record", "2"}));
+    EXPECT_EQ(run.out, "fail error=Fehler Timeout Kommunikation\n");
+    EXPECT_EQ(run.exitCode, 1);
 }
 
 TEST_F(CliProgramTest, UsageErrorsExitWithTwo) {

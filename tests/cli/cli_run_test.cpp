@@ -24,15 +24,41 @@ void PrintTo(const Outcome& outcome, std::ostream* os) {
 
 namespace {
 
+TEST(CliOutput, ARecordLine) {
+    records::MeasurementRecord record;
+    record.Slot = 5;
+    record.ValueText = "1.234";
+    record.IsMilliOhm = true;
+    record.MeasCurrent = 200;
+    record.DateText = "24.12.13";
+    record.TimeText = "03:15pm";
+    record.SerialNumber = 123;
+    record.Empty = false;
+    record.Last =
+        records::LastMeasurement{200, 1250, 380, 251, -65536, 1500, 4500, 1000, 3000, 1000};
+    EXPECT_EQ(RecordLine(record, false),
+              "slot=5 value=1.234 unit=mOhm current=200 date=24.12.13 time=03:15pm serial=0123 "
+              "empty=0");
+    EXPECT_EQ(RecordLine(record, true),
+              "slot=5 value=1.234 unit=mOhm current=200 date=24.12.13 time=03:15pm "
+              "set_current=200 clamp_sensitivity=12.50 alpha=0.00380 temperature=25.1 "
+              "voltage_eut=-655.36 voltage_clamp=15.00 voltage_shunt=45.00 rise=1000 hold=3000 "
+              "fall=1000 serial=0123 empty=0");
+    EXPECT_EQ(OutcomeLine({true, std::nullopt, std::nullopt, 9600, "", RecordLine(record, false)}),
+              RecordLine(record, false));
+}
+
 TEST(CliOutput, OutcomeLines) {
     const std::pair<Outcome, const char*> cases[] = {
-        {{true, 339, std::nullopt, 9600, ""}, "ok value=339 baud=9600"},
-        {{true, -2, link::Halves{65535, 65534}, 115200, ""},
+        {{true, 339, std::nullopt, 9600, "", {}}, "ok value=339 baud=9600"},
+        {{true, -2, link::Halves{65535, 65534}, 115200, "", {}},
          "ok value=-2 high=65535 low=65534 baud=115200"},
-        {{true, std::nullopt, std::nullopt, 9600, ""}, "ok baud=9600"},  // a plain acknowledgement
-        {{false, std::nullopt, std::nullopt, 9600, "Fehler Timeout Kommunikation"},
+        {{true, std::nullopt, std::nullopt, 9600, "", {}},
+         "ok baud=9600"},  // a plain acknowledgement
+        {{false, std::nullopt, std::nullopt, 9600, "Fehler Timeout Kommunikation", {}},
          "fail error=Fehler Timeout Kommunikation"},
-        {{false, std::nullopt, std::nullopt, 9600, ""}, "fail error="},  // a language without texts
+        {{false, std::nullopt, std::nullopt, 9600, "", {}},
+         "fail error="},  // a language without texts
     };
     for (const auto& [outcome, line] : cases) {
         EXPECT_EQ(OutcomeLine(outcome), line);
@@ -79,12 +105,16 @@ TEST_F(CliWriteTest, OutcomeIsTheWritesNotTheClosingT7s) {
         {"write refused, T7 acknowledged",
          ErrorLine(),
          Acknowledgement(),
-         {false, std::nullopt, std::nullopt, 115200,
-          "Fehler Daten Kommunkation korrupt"}},  // switched at try 3
+         {false,
+          std::nullopt,
+          std::nullopt,
+          115200,
+          "Fehler Daten Kommunkation korrupt",
+          {}}},  // switched at try 3
         {"write acknowledged, T7 refused",
          Acknowledgement(),
          ErrorLine(),
-         {true, std::nullopt, std::nullopt, 9600, ""}},
+         {true, std::nullopt, std::nullopt, 9600, "", {}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -95,7 +125,7 @@ TEST_F(CliWriteTest, OutcomeIsTheWritesNotTheClosingT7s) {
         });
         peer.ClearReceived();
         ASSERT_EQ(link.OpenPort9600(), link::Outcome::Succeeded);
-        EXPECT_EQ(Execute(link, WriteRequest{Width::Bits16, 34, 828}), c.expected);
+        EXPECT_EQ(Execute(link, settings.store, WriteRequest{Width::Bits16, 34, 828}), c.expected);
         ASSERT_FALSE(peer.Received().isEmpty());
         EXPECT_TRUE(peer.Received().back().startsWith(":T7"));
     }
@@ -106,7 +136,7 @@ TEST_F(CliWriteTest, FailedEnableDoesNotStopTheWrite) {
     peer.SetResponder([](const QByteArray& frame, int) {
         return Chunks{frame.startsWith(":T8") ? ErrorLine() : Acknowledgement()};
     });
-    EXPECT_TRUE(Execute(link, WriteRequest{Width::Bits32, 111, -1}).ok);
+    EXPECT_TRUE(Execute(link, settings.store, WriteRequest{Width::Bits32, 111, -1}).ok);
     EXPECT_EQ(settings.store.Read("EEPROM", "111"), "-1");
 }
 

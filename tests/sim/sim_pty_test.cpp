@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <fcntl.h>
@@ -98,6 +99,18 @@ class SimPtyTest : public ::testing::Test {
     QString StoreFile() const { return home_.filePath("brantor-win/brantor-win.conf"); }
     std::string PathIn(const char* name) const { return home_.filePath(name).toStdString(); }
 
+    // brantor-cli on the settings of this test, where the stand-in registered its line; what
+    // it printed.
+    QString Cli(const QStringList& arguments) const {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_CONFIG_HOME", ConfigHome());
+        process.setProcessEnvironment(environment);
+        process.start(BRANTOR_CLI, arguments);
+        process.waitForFinished(60000);
+        return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+    }
+
   private:
     QTemporaryDir home_;
 };
@@ -154,21 +167,40 @@ TEST_F(SimPtyTest, ProgramLinkFindsTheRegisteredInstrumentAfterTheBaudFallback) 
 
 TEST_F(SimPtyTest, CommandLineToolReadsAndWritesThroughTheRegisteredPort) {
     SimProcess sim({"--variant", "115200", "--serial", "628", "--register", "COM1"}, ConfigHome());
-    const auto cli = [this](const QStringList& arguments) {
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("XDG_CONFIG_HOME", ConfigHome());
-        process.setProcessEnvironment(environment);
-        process.start(BRANTOR_CLI, arguments);
-        process.waitForFinished(60000);
-        return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed().toStdString();
-    };
+    const auto cli = [this](const QStringList& arguments) { return Cli(arguments).toStdString(); };
     EXPECT_TRUE(cli({"read16", "34"}).starts_with("ok value=628 ")) << cli({"read16", "34"});
     EXPECT_TRUE(cli({"write16", "34", "828"}).starts_with("ok "));
     const std::string reread = cli({"read16", "34"});
     EXPECT_TRUE(reread.starts_with("ok value=828 ")) << reread;
     EXPECT_TRUE(reread.ends_with(" baud=115200")) << reread;
     EXPECT_EQ(sim.StopWith(SIGTERM), 0);
+}
+
+// The stand-in's records read back by the command-line tool, in both layouts: slot 4 is the
+// newest of five, 50 A into about 1.234 milliohm; slot 7 is empty.
+TEST_F(SimPtyTest, CommandLineToolReadsTheStoredMeasurementsOfBothVariants) {
+    for (const auto& [variant, emptyDate, emptyValue] :
+         {std::tuple{"9600", "00.00.05", ".0"}, std::tuple{"115200", "00.00.13", "0.00"}}) {
+        SCOPED_TRACE(variant);
+        SimProcess sim({"--variant", variant, "--records", "5", "--register", "COM1"},
+                       ConfigHome());
+        const QString newest = Cli({"newest"});
+        EXPECT_TRUE(
+            QRegularExpression(
+                "^slot=4 value=1\\.\\d\\d\\d unit=mOhm current=50 date=\\d\\d\\.\\d\\d\\.\\d\\d "
+                "time=\\d\\d:\\d\\d set_current=\\d+ clamp_sensitivity=\\d+\\.\\d\\d "
+                "alpha=0\\.\\d{5} temperature=-?\\d+\\.\\d voltage_eut=-?\\d+\\.\\d\\d "
+                "voltage_clamp=-?\\d+\\.\\d\\d voltage_shunt=-?\\d+\\.\\d\\d rise=\\d+ "
+                "hold=\\d+ fall=\\d+ serial=0123 empty=0$")
+                .match(newest)
+                .hasMatch())
+            << newest.toStdString();
+        EXPECT_EQ(Cli({"record", "7"}),
+                  QStringLiteral("slot=7 value=%1 unit=uOhm current=0 date=%2 time=00:00 "
+                                 "serial=0123 empty=1")
+                      .arg(emptyValue, emptyDate));
+        EXPECT_EQ(sim.StopWith(SIGTERM), 0);
+    }
 }
 
 TEST_F(SimPtyTest, LoaderWritesTheImageOfTheRecordsItAccepts) {
