@@ -93,7 +93,7 @@ Frm_VELTRA::Frm_VELTRA(Services services, PanelState& state, QWidget* owner)
 
     // Enter confirms a text box here; no button of the panel is a default button.
     for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
-    Txt_Zyklus->installEventFilter(this);
+    CreateMeasurementHandlers();
 
     ResizeToDesign();
 }

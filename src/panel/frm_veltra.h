@@ -186,6 +186,12 @@ class Frm_VELTRA : public QDialog, private PanelView {
     void ShowDemoResistance(const QString& text) override;
     void ShowLamps(const StatusLamps& lamps) override;
     void ShowActivity(const QColor& colour) override;
+    void ShowPulseLampsOff() override;
+    void ShowResistance(const QString& text) override;
+    void ShowMeasuringCurrent(const QString& text) override;
+    void ShowClampCurrent(const QString& text) override;
+    void InsertMeasurementRow(const QStringList& texts) override;
+    void TellRecordNotRead() override;
 
     // What LockControls and UnlockControls cover (control_locking.cpp).
     QList<QWidget*> OperatingControls() const;
@@ -193,8 +199,15 @@ class Frm_VELTRA : public QDialog, private PanelView {
     QList<QAction*> LockedMenuItems() const;
     void DisableWhatIsNotYetAvailable();
 
-    // Txt_Zyklus confirmed by Enter or by leaving it (measurement_cycle.cpp).
-    void ConfirmCycleTime();
+    // The measurement cycle's controls (measurement_cycle.cpp).
+    void CreateMeasurementHandlers();
+    // The boxes confirmed by Enter or by leaving them: Txt_Zyklus and the demo inputs.
+    QList<QLineEdit*> ConfirmedBoxes() const;
+    void Confirm(QLineEdit* box, bool byEnter);
+    void MoveFocus(QWidget* to);
+    void SetStartEnabled(bool enabled) override;
+    void ShowCountdown(int seconds) override;
+    void OperationEnded() override;
 
     Services services_;
     PanelState& state_;
@@ -206,7 +219,8 @@ class Frm_VELTRA : public QDialog, private PanelView {
     QButtonGroup* dateOrder_ = nullptr;
     QList<QWidget*> demoFrame_;
     ListSizes listSizes_{6915, 6135};  // twips, as designed until the window is resized
-    bool movingFocusToStart_ = false;  // ConfirmCycleTime moves the focus on
+    bool movingFocus_ = false;         // Confirm moves the focus on
+    bool closeRequested_ = false;      // closed while an operation runs: closes after it
 };
 
 }  // namespace brantor::panel

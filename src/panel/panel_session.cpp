@@ -102,6 +102,7 @@ void PanelSession::ReadSettingsParameters() {
 
     if (const std::optional<std::int32_t> word = link_.ReadParam16(address::kSettingsWord).value) {
         state_.SettingsWord = *word & 0xFFFF;
+        state_.SettingsWordKnown = true;
         // The simulated instrument has none of these; the word is written back without them.
         if (demo) state_.SettingsWord &= ~settings_bit::kInstrumentOnly;
         view_.ShowSwitches(SwitchTicksOf(state_.SettingsWord));
@@ -169,6 +170,16 @@ void PanelSession::OnTick(PanelTimer timer) {
             break;
         case PanelTimer::Measurement:
             state_.MeasureTimeUp = true;
+            break;
+        case PanelTimer::AutoStart:
+            ServeCountdownTick();
+            break;
+        case PanelTimer::DemoRamp:
+            // Risen, or fallen; the measurement's loop takes it from there.
+            if (demoState_ == 0 || demoState_ == 2) ++demoState_;
+            break;
+        case PanelTimer::DemoHold:
+            demoHoldElapsed_ = true;
             break;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "panel/panel_timers.h"
 #include "panel/settings_word.h"
 #include "panel/status_lamps.h"
+#include "records/read_record.h"
 
 namespace brantor::link {
 class InstrumentLink;
@@ -47,6 +49,24 @@ class PanelView {
 
     virtual void ShowLamps(const StatusLamps& lamps) = 0;
     virtual void ShowActivity(const QColor& colour) = 0;
+    // The end of a pulse: the three pulse lamps dark.
+    virtual void ShowPulseLampsOff() = 0;
+
+    // The displays of a record: resistance and measuring current, and the clamp current.
+    virtual void ShowResistance(const QString& text) = 0;
+    virtual void ShowMeasuringCurrent(const QString& text) = 0;
+    virtual void ShowClampCurrent(const QString& text) = 0;
+    // A new row at the top of the measurement list.
+    virtual void InsertMeasurementRow(const QStringList& texts) = 0;
+    // "The measurement could not be read."
+    virtual void TellRecordNotRead() = 0;
+
+    // Start/Stop alone, apart from the locking: it stops a continuous run.
+    virtual void SetStartEnabled(bool enabled) = 0;
+    // The seconds left to the automatic restart.
+    virtual void ShowCountdown(int seconds) = 0;
+    // An instrument operation has ended; a close asked for meanwhile may take effect now.
+    virtual void OperationEnded() = 0;
 };
 
 // The panel without its widgets: its state and every conversation with the instrument. It
@@ -66,6 +86,27 @@ class PanelSession {
 
     // No measurement runs when the panel opens.
     void ResetMeasurement();
+
+    // Start/Stop: starts a measurement, or asks a continuous one to stop. Skipped while another
+    // operation runs.
+    void StartPressed();
+    // One measurement: single, or continuous until a stop request, then the record fetched.
+    void RunMeasurement();
+    // The newest record into the displays and, with a profile open, the list; false when it
+    // could not be read.
+    bool FetchRecord();
+    // "Automatic start" or "Single measurement" chosen.
+    void ChooseAutoRestart(bool automatic);
+    // The demo frame's boxes confirmed: the simulated current (5..600 A) and resistance
+    // (0..999.9 milliohm); a text that is no number gives the middle of the range.
+    void TakeDemoCurrent(const QString& text);
+    void TakeDemoResistance(const QString& text);
+    // An instrument operation runs; the panel closes only after it.
+    bool Busy() const { return operation_ != Operation::None; }
+    // The panel is to close: a running continuous measurement is asked to stop.
+    void RequestStop();
+    // The current record, as the last ReadRecord left it.
+    const records::MeasurementRecord& Record() const { return record_; }
     // One status poll: "TB", and the lamps set from the answer.
     void PollStatus();
     // A status tick of a measurement: the activity lamp blinks, the status is polled and the
@@ -77,7 +118,18 @@ class PanelSession {
     PanelState& State() { return state_; }
 
   private:
+    enum class Operation { None, Measurement };
+
     void ReadSettingsParameters();
+    bool Continuous() const;
+    void RunContinuous();
+    void RunSingle();
+    void ServeCountdownTick();
+    QString ClampCurrentText();
+    // Demo mode (session_demo.cpp).
+    void FileSimulatedRecord();
+    void StepSimulatedPulse();
+    bool SimulatedPulseMoved() const;
 
     PanelState& state_;
     link::InstrumentLink& link_;
@@ -86,6 +138,11 @@ class PanelSession {
     PanelTimers& timers_;
     QColor activity_;
     std::chrono::milliseconds statusInterval_{500};
+    Operation operation_ = Operation::None;
+    records::MeasurementRecord record_;
+    // The simulated pulse: 0 rising or idle, 1 risen, 2 holding or falling, 3 fallen.
+    int demoState_ = 0;
+    bool demoHoldElapsed_ = false;
 };
 
 }  // namespace brantor::panel

@@ -13,6 +13,7 @@ inline constexpr int kPresetRows = 6;
 // panel's Load step sets afresh.
 struct PanelState {
     int SettingsWord = 0;                          // copy of instrument parameter 1, low 16 bits
+    bool SettingsWordKnown = false;                // a read of parameter 1 has succeeded
     std::array<int, kPresetRows> PresetCurrent{};  // amperes
     double CycleTime = 60;                         // seconds between automatic starts
     int Countdown = 60;                            // seconds left to the next automatic start

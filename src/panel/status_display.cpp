@@ -1,4 +1,8 @@
-// The live status: the lamps follow the instrument's status word while a measurement runs.
+// The live status and the displays: the lamps follow the instrument's status word while a
+// measurement runs, the displays and the list show the records fetched.
+
+#include <QLineEdit>
+#include <QTreeWidget>
 
 #include "panel/frm_veltra.h"
 #include "panel/shapes.h"
@@ -16,6 +20,33 @@ void Frm_VELTRA::ShowLamps(const StatusLamps& lamps) {
 
 void Frm_VELTRA::ShowActivity(const QColor& colour) {
     Shp_Active->SetFillColor(colour);
+}
+
+void Frm_VELTRA::ShowPulseLampsOff() {
+    for (Lamp* lamp : {Shp_Led1, Shp_Led2, Shp_Led3}) lamp->SetFillColor(kLampOff);
+}
+
+void Frm_VELTRA::ShowResistance(const QString& text) {
+    Txt_Messwert->setText(text);
+}
+
+void Frm_VELTRA::ShowMeasuringCurrent(const QString& text) {
+    Txt_Messstrom->setText(text);
+}
+
+void Frm_VELTRA::ShowClampCurrent(const QString& text) {
+    Txt_Clampcurrent->setText(text);
+}
+
+void Frm_VELTRA::InsertMeasurementRow(const QStringList& texts) {
+    Lsv_Measurements->insertTopLevelItem(0, new QTreeWidgetItem(texts));
+}
+
+void Frm_VELTRA::TellRecordNotRead() {
+    const QString text = state::ByLanguage(
+        services_.state.Language, QStringLiteral("Der Messwert konnte nicht gelesen werden."),
+        QStringLiteral("The measurement could not be read."));
+    services_.ui.MessageBox(text, windowTitle(), platform::Buttons::Ok, platform::Icon::Error);
 }
 
 }  // namespace brantor::panel

@@ -6,6 +6,7 @@
 #include "link/instrument_link.h"
 #include "platform/numeric_input.h"
 #include "platform/settings_store.h"
+#include "records/number_pattern.h"
 #include "records/record_slots.h"
 
 namespace brantor::records {
@@ -59,6 +60,11 @@ std::optional<std::int32_t> ReadVoltage(link::InstrumentLink& link, QByteArrayVi
     return link::CombineHalves(*high, *low);
 }
 
+// A number of the last measurement with its pattern, or "" when it was not read.
+QString Shown(std::optional<std::int32_t> value, double divisor, QStringView pattern) {
+    return value ? FormatNumber(*value / divisor, pattern) : QString();
+}
+
 LastMeasurement ReadLastMeasurement(link::InstrumentLink& link) {
     LastMeasurement last;
     last.SetCurrent = Read16(link, address::kSetCurrent);
@@ -109,6 +115,34 @@ void TakeSimulatedRecord(const platform::SettingsStore& mirror, const RecordQuer
 }
 
 }  // namespace
+
+std::optional<std::int32_t> ReadClampVoltage(link::InstrumentLink& link) {
+    return ReadVoltage(link, "B5", "B4");
+}
+
+QStringList MeasurementRow(int number, const MeasurementRecord& record, const QString& valueText,
+                           const QString& currentText, const QString& clampCurrentText) {
+    const LastMeasurement last = record.Last.value_or(LastMeasurement{});
+    return {QStringLiteral("Mp:%1 ").arg(number),
+            record.DateText,
+            record.TimeText,
+            valueText,
+            record.IsMilliOhm ? QStringLiteral("mOhm") : QStringLiteral("uOhm"),
+            last.SetCurrent ? QString::number(*last.SetCurrent) : QString(),
+            currentText,
+            Shown(last.ClampSensitivityRaw, 100, u"#0.#0"),
+            clampCurrentText,
+            Shown(last.AlphaRaw, 100000, u"0.####0"),
+            Shown(last.TemperatureRaw, 10, u"##0.0"),
+            Shown(last.VoltageEut, 100, u"###0.#0"),
+            Shown(last.VoltageClamp, 100, u"###0.#0"),
+            Shown(last.VoltageShunt, 100, u"###0.#0"),
+            Shown(last.RiseTime, 1, u"###0"),
+            Shown(last.HoldTime, 1, u"###0"),
+            Shown(last.FallTime, 1, u"###0"),
+            QStringLiteral("x69") + FormatNumber(record.SerialNumber, u"0000"),
+            QString()};
+}
 
 std::optional<MeasurementRecord> ReadRecord(link::InstrumentLink& link,
                                             const platform::SettingsStore& mirror,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <optional>
@@ -60,6 +61,18 @@ struct RecordQuery {
     int demoCurrent = 0;
     int demoClampSensitivityRaw = 0;
 };
+
+// The clamp voltage of the last measurement ("B5", "B4"), in 0.01 mV; nothing when either half
+// is not answered.
+std::optional<std::int32_t> ReadClampVoltage(link::InstrumentLink& link);
+
+// The row of the measurement list for a record: "Mp:n " and the sub-items date, time, value,
+// unit, set current, measuring current, clamp sensitivity, clamp current, temperature
+// coefficient, temperature, the three voltages, the three pulse times, serial number and an
+// empty comment. The value, the current and the clamp current are the displays' texts; a
+// quantity of the last measurement that was not read stays empty.
+QStringList MeasurementRow(int number, const MeasurementRecord& record, const QString& valueText,
+                           const QString& currentText, const QString& clampCurrentText);
 
 // Reads a record from the instrument, or in demo mode from the simulated records of the
 // mirror. Nothing when a read of the record pointer, of the slot's words or of the serial

@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <map>
 
 #include "panel/panel_session.h"
@@ -37,26 +38,97 @@ class RecordingView : public PanelView {
     void ShowDemoResistance(const QString& text) override { shown << "demo resistance " + text; }
     void ShowLamps(const StatusLamps& shownLamps) override {
         lamps = shownLamps;
+        lampHistory.push_back(shownLamps);
         shown << "lamps";
     }
     void ShowActivity(const QColor& colour) override {
         shown << (colour == kAlarmOn ? "activity on" : "activity off");
     }
+    void ShowPulseLampsOff() override { shown << "pulse off"; }
+    void ShowResistance(const QString& text) override { shown << "resistance " + text; }
+    void ShowMeasuringCurrent(const QString& text) override { shown << "current " + text; }
+    void ShowClampCurrent(const QString& text) override { shown << "clamp current " + text; }
+    void InsertMeasurementRow(const QStringList& texts) override { rows.prepend(texts); }
+    void TellRecordNotRead() override { shown << "not read"; }
+    void SetStartEnabled(bool enabled) override { shown << (enabled ? "start on" : "start off"); }
+    void ShowCountdown(int seconds) override { countdown << seconds; }
+    void OperationEnded() override { shown << "ended"; }
 
     QStringList shown;
     std::optional<SwitchTicks> switches;
     std::optional<StatusLamps> lamps;
+    std::vector<StatusLamps> lampHistory;
+    QList<QStringList> rows;  // the newest first, as in the list
+    QList<int> countdown;
 };
 
-class RecordingTimers : public PanelTimers {
+// The panel's timers on a clock of the test's own: a wait jumps to the next tick (or to the
+// next thing the test does at a given time) until its condition holds.
+class ScriptedClock : public PanelTimers {
   public:
-    void Start(PanelTimer timer, std::chrono::milliseconds interval) override {
+    using Clock = std::chrono::milliseconds;
+
+    void Start(PanelTimer timer, Clock interval) override {
+        running[timer] = {now + interval, interval};
         started.emplace_back(timer, interval);
     }
-    void Stop(PanelTimer timer) override { stopped.push_back(timer); }
+    void Stop(PanelTimer timer) override {
+        running.erase(timer);
+        stopped.push_back(timer);
+    }
+    bool IsActive(PanelTimer timer) const override { return running.contains(timer); }
+    void WaitUntil(const std::function<bool()>& condition) override {
+        while (!condition()) {
+            if (!Advance()) {
+                ADD_FAILURE() << "waiting for nothing at " << now.count() << " ms";
+                return;
+            }
+        }
+    }
 
-    std::vector<std::pair<PanelTimer, std::chrono::milliseconds>> started;
+    // Something the operator or the instrument does at a time.
+    void At(Clock when, std::function<void()> action) { actions.emplace(when, std::move(action)); }
+
+    std::function<void(PanelTimer)> onTick;
+    Clock now{0};
+    std::vector<std::pair<PanelTimer, Clock>> started;
     std::vector<PanelTimer> stopped;
+
+  private:
+    struct Running {
+        Clock due;
+        Clock interval;
+    };
+
+    // To the next tick or action; false when there is none.
+    bool Advance() {
+        auto next = std::min_element(
+            running.begin(), running.end(),
+            [](const auto& a, const auto& b) { return a.second.due < b.second.due; });
+        const bool actionFirst = !actions.empty() && (next == running.end() ||
+                                                      actions.begin()->first <= next->second.due);
+        if (actionFirst) {
+            auto action = actions.begin();
+            now = std::max(now, action->first);
+            const std::function<void()> run = action->second;
+            actions.erase(action);
+            run();
+            return true;
+        }
+        if (next == running.end()) return false;
+        const PanelTimer timer = next->first;
+        now = next->second.due;
+        if (timer == PanelTimer::AutoStart) {
+            next->second.due += next->second.interval;
+        } else {
+            running.erase(next);
+        }
+        onTick(timer);
+        return true;
+    }
+
+    std::map<PanelTimer, Running> running;
+    std::multimap<Clock, std::function<void()>> actions;
 };
 
 // The frames of the panel's start-up, and of the re-read before every start.
@@ -73,12 +145,14 @@ class PanelSessionTest : public ::testing::Test {
         link.memory = {{1, 0x0218}, {29, 1},    {30, 1250}, {18, 150},
                        {21, 1100},  {22, 2900}, {23, 900}};
         link.answers = {{"T9 1", 440}, {"TB 0", 0x14}};
+        // The session's ticks reach it as the window's timers would deliver them.
+        timers.onTick = [this](PanelTimer timer) { session.OnTick(timer); };
     }
 
     testing_support::TempSettings settings;
     testing_support::ScriptedLink link{settings.store};
     RecordingView view;
-    RecordingTimers timers;
+    ScriptedClock timers;
     PanelState state;
     PanelSession session{state, link, settings.store, view, timers};
 };
@@ -239,6 +313,224 @@ TEST_F(PanelSessionTest, StatusTicksBlinkPollAndRearm) {
     EXPECT_FALSE(state.UpdateDue);
     EXPECT_EQ(timers.stopped,
               (std::vector<PanelTimer>{PanelTimer::Measurement, PanelTimer::Update}));
+}
+
+// The measurement cycle against the scripted instrument and clock.
+class MeasurementTest : public PanelSessionTest {
+  protected:
+    MeasurementTest() {
+        // The worked example in slot 5 of an instrument at 115200 baud, the pointer after it.
+        link.memory[31] = 6;
+        link.memory[120] = static_cast<std::int32_t>(0x134A6400);
+        link.memory[121] = static_cast<std::int32_t>(0x7BF18000);
+        link.memory[1] = 0x0018;
+        link.memory[29] = 0;  // no clamp
+        link.memory[21] = 1000;
+        link.memory[22] = 3000;
+        link.memory[23] = 1000;
+        state.ProfileBase = "breaker";  // a profile is open: records are listed
+        state.NextMeasurementNo = 3;
+    }
+
+    // When each frame was sent, as "time code parameter".
+    QStringList Timed(const QString& code) const {
+        QStringList found;
+        for (const auto& [at, frame] : frameTimes)
+            if (frame.startsWith(code)) found << QString::number(at) + ' ' + frame;
+        return found;
+    }
+
+    void LogFrameTimes() {
+        link.onFrame = [this](const QString& frame) {
+            frameTimes.emplace_back(timers.now.count(), frame);
+        };
+    }
+
+    std::vector<std::pair<long long, QString>> frameTimes;
+};
+
+TEST_F(MeasurementTest, ASingleMeasurementFetchesTheRecordAfterThePulse) {
+    LogFrameTimes();
+    session.StartPressed();
+
+    EXPECT_EQ(Timed("A0"), QStringList{"0 A0 0"});
+    // Rise, hold and fall (5 s) and one second more, polling every 500 ms meanwhile.
+    const QStringList polls = Timed("TB");
+    ASSERT_GE(polls.size(), 11);
+    for (qsizetype i = 0; i < polls.size(); ++i)
+        EXPECT_EQ(polls[i], QStringLiteral("%1 TB 0").arg(500 * (i + 1)));
+    EXPECT_EQ(Timed("T0 120").constFirst(), "6000 T0 120");
+    EXPECT_TRUE(view.shown.contains("resistance 1.234"));
+    EXPECT_TRUE(view.shown.contains("current 200"));
+    EXPECT_TRUE(view.shown.contains("clamp current -")) << "the clamp is off";
+    ASSERT_EQ(view.rows.size(), 1);
+    EXPECT_EQ(view.rows[0].mid(0, 5), (QStringList{"Mp:3 ", "24.12.13", "15:15", "1.234", "mOhm"}));
+    EXPECT_EQ(state.NextMeasurementNo, 4);
+    EXPECT_TRUE(state.DataChanged);
+    EXPECT_LT(view.shown.indexOf("lock"), view.shown.indexOf("activity on"));
+    EXPECT_EQ(view.shown.last(), "unlock");
+    EXPECT_FALSE(session.Busy());
+}
+
+TEST_F(MeasurementTest, NoProfileNoRow) {
+    state.ProfileBase.clear();
+    session.StartPressed();
+    EXPECT_TRUE(view.shown.contains("resistance 1.234"));
+    EXPECT_TRUE(view.rows.isEmpty());
+    EXPECT_EQ(state.NextMeasurementNo, 3);
+    EXPECT_FALSE(state.DataChanged);
+}
+
+TEST_F(MeasurementTest, AContinuousRunFetchesEachNewRecordUntilStopped) {
+    link.memory[1] = 0x0019;  // continuous mode
+    LogFrameTimes();
+    timers.At(std::chrono::milliseconds(3500), [this] { link.memory[31] = 7; });     // slot 6 filed
+    timers.At(std::chrono::milliseconds(7200), [this] { session.StartPressed(); });  // stop
+
+    session.StartPressed();
+
+    EXPECT_EQ(Timed("A0"), (QStringList{"0 A0 0", "7200 A0 0"}));
+    // The pointer is read every second tick; the change is seen at 4 s and fetched then.
+    EXPECT_EQ(Timed("T0 122").size(), 1);
+    EXPECT_EQ(Timed("T0 122").constFirst().section(' ', 0, 0), "4000");
+    EXPECT_EQ(view.rows.size(), 1);
+    EXPECT_TRUE(view.shown.contains("start on"));
+    EXPECT_TRUE(view.shown.contains("start off")) << "nothing to press during the tail";
+    EXPECT_EQ(timers.now.count(), 11200) << "4 s after the stop";
+    EXPECT_FALSE(state.ContinuousRunning);
+    EXPECT_FALSE(state.StopRequested);
+    EXPECT_EQ(view.shown.last(), "unlock");
+}
+
+TEST_F(MeasurementTest, StartDuringASingleMeasurementSendsNothing) {
+    timers.At(std::chrono::milliseconds(2000), [this] {
+        const qsizetype before = link.frames.size();
+        session.StartPressed();
+        EXPECT_EQ(link.frames.size(), before);
+    });
+    session.StartPressed();
+    EXPECT_EQ(link.frames.count("A0 0"), 1);
+    EXPECT_EQ(view.rows.size(), 1);
+}
+
+TEST_F(MeasurementTest, TheCountdownRestartsAndHoldsWhileAMeasurementRuns) {
+    link.memory[22] = 2500;  // a measurement of 5.5 s
+    state.CycleTime = 3;     // shorter than that
+    state.Countdown = 3;
+    session.ChooseAutoRestart(true);
+    LogFrameTimes();
+    // "Single measurement" chosen during the second automatic measurement.
+    timers.At(std::chrono::milliseconds(17000), [this] { session.ChooseAutoRestart(false); });
+
+    session.StartPressed();
+    timers.WaitUntil([this] { return !timers.IsActive(PanelTimer::AutoStart); });
+
+    // By hand at 0, ending at 5.5 s; the countdown runs 2, 1, 0 and starts at 8.5 s. It runs on
+    // during that measurement, holds at 0 from 11.5 s and starts again at the first tick after
+    // the measurement ended at 14 s; the choice at 17 s stops it at its next tick.
+    EXPECT_EQ(Timed("A0"), (QStringList{"0 A0 0", "8500 A0 0", "14500 A0 0"}));
+    EXPECT_FALSE(session.Busy());
+    EXPECT_TRUE(view.countdown.contains(0));
+}
+
+TEST_F(MeasurementTest, AFailedReadOfTheRecordListsNothing) {
+    link.failingReads = {121};
+    session.StartPressed();
+    EXPECT_TRUE(view.shown.contains("resistance ----"));
+    EXPECT_EQ(view.shown.count("not read"), 1);
+    EXPECT_TRUE(view.rows.isEmpty());
+    EXPECT_EQ(state.NextMeasurementNo, 3);
+    EXPECT_FALSE(view.shown.contains("current 200"));
+}
+
+TEST_F(MeasurementTest, AnUnreadSettingsWordGivesTheTwentyFourHourDayFirstTexts) {
+    link.memory[1] = 0x0006;  // 12 hours, month first: never read
+    link.failingReads = {1};
+    session.StartPressed();
+    ASSERT_EQ(view.rows.size(), 1);
+    EXPECT_EQ(view.rows[0][1], "24.12.13");
+    EXPECT_EQ(view.rows[0][2], "15:15");
+    EXPECT_FALSE(state.SettingsWordKnown);
+}
+
+TEST_F(MeasurementTest, TheClampCurrentFromItsVoltageAndSensitivity) {
+    link.memory[29] = 1;
+    link.memory[30] = 1000;  // 10 mV/A
+    link.answers["B5 0"] = 0;
+    link.answers["B4 0"] = 2500;  // 25 mV
+    session.StartPressed();
+    EXPECT_TRUE(view.shown.contains("clamp current 2.5"));
+    EXPECT_EQ(view.rows[0][8], "2.5");
+
+    link.memory[30] = 0;  // no sensitivity: no quotient
+    session.StartPressed();
+    EXPECT_EQ(view.rows[0][8], "-");
+}
+
+// Demo mode: the simulated record is filed and played on the lamps, then read back.
+TEST_F(MeasurementTest, DemoModeFilesPlaysAndFetchesTheSimulatedRecord) {
+    link.demoMode = true;
+    link.variant9600 = true;  // as demo mode always is
+    struct Case {
+        double resistance;
+        const char* pointer;
+        int slot;
+        const char* value;
+        const char* unit;
+        int range;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {300, "7", 7, "300", "mOhm", 0x04, "300.0"},
+        {0.25, "7", 7, "250", "uOhm", 0x02, "250.0"},
+        {1.0, "99", 99, "1", "mOhm", 0x04, "1.000"},
+        {1.0, "100", 100, "1", "mOhm", 0x04, "1.000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.resistance);
+        settings.store.Write("EEPROM", "31", c.pointer);
+        // Single mode, and the pulse times the panel's demo start-up stores.
+        for (const auto& [key, value] : {std::pair{"1", "0"}, std::pair{"21", "1000"},
+                                         std::pair{"22", "3000"}, std::pair{"23", "1000"}})
+            settings.store.Write("EEPROM", key, value);
+        state.DemoResistance = c.resistance;
+        state.DemoCurrent = 200;
+        view.lampHistory.clear();
+        view.shown.clear();
+
+        session.StartPressed();
+
+        const int key = 9000 + 8 * c.slot;
+        EXPECT_EQ(settings.store.Read("EEPROM", QString::number(key)), c.value);
+        EXPECT_EQ(settings.store.Read("EEPROM", QString::number(key + 1)), c.unit);
+        EXPECT_EQ(settings.store.Read("EEPROM", QString::number(key + 2)), "200");
+        EXPECT_FALSE(settings.store.Read("EEPROM", QString::number(key + 7)).isEmpty());
+        EXPECT_EQ(settings.store.Read("EEPROM", "31"), QString::number(c.slot + 1));
+        // The pulse on the lamps: rising, holding, falling, then the range alone.
+        std::vector<StatusLamps> distinct;
+        for (const StatusLamps& lamps : view.lampHistory)
+            if (distinct.empty() || !(distinct.back() == lamps)) distinct.push_back(lamps);
+        EXPECT_EQ(distinct, (std::vector<StatusLamps>{
+                                LampsForStatus(0x10 | c.range), LampsForStatus(0x20 | c.range),
+                                LampsForStatus(0x80 | c.range), LampsForStatus(c.range)}));
+        if (c.slot < 100) {
+            // Slot 100 lies beyond the ring: the newest record is read from slot 99 there.
+            EXPECT_TRUE(view.shown.contains(QStringLiteral("resistance ") + c.shown));
+        }
+    }
+}
+
+TEST_F(MeasurementTest, DemoInputsAreLimitedAndShown) {
+    session.TakeDemoCurrent("700");
+    EXPECT_EQ(state.DemoCurrent, 600);
+    EXPECT_TRUE(view.shown.contains("demo current 600"));
+    EXPECT_TRUE(view.shown.contains("actual 600"));
+    session.TakeDemoCurrent("abc");
+    EXPECT_EQ(state.DemoCurrent, 302);
+    session.TakeDemoResistance("2000");
+    EXPECT_TRUE(view.shown.contains("demo resistance 999.9000"));
+    session.TakeDemoResistance("xyz");
+    EXPECT_DOUBLE_EQ(state.DemoResistance, 499.95);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@ link::TransactResult ScriptedLink::Transact(QByteArrayView code, std::int32_t pa
     const QString frame =
         QString::fromLatin1(code.toByteArray()) + ' ' + QString::number(parameter);
     frames << frame;
+    if (onFrame) onFrame(frame);
     if (demoMode) return {link::Outcome::Succeeded, demoValue, std::nullopt};
     const bool read = code == "T2" || code == "T4";
     if (failing.contains(frame) || (read && failingReads.contains(selected_))) return {};

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <map>
 
 #include "link/instrument_link.h"
@@ -31,7 +32,8 @@ class ScriptedLink : public link::InstrumentLink {
     bool variant9600 = false;
     bool demoMode = false;  // every transaction answers with its demo value, as the link does
 
-    QStringList frames;  // everything sent, in order
+    QStringList frames;                                 // everything sent, in order
+    std::function<void(const QString& frame)> onFrame;  // told of each frame as it goes
 
   private:
     int selected_ = 0;

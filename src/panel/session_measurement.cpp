@@ -1,0 +1,199 @@
+// The measurement cycle of the panel session: Start/Stop, single and continuous measurements,
+// the automatic restart, and fetching the newest record.
+
+#include "link/command_catalogue.h"
+#include "link/instrument_link.h"
+#include "panel/panel_session.h"
+#include "records/number_pattern.h"
+
+namespace brantor::panel {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kSingleStatusInterval = 500ms;
+constexpr auto kContinuousStatusInterval = 1000ms;
+constexpr auto kAfterThePulse = 1000ms;
+constexpr auto kContinuousTail = 4000ms;
+constexpr auto kCountdownTick = 1000ms;
+
+}  // namespace
+
+// Continuous mode is the instrument's, and unknown until its settings word has been read.
+bool PanelSession::Continuous() const {
+    return state_.SettingsWordKnown && (state_.SettingsWord & settings_bit::kContinuousMode) != 0;
+}
+
+void PanelSession::StartPressed() {
+    // The stop request comes first: nothing of a new start runs inside a measurement.
+    if (operation_ == Operation::Measurement) {
+        if (state_.ContinuousRunning) RequestStop();
+        return;
+    }
+    if (Busy()) return;
+    RefreshSettings();
+    view_.LockControls();
+    // The same button stops a continuous run.
+    if (Continuous()) view_.SetStartEnabled(true);
+    RunMeasurement();
+    view_.UnlockControls();
+}
+
+void PanelSession::RequestStop() {
+    if (!state_.ContinuousRunning) return;
+    state_.StopRequested = true;
+    state_.ContinuousRunning = false;
+    // Nothing to press during the tail of the run.
+    view_.SetStartEnabled(false);
+}
+
+void PanelSession::RunMeasurement() {
+    if (Busy()) return;
+    operation_ = Operation::Measurement;
+    link_.Transact("A0", 0, 0);
+    activity_ = kAlarmOn;
+    view_.ShowActivity(activity_);
+    state_.MeasureTimeUp = false;
+    if (Continuous()) {
+        state_.ContinuousRunning = true;
+        RunContinuous();
+    } else {
+        RunSingle();
+    }
+    if (state_.AutoRestart && !timers_.IsActive(PanelTimer::AutoStart))
+        timers_.Start(PanelTimer::AutoStart, kCountdownTick);
+    activity_ = kAlarmOff;
+    view_.ShowActivity(activity_);
+    view_.ShowPulseLampsOff();
+    operation_ = Operation::None;
+    view_.OperationEnded();
+}
+
+void PanelSession::RunSingle() {
+    const std::chrono::milliseconds pulse(state_.RiseTime + state_.HoldTime + state_.FallTime);
+    timers_.Start(PanelTimer::Measurement, pulse + kAfterThePulse);
+    state_.UpdateDue = false;
+    statusInterval_ = kSingleStatusInterval;
+    timers_.Start(PanelTimer::Update, statusInterval_);
+    const bool demo = link_.DemoMode();
+    if (demo) FileSimulatedRecord();
+    while (!state_.MeasureTimeUp) {
+        timers_.WaitUntil([this, demo] {
+            return state_.MeasureTimeUp || state_.UpdateDue || (demo && SimulatedPulseMoved());
+        });
+        if (demo) StepSimulatedPulse();
+        if (state_.UpdateDue) ServeStatusTick();
+    }
+    timers_.Stop(PanelTimer::Update);
+    FetchRecord();
+}
+
+void PanelSession::RunContinuous() {
+    state_.UpdateDue = false;
+    statusInterval_ = kContinuousStatusInterval;
+    timers_.Start(PanelTimer::Update, statusInterval_);
+    std::optional<std::int32_t> pointer = link_.ReadParam16(link::address::kRecordPointer).value;
+    while (!state_.StopRequested) {
+        timers_.WaitUntil([this] { return state_.StopRequested || state_.UpdateDue; });
+        if (!state_.UpdateDue) continue;
+        activity_ = activity_ == kAlarmOn ? kAlarmOff : kAlarmOn;
+        view_.ShowActivity(activity_);
+        // On every second tick: a new record filed is one the pointer has moved past. A failed
+        // read keeps the pointer remembered.
+        if (activity_ == kAlarmOn) {
+            const std::optional<std::int32_t> now =
+                link_.ReadParam16(link::address::kRecordPointer).value;
+            // A record that cannot be read ends the run as a stop request does.
+            if (now && pointer && *now != *pointer && !FetchRecord()) RequestStop();
+            if (now) pointer = now;
+        }
+        PollStatus();
+        state_.UpdateDue = false;
+        timers_.Start(PanelTimer::Update, statusInterval_);
+    }
+    timers_.Start(PanelTimer::Measurement, kContinuousTail);
+    link_.Transact("A0", 0, 0);
+    while (!state_.MeasureTimeUp) {
+        timers_.WaitUntil([this] { return state_.MeasureTimeUp || state_.UpdateDue; });
+        if (state_.UpdateDue) ServeStatusTick();
+    }
+    timers_.Stop(PanelTimer::Update);
+    state_.ContinuousRunning = false;
+    state_.StopRequested = false;
+}
+
+void PanelSession::ChooseAutoRestart(bool automatic) {
+    state_.AutoRestart = automatic;
+    if (automatic) view_.ShowCountdown(state_.Countdown);
+}
+
+// A countdown that runs out while an operation runs holds at 0 and starts the measurement at
+// the first tick after it.
+void PanelSession::ServeCountdownTick() {
+    state_.Countdown = std::max(state_.Countdown - 1, 0);
+    view_.ShowCountdown(state_.Countdown);
+    if (!state_.AutoRestart) {
+        timers_.Stop(PanelTimer::AutoStart);
+        return;
+    }
+    if (state_.Countdown > 0 || Busy()) return;
+    state_.Countdown = static_cast<int>(records::RoundHalfEven(state_.CycleTime));
+    RunMeasurement();
+}
+
+QString PanelSession::ClampCurrentText() {
+    const QString none = QStringLiteral("-");
+    if (!state_.ClampOn || (state_.SettingsWord & settings_bit::kContinuousMode) != 0) return none;
+    // Without a sensitivity the quotient has no value.
+    if (state_.ClampSensitivityRaw == 0) return none;
+    const std::optional<std::int32_t> voltage = records::ReadClampVoltage(link_);
+    if (!voltage) return none;
+    return records::FormatNumber(static_cast<double>(*voltage) / state_.ClampSensitivityRaw,
+                                 u"##0.0");
+}
+
+bool PanelSession::FetchRecord() {
+    records::RecordQuery query;
+    query.newest = true;
+    query.variant9600 = link_.Variant9600();
+    // An unknown settings word gives the 24-hour, day-month-year texts.
+    const int word = state_.SettingsWordKnown ? state_.SettingsWord : 0;
+    query.twelveHourClock = (word & settings_bit::kTwelveHourClock) != 0;
+    query.monthFirstDate = (word & settings_bit::kMonthDayDate) != 0;
+    query.demoCurrent = state_.DemoCurrent;
+    query.demoClampSensitivityRaw = state_.ClampSensitivityRaw;
+    const std::optional<records::MeasurementRecord> record =
+        records::ReadRecord(link_, settings_, query);
+    if (!record) {
+        view_.ShowResistance(QStringLiteral("----"));
+        view_.TellRecordNotRead();
+        return false;
+    }
+    record_ = *record;
+    const records::LastMeasurement& last = *record_.Last;
+    if (last.ClampSensitivityRaw) {
+        state_.ClampSensitivityRaw = *last.ClampSensitivityRaw;
+        view_.ShowClampSensitivity(
+            records::FormatNumber(state_.ClampSensitivityRaw / 100.0, u"#0.#0"));
+    }
+    for (const auto& [read, kept] :
+         {std::pair{last.RiseTime, &state_.RiseTime}, std::pair{last.HoldTime, &state_.HoldTime},
+          std::pair{last.FallTime, &state_.FallTime}}) {
+        if (read) *kept = *read;
+    }
+
+    const QString current = QString::number(record_.MeasCurrent);
+    view_.ShowMeasuringCurrent(current);
+    view_.ShowResistance(record_.ValueText);
+    const QString clampCurrent = ClampCurrentText();
+    view_.ShowClampCurrent(clampCurrent);
+
+    if (state_.ProfileBase.isEmpty()) return true;  // no profile open
+    view_.InsertMeasurementRow(records::MeasurementRow(state_.NextMeasurementNo, record_,
+                                                       record_.ValueText, current, clampCurrent));
+    state_.DataChanged = true;
+    ++state_.NextMeasurementNo;
+    return true;
+}
+
+}  // namespace brantor::panel
