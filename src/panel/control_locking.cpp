@@ -43,14 +43,11 @@ void Frm_VELTRA::UnlockControls() {
     DisableWhatIsNotYetAvailable();
 }
 
-// Measuring, presets, switches, demo inputs, profiles, printing and the instrument's memory
-// come next; until then their controls must not look as if they worked. A switch never changes
-// its tick without writing it, so the switches show the instrument's state, disabled.
+// Presets, switches, profiles, printing and the instrument's memory come next; until then their
+// controls must not look as if they worked. A switch never changes its tick without writing it,
+// so the switches show the instrument's state, disabled.
 QList<QObject*> Frm_VELTRA::NotYetAvailable() const {
-    QList<QObject*> controls{But_Start,
-                             Opt_Single,
-                             Opt_Automatic,
-                             Txt_Clampsens,
+    QList<QObject*> controls{Txt_Clampsens,
                              But_Clampsens,
                              Chk_Piepser,
                              Chk_Dauerbetrieb,
@@ -63,8 +60,6 @@ QList<QObject*> Frm_VELTRA::NotYetAvailable() const {
                              Opt_MDY,
                              Opt_YMD,
                              But_print,
-                             Txt_DemoMessstrom,
-                             Txt_DemoWiderstand,
                              mnu_newbraker,
                              mnu_openbreaker,
                              mnu_Print,

@@ -894,5 +894,112 @@ TEST_F(PanelTest, ThePanelOpensBesideTheMainWindowAndEscapeDoesNotCloseIt) {
     EXPECT_TRUE(link->DemoMode());
 }
 
+// Measurements in the window against the stand-in, with short pulses (a third of a second),
+// on a clock at half speed.
+class PanelMeasurementTest : public PanelTest {
+  protected:
+    void OpenOnStandIn(const SimProcess& sim, int settingsWord) {
+        Attach(sim);
+        WriteInstrument({{1, settingsWord}, {21, 100}, {22, 200}, {23, 100}});
+        panel = OpenPanel();
+        panel->show();
+        panelState.ProfileBase = "breaker";  // a profile is open: records are listed
+    }
+
+    // Presses Start/Stop and waits until the measurement has ended.
+    void Measure() {
+        QTest::mouseClick(panel->But_Start, Qt::LeftButton);
+        ASSERT_TRUE(WaitFor([this] { return !panel->Session().Busy(); }));
+    }
+
+    std::unique_ptr<Frm_VELTRA> panel;
+};
+
+TEST_F(PanelMeasurementTest, ASingleMeasurementShowsAndListsTheNewRecord) {
+    SimProcess sim({"--variant", "115200", "--resistance", "0.5"});
+    OpenOnStandIn(sim, 0x0010);
+    ASSERT_TRUE(panel->But_Start->isEnabled());
+
+    Measure();
+
+    const QStringList frames = FramesFromLastA3(sim);
+    EXPECT_TRUE(frames.contains("A0 0"));
+    EXPECT_TRUE(frames.contains("TB 0"));
+    EXPECT_EQ(panel->Txt_Messwert->text(), "500.0") << "0.5 milliohm in the microohm range";
+    EXPECT_EQ(panel->Txt_Messstrom->text(), panel->Txt_Actual->text());
+    ASSERT_EQ(panel->Lsv_Measurements->topLevelItemCount(), 1);
+    EXPECT_EQ(panel->Lsv_Measurements->topLevelItem(0)->text(0), "Mp:1 ");
+    EXPECT_EQ(panel->Lsv_Measurements->topLevelItem(0)->text(3), "500.0");
+    EXPECT_EQ(panel->Lsv_Measurements->topLevelItem(0)->text(17), "x690123");
+    EXPECT_EQ(panel->Shp_Active->FillColor(), kDarkRed);
+    EXPECT_EQ(panel->Shp_Led2->FillColor(), kDark);
+    EXPECT_TRUE(panel->But_Start->isEnabled());
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+TEST_F(PanelMeasurementTest, AContinuousRunListsEachRecordUntilStopped) {
+    SimProcess sim({"--variant", "115200"});
+    OpenOnStandIn(sim, 0x0011);
+    // Once two records have been filed and listed, Start/Stop stops the run. Watched from the
+    // event loop: the run itself waits on it.
+    bool enabledWhileRunning = false;
+    bool enabledDuringTheTail = true;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (panel->Lsv_Measurements->topLevelItemCount() < 2) return;
+        watch.stop();
+        enabledWhileRunning = panel->But_Start->isEnabled();
+        QTest::mouseClick(panel->But_Start, Qt::LeftButton);
+        enabledDuringTheTail = panel->But_Start->isEnabled();
+    });
+    watch.start(20);
+
+    Measure();
+
+    EXPECT_FALSE(watch.isActive()) << "two records were listed";
+    EXPECT_TRUE(enabledWhileRunning) << "the same button stops the run";
+    EXPECT_FALSE(enabledDuringTheTail) << "nothing to press during the tail";
+    EXPECT_EQ(FramesFromLastA3(sim).count("A0 0"), 2);
+    EXPECT_EQ(panel->Txt_Clampcurrent->text(), "-") << "continuous mode shows no clamp current";
+    EXPECT_FALSE(panelState.ContinuousRunning);
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+TEST_F(PanelMeasurementTest, ClosingDuringARunStopsItAndClosesAfterwards) {
+    SimProcess sim({"--variant", "115200"});
+    OpenOnStandIn(sim, 0x0011);
+    bool busyWhenClosed = false;
+    QTimer::singleShot(300, panel.get(), [this, &busyWhenClosed] {
+        busyWhenClosed = panel->Session().Busy();
+        panel->close();
+    });
+
+    Measure();
+
+    EXPECT_TRUE(busyWhenClosed);
+    ASSERT_TRUE(WaitFor([this] { return !panel->isVisible(); })) << "closed after the run";
+    EXPECT_EQ(FramesFromLastA3(sim).count("A0 0"), 2);
+    EXPECT_FALSE(link->DemoMode());
+}
+
+TEST_F(PanelMeasurementTest, DemoModeListsTheSimulatedRecord) {
+    EnterDemoMode();
+    panel = OpenPanel();
+    panel->show();
+    panelState.ProfileBase = "breaker";
+    // Shorter than the 1, 3 and 1 s the demo start stored; Start/Stop reads them again.
+    for (const char* key : {"21", "22", "23"}) WriteMirror(key, "100");
+    panel->Txt_DemoWiderstand->setText("12.5");
+    panel->Txt_DemoWiderstand->setFocus();
+    QTest::keyClick(panel->Txt_DemoWiderstand, Qt::Key_Return);
+    EXPECT_EQ(panel->Txt_DemoWiderstand->text(), "12.5000");
+
+    Measure();
+
+    EXPECT_EQ(panel->Txt_Messwert->text(), "12.50");
+    ASSERT_EQ(panel->Lsv_Measurements->topLevelItemCount(), 1);
+    EXPECT_EQ(panel->Lsv_Measurements->topLevelItem(0)->text(4), "mOhm");
+}
+
 }  // namespace
 }  // namespace brantor::panel
