@@ -16,6 +16,10 @@ std::optional<SimTime> Earliest(std::optional<SimTime> a, std::optional<SimTime>
     return a ? a : b;
 }
 
+// A paced character due sooner than this is waited for awake: a sleeping virtual CPU can take
+// a few hundred microseconds to wake, which would make the wire slower than a cable.
+constexpr SimTime kAwakeBeforeDue{500};
+
 timespec TimeSpec(SimTime wait) {
     const auto seconds = std::chrono::floor<std::chrono::seconds>(wait);
     return {static_cast<time_t>(seconds.count()),
@@ -41,7 +45,11 @@ Server::End Server::Run(int signalFd) {
 
         const std::optional<SimTime> wake = Earliest(transmitter_.NextDue(), device_.NextWakeUp());
         timespec timeout{};
-        if (wake) timeout = TimeSpec(std::max(*wake - Now(), SimTime{0}));
+        if (wake) {
+            SimTime wait = std::max(*wake - Now(), SimTime{0});
+            if (transmitter_.NextDue() == wake && wait < kAwakeBeforeDue) wait = SimTime{0};
+            timeout = TimeSpec(wait);
+        }
         pollfd watched[] = {{line_.Descriptor(), POLLIN, 0}, {signalFd, POLLIN, 0}};
         if (ppoll(watched, 2, wake ? &timeout : nullptr, nullptr) < 0) {
             if (errno == EINTR) continue;
