@@ -96,7 +96,7 @@ void PanelSession::RunContinuous() {
     while (!state_.StopRequested) {
         timers_.WaitUntil([this] { return state_.StopRequested || state_.UpdateDue; });
         if (!state_.UpdateDue) continue;
-        activity_ = activity_ == kAlarmOn ? kAlarmOff : kAlarmOn;
+        activity_ = ToggledActivity(activity_);
         view_.ShowActivity(activity_);
         // On every second tick: a new record filed is one the pointer has moved past. A failed
         // read keeps the pointer remembered.
