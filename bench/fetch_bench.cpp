@@ -66,6 +66,8 @@ class NoView : public panel::PanelView {
     void SetStartEnabled(bool) override {}
     void ShowCountdown(int) override {}
     void OperationEnded() override {}
+    void ShowPreset(int, const QString&) override {}
+    void ShowDateOrder(panel::DateOrder) override {}
 };
 
 class NoTimers : public panel::PanelTimers {

@@ -43,31 +43,10 @@ void Frm_VELTRA::UnlockControls() {
     DisableWhatIsNotYetAvailable();
 }
 
-// Presets, switches, profiles, printing and the instrument's memory come next; until then their
-// controls must not look as if they worked. A switch never changes its tick without writing it,
-// so the switches show the instrument's state, disabled.
+// Profiles, printing and the instrument's memory come next; until then their menu entries must
+// not look as if they worked.
 QList<QObject*> Frm_VELTRA::NotYetAvailable() const {
-    QList<QObject*> controls{Txt_Clampsens,
-                             But_Clampsens,
-                             Chk_Piepser,
-                             Chk_Dauerbetrieb,
-                             Chk_12h,
-                             Chk_US,
-                             Chk_Druck_erweitert,
-                             Chk_Temp_Comp,
-                             Chk_Clamp,
-                             Opt_DMY,
-                             Opt_MDY,
-                             Opt_YMD,
-                             But_print,
-                             mnu_newbraker,
-                             mnu_openbreaker,
-                             mnu_Print,
-                             Mnu_Save,
-                             mnu_readeeprom,
-                             mnu_clear};
-    for (int row = 0; row < kPresetRows; ++row) controls << Txt_Strom[row] << But_Strom[row];
-    return controls;
+    return {mnu_newbraker, mnu_openbreaker, mnu_Print, Mnu_Save, mnu_readeeprom, mnu_clear};
 }
 
 void Frm_VELTRA::DisableWhatIsNotYetAvailable() {

@@ -94,6 +94,7 @@ Frm_VELTRA::Frm_VELTRA(Services services, PanelState& state, QWidget* owner)
     // Enter confirms a text box here; no button of the panel is a default button.
     for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
     CreateMeasurementHandlers();
+    CreateSettingsHandlers();
 
     ResizeToDesign();
 }
@@ -214,7 +215,7 @@ void Frm_VELTRA::CreateOperatingColumn() {
 
     Frm_DateFormat = Named(new QGroupBox(Text("Date:"), client_), "Frm_DateFormat");
     Place(Frm_DateFormat, 240, 6960, 2415, 495);
-    // One order at a time; only a word with both order bits set chooses none (ChooseDateOrder).
+    // One order at a time; only a word with both order bits set chooses none (ShowDateOrder).
     dateOrder_ = new QButtonGroup(Frm_DateFormat);
     const auto newDateOption = [this](const char* name, const char* caption, int left) {
         auto* option = Named(new QRadioButton(Text(caption), Frm_DateFormat), name);

@@ -171,7 +171,6 @@ class Frm_VELTRA : public QDialog, private PanelView {
     void RestorePresets();
     void SetUpLists();
     void ShowDateControls();
-    void ChooseDateOrder();
     void PlaceWindow();
     void Unload();
 
@@ -208,6 +207,10 @@ class Frm_VELTRA : public QDialog, private PanelView {
     void SetStartEnabled(bool enabled) override;
     void ShowCountdown(int seconds) override;
     void OperationEnded() override;
+    void ShowPreset(int row, const QString& text) override;
+    void ShowDateOrder(DateOrder order) override;
+    // The presets, the clamp sensitivity and the switches (measurement_cycle.cpp).
+    void CreateSettingsHandlers();
 
     Services services_;
     PanelState& state_;

@@ -1,12 +1,16 @@
-// The measurement cycle in the window: Start/Stop, the restart options, the cycle time and the
-// demo inputs confirmed in their boxes, and a close that waits for the running measurement.
+// What the operator does in the panel, forwarded to its session: Start/Stop, the restart
+// options, presets, clamp sensitivity, the settings switches, the boxes confirmed by Enter or by
+// leaving them, and a close that waits for the running operation.
 
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+
+#include <algorithm>
 
 #include "panel/cycle_time.h"
 #include "panel/frm_veltra.h"
@@ -38,8 +42,39 @@ void Frm_VELTRA::CreateMeasurementHandlers() {
     for (QLineEdit* box : ConfirmedBoxes()) box->installEventFilter(this);
 }
 
+void Frm_VELTRA::CreateSettingsHandlers() {
+    for (int row = 0; row < kPresetRows; ++row) {
+        connect(But_Strom[row], &QPushButton::clicked, this,
+                [this, row] { session_.PresetPressed(row, Chk_Strom[row]->isChecked()); });
+    }
+    connect(But_Clampsens, &QPushButton::clicked, this,
+            [this] { session_.SetClampSensitivity(Txt_Clampsens->text()); });
+    const std::pair<QCheckBox*, int> wordSwitches[] = {
+        {Chk_Dauerbetrieb, settings_bit::kContinuousMode},
+        {Chk_12h, settings_bit::kTwelveHourClock},
+        {Chk_US, settings_bit::kMonthDayDate},
+        {Chk_Piepser, settings_bit::kBuzzer},
+        {Chk_Temp_Comp, settings_bit::kTemperatureCompensation},
+        {Chk_Druck_erweitert, settings_bit::kPrintAllValues}};
+    for (const auto& [box, bit] : wordSwitches) {
+        connect(box, &QCheckBox::clicked, this,
+                [this, bit = bit](bool ticked) { session_.SwitchClicked(bit, ticked); });
+    }
+    connect(Chk_Clamp, &QCheckBox::clicked, this,
+            [this](bool ticked) { session_.ClampSwitchClicked(ticked); });
+    for (const auto& [option, order] :
+         {std::pair{Opt_DMY, DateOrder::DayMonthYear}, std::pair{Opt_MDY, DateOrder::MonthDayYear},
+          std::pair{Opt_YMD, DateOrder::YearMonthDay}}) {
+        connect(option, &QRadioButton::clicked, this,
+                [this, order = order] { session_.DateOrderChosen(order); });
+    }
+    connect(But_print, &QPushButton::clicked, this, [this] { session_.PrintPressed(); });
+}
+
 QList<QLineEdit*> Frm_VELTRA::ConfirmedBoxes() const {
-    return {Txt_Zyklus, Txt_DemoMessstrom, Txt_DemoWiderstand};
+    QList<QLineEdit*> boxes{Txt_Zyklus, Txt_DemoMessstrom, Txt_DemoWiderstand, Txt_Clampsens};
+    for (QLineEdit* box : Txt_Strom) boxes << box;
+    return boxes;
 }
 
 void Frm_VELTRA::MoveFocus(QWidget* to) {
@@ -61,6 +96,16 @@ void Frm_VELTRA::Confirm(QLineEdit* box, bool byEnter) {
     } else if (box == Txt_DemoWiderstand) {
         session_.TakeDemoResistance(box->text());
         if (byEnter && Txt_DemoMessstrom->isEnabled()) MoveFocus(Txt_DemoMessstrom);
+    } else if (box == Txt_Clampsens) {
+        // Enter sends the sensitivity; leaving the box does nothing.
+        if (!byEnter) return;
+        session_.SetClampSensitivity(box->text());
+        if (But_Clampsens->isEnabled()) MoveFocus(But_Clampsens);
+    } else {
+        const int row = static_cast<int>(std::find(Txt_Strom.begin(), Txt_Strom.end(), box) -
+                                         Txt_Strom.begin());
+        session_.ValidatePreset(row, box->text());
+        if (byEnter && But_Strom[row]->isEnabled()) MoveFocus(But_Strom[row]);
     }
 }
 
@@ -90,6 +135,10 @@ void Frm_VELTRA::SetStartEnabled(bool enabled) {
 
 void Frm_VELTRA::ShowCountdown(int seconds) {
     Lbl_TimeToAutostart->setText(QString::number(seconds));
+}
+
+void Frm_VELTRA::ShowPreset(int row, const QString& text) {
+    Txt_Strom[row]->setText(text);
 }
 
 void Frm_VELTRA::OperationEnded() {

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 #include "panel/panel_state.h"
@@ -67,6 +68,9 @@ class PanelView {
     virtual void ShowCountdown(int seconds) = 0;
     // An instrument operation has ended; a close asked for meanwhile may take effect now.
     virtual void OperationEnded() = 0;
+    // A preset row's box, and the date-order options.
+    virtual void ShowPreset(int row, const QString& text) = 0;
+    virtual void ShowDateOrder(DateOrder order) = 0;
 };
 
 // The panel without its widgets: its state and every conversation with the instrument. It
@@ -101,6 +105,23 @@ class PanelSession {
     // (0..999.9 milliohm); a text that is no number gives the middle of the range.
     void TakeDemoCurrent(const QString& text);
     void TakeDemoResistance(const QString& text);
+
+    // The instrument's settings (session_settings.cpp). Nothing is written while another
+    // operation runs; a control that was changed then shows its state again.
+    // A preset box confirmed: bounded and shown again; nothing is sent.
+    void ValidatePreset(int row, const QString& text);
+    // A preset button: the current set on the instrument, then, with "Immediate start", a
+    // measurement.
+    void PresetPressed(int row, bool immediateStart);
+    // The clamp sensitivity confirmed by its button or Enter, written at once.
+    void SetClampSensitivity(const QString& text);
+    // A switch of the settings word (its bit) or of the clamp clicked, a date order chosen.
+    // Not while the panel sets them from instrument data, nor while the word is unknown.
+    void SwitchClicked(int bit, bool ticked);
+    void ClampSwitchClicked(bool ticked);
+    void DateOrderChosen(DateOrder order);
+    // The instrument prints on its own printer.
+    void PrintPressed();
     // An instrument operation runs; the panel closes only after it.
     bool Busy() const { return operation_ != Operation::None; }
     // The panel is to close: a running continuous measurement is asked to stop.
@@ -118,7 +139,7 @@ class PanelSession {
     PanelState& State() { return state_; }
 
   private:
-    enum class Operation { None, Measurement };
+    enum class Operation { None, Measurement, Writing };
 
     void ReadSettingsParameters();
     bool Continuous() const;
@@ -126,6 +147,8 @@ class PanelSession {
     void RunSingle();
     void ServeCountdownTick();
     QString ClampCurrentText();
+    // Writes of the settings (session_settings.cpp): T8, the writes, T7, with the controls locked.
+    void WriteSettings(const std::function<void()>& writes);
     // Demo mode (session_demo.cpp).
     void FileSimulatedRecord();
     void StepSimulatedPulse();

@@ -44,7 +44,7 @@ void Frm_VELTRA::Load() {
     if (!services_.link.Variant9600()) {
         // Choosing an option from instrument data must not write it back.
         state_.Loading = true;
-        ChooseDateOrder();
+        ShowDateOrder(DateOrderOf(state_.SettingsWord));
     }
     PlaceWindow();
     DisableWhatIsNotYetAvailable();
@@ -112,8 +112,8 @@ void Frm_VELTRA::ShowDateControls() {
     Frm_DateFormat->setVisible(!variant9600);
 }
 
-void Frm_VELTRA::ChooseDateOrder() {
-    switch (DateOrderOf(state_.SettingsWord)) {
+void Frm_VELTRA::ShowDateOrder(DateOrder order) {
+    switch (order) {
         case DateOrder::DayMonthYear:
             Opt_DMY->setChecked(true);
             break;

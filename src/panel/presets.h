@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 #include <array>
+#include <optional>
 
 #include "panel/panel_state.h"
 
@@ -21,5 +23,19 @@ inline QString PresetKey(int row) {
 inline QString ImmediateStartKey(int row) {
     return QStringLiteral("CHKBOX%1").arg(row);
 }
+
+// The largest preset: 600 A in demo mode and for the current classes 1 and 3 of the settings
+// word, else 200 A, also while the word is unknown.
+int PresetLimit(bool demoMode, std::optional<int> settingsWord);
+
+// A preset box confirmed: the number rounded down and limited to 2 .. limit; nothing for a text
+// that is no number, which leaves the preset as it was.
+std::optional<int> ValidatedPreset(const QString& text, int limit,
+                                   const QLocale& locale = QLocale());
+
+// The clamp sensitivity confirmed, limited to 0.01 .. 20.00 mV/A, in hundredths (halves to
+// even); nothing for a text that is no number.
+std::optional<int> ValidatedClampSensitivity(const QString& text,
+                                             const QLocale& locale = QLocale());
 
 }  // namespace brantor::panel

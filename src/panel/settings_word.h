@@ -10,6 +10,7 @@ inline constexpr int kMonthDayDate = 0x0004;  // dates shown as mm.dd.yy
 inline constexpr int kBuzzer = 0x0008;
 inline constexpr int kTemperatureCompensation = 0x0100;
 inline constexpr int kPrintAllValues = 0x0200;
+inline constexpr int kCurrentClass = 0x0030;
 inline constexpr int kDateOrder = 0x6000;
 inline constexpr int kMonthDayYear = 0x2000;
 inline constexpr int kYearMonthDay = 0x4000;
@@ -41,6 +42,19 @@ inline SwitchTicks SwitchTicksOf(int settingsWord) {
 }
 
 enum class DateOrder { DayMonthYear, MonthDayYear, YearMonthDay, Undefined };
+
+// The word with one bit set or cleared, every other bit as held.
+inline int WithBit(int settingsWord, int bit, bool set) {
+    return set ? settingsWord | bit : settingsWord & ~bit;
+}
+
+// The word with the date order chosen, every other bit as held.
+inline int WithDateOrder(int settingsWord, DateOrder order) {
+    const int bits = order == DateOrder::MonthDayYear   ? settings_bit::kMonthDayYear
+                     : order == DateOrder::YearMonthDay ? settings_bit::kYearMonthDay
+                                                        : 0;
+    return (settingsWord & ~settings_bit::kDateOrder) | bits;
+}
 
 // The date order of the instruments that answer at 115200 baud; both bits set is no order.
 inline DateOrder DateOrderOf(int settingsWord) {

@@ -1001,5 +1001,42 @@ TEST_F(PanelMeasurementTest, DemoModeListsTheSimulatedRecord) {
     EXPECT_EQ(panel->Lsv_Measurements->topLevelItem(0)->text(4), "mOhm");
 }
 
+// Presets, the clamp sensitivity and the switches in the window, against the stand-in.
+TEST_F(PanelMeasurementTest, EnterInAPresetBoxValidatesWhileEnterInTheClampBoxWrites) {
+    SimProcess sim({"--variant", "115200"});
+    OpenOnStandIn(sim, 0x0000);  // a 200 A instrument
+    QApplication::setActiveWindow(panel.get());
+    const qsizetype before = sim.ReceivedFrames().size();
+
+    panel->Txt_Strom[1]->setFocus();
+    panel->Txt_Strom[1]->setText("350");
+    QTest::keyClick(panel->Txt_Strom[1], Qt::Key_Return);
+    EXPECT_EQ(panel->Txt_Strom[1]->text(), "200");
+    EXPECT_EQ(panelState.PresetCurrent[1], 200);
+    EXPECT_TRUE(panel->But_Strom[1]->hasFocus());
+    EXPECT_EQ(sim.ReceivedFrames().size(), before) << "nothing sent";
+
+    panel->Txt_Clampsens->setFocus();
+    panel->Txt_Clampsens->setText("2.5");
+    QTest::keyClick(panel->Txt_Clampsens, Qt::Key_Return);
+    EXPECT_EQ(panel->Txt_Clampsens->text(), "2.50");
+    EXPECT_EQ(FramesFromLastA3(sim).mid(FramesFromLastA3(sim).size() - 4),
+              (QStringList{QStringLiteral("T8 %1").arg(link::WriteEnableCode), "T0 30", "T1 250",
+                           "T7 0"}));
+}
+
+TEST_F(PanelMeasurementTest, ASwitchWritesTheInstrumentsWord) {
+    SimProcess sim({"--variant", "115200"});
+    OpenOnStandIn(sim, 0x0011);
+    ASSERT_TRUE(panel->Chk_Dauerbetrieb->isChecked());
+    ASSERT_TRUE(panel->Chk_Piepser->isEnabled());
+    QTest::mouseClick(panel->Chk_Piepser, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(panel->Chk_Piepser->isChecked());
+    EXPECT_EQ(link->ReadParam16(1).value, 0x0019) << "the stand-in's memory changed";
+    QTest::mouseClick(panel->Opt_MDY, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(link->ReadParam16(1).value, 0x2019);
+    EXPECT_FALSE(panel->Opt_DMY->isChecked());
+}
+
 }  // namespace
 }  // namespace brantor::panel

@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <map>
 
+#include "link/command_catalogue.h"
 #include "panel/panel_session.h"
+#include "panel/presets.h"
 #include "support/qt_printers.h"
 #include "support/scripted_link.h"
 #include "support/temp_settings.h"
@@ -53,6 +55,12 @@ class RecordingView : public PanelView {
     void SetStartEnabled(bool enabled) override { shown << (enabled ? "start on" : "start off"); }
     void ShowCountdown(int seconds) override { countdown << seconds; }
     void OperationEnded() override { shown << "ended"; }
+    void ShowPreset(int row, const QString& text) override {
+        shown << QStringLiteral("preset %1 %2").arg(row).arg(text);
+    }
+    void ShowDateOrder(DateOrder order) override {
+        shown << QStringLiteral("date order %1").arg(static_cast<int>(order));
+    }
 
     QStringList shown;
     std::optional<SwitchTicks> switches;
@@ -531,6 +539,165 @@ TEST_F(MeasurementTest, DemoInputsAreLimitedAndShown) {
     EXPECT_TRUE(view.shown.contains("demo resistance 999.9000"));
     session.TakeDemoResistance("xyz");
     EXPECT_DOUBLE_EQ(state.DemoResistance, 499.95);
+}
+
+TEST(PresetRules, BoundsByModeAndCurrentClass) {
+    EXPECT_EQ(PresetLimit(false, 0x0000), 200);
+    EXPECT_EQ(PresetLimit(false, 0x0010), 600);
+    EXPECT_EQ(PresetLimit(false, 0x0020), 200);
+    EXPECT_EQ(PresetLimit(false, 0x0030), 600);
+    EXPECT_EQ(PresetLimit(true, 0x0000), 600);
+    EXPECT_EQ(PresetLimit(false, std::nullopt), 200) << "an unknown word allows 200 A";
+
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    struct Case {
+        const char* text;
+        int limit;
+        std::optional<int> preset;
+    };
+    for (const Case& c :
+         {Case{"350", 200, 200}, Case{"350", 600, 350}, Case{"999", 600, 600}, Case{"1", 600, 2},
+          Case{"12.9", 600, 12}, Case{"-5", 600, 2}, Case{"9e9", 200, 200}, Case{"-9e9", 200, 2},
+          Case{"abc", 600, std::nullopt}, Case{"", 600, std::nullopt}}) {
+        EXPECT_EQ(ValidatedPreset(c.text, c.limit, english), c.preset) << c.text;
+    }
+}
+
+TEST(ClampSensitivityRules, LimitedToOneHundredthUpToTwenty) {
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    struct Case {
+        const char* text;
+        std::optional<int> raw;
+    };
+    for (const Case& c : {Case{"25", 2000}, Case{"0", 1}, Case{"2.5", 250}, Case{"10", 1000},
+                          Case{"0.125", 12}, Case{"abc", std::nullopt}}) {
+        EXPECT_EQ(ValidatedClampSensitivity(c.text, english), c.raw) << c.text;
+    }
+}
+
+TEST(SettingsWordEdits, OneBitOrTheDateOrderAndEveryOtherBitAsHeld) {
+    EXPECT_EQ(WithBit(0x0011, settings_bit::kBuzzer, true), 0x0019);
+    EXPECT_EQ(WithBit(0x0019, settings_bit::kContinuousMode, false), 0x0018);
+    EXPECT_EQ(WithDateOrder(0x4000, DateOrder::MonthDayYear), 0x2000);
+    EXPECT_EQ(WithDateOrder(0x2000, DateOrder::DayMonthYear), 0x0000);
+    EXPECT_EQ(WithDateOrder(0x6013, DateOrder::YearMonthDay), 0x4013);
+}
+
+// The settings against the scripted instrument.
+class SettingsTest : public PanelSessionTest {
+  protected:
+    SettingsTest() {
+        link.memory[1] = 0x0011;  // continuous mode, current class 1
+        session.RefreshSettings();
+        link.frames.clear();
+        view.shown.clear();
+    }
+};
+
+TEST_F(SettingsTest, APresetButtonSetsTheCurrentAndMayStart) {
+    link.memory[1] = 0x0010;
+    session.RefreshSettings();
+    state.PresetCurrent[2] = 500;  // restored, never confirmed: sent as it stands
+    link.frames.clear();
+
+    session.PresetPressed(2, false);
+    EXPECT_EQ(link.frames, (QStringList{QStringLiteral("T8 %1").arg(link::WriteEnableCode), "T0 18",
+                                        "T1 500", "A1 500"}));
+    EXPECT_TRUE(view.shown.contains("actual 500"));
+
+    link.frames.clear();
+    session.PresetPressed(2, true);
+    EXPECT_EQ(link.frames.mid(0, 4),
+              (QStringList{QStringLiteral("T8 %1").arg(link::WriteEnableCode), "T0 18", "T1 500",
+                           "A1 500"}));
+    EXPECT_EQ(link.frames.count("A0 0"), 1) << "the immediate start";
+    EXPECT_FALSE(session.Busy());
+}
+
+TEST_F(SettingsTest, ConfirmingAPresetBoxSendsNothing) {
+    session.ValidatePreset(0, "350");
+    EXPECT_EQ(state.PresetCurrent[0], 350);
+    session.ValidatePreset(0, "abc");
+    EXPECT_EQ(state.PresetCurrent[0], 350);
+    EXPECT_EQ(view.shown, (QStringList{"preset 0 350", "preset 0 350"}));
+    EXPECT_TRUE(link.frames.isEmpty());
+}
+
+TEST_F(SettingsTest, TheClampSensitivityIsWrittenAtOnce) {
+    session.SetClampSensitivity("25");
+    EXPECT_EQ(link.frames, (QStringList{QStringLiteral("T8 %1").arg(link::WriteEnableCode), "T0 30",
+                                        "T1 2000", "T7 0"}));
+    EXPECT_TRUE(view.shown.contains("sensitivity 20.00"));
+    EXPECT_EQ(state.ClampSensitivityRaw, 2000);
+
+    link.frames.clear();
+    session.SetClampSensitivity("abc");
+    EXPECT_TRUE(link.frames.isEmpty());
+    EXPECT_EQ(view.shown.last(), "sensitivity 10.00");
+    EXPECT_EQ(state.ClampSensitivityRaw, 2000);
+}
+
+TEST_F(SettingsTest, SwitchesWriteTheWholeWord) {
+    session.SwitchClicked(settings_bit::kBuzzer, true);
+    EXPECT_EQ(link.frames, (QStringList{QStringLiteral("T8 %1").arg(link::WriteEnableCode), "T0 1",
+                                        QStringLiteral("T1 %1").arg(0x0019), "T7 0"}));
+    EXPECT_EQ(link.memory[1], 0x0019);
+
+    link.memory[1] = 0x4000;
+    session.RefreshSettings();
+    session.DateOrderChosen(DateOrder::MonthDayYear);
+    EXPECT_EQ(link.memory[1], 0x2000);
+    session.DateOrderChosen(DateOrder::DayMonthYear);
+    EXPECT_EQ(link.memory[1], 0x0000);
+
+    session.ClampSwitchClicked(true);
+    EXPECT_EQ(link.memory[29], 1);
+    EXPECT_TRUE(state.ClampOn);
+}
+
+TEST_F(SettingsTest, NothingIsWrittenWhileLoadingOrWithAnUnknownWord) {
+    state.Loading = true;
+    session.SwitchClicked(settings_bit::kBuzzer, true);
+    session.DateOrderChosen(DateOrder::YearMonthDay);
+    EXPECT_TRUE(link.frames.isEmpty());
+
+    state.Loading = false;
+    state.SettingsWordKnown = false;
+    session.SwitchClicked(settings_bit::kBuzzer, true);
+    session.DateOrderChosen(DateOrder::YearMonthDay);
+    EXPECT_TRUE(link.frames.isEmpty());
+    EXPECT_TRUE(view.shown.contains("switches")) << "the switch shows its state again";
+    EXPECT_EQ(state.SettingsWord, 0x0011);
+}
+
+// A switch clicked while a measurement runs (one the countdown started, with nothing locked)
+// is put back and sends nothing.
+TEST_F(SettingsTest, DuringAMeasurementASwitchIsPutBack) {
+    link.memory[1] = 0x0010;
+    session.RefreshSettings();
+    timers.At(std::chrono::milliseconds(1000), [this] {
+        const qsizetype before = link.frames.size();
+        view.switches.reset();
+        session.SwitchClicked(settings_bit::kBuzzer, true);
+        session.PresetPressed(0, true);
+        session.PrintPressed();
+        EXPECT_EQ(link.frames.size(), before);
+        ASSERT_TRUE(view.switches);
+        EXPECT_FALSE(view.switches->Chk_Piepser);
+    });
+    session.RunMeasurement();
+    EXPECT_EQ(link.frames.count("A0 0"), 1);
+}
+
+TEST_F(SettingsTest, DemoModeWritesOnlyTheMirror) {
+    link.demoMode = true;
+    session.RefreshSettings();  // the word from the mirror: none yet
+    session.SwitchClicked(settings_bit::kTwelveHourClock, true);
+    EXPECT_EQ(settings.store.Read("EEPROM", "1"), "2");
+    EXPECT_FALSE(link.frames.filter("T0").size()) << "demo mode sends no parameter frames";
+    session.PresetPressed(1, false);
+    EXPECT_EQ(settings.store.Read("EEPROM", "18"), QString::number(state.PresetCurrent[1]));
+    EXPECT_EQ(state.DemoCurrent, state.PresetCurrent[1]);
 }
 
 }  // namespace

@@ -1,0 +1,127 @@
+// The instrument's settings in the panel session: current presets, clamp sensitivity, the
+// switches of the settings word and the clamp, and the instrument's printout.
+
+#include "link/command_catalogue.h"
+#include "link/instrument_link.h"
+#include "panel/panel_session.h"
+#include "panel/presets.h"
+#include "records/number_pattern.h"
+
+namespace brantor::panel {
+namespace {
+
+const QString kDefaultClampSensitivity = QStringLiteral("10.00");
+
+}  // namespace
+
+void PanelSession::ValidatePreset(int row, const QString& text) {
+    const std::optional<int> word =
+        state_.SettingsWordKnown ? std::optional(state_.SettingsWord) : std::nullopt;
+    const std::size_t index = static_cast<std::size_t>(row);
+    if (const std::optional<int> preset =
+            ValidatedPreset(text, PresetLimit(link_.DemoMode(), word)))
+        state_.PresetCurrent[index] = *preset;
+    view_.ShowPreset(row, QString::number(state_.PresetCurrent[index]));
+}
+
+void PanelSession::PresetPressed(int row, bool immediateStart) {
+    if (Busy()) return;
+    operation_ = Operation::Writing;
+    view_.LockControls();
+    // Sent as it stands: the bounds apply when its box is confirmed.
+    const int current = state_.PresetCurrent[static_cast<std::size_t>(row)];
+    link_.Transact("T8", link::WriteEnableCode, 0);
+    link_.WriteParam16(link::address::kSetCurrent, current);
+    if (link_.DemoMode()) {
+        state_.DemoCurrent = current;
+        view_.ShowDemoCurrent(QString::number(current));
+    }
+    view_.ShowActualCurrent(records::FormatNumber(current, u"##0"));
+    // The set current takes effect with A1; no T7 follows.
+    link_.Transact("A1", current, 0);
+    operation_ = Operation::None;
+    if (immediateStart) {
+        if (Continuous()) view_.SetStartEnabled(true);
+        RunMeasurement();
+    }
+    view_.UnlockControls();
+    view_.OperationEnded();
+}
+
+void PanelSession::WriteSettings(const std::function<void()>& writes) {
+    operation_ = Operation::Writing;
+    view_.LockControls();
+    view_.ShowBusy(true);
+    link_.Transact("T8", link::WriteEnableCode, 0);
+    writes();
+    link_.Transact("T7", 0, 0);
+    view_.ShowBusy(false);
+    view_.UnlockControls();
+    operation_ = Operation::None;
+    view_.OperationEnded();
+}
+
+void PanelSession::SetClampSensitivity(const QString& text) {
+    const auto shown = [this] {
+        return records::FormatNumber(state_.ClampSensitivityRaw / 100.0, u"#0.#0");
+    };
+    if (Busy()) {
+        view_.ShowClampSensitivity(shown());
+        return;
+    }
+    const std::optional<int> raw = ValidatedClampSensitivity(text);
+    if (!raw) {
+        // Nothing is sent, and the sensitivity stays as it was.
+        view_.ShowClampSensitivity(kDefaultClampSensitivity);
+        return;
+    }
+    state_.ClampSensitivityRaw = *raw;
+    view_.ShowClampSensitivity(shown());
+    WriteSettings([this] {
+        link_.WriteParam16(link::address::kClampSensitivity, state_.ClampSensitivityRaw);
+    });
+}
+
+void PanelSession::SwitchClicked(int bit, bool ticked) {
+    if (state_.Loading) return;
+    if (Busy() || !state_.SettingsWordKnown) {
+        view_.ShowSwitches(SwitchTicksOf(state_.SettingsWord));
+        return;
+    }
+    state_.SettingsWord = WithBit(state_.SettingsWord, bit, ticked);
+    WriteSettings(
+        [this] { link_.WriteParam16(link::address::kSettingsWord, state_.SettingsWord); });
+}
+
+void PanelSession::ClampSwitchClicked(bool ticked) {
+    if (state_.Loading) return;
+    if (Busy()) {
+        view_.ShowClampOn(state_.ClampOn);
+        return;
+    }
+    state_.ClampOn = ticked;
+    WriteSettings([this] { link_.WriteParam16(link::address::kClampOn, state_.ClampOn ? 1 : 0); });
+}
+
+void PanelSession::DateOrderChosen(DateOrder order) {
+    if (state_.Loading) return;
+    if (Busy() || !state_.SettingsWordKnown) {
+        view_.ShowDateOrder(DateOrderOf(state_.SettingsWord));
+        return;
+    }
+    state_.SettingsWord = WithDateOrder(state_.SettingsWord, order);
+    WriteSettings(
+        [this] { link_.WriteParam16(link::address::kSettingsWord, state_.SettingsWord); });
+}
+
+void PanelSession::PrintPressed() {
+    if (Busy()) return;
+    operation_ = Operation::Writing;
+    view_.LockControls();
+    link_.Transact("A2", 0, 0);
+    view_.UnlockControls();
+    operation_ = Operation::None;
+    view_.OperationEnded();
+}
+
+}  // namespace brantor::panel
