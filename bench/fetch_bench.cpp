@@ -23,24 +23,16 @@
 #include "link/link.h"
 #include "panel/panel_session.h"
 #include "platform/settings_store.h"
-#include "platform/ui.h"
 #include "state/app_state.h"
+
+#include "no_ui.h"
 
 namespace {
 
 using namespace brantor;
 using Clock = std::chrono::steady_clock;
 
-class NoUi : public platform::Ui {
-  public:
-    platform::Button MessageBox(const QString& text, const QString&, platform::Buttons,
-                                platform::Icon) override {
-        std::fprintf(stderr, "unexpected message: %s\n", qPrintable(text));
-        return platform::Button::Ok;
-    }
-    QString InputBox(const QString&, const QString&) override { return {}; }
-    void Beep() override {}
-};
+using bench::NoUi;
 
 // The panel without a window: nothing is shown.
 class NoView : public panel::PanelView {

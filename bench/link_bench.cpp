@@ -27,8 +27,9 @@
 
 #include "link/link.h"
 #include "platform/settings_store.h"
-#include "platform/ui.h"
 #include "state/app_state.h"
+
+#include "no_ui.h"
 
 namespace {
 
@@ -41,16 +42,7 @@ constexpr char kStatusReply[] = "!xx00104F\r\n:RETORE2F\r\n";
 constexpr int kWarmUp = 500;
 constexpr int kMeasured = 20000;
 
-class NoUi : public platform::Ui {
-  public:
-    platform::Button MessageBox(const QString& text, const QString&, platform::Buttons,
-                                platform::Icon) override {
-        std::fprintf(stderr, "unexpected message: %s\n", qPrintable(text));
-        return platform::Button::Ok;
-    }
-    QString InputBox(const QString&, const QString&) override { return {}; }
-    void Beep() override {}
-};
+using bench::NoUi;
 
 struct Pty {
     Pty() {

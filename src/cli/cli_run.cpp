@@ -53,8 +53,7 @@ Outcome ReadMeasurement(link::Link& link, platform::SettingsStore& settings,
     query.newest = request.newest;
     query.slot = request.slot;
     query.variant9600 = link.Variant9600();
-    query.twelveHourClock = (*word & 0x0002) != 0;
-    query.monthFirstDate = (*word & 0x0004) != 0;
+    query.settingsWord = *word;
     query.demoCurrent = Stored(settings, link::address::kSetCurrent);
     query.demoClampSensitivityRaw = Stored(settings, link::address::kClampSensitivity);
     const std::optional<records::MeasurementRecord> record =

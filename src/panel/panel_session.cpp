@@ -12,12 +12,8 @@ namespace {
 
 namespace address = link::address;
 
-// Demo mode plays an instrument with current firmware and a pulse of 1 s rise, 3 s hold and
-// 1 s fall.
+// Demo mode plays an instrument with current firmware.
 constexpr int kDemoFirmware = 999;
-constexpr int kDemoRiseTime = 1000;
-constexpr int kDemoHoldTime = 3000;
-constexpr int kDemoFallTime = 1000;
 
 // The hourglass for as long as the scope lasts.
 class BusyScope {
@@ -47,8 +43,7 @@ void PanelSession::StartDemo() {
     if (!pointer) return;
     const int slot = records::NewestSlot(*pointer);
     const auto stored = [this, slot](records::DemoRecordField field) {
-        return settings_.Read(link::kMirrorSection,
-                              QString::number(records::DemoRecordKey(slot, field)));
+        return settings_.Read(link::kMirrorSection, records::DemoRecordKey(slot, field));
     };
     const DemoValues values = RestoredDemoValues(stored(records::DemoRecordField::Value),
                                                  stored(records::DemoRecordField::Unit),
@@ -68,9 +63,9 @@ void PanelSession::ReadInstrumentSettings() {
     if (link_.DemoMode()) {
         firmware = kDemoFirmware;
         // In demo mode a parameter write reaches only the mirror, which stands in for the memory.
-        link_.WriteParam16(address::kRiseTime, kDemoRiseTime);
-        link_.WriteParam16(address::kHoldTime, kDemoHoldTime);
-        link_.WriteParam16(address::kFallTime, kDemoFallTime);
+        link_.WriteParam16(address::kRiseTime, records::kDemoRiseTime);
+        link_.WriteParam16(address::kHoldTime, records::kDemoHoldTime);
+        link_.WriteParam16(address::kFallTime, records::kDemoFallTime);
     } else {
         if (!link_.Transact("A3", 0, 0)) {
             // No instrument: the panel keeps what it shows and reads nothing.

@@ -12,7 +12,6 @@
 #include "panel/panel_timers.h"
 #include "panel/settings_word.h"
 #include "panel/status_lamps.h"
-#include "records/read_record.h"
 
 namespace brantor::link {
 class InstrumentLink;
@@ -126,8 +125,7 @@ class PanelSession {
     bool Busy() const { return operation_ != Operation::None; }
     // The panel is to close: a running continuous measurement is asked to stop.
     void RequestStop();
-    // The current record, as the last ReadRecord left it.
-    const records::MeasurementRecord& Record() const { return record_; }
+
     // One status poll: "TB", and the lamps set from the answer.
     void PollStatus();
     // A status tick of a measurement: the activity lamp blinks, the status is polled and the
@@ -142,6 +140,8 @@ class PanelSession {
     enum class Operation { None, Measurement, Writing };
 
     void ReadSettingsParameters();
+    // The settings word once a read of it has succeeded.
+    std::optional<int> KnownSettingsWord() const;
     bool Continuous() const;
     void RunContinuous();
     void RunSingle();
@@ -162,7 +162,6 @@ class PanelSession {
     QColor activity_;
     std::chrono::milliseconds statusInterval_{500};
     Operation operation_ = Operation::None;
-    records::MeasurementRecord record_;
     // The simulated pulse: 0 rising or idle, 1 risen, 2 holding or falling, 3 fallen.
     int demoState_ = 0;
     bool demoHoldElapsed_ = false;

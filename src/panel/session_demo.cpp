@@ -14,10 +14,9 @@
 namespace brantor::panel {
 namespace {
 
-using namespace std::chrono_literals;
-
-constexpr auto kRampTime = 1000ms;
-constexpr auto kHoldTime = 3000ms;
+// The simulated current rises and falls in the rise time, and holds for the hold time.
+constexpr std::chrono::milliseconds kRampTime{records::kDemoRiseTime};
+constexpr std::chrono::milliseconds kHoldTime{records::kDemoHoldTime};
 
 constexpr int kMicroOhmRange = 0x02;
 constexpr int kMilliOhmRange = 0x04;
@@ -55,8 +54,7 @@ void PanelSession::FileSimulatedRecord() {
 
     const QDateTime now = QDateTime::currentDateTime();
     const auto store = [this, slot](records::DemoRecordField field, const QString& text) {
-        settings_.Write(link::kMirrorSection, QString::number(records::DemoRecordKey(slot, field)),
-                        text);
+        settings_.Write(link::kMirrorSection, records::DemoRecordKey(slot, field), text);
     };
     using Field = records::DemoRecordField;
     // The shortest text that reads back as the same number, with a point on every system.

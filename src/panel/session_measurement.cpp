@@ -5,6 +5,7 @@
 #include "link/instrument_link.h"
 #include "panel/panel_session.h"
 #include "records/number_pattern.h"
+#include "records/read_record.h"
 
 namespace brantor::panel {
 namespace {
@@ -19,9 +20,13 @@ constexpr auto kCountdownTick = 1000ms;
 
 }  // namespace
 
+std::optional<int> PanelSession::KnownSettingsWord() const {
+    return state_.SettingsWordKnown ? std::optional(state_.SettingsWord) : std::nullopt;
+}
+
 // Continuous mode is the instrument's, and unknown until its settings word has been read.
 bool PanelSession::Continuous() const {
-    return state_.SettingsWordKnown && (state_.SettingsWord & settings_bit::kContinuousMode) != 0;
+    return (KnownSettingsWord().value_or(0) & settings_bit::kContinuousMode) != 0;
 }
 
 void PanelSession::StartPressed() {
@@ -156,10 +161,7 @@ bool PanelSession::FetchRecord() {
     records::RecordQuery query;
     query.newest = true;
     query.variant9600 = link_.Variant9600();
-    // An unknown settings word gives the 24-hour, day-month-year texts.
-    const int word = state_.SettingsWordKnown ? state_.SettingsWord : 0;
-    query.twelveHourClock = (word & settings_bit::kTwelveHourClock) != 0;
-    query.monthFirstDate = (word & settings_bit::kMonthDayDate) != 0;
+    query.settingsWord = KnownSettingsWord();
     query.demoCurrent = state_.DemoCurrent;
     query.demoClampSensitivityRaw = state_.ClampSensitivityRaw;
     const std::optional<records::MeasurementRecord> record =
@@ -169,8 +171,7 @@ bool PanelSession::FetchRecord() {
         view_.TellRecordNotRead();
         return false;
     }
-    record_ = *record;
-    const records::LastMeasurement& last = *record_.Last;
+    const records::LastMeasurement& last = *record->Last;
     if (last.ClampSensitivityRaw) {
         state_.ClampSensitivityRaw = *last.ClampSensitivityRaw;
         view_.ShowClampSensitivity(
@@ -182,15 +183,14 @@ bool PanelSession::FetchRecord() {
         if (read) *kept = *read;
     }
 
-    const QString current = QString::number(record_.MeasCurrent);
-    view_.ShowMeasuringCurrent(current);
-    view_.ShowResistance(record_.ValueText);
+    view_.ShowMeasuringCurrent(QString::number(record->MeasCurrent));
+    view_.ShowResistance(record->ValueText);
     const QString clampCurrent = ClampCurrentText();
     view_.ShowClampCurrent(clampCurrent);
 
     if (state_.ProfileBase.isEmpty()) return true;  // no profile open
-    view_.InsertMeasurementRow(records::MeasurementRow(state_.NextMeasurementNo, record_,
-                                                       record_.ValueText, current, clampCurrent));
+    view_.InsertMeasurementRow(
+        records::MeasurementRow(state_.NextMeasurementNo, *record, clampCurrent));
     state_.DataChanged = true;
     ++state_.NextMeasurementNo;
     return true;

@@ -15,11 +15,9 @@ const QString kDefaultClampSensitivity = QStringLiteral("10.00");
 }  // namespace
 
 void PanelSession::ValidatePreset(int row, const QString& text) {
-    const std::optional<int> word =
-        state_.SettingsWordKnown ? std::optional(state_.SettingsWord) : std::nullopt;
     const std::size_t index = static_cast<std::size_t>(row);
     if (const std::optional<int> preset =
-            ValidatedPreset(text, PresetLimit(link_.DemoMode(), word)))
+            ValidatedPreset(text, PresetLimit(link_.DemoMode(), KnownSettingsWord())))
         state_.PresetCurrent[index] = *preset;
     view_.ShowPreset(row, QString::number(state_.PresetCurrent[index]));
 }
@@ -42,10 +40,11 @@ void PanelSession::PresetPressed(int row, bool immediateStart) {
     operation_ = Operation::None;
     if (immediateStart) {
         if (Continuous()) view_.SetStartEnabled(true);
-        RunMeasurement();
+        RunMeasurement();  // ends with its own OperationEnded
+    } else {
+        view_.OperationEnded();
     }
     view_.UnlockControls();
-    view_.OperationEnded();
 }
 
 void PanelSession::WriteSettings(const std::function<void()>& writes) {

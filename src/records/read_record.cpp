@@ -14,6 +14,10 @@ namespace {
 
 namespace address = link::address;
 
+// Bits of the settings word that shape the texts of a record.
+constexpr int kTwelveHourClockBit = 0x0002;
+constexpr int kMonthFirstDateBit = 0x0004;
+
 // Item of "T9" that answers the temperature, and what demo mode answers: 25.0 °C.
 constexpr int kTemperatureItem = 3;
 constexpr int kDemoTemperature = 250;
@@ -23,9 +27,6 @@ constexpr int kDemoAlpha = 380;
 constexpr int kDemoVoltageEut = 6000;
 constexpr int kDemoVoltageClamp = 1500;
 constexpr int kDemoVoltageShunt = 4500;
-constexpr int kDemoRiseTime = 1000;
-constexpr int kDemoHoldTime = 3000;
-constexpr int kDemoFallTime = 1000;
 constexpr int kDemoSerialNumber = 999;
 
 std::optional<int> Read16(link::InstrumentLink& link, int parameter) {
@@ -82,8 +83,7 @@ LastMeasurement ReadLastMeasurement(link::InstrumentLink& link) {
 
 // A key of a simulated record; absent or not a number counts as 0.
 double StoredNumber(const platform::SettingsStore& mirror, int slot, DemoRecordField field) {
-    const QString text =
-        mirror.Read(link::kMirrorSection, QString::number(DemoRecordKey(slot, field)));
+    const QString text = mirror.Read(link::kMirrorSection, DemoRecordKey(slot, field));
     return platform::ParseNumber(text, QLocale::c()).value_or(0);
 }
 
@@ -96,9 +96,9 @@ void TakeSimulatedRecord(const platform::SettingsStore& mirror, const RecordQuer
     };
     record.ValueText =
         DemoValueText(StoredNumber(mirror, slot, DemoRecordField::Value), record.ValueText);
-    fields.milliOhm = mirror.Read(link::kMirrorSection,
-                                  QString::number(DemoRecordKey(slot, DemoRecordField::Unit))) ==
-                      QStringLiteral("mOhm");
+    fields.milliOhm =
+        mirror.Read(link::kMirrorSection, DemoRecordKey(slot, DemoRecordField::Unit)) ==
+        QStringLiteral("mOhm");
     fields.current = number(DemoRecordField::Current);
     fields.minute = number(DemoRecordField::Minute);
     fields.hour = number(DemoRecordField::Hour);
@@ -120,16 +120,16 @@ std::optional<std::int32_t> ReadClampVoltage(link::InstrumentLink& link) {
     return ReadVoltage(link, "B5", "B4");
 }
 
-QStringList MeasurementRow(int number, const MeasurementRecord& record, const QString& valueText,
-                           const QString& currentText, const QString& clampCurrentText) {
+QStringList MeasurementRow(int number, const MeasurementRecord& record,
+                           const QString& clampCurrentText) {
     const LastMeasurement last = record.Last.value_or(LastMeasurement{});
     return {QStringLiteral("Mp:%1 ").arg(number),
             record.DateText,
             record.TimeText,
-            valueText,
+            record.ValueText,
             record.IsMilliOhm ? QStringLiteral("mOhm") : QStringLiteral("uOhm"),
             last.SetCurrent ? QString::number(*last.SetCurrent) : QString(),
-            currentText,
+            QString::number(record.MeasCurrent),
             Shown(last.ClampSensitivityRaw, 100, u"#0.#0"),
             clampCurrentText,
             Shown(last.AlphaRaw, 100000, u"0.####0"),
@@ -168,8 +168,10 @@ std::optional<MeasurementRecord> ReadRecord(link::InstrumentLink& link,
     if (link.DemoMode()) TakeSimulatedRecord(mirror, query, record, fields);
     record.IsMilliOhm = fields.milliOhm;
     record.MeasCurrent = fields.current;
-    record.TimeText = TimeText(fields.hour, fields.minute, query.twelveHourClock);
-    record.DateText = DateText(fields.day, fields.month, fields.year, query.monthFirstDate);
+    const int word = query.settingsWord.value_or(0);
+    record.TimeText = TimeText(fields.hour, fields.minute, (word & kTwelveHourClockBit) != 0);
+    record.DateText =
+        DateText(fields.day, fields.month, fields.year, (word & kMonthFirstDateBit) != 0);
     record.Empty = IsEmpty(fields, query.variant9600);
     return record;
 }

@@ -55,8 +55,9 @@ struct RecordQuery {
     bool newest = true;
     int slot = 0;  // when not the newest
     bool variant9600 = true;
-    bool twelveHourClock = false;  // bits 1 and 2 of the settings word
-    bool monthFirstDate = false;
+    // The instrument's settings word (parameter 1) for the time and date texts; while it is
+    // unknown they take the 24-hour, day-first forms.
+    std::optional<int> settingsWord = std::nullopt;
     // Demo mode: the set current and the clamp sensitivity of the simulated measurement.
     int demoCurrent = 0;
     int demoClampSensitivityRaw = 0;
@@ -69,10 +70,10 @@ std::optional<std::int32_t> ReadClampVoltage(link::InstrumentLink& link);
 // The row of the measurement list for a record: "Mp:n " and the sub-items date, time, value,
 // unit, set current, measuring current, clamp sensitivity, clamp current, temperature
 // coefficient, temperature, the three voltages, the three pulse times, serial number and an
-// empty comment. The value, the current and the clamp current are the displays' texts; a
-// quantity of the last measurement that was not read stays empty.
-QStringList MeasurementRow(int number, const MeasurementRecord& record, const QString& valueText,
-                           const QString& currentText, const QString& clampCurrentText);
+// empty comment. The clamp current is its display's text; a quantity of the last measurement
+// that was not read stays empty.
+QStringList MeasurementRow(int number, const MeasurementRecord& record,
+                           const QString& clampCurrentText);
 
 // Reads a record from the instrument, or in demo mode from the simulated records of the
 // mirror. Nothing when a read of the record pointer, of the slot's words or of the serial

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace brantor::records {
 
 // The slot of the newest record: the record pointer (parameter 31) names the slot the next
@@ -21,8 +23,14 @@ enum class DemoRecordField {
     Year = 7,  // year - 2000
 };
 
-inline int DemoRecordKey(int slot, DemoRecordField field) {
-    return 9000 + 8 * slot + static_cast<int>(field);
+// The key of a field of simulated record n in the "EEPROM" section: 9000 + 8 n + field.
+inline QString DemoRecordKey(int slot, DemoRecordField field) {
+    return QString::number(9000 + 8 * slot + static_cast<int>(field));
 }
+
+// The pulse of demo mode's simulated instrument, in ms: 1 s rise, 3 s hold, 1 s fall.
+inline constexpr int kDemoRiseTime = 1000;
+inline constexpr int kDemoHoldTime = 3000;
+inline constexpr int kDemoFallTime = 1000;
 
 }  // namespace brantor::records

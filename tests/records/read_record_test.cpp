@@ -65,8 +65,7 @@ TEST_F(ReadRecordTest, TheNewestRecordOfAnInstrumentAt115200) {
 TEST_F(ReadRecordTest, AnOlderSlotOfAnInstrumentAt9600WithTheSettingsWordsClock) {
     FileExampleAt(5, true);
     const std::optional<MeasurementRecord> record =
-        ReadRecord(link, settings.store,
-                   {.newest = false, .slot = 5, .twelveHourClock = true, .monthFirstDate = true});
+        ReadRecord(link, settings.store, {.newest = false, .slot = 5, .settingsWord = 0x0006});
 
     ASSERT_TRUE(record);
     EXPECT_EQ(link.frames, (QStringList{"T0 130", "T2 0", "T0 131", "T2 0", "T0 132", "T2 0",

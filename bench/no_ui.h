@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdio>
+
+#include "platform/ui.h"
+
+namespace brantor::bench {
+
+// The benchmarks expect no message: one that comes is reported on standard error.
+class NoUi : public platform::Ui {
+  public:
+    platform::Button MessageBox(const QString& text, const QString&, platform::Buttons,
+                                platform::Icon) override {
+        std::fprintf(stderr, "unexpected message: %s\n", qPrintable(text));
+        return platform::Button::Ok;
+    }
+    QString InputBox(const QString&, const QString&) override { return {}; }
+    void Beep() override {}
+};
+
+}  // namespace brantor::bench
