@@ -1,6 +1,8 @@
 #include <QApplication>
 
 #include "link/link.h"
+#include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/qt_ui.h"
 #include "platform/settings_store.h"
 #include "services/services.h"
@@ -14,8 +16,10 @@ int main(int argc, char** argv) {
     platform::SettingsStore settings;
     state::AppState state;
     platform::QtUi ui;
+    platform::DiskFiles files;
+    platform::SystemClock clock;
     link::Link link(state, ui, settings, platform::Timing());
-    shell::Frm_Haupt window(Services{state, link, settings, ui});
+    shell::Frm_Haupt window(Services{state, link, settings, ui, files, clock});
 
     window.Load();
     window.show();

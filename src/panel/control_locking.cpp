@@ -43,10 +43,10 @@ void Frm_VELTRA::UnlockControls() {
     DisableWhatIsNotYetAvailable();
 }
 
-// Profiles, printing and the instrument's memory come next; until then their menu entries must
-// not look as if they worked.
+// Printing and the instrument's memory come next; until then their menu entries must not look
+// as if they worked.
 QList<QObject*> Frm_VELTRA::NotYetAvailable() const {
-    return {mnu_newbraker, mnu_openbreaker, mnu_Print, Mnu_Save, mnu_readeeprom, mnu_clear};
+    return {mnu_Print, mnu_readeeprom, mnu_clear};
 }
 
 void Frm_VELTRA::DisableWhatIsNotYetAvailable() {

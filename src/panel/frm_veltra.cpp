@@ -95,6 +95,8 @@ Frm_VELTRA::Frm_VELTRA(Services services, PanelState& state, QWidget* owner)
     for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
     CreateMeasurementHandlers();
     CreateSettingsHandlers();
+    CreateListHandlers();
+    CreateFileMenuHandlers();
 
     ResizeToDesign();
 }

@@ -22,6 +22,11 @@ class QMenuBar;
 class QPushButton;
 class QRadioButton;
 class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace brantor::records {
+struct ProfileHeader;
+}
 
 namespace brantor::panel {
 
@@ -50,6 +55,15 @@ class Frm_VELTRA : public QDialog, private PanelView {
 
     // Checks the text of Txt_Zyklus and takes it as the cycle time.
     void ValidateCycleTime();
+
+    // The test object's profile (profile_menu.cpp), by the File menu's entries.
+    void NewProfile();
+    void OpenProfile();
+    void SaveProfile();
+    // Offers to save changed lists; false when the operator wanted them saved and they were not
+    // (the write failed or no profile was created for them): whatever was to follow must not
+    // throw them away.
+    bool ConfirmSaveChanges();
 
     PanelState& State() { return state_; }
     PanelSession& Session() { return session_; }
@@ -172,7 +186,33 @@ class Frm_VELTRA : public QDialog, private PanelView {
     void SetUpLists();
     void ShowDateControls();
     void PlaceWindow();
+    void StorePresets();
     void Unload();
+
+    // The lists of the test object (test_object_lists.cpp).
+    void CreateListHandlers();
+    bool HandleListEvent(QObject* watched, QEvent* event);
+    void CommentListClicked();
+    void EditCommentLine(QTreeWidgetItem* row);
+    void EditMeasurement(QTreeWidgetItem* row);
+    void DeleteSelectedRow(QTreeWidget& list);
+    bool IsNewLineRow(QTreeWidgetItem* row) const;
+    // The new-line row of the comment list after the last: the next number, no comment.
+    void AddNewLineRow();
+    // A row at the end of the comment list, titled NextCommentNo.
+    void AppendCommentRow(const QString& comment);
+    // The comment lines that are saved (without the new-line row), and the measurement rows.
+    QStringList CommentLines() const;
+    QList<QStringList> MeasurementRows() const;
+    bool ListsEmpty() const;
+
+    // The profile's files (profile_menu.cpp).
+    void ClearProfile();
+    void ReadProfile();
+    bool WriteProfileData();
+    bool CreateProfileForLists();
+    void ShowHeader(const records::ProfileHeader& header);
+    QString ByLanguage(const char* german, const char* english) const;
 
     // What the session shows (panel_startup.cpp, status_display.cpp).
     void ShowBusy(bool busy) override;
@@ -211,6 +251,7 @@ class Frm_VELTRA : public QDialog, private PanelView {
     void ShowDateOrder(DateOrder order) override;
     // The presets, the clamp sensitivity and the switches (measurement_cycle.cpp).
     void CreateSettingsHandlers();
+    void CreateFileMenuHandlers();
 
     Services services_;
     PanelState& state_;

@@ -100,6 +100,7 @@ void Frm_VELTRA::SetUpLists() {
         }
     }
     state_.ProfileBase.clear();
+    state_.ProfileOpen = false;
     state_.DataChanged = false;
     state_.NextCommentNo = 1;
     state_.NextMeasurementNo = 1;
@@ -194,11 +195,20 @@ void Frm_VELTRA::done(int result) {
         closeRequested_ = true;
         return;
     }
+    // Before anything of the shut-down: lists the operator asked to save and that could not be
+    // saved keep the panel open.
+    closeRequested_ = false;
+    if (!ConfirmSaveChanges()) return;
     Unload();
     QDialog::done(result);
 }
 
 void Frm_VELTRA::Unload() {
+    StorePresets();
+    services_.link.SetDemoMode(false);
+}
+
+void Frm_VELTRA::StorePresets() {
     platform::SettingsStore& settings = services_.settings;
     for (int row = 0; row < kPresetRows; ++row) {
         settings.Write(kPresetSection, ImmediateStartKey(row),
@@ -206,8 +216,6 @@ void Frm_VELTRA::Unload() {
     }
     for (int row = 0; row < kPresetRows; ++row)
         settings.Write(kPresetSection, PresetKey(row), state_.PresetCurrent[row]);
-    services_.link.SetDemoMode(false);
-    // Offering to save changed lists comes here, once the lists can be changed and saved.
 }
 
 }  // namespace brantor::panel

@@ -34,7 +34,8 @@ struct PanelState {
     int DemoStatusWord = 0;  // what "TB" answers in demo mode
 
     // The test object documented in the lists.
-    QString ProfileBase;  // empty: no profile open
+    QString ProfileBase;       // path of its files without extension; empty before one is chosen
+    bool ProfileOpen = false;  // its header has been read: the header labels show it
     bool DataChanged = false;
     int NextCommentNo = 1;
     int NextMeasurementNo = 1;

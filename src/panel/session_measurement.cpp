@@ -188,7 +188,7 @@ bool PanelSession::FetchRecord() {
     const QString clampCurrent = ClampCurrentText();
     view_.ShowClampCurrent(clampCurrent);
 
-    if (state_.ProfileBase.isEmpty()) return true;  // no profile open
+    if (!state_.ProfileOpen) return true;
     view_.InsertMeasurementRow(
         records::MeasurementRow(state_.NextMeasurementNo, *record, clampCurrent));
     state_.DataChanged = true;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "link/link.h"
+#include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/settings_store.h"
 #include "platform/ui.h"
 #include "state/app_state.h"
@@ -14,6 +16,8 @@ struct Services {
     link::Link& link;
     platform::SettingsStore& settings;
     platform::Ui& ui;
+    platform::Files& files;
+    const platform::Clock& clock;
 };
 
 }  // namespace brantor

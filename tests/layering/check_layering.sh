@@ -11,7 +11,7 @@ declare -A allowed=(
   [wire]="wire"
   [platform]="platform state"
   [link]="link platform state wire"
-  [records]="records link platform state wire"
+  [records]="records services link platform state wire"
   [services]="services link platform state wire"
   [panel]="panel records services link platform state wire"
   [shell]="shell panel records services link platform state wire"
@@ -19,7 +19,8 @@ declare -A allowed=(
   [cli]="cli records link platform state wire"
   [tools/sim]="wire platform state"
 )
-# Folders without windows, whose code must not include Qt Widgets.
+# Folders whose code must not include Qt Widgets; in records only its windows (frm_*) and their
+# folder lists may.
 widget_free=(state wire link records cli tools/sim)
 
 status=0
@@ -41,8 +42,8 @@ for folder in "${widget_free[@]}"; do
   dir=$root/src/$folder
   [ "$folder" = tools/sim ] && dir=$root/tools/sim
   [ -d "$dir" ] || continue
-  if grep -rnE '#include <(QtWidgets/)?(QWidget|QApplication|QDialog|QMainWindow|QMessageBox|QLabel|QPushButton|QAction|QMenu)' "$dir"; then
-    echo "Widgets in $folder, which has no windows"
+  if grep -rnE --exclude='frm_*' --exclude='folder_lists.*' '#include <(QtWidgets/)?(QWidget|QApplication|QDialog|QMainWindow|QMessageBox|QLabel|QPushButton|QAction|QMenu)' "$dir"; then
+    echo "Widgets in $folder outside its windows"
     status=1
   fi
 done

@@ -24,9 +24,11 @@
 #include "link/link.h"
 #include "panel/frm_veltra.h"
 #include "panel/shapes.h"
+#include "platform/files.h"
 #include "platform/wait.h"
 #include "services/services.h"
 #include "state/app_state.h"
+#include "support/fixed_clock.h"
 #include "support/qt_printers.h"
 #include "support/scripted_ui.h"
 #include "support/sim_process.h"
@@ -117,8 +119,8 @@ class PanelTest : public ::testing::Test {
     }
 
     std::unique_ptr<Frm_VELTRA> OpenPanel() {
-        auto panel = std::make_unique<Frm_VELTRA>(Services{app, *link, settings.store, ui},
-                                                  panelState, nullptr);
+        auto panel = std::make_unique<Frm_VELTRA>(
+            Services{app, *link, settings.store, ui, files, clock}, panelState, nullptr);
         panel->Load();
         return panel;
     }
@@ -131,6 +133,8 @@ class PanelTest : public ::testing::Test {
 
     state::AppState app;
     testing_support::ScriptedUi ui;
+    platform::DiskFiles files;
+    testing_support::FixedClock clock;
     testing_support::TempSettings settings;
     std::unique_ptr<link::Link> link;
     PanelState panelState;
@@ -515,6 +519,7 @@ TEST_F(PanelTest, LoadStartsFromACleanMeasurementState) {
     panelState.NextMeasurementNo = 9;
     panelState.NextCommentNo = 4;
     panelState.ProfileBase = "old";
+    panelState.ProfileOpen = true;
 
     const auto panel = OpenPanel();
 
@@ -530,6 +535,7 @@ TEST_F(PanelTest, LoadStartsFromACleanMeasurementState) {
     EXPECT_EQ(panelState.NextMeasurementNo, 1);
     EXPECT_EQ(panelState.NextCommentNo, 1);
     EXPECT_TRUE(panelState.ProfileBase.isEmpty());
+    EXPECT_FALSE(panelState.ProfileOpen);
     EXPECT_TRUE(panel->Opt_Single->isChecked());
     EXPECT_FALSE(panel->Opt_Automatic->isChecked());
     for (const QLabel* label : {panel->Lbl_Restart, panel->Lbl_TimeToAutostart, panel->Lbl_Sec})
@@ -903,7 +909,9 @@ class PanelMeasurementTest : public PanelTest {
         WriteInstrument({{1, settingsWord}, {21, 100}, {22, 200}, {23, 100}});
         panel = OpenPanel();
         panel->show();
-        panelState.ProfileBase = "breaker";  // a profile is open: records are listed
+        // A profile is open: records are listed.
+        panelState.ProfileBase = settings.dir.filePath("breaker");
+        panelState.ProfileOpen = true;
     }
 
     // Presses Start/Stop and waits until the measurement has ended.
@@ -986,7 +994,8 @@ TEST_F(PanelMeasurementTest, DemoModeListsTheSimulatedRecord) {
     EnterDemoMode();
     panel = OpenPanel();
     panel->show();
-    panelState.ProfileBase = "breaker";
+    panelState.ProfileBase = settings.dir.filePath("breaker");
+    panelState.ProfileOpen = true;
     // Shorter than the 1, 3 and 1 s the demo start stored; Start/Stop reads them again.
     for (const char* key : {"21", "22", "23"}) WriteMirror(key, "100");
     panel->Txt_DemoWiderstand->setText("12.5");

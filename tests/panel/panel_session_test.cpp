@@ -336,7 +336,7 @@ class MeasurementTest : public PanelSessionTest {
         link.memory[21] = 1000;
         link.memory[22] = 3000;
         link.memory[23] = 1000;
-        state.ProfileBase = "breaker";  // a profile is open: records are listed
+        state.ProfileOpen = true;  // records are listed
         state.NextMeasurementNo = 3;
     }
 
@@ -381,7 +381,7 @@ TEST_F(MeasurementTest, ASingleMeasurementFetchesTheRecordAfterThePulse) {
 }
 
 TEST_F(MeasurementTest, NoProfileNoRow) {
-    state.ProfileBase.clear();
+    state.ProfileOpen = false;
     session.StartPressed();
     EXPECT_TRUE(view.shown.contains("resistance 1.234"));
     EXPECT_TRUE(view.rows.isEmpty());

@@ -14,11 +14,13 @@
 
 #include "link/link.h"
 #include "panel/frm_veltra.h"
+#include "platform/files.h"
 #include "services/services.h"
 #include "shell/connection_sequence.h"
 #include "shell/frm_haupt.h"
 #include "shell/startup_messages.h"
 #include "state/app_state.h"
+#include "support/fixed_clock.h"
 #include "support/modal_answer.h"
 #include "support/scripted_ui.h"
 #include "support/sim_process.h"
@@ -86,8 +88,8 @@ class ConnectionSequenceTest : public ::testing::Test {
         link = std::make_unique<link::Link>(app, ui, settings.store, platform::Timing(0.5),
                                             [device](int) { return device; });
         link->OpenPort9600();
-        sequence = std::make_unique<ConnectionSequence>(Services{app, *link, settings.store, ui},
-                                                        mainWindow, MenuItems());
+        sequence = std::make_unique<ConnectionSequence>(
+            Services{app, *link, settings.store, ui, files, clock}, mainWindow, MenuItems());
         if (withFirmwareWindow) {
             sequence->SetFirmwareWindow(
                 [this] { events.push_back(QStringLiteral("firmware %1").arg(app.FirmwareCode)); });
@@ -111,6 +113,8 @@ class ConnectionSequenceTest : public ::testing::Test {
 
     state::AppState app;
     testing_support::ScriptedUi ui;
+    platform::DiskFiles files;
+    testing_support::FixedClock clock;
     testing_support::TempSettings settings;
     QMainWindow mainWindow;
     QAction menuItem{"&Fernsteuerung"};
@@ -254,12 +258,14 @@ TEST_F(ConnectionSequenceTest, ThePanelKeepsItsStateFromOneOpeningToTheNext) {
 TEST(MainWindowRemoteControl, TheMenuItemOpensThePanel) {
     state::AppState app;
     testing_support::ScriptedUi ui;
+    platform::DiskFiles files;
+    testing_support::FixedClock clock;
     testing_support::TempSettings settings;
     SimProcess sim;
     settings.store.Write("Ports", "COM1", sim.DevicePath());
     settings.store.Write("Optionen", "Sprache", "2");
     link::Link link(app, ui, settings.store, platform::Timing(0.5));
-    Frm_Haupt window(Services{app, link, settings.store, ui});
+    Frm_Haupt window(Services{app, link, settings.store, ui, files, clock});
     window.Load();
     window.show();
     window.ProbePort();

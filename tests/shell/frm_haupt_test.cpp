@@ -11,11 +11,13 @@
 #include <map>
 
 #include "link/link.h"
+#include "platform/files.h"
 #include "platform/screen_metrics.h"
 #include "services/services.h"
 #include "shell/frm_haupt.h"
 #include "shell/startup_messages.h"
 #include "state/app_state.h"
+#include "support/fixed_clock.h"
 #include "support/pty_peer.h"
 #include "support/scripted_ui.h"
 #include "support/temp_settings.h"
@@ -63,9 +65,11 @@ class FrmHauptTest : public ::testing::Test {
     PtyPeer peer;
     state::AppState app;
     testing_support::ScriptedUi ui;
+    platform::DiskFiles files;
+    testing_support::FixedClock clock;
     testing_support::TempSettings settings;
     link::Link link{app, ui, settings.store, platform::Timing()};
-    shell::Frm_Haupt window{Services{app, link, settings.store, ui}};
+    shell::Frm_Haupt window{Services{app, link, settings.store, ui, files, clock}};
 };
 
 const QStringList kGermanCaptions = {
@@ -225,7 +229,7 @@ TEST_F(FrmHauptTest, LanguageChoosesCaptionsAndMessages) {
         SCOPED_TRACE(c.stored);
         settings.store.Write("Optionen", "Sprache", c.stored);
         // A fresh window each time: the captions of a previous case must not carry over.
-        shell::Frm_Haupt fresh(Services{app, link, settings.store, ui});
+        shell::Frm_Haupt fresh(Services{app, link, settings.store, ui, files, clock});
         fresh.Load();
         EXPECT_EQ(app.Language, c.language);
         EXPECT_EQ(app.Messages, c.messages);

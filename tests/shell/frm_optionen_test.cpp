@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "link/link.h"
+#include "platform/files.h"
 #include "platform/screen_metrics.h"
 #include "services/services.h"
 #include "shell/frm_haupt.h"
@@ -21,6 +22,7 @@
 #include "shell/options_texts.h"
 #include "shell/startup_messages.h"
 #include "state/app_state.h"
+#include "support/fixed_clock.h"
 #include "support/modal_answer.h"
 #include "support/pty_peer.h"
 #include "support/scripted_ui.h"
@@ -39,7 +41,7 @@ class FrmOptionenTest : public ::testing::Test {
   protected:
     std::unique_ptr<Frm_Optionen> OpenDialog() {
         auto dialog = std::make_unique<Frm_Optionen>(
-            Services{app, link, settings.store, ui}, mainWindow,
+            Services{app, link, settings.store, ui, files, clock}, mainWindow,
             shell::SerialDeviceQueries{[this] { return systemDevices; },
                                        [this](const QString& path) {
                                            const auto found = accessByDevice.find(path);
@@ -63,9 +65,11 @@ class FrmOptionenTest : public ::testing::Test {
     PtyPeer otherPeer;
     state::AppState app;
     testing_support::ScriptedUi ui;
+    platform::DiskFiles files;
+    testing_support::FixedClock clock;
     testing_support::TempSettings settings;
     link::Link link{app, ui, settings.store, platform::Timing()};
-    shell::Frm_Haupt mainWindow{Services{app, link, settings.store, ui}};
+    shell::Frm_Haupt mainWindow{Services{app, link, settings.store, ui, files, clock}};
     QList<platform::SerialDevice> systemDevices;
     std::map<QString, DeviceAccess> accessByDevice;  // any other device reports as missing
 };

@@ -8,12 +8,14 @@
 #include <map>
 
 #include "link/link.h"
+#include "platform/files.h"
 #include "platform/screen_metrics.h"
 #include "services/services.h"
 #include "shell/frm_haupt.h"
 #include "shell/frm_serial_change.h"
 #include "shell/frm_version.h"
 #include "state/app_state.h"
+#include "support/fixed_clock.h"
 #include "support/modal_answer.h"
 #include "support/pty_peer.h"
 #include "support/scripted_ui.h"
@@ -64,9 +66,11 @@ class FrmVersionTest : public ::testing::Test {
     ParameterMemory memory;
     state::AppState app;
     testing_support::ScriptedUi ui;
+    platform::DiskFiles files;
+    testing_support::FixedClock clock;
     testing_support::TempSettings settings;
     link::Link link{app, ui, settings.store, platform::Timing()};
-    Services services{app, link, settings.store, ui};
+    Services services{app, link, settings.store, ui, files, clock};
 };
 
 TEST_F(FrmVersionTest, LoadShowsThePictureAndTheVersionInTheirPlaces) {
@@ -224,7 +228,7 @@ TEST_F(FrmVersionTest, ChangeSerialWritesNothingWhenTheSerialNumberIsNotRead) {
         if (line.startsWith(":T2")) return Chunks{};  // the read of parameter 34 is not answered
         return memory.Answer(line);
     });
-    shell::Frm_SerialChange service(Services{app, fastLink, settings.store, ui});
+    shell::Frm_SerialChange service(Services{app, fastLink, settings.store, ui, files, clock});
     ASSERT_TRUE(service.Load());
     ASSERT_EQ(fastLink.ReplyValue(), 628);
     service.show();

@@ -5,6 +5,7 @@ namespace brantor::testing_support {
 platform::Button ScriptedUi::MessageBox(const QString& text, const QString& title,
                                         platform::Buttons buttons, platform::Icon icon) {
     messages.append({text, title, buttons, icon});
+    if (onMessage) onMessage();
     if (!buttonAnswers.empty()) {
         const platform::Button answer = buttonAnswers.front();
         buttonAnswers.pop_front();

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <deque>
+#include <functional>
 
 #include "platform/ui.h"
 
@@ -29,6 +30,8 @@ class ScriptedUi : public platform::Ui {
 
     std::deque<platform::Button> buttonAnswers;
     std::deque<QString> inputAnswers;
+    // Runs while each message box is shown, before it is answered.
+    std::function<void()> onMessage;
 
     QList<ShownMessage> messages;
     QList<QString> inputPrompts;  // "title | prompt"

@@ -1,0 +1,145 @@
+// The test object's profile: New, Open and Save of the File menu, the save question, and the
+// three files read into and written from the lists. Changed lists are never thrown away after
+// the operator asked to save them and the save did not happen.
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QTreeWidget>
+
+#include "panel/frm_veltra.h"
+#include "records/frm_new_object.h"
+#include "records/frm_open.h"
+#include "records/profile_store.h"
+#include "records/save_messages.h"
+
+namespace brantor::panel {
+
+void Frm_VELTRA::CreateFileMenuHandlers() {
+    connect(mnu_newbraker, &QAction::triggered, this, &Frm_VELTRA::NewProfile);
+    connect(mnu_openbreaker, &QAction::triggered, this, &Frm_VELTRA::OpenProfile);
+    connect(Mnu_Save, &QAction::triggered, this, &Frm_VELTRA::SaveProfile);
+}
+
+QString Frm_VELTRA::ByLanguage(const char* german, const char* english) const {
+    return state::ByLanguage(services_.state.Language, QString::fromUtf8(german),
+                             QString::fromUtf8(english));
+}
+
+void Frm_VELTRA::NewProfile() {
+    if (!ConfirmSaveChanges()) return;
+    ClearProfile();
+    records::Frm_NewObject dialog(services_, state_.ProfileBase, this);
+    dialog.exec();
+    // Left without creating one, the profile open before is read again from its files.
+    state_.ProfileBase = dialog.ProfileBase();
+    ReadProfile();
+}
+
+void Frm_VELTRA::OpenProfile() {
+    if (!ConfirmSaveChanges()) return;
+    ClearProfile();
+    records::Frm_Open dialog(services_, state_.ProfileBase, this);
+    dialog.exec();
+    // Cancelled, the base is empty and the panel stays without a profile.
+    state_.ProfileBase = dialog.ProfileBase();
+    ReadProfile();
+}
+
+void Frm_VELTRA::SaveProfile() {
+    StorePresets();
+    if (!state_.DataChanged) return;
+    if (WriteProfileData()) state_.DataChanged = false;
+}
+
+bool Frm_VELTRA::ConfirmSaveChanges() {
+    if (!state_.DataChanged) return true;
+    // Nothing to save and nowhere to save it: no question.
+    if (!state_.ProfileOpen && ListsEmpty()) return true;
+    const platform::Button answer = services_.ui.MessageBox(
+        ByLanguage("Es wurden Daten geändert, speichern?", "Data has been changed, save?"),
+        ByLanguage("Geänderte Daten speichern?", "Save changed data?"), platform::Buttons::YesNo,
+        platform::Icon::None);
+    return answer != platform::Button::Yes || WriteProfileData();
+}
+
+void Frm_VELTRA::ClearProfile() {
+    Lsv_Comment->clear();
+    state_.NextCommentNo = 0;
+    Lsv_Measurements->clear();
+    state_.NextMeasurementNo = 1;
+    for (QLabel* label :
+         {Lbl_HdObjectID_Wert, Lbl_HdObjectType_Wert, Lbl_HdOperator_Wert, Lbl_HdName_Wert})
+        label->setText(QStringLiteral("none"));
+    state_.ProfileOpen = false;
+}
+
+void Frm_VELTRA::ReadProfile() {
+    if (state_.ProfileBase.isEmpty()) return;
+    const records::ProfileContents contents =
+        records::ReadProfileFiles(services_.files, state_.ProfileBase);
+    if (contents.header) ShowHeader(*contents.header);
+    if (contents.comments) {
+        state_.NextCommentNo = 1;
+        for (const QString& line : *contents.comments) {
+            AppendCommentRow(line);
+            ++state_.NextCommentNo;
+        }
+        AppendCommentRow({});
+    }
+    if (contents.measurements) {
+        state_.NextMeasurementNo = 1;
+        for (const QStringList& row : *contents.measurements) {
+            Lsv_Measurements->addTopLevelItem(new QTreeWidgetItem(row));
+            ++state_.NextMeasurementNo;
+        }
+    }
+    if (!contents.damagedExtension.isEmpty()) {
+        services_.ui.MessageBox(
+            ByLanguage("Die Datei mit der Erweiterung ", "The file with the extention ") +
+                contents.damagedExtension + ByLanguage(" ist beschädigt", " is corrupt"),
+            ByLanguage("Datei beschädigt!", "File corrupt!"), platform::Buttons::Ok,
+            platform::Icon::Error);
+    }
+}
+
+void Frm_VELTRA::ShowHeader(const records::ProfileHeader& header) {
+    Lbl_HdObjectID_Wert->setText(header.objectId);
+    Lbl_HdObjectType_Wert->setText(header.objectType);
+    Lbl_HdOperator_Wert->setText(header.operatorName);
+    Lbl_HdName_Wert->setText(
+        QDir::toNativeSeparators(state_.ProfileBase + QLatin1String(records::kHeaderExtension)));
+    state_.ProfileOpen = true;
+}
+
+// Into the open profile's files; with none open, into a profile the operator creates for them.
+bool Frm_VELTRA::WriteProfileData() {
+    if (!state_.ProfileOpen) {
+        if (ListsEmpty()) return true;
+        if (!CreateProfileForLists()) return false;
+    }
+    const records::ProfileWrite written = records::WriteProfileFiles(
+        services_.files, state_.ProfileBase, CommentLines(), MeasurementRows());
+    const int language = services_.state.Language;
+    if (written.replaced) records::TellCharactersReplaced(services_.ui, language);
+    if (!written.Succeeded()) records::TellNotSaved(services_.ui, language, written.failedPath);
+    return written.Succeeded();
+}
+
+// The lists stay as they are and become the new profile's.
+bool Frm_VELTRA::CreateProfileForLists() {
+    records::Frm_NewObject dialog(services_, state_.ProfileBase, this);
+    dialog.exec();
+    if (!dialog.Created()) return false;
+    state_.ProfileBase = dialog.ProfileBase();
+    const records::ProfileContents created =
+        records::ReadProfileFiles(services_.files, state_.ProfileBase);
+    ShowHeader(created.header.value_or(records::ProfileHeader{}));
+    if (Lsv_Comment->topLevelItemCount() == 0) {
+        state_.NextCommentNo = 1;
+        AppendCommentRow({});
+    }
+    return true;
+}
+
+}  // namespace brantor::panel

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+namespace brantor::platform {
+
+// Text in the 8-bit character set of the files that move between machines (Windows-1252).
+struct EncodedText {
+    QByteArray bytes;
+    // A character the set cannot hold was written as '?'.
+    bool replaced = false;
+};
+
+EncodedText EncodeWindows1252(QStringView text);
+QString DecodeWindows1252(QByteArrayView bytes);
+
+}  // namespace brantor::platform

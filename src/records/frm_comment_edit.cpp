@@ -1,0 +1,71 @@
+#include "records/frm_comment_edit.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/screen_metrics.h"
+#include "platform/typing_limit.h"
+#include "platform/window_texts.h"
+
+namespace brantor::records {
+namespace {
+
+using platform::Named;
+
+// The comment column of the measurement file takes no more.
+constexpr int kCommentLength = 45;
+// Twips.
+constexpr QSize kWindowSize(5940, 1140);
+constexpr int kWindowOffset = 600;
+
+constexpr platform::WindowText kTexts[] = {
+    {"Frm_CommentEdit", "windowTitle", "Kommentarzeile ändern ...", "Edit comment line ..."},
+    {"But_Cancel", "text", "&Abbrechen", "&Cancel"},
+    {"But_Save", "text", "&Speichern", "&Save"},
+};
+
+}  // namespace
+
+Frm_CommentEdit::Frm_CommentEdit(const state::AppState& app, const QString& comment, QWidget* owner)
+    : QDialog(owner),
+      Txt_Commentline(Named(new QLineEdit(comment, this), "Txt_Commentline")),
+      But_Cancel(Named(new QPushButton(this), "But_Cancel")),
+      But_Save(Named(new QPushButton(this), "But_Save")),
+      comment_(comment) {
+    setObjectName("Frm_CommentEdit");
+    platform::LimitTyping(*Txt_Commentline, kCommentLength);
+    Txt_Commentline->selectAll();
+    Txt_Commentline->setFocus();
+
+    // Only the save button is a default one, so that Enter saves wherever the focus is.
+    But_Cancel->setAutoDefault(false);
+    But_Save->setAutoDefault(false);
+    But_Save->setDefault(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(But_Cancel);
+    buttons->addWidget(But_Save);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Txt_Commentline);
+    layout->addLayout(buttons);
+
+    connect(But_Save, &QPushButton::clicked, this, &Frm_CommentEdit::But_Save_Click);
+    connect(But_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    // Any language but German keeps the design texts, which are the English ones.
+    platform::ApplyWindowTexts(*this, kTexts,
+                               app.Language == state::kGerman ? state::kGerman : state::kEnglish);
+    const platform::ScreenMetrics metrics = platform::MetricsOf(*screen());
+    resize(metrics.ToPixelsCovering(kWindowSize.width()),
+           metrics.ToPixelsCovering(kWindowSize.height()));
+    platform::MoveToTwips(*this, app.WindowX + kWindowOffset, app.WindowY + kWindowOffset);
+}
+
+void Frm_CommentEdit::But_Save_Click() {
+    comment_ = Txt_Commentline->text();
+    accept();
+}
+
+}  // namespace brantor::records

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include "services/services.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace brantor::records {
+
+// Creates a new test object profile: the operator types its header, chooses where it goes, and
+// the object's folder and its three files are created there.
+class Frm_NewObject : public QDialog {
+    Q_OBJECT
+
+  public:
+    Frm_NewObject(Services services, const QString& profileBase, QWidget* owner);
+
+    // The created profile's base path; the one handed in when none was created.
+    QString ProfileBase() const { return profileBase_; }
+    bool Created() const { return created_; }
+
+    QLabel* const Label5;  // what a new profile needs
+    QLabel* const Label6;  // which characters an identification may hold
+    QLabel* const Label1;  // caption of Txt_ObjectID
+    QLabel* const Label2;  // caption of Txt_ObjectType
+    QLabel* const Label3;  // caption of Txt_Operator
+    QLineEdit* const Txt_ObjectID;
+    QLineEdit* const Txt_ObjectType;
+    QLineEdit* const Txt_Operator;
+    QPushButton* const But_Create;
+    QPushButton* const But_Beenden;  // close
+
+  private:
+    void But_Create_Click();
+    void TellInvalidName();
+    bool MayOverwrite();
+
+    Services services_;
+    // German, or English for any other language.
+    int language_;
+    QString profileBase_;
+    bool created_ = false;
+};
+
+}  // namespace brantor::records

@@ -1,0 +1,165 @@
+#include "records/frm_open.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "platform/screen_metrics.h"
+#include "platform/window_texts.h"
+#include "records/profile_names.h"
+#include "records/profile_store.h"
+
+namespace brantor::records {
+namespace {
+
+using platform::Named;
+
+// Twips.
+constexpr QSize kWindowSize(6030, 3435);
+constexpr int kWindowOffset = 600;
+
+constexpr platform::WindowText kTexts[] = {
+    {"Frm_Open", "windowTitle", "Projekt auswählen ...", "Select a project ..."},
+    {"But_Laden", "text", "Projekt öffnen", "&Open project"},
+    {"But_Beenden", "text", "&Beenden", "E&xit"},
+};
+
+}  // namespace
+
+Frm_Open::Frm_Open(Services services, const QString& profileBase, QWidget* owner)
+    : QDialog(owner),
+      Txt_Filename(Named(new QLineEdit(this), "Txt_Filename")),
+      Fle_Filebox(Named(new QListWidget(this), "Fle_Filebox")),
+      Dir_Directorybox(Named(new QTreeWidget(this), "Dir_Directorybox")),
+      Dri_Drivebox(Named(new QComboBox(this), "Dri_Drivebox")),
+      But_Laden(Named(new QPushButton(this), "But_Laden")),
+      But_Beenden(Named(new QPushButton(this), "But_Beenden")),
+      services_(services),
+      language_(services.state.Language == state::kGerman ? state::kGerman : state::kEnglish),
+      lists_(services.files, *Dri_Drivebox, *Dir_Directorybox),
+      profileBase_(profileBase) {
+    setObjectName("Frm_Open");
+    // Enter opens, wherever the focus is.
+    But_Laden->setAutoDefault(false);
+    But_Beenden->setAutoDefault(false);
+    But_Laden->setDefault(true);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(But_Laden);
+    buttons->addWidget(But_Beenden);
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(Txt_Filename, 0, 0);
+    layout->addWidget(Fle_Filebox, 1, 0);
+    layout->addWidget(Dri_Drivebox, 0, 1);
+    layout->addWidget(Dir_Directorybox, 1, 1);
+    layout->addLayout(buttons, 2, 0, 1, 2);
+
+    Load();
+    connect(&lists_, &FolderLists::FolderChosen, this, &Frm_Open::Dir_Directorybox_Change);
+    // The current file follows the keyboard as well as the mouse.
+    connect(Fle_Filebox, &QListWidget::currentItemChanged, this, &Frm_Open::Fle_Filebox_Click);
+    connect(Fle_Filebox, &QListWidget::itemClicked, this, &Frm_Open::Fle_Filebox_Click);
+    connect(Fle_Filebox, &QListWidget::itemDoubleClicked, this, &Frm_Open::Fle_Filebox_DblClick);
+    connect(But_Laden, &QPushButton::clicked, this, &Frm_Open::But_Laden_Click);
+    connect(But_Beenden, &QPushButton::clicked, this, &Frm_Open::But_Beenden_Click);
+}
+
+void Frm_Open::Load() {
+    state::AppState& app = services_.state;
+    platform::ApplyWindowTexts(*this, kTexts, language_);
+    app.ProfileFileName = services_.settings.Read(kPreviousFilenameSection, kKeyFilename);
+    const bool previousPlace = lists_.ShowPreviousPlace(services_.settings, app);
+    ListFiles();
+    // The name stored belongs to the folder stored, not to the home folder shown instead.
+    if (previousPlace) Txt_Filename->setText(app.ProfileFileName);
+
+    const platform::ScreenMetrics metrics = platform::MetricsOf(*screen());
+    resize(metrics.ToPixelsCovering(kWindowSize.width()),
+           metrics.ToPixelsCovering(kWindowSize.height()));
+    platform::MoveToTwips(*this, app.WindowX + kWindowOffset, app.WindowY + kWindowOffset);
+}
+
+bool Frm_Open::ChooseFolder(const QString& path) {
+    if (!lists_.Show(path)) return false;
+    Dir_Directorybox_Change();
+    return true;
+}
+
+void Frm_Open::keyPressEvent(QKeyEvent* event) {
+    // Escape leaves without a profile; the close box, through reject alone, keeps the one open.
+    if (event->matches(QKeySequence::Cancel)) {
+        But_Beenden_Click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void Frm_Open::ListFiles() {
+    Fle_Filebox->clear();
+    Fle_Filebox->addItems(services_.files.FilesMatching(lists_.CurrentFolder(), "*.mvs"));
+}
+
+void Frm_Open::Dir_Directorybox_Change() {
+    ListFiles();
+    // A new list has no file selected.
+    Txt_Filename->clear();
+}
+
+void Frm_Open::Fle_Filebox_Click(const QListWidgetItem* item) {
+    if (item == nullptr) return;
+    Txt_Filename->setText(item->text());
+    services_.state.ProfileFileName = item->text();
+}
+
+void Frm_Open::Fle_Filebox_DblClick(const QListWidgetItem* item) {
+    Fle_Filebox_Click(item);
+    But_Laden_Click();
+}
+
+void Frm_Open::But_Laden_Click() {
+    const QString fileName = Txt_Filename->text();
+    if (fileName.isEmpty()) {
+        TellWrongFileName();
+        Txt_Filename->setFocus();
+        return;
+    }
+    state::AppState& app = services_.state;
+    app.ProfileFileName = fileName;
+    lists_.RememberPlace(services_.settings, app);
+    services_.settings.Write(kPreviousFilenameSection, kKeyFilename, fileName);
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const std::optional<QString> base = ProfileBaseOfFile(lists_.CurrentFolder(), fileName);
+    const bool found = base && services_.files.Read(*base + kMeasurementExtension).has_value();
+    QApplication::restoreOverrideCursor();
+    if (!found) {
+        TellWrongFileName();
+        Txt_Filename->setFocus();
+        Txt_Filename->setText(app.ProfileFileName);
+        Txt_Filename->selectAll();
+        return;
+    }
+    profileBase_ = *base;
+    accept();
+}
+
+void Frm_Open::But_Beenden_Click() {
+    profileBase_.clear();
+    reject();
+}
+
+void Frm_Open::TellWrongFileName() {
+    services_.ui.MessageBox(state::ByLanguage(language_, "Falscher Dateiname, bitte korrigieren!",
+                                              "Wrong Filename, please verify!"),
+                            state::ByLanguage(language_, "Dateiname falsch!", "Filename wrong!"),
+                            platform::Buttons::Ok, platform::Icon::Error);
+}
+
+}  // namespace brantor::records

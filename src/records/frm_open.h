@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include "records/folder_lists.h"
+#include "services/services.h"
+
+class QComboBox;
+class QKeyEvent;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class QTreeWidget;
+
+namespace brantor::records {
+
+// Chooses the measurement file of an existing profile.
+class Frm_Open : public QDialog {
+    Q_OBJECT
+
+  public:
+    Frm_Open(Services services, const QString& profileBase, QWidget* owner);
+
+    // The chosen file's base path; "" after Escape or But_Beenden; the one handed in when the
+    // window was closed otherwise.
+    QString ProfileBase() const { return profileBase_; }
+    // Shows the folder in the lists as if the operator had chosen its volume and clicked it;
+    // false when it does not exist.
+    bool ChooseFolder(const QString& path);
+
+    QLineEdit* const Txt_Filename;        // name of the measurement file
+    QListWidget* const Fle_Filebox;       // measurement files of the chosen folder
+    QTreeWidget* const Dir_Directorybox;  // folders of the chosen drive
+    QComboBox* const Dri_Drivebox;        // drives: the writable volumes
+    QPushButton* const But_Laden;         // open
+    QPushButton* const But_Beenden;       // exit
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void Load();
+    void ListFiles();
+    void Dir_Directorybox_Change();
+    void Fle_Filebox_Click(const QListWidgetItem* item);
+    void Fle_Filebox_DblClick(const QListWidgetItem* item);
+    void But_Laden_Click();
+    void But_Beenden_Click();
+    void TellWrongFileName();
+
+    Services services_;
+    // German, or English for any other language.
+    int language_;
+    FolderLists lists_;
+    QString profileBase_;
+};
+
+}  // namespace brantor::records

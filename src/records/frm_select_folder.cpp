@@ -1,0 +1,121 @@
+#include "records/frm_select_folder.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "platform/screen_metrics.h"
+#include "platform/window_texts.h"
+#include "records/profile_names.h"
+
+namespace brantor::records {
+namespace {
+
+using platform::Named;
+
+// Twips.
+constexpr QSize kWindowSize(4005, 3900);
+constexpr int kWindowOffset = 900;
+
+constexpr platform::WindowText kTexts[] = {
+    {"Frm_SelectFolder", "windowTitle", "Auswählen des Profilspeicherortes ...",
+     "Selection of profile location ..."},
+    {"Label1", "text", "Zu wählender Profilspeicherort", "Profile location to be selected"},
+    {"But_Laden", "text", "&Speicherort wählen", "&Select location"},
+    {"But_Beenden", "text", "&Abbrechen", "&Cancel"},
+};
+
+// The object's own folder inside the chosen one. A name that is no plain folder name creates
+// nothing: it could reach outside the chosen folder or be refused by Windows.
+int CreateObjectFolder(platform::Files& files, const QString& folder, const QString& objectId) {
+    if (!IsPlainFolderName(objectId)) return kInvalidFolderName;
+    switch (files.CreateFolder(JoinedPath(folder, objectId))) {
+        case platform::FolderCreation::Created:
+            return kFolderCreated;
+        case platform::FolderCreation::Exists:
+            return kFolderExists;
+        case platform::FolderCreation::Failed:
+            break;
+    }
+    return kFolderNotCreated;
+}
+
+}  // namespace
+
+Frm_SelectFolder::Frm_SelectFolder(Services services, const QString& objectId, QWidget* owner)
+    : QDialog(owner),
+      Label1(Named(new QLabel(this), "Label1")),
+      Txt_Directoryname(Named(new QLineEdit(this), "Txt_Directoryname")),
+      Dir_Directorybox(Named(new QTreeWidget(this), "Dir_Directorybox")),
+      Dri_Drivebox(Named(new QComboBox(this), "Dri_Drivebox")),
+      But_Laden(Named(new QPushButton(this), "But_Laden")),
+      But_Beenden(Named(new QPushButton(this), "But_Beenden")),
+      services_(services),
+      objectId_(objectId),
+      lists_(services.files, *Dri_Drivebox, *Dir_Directorybox) {
+    setObjectName("Frm_SelectFolder");
+    Txt_Directoryname->setReadOnly(true);
+    But_Laden->setAutoDefault(false);
+    But_Beenden->setAutoDefault(false);
+    But_Laden->setDefault(true);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(But_Laden);
+    buttons->addWidget(But_Beenden);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Label1);
+    layout->addWidget(Txt_Directoryname);
+    layout->addWidget(Dir_Directorybox);
+    layout->addWidget(Dri_Drivebox);
+    layout->addLayout(buttons);
+
+    Load();
+    connect(&lists_, &FolderLists::FolderChosen, this, &Frm_SelectFolder::ShowChosenFolder);
+    connect(But_Laden, &QPushButton::clicked, this, &Frm_SelectFolder::But_Laden_Click);
+    connect(But_Beenden, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void Frm_SelectFolder::Load() {
+    const state::AppState& app = services_.state;
+    // Any language but German keeps the design texts, which are the English ones.
+    platform::ApplyWindowTexts(*this, kTexts,
+                               app.Language == state::kGerman ? state::kGerman : state::kEnglish);
+    // Only a stored folder counts as chosen; the home folder shown instead does not.
+    if (lists_.ShowPreviousPlace(services_.settings, services_.state)) ShowChosenFolder();
+
+    const platform::ScreenMetrics metrics = platform::MetricsOf(*screen());
+    resize(metrics.ToPixelsCovering(kWindowSize.width()),
+           metrics.ToPixelsCovering(kWindowSize.height()));
+    platform::MoveToTwips(*this, app.WindowX + kWindowOffset, app.WindowY + kWindowOffset);
+}
+
+bool Frm_SelectFolder::ChooseFolder(const QString& path) {
+    if (!lists_.Show(path)) return false;
+    ShowChosenFolder();
+    return true;
+}
+
+void Frm_SelectFolder::ShowChosenFolder() {
+    Txt_Directoryname->setText(QDir::toNativeSeparators(lists_.CurrentFolder()));
+}
+
+void Frm_SelectFolder::But_Laden_Click() {
+    if (Txt_Directoryname->text().isEmpty()) return;
+    lists_.RememberPlace(services_.settings, services_.state);
+    const QString folder = services_.state.ProfilePath;
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    result_ = CreateObjectFolder(services_.files, folder, objectId_);
+    QApplication::restoreOverrideCursor();
+    services_.state.ProfilePath = JoinedPath(folder, objectId_);
+    accept();
+}
+
+}  // namespace brantor::records

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+#include "platform/text_encoding.h"
+
+// The three files of a test object's profile, as pure functions over lines and bytes.
+//
+// | File | Lines |
+// |---|---|
+// | .hed | "Object Id", id, "Object Type", type, "Operator", operator (fewer than six: damaged) |
+// | .cmt | one line per comment line of the list, no header |
+// | .mvs | a header line, then one line per measurement row |
+//
+// Measurement lines are laid out in zones of 14 characters: field k starts at column
+// 1 + 14 k, every field but the last is padded with blanks to the next zone, and a field that
+// runs into the next zone pushes the following one a zone further. The current layout has 19
+// fields (the row's text and its 18 sub-items, the comment last); the older one, still read,
+// has 7 (point, value, unit, current, date, time, comment). A line of 130 characters or more is
+// read in the current layout. Reading cuts each field to its reading length and keeps its
+// blanks.
+//
+// Every line ends with CR LF on disk; reading also accepts LF alone.
+namespace brantor::records {
+
+inline constexpr int kZoneWidth = 14;
+// The row's text and its 18 sub-items.
+inline constexpr int kMeasurementFields = 19;
+
+struct ProfileHeader {
+    QString objectId;
+    QString objectType;
+    QString operatorName;
+
+    bool operator==(const ProfileHeader&) const = default;
+};
+
+// Fields in zones; the last one unpadded.
+QString ZoneLine(const QStringList& fields);
+
+QStringList HeaderFileLines(const ProfileHeader& header);
+// Lines 2, 4 and 6 as they are; nullopt when there are fewer than six lines.
+std::optional<ProfileHeader> HeaderFromLines(const QStringList& lines);
+
+// The header line of the current layout, and that of the older one that a new profile's
+// measurement file holds.
+QString MeasurementHeaderLine();
+QString OlderMeasurementHeaderLine();
+// A data line of the current layout from a row's 19 texts (missing ones count as "").
+QString MeasurementLine(const QStringList& row);
+// The row's 19 texts as read back from a line of either layout.
+QStringList RowFromMeasurementLine(const QString& line);
+
+// The measurement file: the current header line, then one line per row.
+QStringList MeasurementFileLines(const QList<QStringList>& rows);
+// The rows of a measurement file's lines; nullopt when there is not even a first line.
+std::optional<QList<QStringList>> RowsFromMeasurementFile(const QStringList& lines);
+
+// Lines to bytes, each line followed by CR LF, and back.
+platform::EncodedText FileBytes(const QStringList& lines);
+QStringList FileLines(const QByteArray& bytes);
+
+}  // namespace brantor::records

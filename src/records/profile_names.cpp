@@ -1,0 +1,59 @@
+#include "records/profile_names.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace brantor::records {
+namespace {
+
+constexpr int kExtensionLength = 4;  // ".mvs"
+
+bool IsReservedDeviceName(const QString& name) {
+    // Windows reserves these names whatever follows the first dot.
+    const QString stem = name.section(u'.', 0, 0).toUpper();
+    static const QStringList kPlainNames = {"CON", "PRN", "AUX", "NUL"};
+    if (kPlainNames.contains(stem)) return true;
+    const bool numberedPort =
+        stem.size() == 4 && (stem.startsWith(u"COM") || stem.startsWith(u"LPT"));
+    return numberedPort && stem.back() >= u'1' && stem.back() <= u'9';
+}
+
+bool IsForbiddenCharacter(QChar character) {
+    return character.category() == QChar::Other_Control ||
+           QStringView(u"<>:\"/\\|?*").contains(character);
+}
+
+bool HoldsPathSeparator(const QString& name) {
+    return name.contains(u'/') || name.contains(u'\\');
+}
+
+}  // namespace
+
+bool IsPlainFolderName(const QString& name) {
+    if (name.isEmpty() || name == u"." || name == u"..") return false;
+    if (std::any_of(name.cbegin(), name.cend(), IsForbiddenCharacter)) return false;
+    if (name.endsWith(u'.') || name.endsWith(u' ')) return false;
+    return !IsReservedDeviceName(name);
+}
+
+QString JoinedPath(const QString& folder, const QString& name) {
+    if (folder.endsWith(u'/')) return folder + name;
+    return folder + u'/' + name;
+}
+
+QString DatePart(QDate date) {
+    return QStringLiteral(" %1 %2 %3").arg(date.year()).arg(date.month()).arg(date.day());
+}
+
+QString NewProfileBase(const QString& profileFolder, const QString& objectId, QDate created) {
+    return JoinedPath(profileFolder, objectId + DatePart(created));
+}
+
+std::optional<QString> ProfileBaseOfFile(const QString& folder, const QString& fileName) {
+    if (fileName.size() < kExtensionLength) return std::nullopt;
+    if (HoldsPathSeparator(fileName) || fileName.contains(u"..")) return std::nullopt;
+    return JoinedPath(folder, fileName.chopped(kExtensionLength));
+}
+
+}  // namespace brantor::records

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+// Where a profile's files go: the object identification names a folder and the files, so it
+// must be one plain folder name on Windows and on Linux.
+namespace brantor::records {
+
+// False for "", "." and "..", a path separator, control characters, the characters Windows
+// forbids (< > : " / \ | ? *), a trailing dot or blank, and reserved device names (CON, PRN,
+// AUX, NUL, COM1..COM9, LPT1..LPT9, with or without an extension, any letter case).
+bool IsPlainFolderName(const QString& name);
+
+// The folder and the name with one "/" between them, also when the folder is a root ("/",
+// "C:/") that already ends in a separator.
+QString JoinedPath(const QString& folder, const QString& name);
+
+// " 2024 3 7" for 7 March 2024: blank, year, blank, month, blank, day, no leading zeros.
+QString DatePart(QDate date);
+
+// The base path (without extension) of a new profile's files: the object identification and the
+// date part, inside the profile's own folder.
+QString NewProfileBase(const QString& profileFolder, const QString& objectId, QDate created);
+
+// The base path of the measurement file a name typed or chosen in the open dialog names: the
+// name without its last four characters (".mvs"). nullopt when the name has fewer than four
+// characters or holds a path separator or "..".
+std::optional<QString> ProfileBaseOfFile(const QString& folder, const QString& fileName);
+
+}  // namespace brantor::records

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+#include "records/profile_files.h"
+
+namespace brantor::platform {
+class Files;
+}
+
+// Reading and writing a profile's three files through the file service; no widgets.
+namespace brantor::records {
+
+inline constexpr auto kHeaderExtension = ".hed";
+inline constexpr auto kCommentExtension = ".cmt";
+inline constexpr auto kMeasurementExtension = ".mvs";
+
+// What reading a profile found. Reading stops at the first file that cannot be opened (no
+// message) or is damaged (damagedExtension names it); what was read before stays.
+struct ProfileContents {
+    std::optional<ProfileHeader> header;            // the profile is open when this is set
+    std::optional<QStringList> comments;            // the comment lines, without a new-line row
+    std::optional<QList<QStringList>> measurements; // rows of 19 texts
+    QString damagedExtension;                       // ".hed", ".cmt" or ".mvs"; "" when none
+};
+
+ProfileContents ReadProfileFiles(platform::Files& files, const QString& base);
+
+// The result of writing: the first file that could not be written (full path, "" when all were),
+// and whether any character had to be written as '?'.
+struct ProfileWrite {
+    QString failedPath;
+    bool replaced = false;
+
+    bool Succeeded() const { return failedPath.isEmpty(); }
+};
+
+// The comment file and the measurement file from the lists; the header file is not rewritten.
+// Stops at the first file that fails.
+ProfileWrite WriteProfileFiles(platform::Files& files, const QString& base,
+                               const QStringList& comments, const QList<QStringList>& rows);
+
+// A new profile: the header, a comment file of one empty line, and a measurement file holding
+// the older layout's header line. Existing files of the same names are replaced.
+ProfileWrite CreateProfileFiles(platform::Files& files, const QString& base,
+                                const ProfileHeader& header);
+
+}  // namespace brantor::records

@@ -1,0 +1,485 @@
+// The test object in the panel window: the lists and their edit dialogs, and profiles created,
+// opened and saved through the real dialogs against a temporary folder, in demo mode.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <memory>
+
+#include "link/link.h"
+#include "panel/frm_veltra.h"
+#include "platform/wait.h"
+#include "records/frm_new_object.h"
+#include "records/frm_open.h"
+#include "records/frm_select_folder.h"
+#include "records/profile_files.h"
+#include "services/services.h"
+#include "state/app_state.h"
+#include "support/failing_files.h"
+#include "support/fixed_clock.h"
+#include "support/modal_script.h"
+#include "support/scripted_ui.h"
+#include "support/temp_settings.h"
+
+namespace brantor::panel {
+namespace {
+
+using namespace std::chrono_literals;
+using platform::Button;
+using testing_support::ModalScript;
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QStringList Column(const QTreeWidget& list, int column) {
+    QStringList texts;
+    for (int i = 0; i < list.topLevelItemCount(); ++i) texts << list.topLevelItem(i)->text(column);
+    return texts;
+}
+
+QStringList RowTexts(const QTreeWidgetItem& row) {
+    QStringList texts;
+    for (int column = 0; column < records::kMeasurementFields; ++column) texts << row.text(column);
+    return texts;
+}
+
+class ProfileFlowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        app.Language = state::kEnglish;
+        link =
+            std::make_unique<link::Link>(app, ui, settings.store, platform::Timing(0.05),
+                                         [this](int) { return settings.dir.filePath("no-port"); });
+        link->SetDemoMode(true);
+        link->SetVariant9600(true);
+        panel = std::make_unique<Frm_VELTRA>(Services{app, *link, settings.store, ui, files, clock},
+                                             state, nullptr);
+        panel->Load();
+        panel->show();
+    }
+
+    QString Place() const { return place.path(); }
+    QString CB7Base() const { return place.filePath("CB7/CB7 2024 3 7"); }
+
+    // Fills in the new-object dialog and chooses the folder in the location dialog.
+    static void AddCreation(ModalScript& script, const QString& id, const QString& folder,
+                            const QString& type = {}, const QString& operatorName = {}) {
+        script
+            .Then("Frm_NewObject",
+                  [=](QWidget& window) {
+                      auto& dialog = static_cast<records::Frm_NewObject&>(window);
+                      dialog.Txt_ObjectID->setText(id);
+                      dialog.Txt_ObjectType->setText(type);
+                      dialog.Txt_Operator->setText(operatorName);
+                      ModalScript::Queued(window, "But_Create");
+                  })
+            .Then("Frm_SelectFolder", [=](QWidget& window) {
+                EXPECT_TRUE(static_cast<records::Frm_SelectFolder&>(window).ChooseFolder(folder));
+                ModalScript::Queued(window, "But_Laden");
+            });
+    }
+
+    // Runs a menu entry while the script answers the windows it opens.
+    void Run(QAction* entry, ModalScript& script) {
+        entry->trigger();
+        EXPECT_TRUE(script.Done()) << "a window the script expected did not open";
+    }
+
+    void CreateCB7() {
+        ModalScript script;
+        AddCreation(script, "CB7", Place(), "T-100", "OP1");
+        Run(panel->mnu_newbraker, script);
+    }
+
+    void OpenFile(const QString& folder, const QString& fileName) {
+        ModalScript script;
+        script.Then("Frm_Open", [=](QWidget& window) {
+            auto& dialog = static_cast<records::Frm_Open&>(window);
+            EXPECT_TRUE(dialog.ChooseFolder(folder));
+            dialog.Txt_Filename->setText(fileName);
+            ModalScript::Queued(window, "But_Laden");
+        });
+        Run(panel->mnu_openbreaker, script);
+    }
+
+    // A finished measurement listed at the top, as the countdown would do it.
+    void Measure() { ASSERT_TRUE(panel->Session().FetchRecord()); }
+
+    // Rows as a memory readout lists them, with no profile open.
+    void ListRowsWithoutProfile(const QStringList& points) {
+        for (const QString& point : points) {
+            QStringList row(records::kMeasurementFields);
+            row[0] = point;
+            row[3] = "1.234";
+            panel->Lsv_Measurements->addTopLevelItem(new QTreeWidgetItem(row));
+            ++state.NextMeasurementNo;
+        }
+        state.DataChanged = true;
+    }
+
+    // A point in the row's first column; the row as a whole is wider than the list.
+    static QPoint InRow(QTreeWidget& list, int index) {
+        const QRect row = list.visualItemRect(list.topLevelItem(index));
+        return {list.columnWidth(0) / 2, row.center().y()};
+    }
+
+    void ClickRow(QTreeWidget& list, int index) {
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, InRow(list, index));
+    }
+
+    void DoubleClickRow(QTreeWidget& list, int index) {
+        const QPoint at = InRow(list, index);
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, at);
+    }
+
+    void PressDelete(QTreeWidget& list) { QTest::keyClick(&list, Qt::Key_Delete); }
+
+    QStringList MessageTexts() const {
+        QStringList texts;
+        for (const auto& message : ui.messages) texts << message.text;
+        return texts;
+    }
+
+    state::AppState app;
+    testing_support::ScriptedUi ui;
+    testing_support::TempSettings settings;
+    testing_support::FailingFiles files;
+    testing_support::FixedClock clock;
+    QTemporaryDir place;
+    std::unique_ptr<link::Link> link;
+    PanelState state;
+    std::unique_ptr<Frm_VELTRA> panel;
+};
+
+TEST_F(ProfileFlowTest, ANewProfileIsCreatedAndRead) {
+    CreateCB7();
+
+    EXPECT_EQ(FileBytes(CB7Base() + ".hed"),
+              "Object Id\r\nCB7\r\nObject Type\r\nT-100\r\nOperator\r\nOP1\r\n");
+    EXPECT_EQ(FileBytes(CB7Base() + ".cmt"), "\r\n");
+    EXPECT_EQ(FileBytes(CB7Base() + ".mvs"),
+              (records::OlderMeasurementHeaderLine() + "\r\n").toLatin1());
+    EXPECT_EQ(panel->Lbl_HdObjectID_Wert->text(), "CB7");
+    EXPECT_EQ(panel->Lbl_HdObjectType_Wert->text(), "T-100");
+    EXPECT_EQ(panel->Lbl_HdOperator_Wert->text(), "OP1");
+    EXPECT_EQ(panel->Lbl_HdName_Wert->text(), CB7Base() + ".hed");
+    EXPECT_EQ(Column(*panel->Lsv_Comment, 0), (QStringList{"1", "2"}));
+    EXPECT_EQ(Column(*panel->Lsv_Comment, 1), (QStringList{"", ""}));
+    EXPECT_EQ(state.NextCommentNo, 2);
+    EXPECT_EQ(panel->Lsv_Measurements->topLevelItemCount(), 0);
+    EXPECT_EQ(state.NextMeasurementNo, 1);
+    EXPECT_TRUE(state.ProfileOpen);
+    EXPECT_FALSE(state.DataChanged);
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+TEST_F(ProfileFlowTest, CreatingTheSameProfileAgainAsksBeforeOverwriting) {
+    CreateCB7();
+    WriteFile(CB7Base() + ".cmt", "kept\r\n");
+
+    // No: the dialog stays open; Escape then leaves it, and the open profile is read again.
+    ui.buttonAnswers = {Button::No};
+    ModalScript refused;
+    AddCreation(refused, "CB7", Place());
+    refused.Then("Frm_NewObject",
+                 [](QWidget& window) { QTest::keyClick(&window, Qt::Key_Escape); });
+    Run(panel->mnu_newbraker, refused);
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0].text, "The profile name already exists, owerwrite?");
+    EXPECT_EQ(FileBytes(CB7Base() + ".cmt"), "kept\r\n");
+    EXPECT_EQ(Column(*panel->Lsv_Comment, 1), (QStringList{"kept", ""}));
+
+    // Yes: the three files of today start afresh.
+    ui.buttonAnswers = {Button::Yes};
+    ModalScript accepted;
+    AddCreation(accepted, "CB7", Place(), "T-200");
+    Run(panel->mnu_newbraker, accepted);
+    EXPECT_EQ(FileBytes(CB7Base() + ".cmt"), "\r\n");
+    EXPECT_EQ(panel->Lbl_HdObjectType_Wert->text(), "T-200");
+}
+
+TEST_F(ProfileFlowTest, EverythingComesBackAfterSavingAndOpeningAgain) {
+    CreateCB7();
+    Measure();
+    Measure();
+    ASSERT_EQ(panel->Lsv_Measurements->topLevelItemCount(), 2);
+    EXPECT_EQ(panel->Lsv_Measurements->topLevelItem(0)->text(0), "Mp:2 ");
+
+    // A comment on the object, typed into the new-line row.
+    ModalScript comment;
+    comment.Then("Frm_CommentEdit", [](QWidget& window) {
+        window.findChild<QLineEdit*>("Txt_Commentline")->setText("contacts cleaned, 20 °C");
+        ModalScript::Queued(window, "But_Save");
+    });
+    DoubleClickRow(*panel->Lsv_Comment, 1);
+    EXPECT_TRUE(comment.Done());
+    // A measurement point and its comment.
+    ModalScript point;
+    point.Then("Frm_MeasurementEdit", [](QWidget& window) {
+        window.findChild<QLineEdit*>("Txt_MP")->setText("L1 top");
+        window.findChild<QLineEdit*>("Txt_Commentline")->setText("after cleaning");
+        ModalScript::Queued(window, "But_Save");
+    });
+    DoubleClickRow(*panel->Lsv_Measurements, 0);
+    EXPECT_TRUE(point.Done());
+
+    QStringList comments = Column(*panel->Lsv_Comment, 1);
+    comments.removeLast();  // the new-line row is not saved
+    QList<QStringList> expectedRows;
+    for (int i = 0; i < 2; ++i) {
+        expectedRows << records::RowFromMeasurementLine(
+            records::MeasurementLine(RowTexts(*panel->Lsv_Measurements->topLevelItem(i))));
+    }
+    EXPECT_EQ(expectedRows[0][0], "L1 top    ");
+    EXPECT_EQ(expectedRows[0][18], "after cleaning");
+
+    panel->Mnu_Save->trigger();
+    EXPECT_FALSE(state.DataChanged);
+    const QList<QByteArray> lines = FileBytes(CB7Base() + ".mvs").split('\n');
+    ASSERT_EQ(lines.size(), 4);  // header, two rows, and nothing after the last CR LF
+    for (const QByteArray& line : lines.mid(1, 2)) EXPECT_GE(line.size(), 252 + 1);
+
+    OpenFile(place.filePath("CB7"), "CB7 2024 3 7.mvs");
+    EXPECT_TRUE(ui.messages.isEmpty()) << MessageTexts().join('\n').toStdString();
+    QStringList reopened = Column(*panel->Lsv_Comment, 1);
+    reopened.removeLast();
+    EXPECT_EQ(reopened, comments);
+    ASSERT_EQ(panel->Lsv_Measurements->topLevelItemCount(), 2);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(RowTexts(*panel->Lsv_Measurements->topLevelItem(i)), expectedRows[i]);
+    EXPECT_EQ(state.NextMeasurementNo, 3);
+    EXPECT_EQ(settings.store.Read("Previous Filename", "Filename"), "CB7 2024 3 7.mvs");
+}
+
+TEST_F(ProfileFlowTest, TheCommentListGrowsFromItsNewLineRow) {
+    CreateCB7();
+    WriteFile(CB7Base() + ".cmt", "first\r\nsecond\r\n");
+    OpenFile(place.filePath("CB7"), "CB7 2024 3 7.mvs");
+    ASSERT_EQ(Column(*panel->Lsv_Comment, 0), (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(state.NextCommentNo, 3);
+
+    ClickRow(*panel->Lsv_Comment, 2);
+    EXPECT_EQ(Column(*panel->Lsv_Comment, 0), (QStringList{"1", "2", "3", "4"}));
+    EXPECT_EQ(state.NextCommentNo, 4);
+    EXPECT_TRUE(state.DataChanged);
+
+    // Double-clicking the new-line row: its click adds the next one, the edit adds no other.
+    ModalScript cancelled;
+    cancelled.Then("Frm_CommentEdit",
+                   [](QWidget& window) { QTest::keyClick(&window, Qt::Key_Escape); });
+    DoubleClickRow(*panel->Lsv_Comment, 3);
+    EXPECT_TRUE(cancelled.Done());
+    EXPECT_EQ(Column(*panel->Lsv_Comment, 0), (QStringList{"1", "2", "3", "4", "5"}));
+
+    // The new-line row itself is not deleted, and nobody is asked.
+    panel->Lsv_Comment->setCurrentItem(panel->Lsv_Comment->topLevelItem(4));
+    PressDelete(*panel->Lsv_Comment);
+    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_EQ(panel->Lsv_Comment->topLevelItemCount(), 5);
+
+    // Deleting row 2: the others keep their numbers; No first leaves everything.
+    panel->Lsv_Comment->setCurrentItem(panel->Lsv_Comment->topLevelItem(1));
+    ui.buttonAnswers = {Button::No, Button::Yes};
+    PressDelete(*panel->Lsv_Comment);
+    EXPECT_EQ(panel->Lsv_Comment->topLevelItemCount(), 5);
+    PressDelete(*panel->Lsv_Comment);
+    ASSERT_EQ(ui.messages.size(), 2);
+    EXPECT_EQ(ui.messages[1].text, "Confirm, delete this item?");
+    EXPECT_EQ(ui.messages[1].title, "Delete item?");
+    EXPECT_EQ(Column(*panel->Lsv_Comment, 0), (QStringList{"1", "3", "4", "5"}));
+    EXPECT_EQ(state.NextCommentNo, 4);
+
+    // Saving writes the rows before the new-line row ("5" is now the fourth row, not new).
+    panel->Mnu_Save->trigger();
+    EXPECT_EQ(FileBytes(CB7Base() + ".cmt"), "first\r\n\r\n\r\n");
+}
+
+TEST_F(ProfileFlowTest, AnEditOrADeleteStaysWithTheRowWhileAMeasurementArrives) {
+    CreateCB7();
+    Measure();
+    Measure();
+    // Rows Mp:2, Mp:1; the edit is meant for Mp:1.
+    ModalScript edit;
+    edit.Then("Frm_MeasurementEdit", [this](QWidget& window) {
+        Measure();  // the countdown's measurement, inserted at the top meanwhile
+        window.findChild<QLineEdit*>("Txt_MP")->setText("edited");
+        ModalScript::Queued(window, "But_Save");
+    });
+    DoubleClickRow(*panel->Lsv_Measurements, 1);
+    EXPECT_TRUE(edit.Done());
+    EXPECT_EQ(Column(*panel->Lsv_Measurements, 0), (QStringList{"Mp:3 ", "Mp:2 ", "edited"}));
+
+    // The delete question is open when the next one arrives: Mp:2 goes, nothing else.
+    panel->Lsv_Measurements->setCurrentItem(panel->Lsv_Measurements->topLevelItem(1));
+    ui.onMessage = [this] { Measure(); };
+    PressDelete(*panel->Lsv_Measurements);
+    EXPECT_EQ(Column(*panel->Lsv_Measurements, 0), (QStringList{"Mp:4 ", "Mp:3 ", "edited"}));
+    EXPECT_EQ(state.NextMeasurementNo, 4);
+}
+
+TEST_F(ProfileFlowTest, TheSaveQuestionComesBeforeTheListsAreReplaced) {
+    CreateCB7();
+    Measure();
+
+    // No: nothing is written, and the new profile is chosen.
+    ui.buttonAnswers = {Button::No};
+    ModalScript no;
+    AddCreation(no, "CB8", Place());
+    Run(panel->mnu_newbraker, no);
+    EXPECT_EQ(ui.messages[0].text, "Data has been changed, save?");
+    EXPECT_EQ(ui.messages[0].title, "Save changed data?");
+    EXPECT_EQ(FileBytes(CB7Base() + ".mvs"),
+              (records::OlderMeasurementHeaderLine() + "\r\n").toLatin1());
+    EXPECT_EQ(panel->Lbl_HdObjectID_Wert->text(), "CB8");
+    EXPECT_TRUE(state.DataChanged) << "only Save sets it back";
+
+    // Yes: the lists go into the open profile first.
+    Measure();
+    ui.buttonAnswers = {Button::Yes};
+    ModalScript yes;
+    yes.Then("Frm_Open", [](QWidget& window) { QTest::keyClick(&window, Qt::Key_Escape); });
+    Run(panel->mnu_openbreaker, yes);
+    EXPECT_EQ(FileBytes(place.filePath("CB8/CB8 2024 3 7.mvs")).count('\n'), 2);
+    // Open cancelled: no profile, empty lists.
+    EXPECT_FALSE(state.ProfileOpen);
+    EXPECT_EQ(panel->Lbl_HdName_Wert->text(), "none");
+    EXPECT_EQ(panel->Lsv_Measurements->topLevelItemCount(), 0);
+    EXPECT_EQ(panel->Lsv_Comment->topLevelItemCount(), 0);
+}
+
+TEST_F(ProfileFlowTest, NewCancelledReadsTheOpenProfileAgain) {
+    CreateCB7();
+    WriteFile(CB7Base() + ".cmt", "on disk\r\n");
+    ModalScript cancelled;
+    cancelled.Then("Frm_NewObject",
+                   [](QWidget& window) { ModalScript::Queued(window, "But_Beenden"); });
+    Run(panel->mnu_newbraker, cancelled);
+    EXPECT_TRUE(state.ProfileOpen);
+    EXPECT_EQ(Column(*panel->Lsv_Comment, 1), (QStringList{"on disk", ""}));
+}
+
+TEST_F(ProfileFlowTest, DamagedFilesAreNamed) {
+    CreateCB7();
+    WriteFile(CB7Base() + ".cmt", "kept\r\n");
+    WriteFile(CB7Base() + ".mvs", "");
+    OpenFile(place.filePath("CB7"), "CB7 2024 3 7.mvs");
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0].text, "The file with the extention .mvs is corrupt");
+    EXPECT_EQ(ui.messages[0].title, "File corrupt!");
+    EXPECT_EQ(ui.messages[0].icon, platform::Icon::Error);
+    EXPECT_EQ(panel->Lbl_HdObjectID_Wert->text(), "CB7");
+    EXPECT_EQ(Column(*panel->Lsv_Comment, 1), (QStringList{"kept", ""}));
+
+    WriteFile(CB7Base() + ".hed", "Object Id\r\nCB7\r\nObject Type\r\nT\r\nOperator\r\n");
+    OpenFile(place.filePath("CB7"), "CB7 2024 3 7.mvs");
+    ASSERT_EQ(ui.messages.size(), 2);
+    EXPECT_EQ(ui.messages[1].text, "The file with the extention .hed is corrupt");
+    EXPECT_EQ(panel->Lbl_HdObjectID_Wert->text(), "none");
+    EXPECT_EQ(panel->Lsv_Comment->topLevelItemCount(), 0);
+}
+
+TEST_F(ProfileFlowTest, AFailedWriteLosesNothing) {
+    CreateCB7();
+    Measure();
+    const QByteArray before = FileBytes(CB7Base() + ".mvs");
+    files.failingSuffixes = {".mvs"};
+
+    panel->Mnu_Save->trigger();
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0].text, "The file " + CB7Base() + ".mvs could not be saved.");
+    EXPECT_EQ(ui.messages[0].icon, platform::Icon::Error);
+    EXPECT_TRUE(state.DataChanged);
+    EXPECT_EQ(FileBytes(CB7Base() + ".mvs"), before);
+    EXPECT_EQ(panel->Lsv_Measurements->topLevelItemCount(), 1);
+
+    // Yes to the save question on closing: the save fails, and the panel stays open.
+    ui.buttonAnswers = {Button::Yes};
+    panel->close();
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->Lsv_Measurements->topLevelItemCount(), 1);
+
+    // No lets it close.
+    ui.buttonAnswers = {Button::No};
+    panel->close();
+    EXPECT_FALSE(panel->isVisible());
+}
+
+TEST_F(ProfileFlowTest, ClosingOffersToSave) {
+    CreateCB7();
+    Measure();
+    ui.buttonAnswers = {Button::Yes};
+    panel->close();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(FileBytes(CB7Base() + ".mvs").count('\n'), 2);
+    EXPECT_FALSE(link->DemoMode()) << "the shut-down ran";
+}
+
+TEST_F(ProfileFlowTest, ListsWithoutAProfileGoIntoANewOne) {
+    // Nothing listed and no profile: Save writes nothing and asks nothing.
+    state.DataChanged = true;
+    panel->Mnu_Save->trigger();
+    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_TRUE(files.written.isEmpty());
+
+    ListRowsWithoutProfile({"Mpi:2", "Mpi:1"});
+    // The location cancelled: nothing is written and the rows stay changed.
+    ModalScript cancelled;
+    cancelled.Then("Frm_NewObject",
+                   [](QWidget& window) { ModalScript::Queued(window, "But_Beenden"); });
+    Run(panel->Mnu_Save, cancelled);
+    EXPECT_TRUE(files.written.isEmpty());
+    EXPECT_TRUE(state.DataChanged);
+    EXPECT_EQ(panel->Lsv_Measurements->topLevelItemCount(), 2);
+
+    ModalScript created;
+    AddCreation(created, "CB7", Place(), "T-100", "OP1");
+    Run(panel->Mnu_Save, created);
+    EXPECT_FALSE(state.DataChanged);
+    EXPECT_EQ(panel->Lbl_HdName_Wert->text(), CB7Base() + ".hed");
+    EXPECT_EQ(Column(*panel->Lsv_Measurements, 0), (QStringList{"Mpi:2", "Mpi:1"}));
+    EXPECT_EQ(Column(*panel->Lsv_Comment, 0), QStringList{"1"});
+    const QList<QByteArray> lines = FileBytes(CB7Base() + ".mvs").split('\n');
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_TRUE(lines[1].startsWith("Mpi:2"));
+    EXPECT_EQ(FileBytes(CB7Base() + ".cmt"), "");
+}
+
+TEST_F(ProfileFlowTest, CharactersOutsideTheFileSetAreReportedOncePerSave) {
+    CreateCB7();
+    ModalScript comment;
+    comment.Then("Frm_CommentEdit", [](QWidget& window) {
+        window.findChild<QLineEdit*>("Txt_Commentline")->setText("Ω → ok, 20 °C");
+        ModalScript::Queued(window, "But_Save");
+    });
+    DoubleClickRow(*panel->Lsv_Comment, 0);
+    Measure();
+    panel->Lsv_Measurements->topLevelItem(0)->setText(18, "Ω");
+
+    panel->Mnu_Save->trigger();
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0].text, "Some characters could not be saved and were replaced by '?'.");
+    EXPECT_EQ(ui.messages[0].icon, platform::Icon::Warning);
+    EXPECT_EQ(FileBytes(CB7Base() + ".cmt"),
+              "? ? ok, 20 \xB0"
+              "C\r\n");
+}
+
+}  // namespace
+}  // namespace brantor::panel

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "records/profile_names.h"
+#include "support/qt_printers.h"
+
+namespace brantor::records {
+namespace {
+
+TEST(IsPlainFolderName, OnlyNamesThatAreOneFolderOnWindowsAndLinux) {
+    struct Case {
+        QString name;
+        bool plain;
+    };
+    const Case cases[] = {
+        {"CB7", true},
+        {"CB 7", true},
+        {"Schalter-ä", true},
+        {"COM10", true},
+        {"LPT0", true},
+        {"CONSOLE", true},
+        {"a.b", true},
+        {"", false},
+        {".", false},
+        {"..", false},
+        {"a/b", false},
+        {"a\\b", false},
+        {"CON", false},
+        {"con.txt", false},
+        {"Nul", false},
+        {"PRN.tar.gz", false},
+        {"LPT1", false},
+        {"COM9", false},
+        {"a.", false},
+        {"a ", false},
+        {"a:b", false},
+        {"a*b", false},
+        {"a?b", false},
+        {"a<b", false},
+        {"a>b", false},
+        {"a|b", false},
+        {"a\"b", false},
+        {"a\tb", false},
+        {QString("a") + QChar(0x01) + "b", false},
+        {QString("a") + QChar(0x7F), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        EXPECT_EQ(IsPlainFolderName(c.name), c.plain);
+    }
+}
+
+TEST(JoinedPath, OneSeparatorBetweenFolderAndName) {
+    struct Case {
+        const char* folder;
+        const char* joined;
+    };
+    const Case cases[] = {
+        {"/", "/x"},
+        {"/a", "/a/x"},
+        {"/a/", "/a/x"},
+        {"C:/", "C:/x"},
+        {"C:/Profile", "C:/Profile/x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        EXPECT_EQ(JoinedPath(c.folder, "x"), c.joined);
+    }
+}
+
+TEST(ProfileBase, DatePartWithoutLeadingZerosAndTheNewProfilesBase) {
+    EXPECT_EQ(DatePart(QDate(2024, 3, 7)), " 2024 3 7");
+    EXPECT_EQ(DatePart(QDate(2024, 12, 31)), " 2024 12 31");
+    EXPECT_EQ(NewProfileBase("/t/CB7", "CB7", QDate(2024, 3, 7)), "/t/CB7/CB7 2024 3 7");
+    EXPECT_EQ(NewProfileBase("/", "CB7", QDate(2024, 10, 1)), "/CB7 2024 10 1");
+}
+
+TEST(ProfileBaseOfFile, TheNameWithoutItsExtensionInsideTheFolder) {
+    struct Case {
+        const char* fileName;
+        std::optional<QString> base;
+    };
+    const Case cases[] = {
+        {"CB7 2024 3 7.mvs", "/t/CB7/CB7 2024 3 7"},
+        {"x.MVS", "/t/CB7/x"},
+        {"abcd", "/t/CB7/"},  // whether "/t/CB7/.mvs" exists decides later
+        {"abc", std::nullopt},
+        {"", std::nullopt},
+        {"../x.mvs", std::nullopt},
+        {"..\\x.mvs", std::nullopt},
+        {"a/b.mvs", std::nullopt},
+        {"a\\b.mvs", std::nullopt},
+        {"/etc/x.mvs", std::nullopt},
+        {"....", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fileName);
+        EXPECT_EQ(ProfileBaseOfFile("/t/CB7", c.fileName), c.base);
+    }
+    EXPECT_EQ(ProfileBaseOfFile("/", "x.mvs"), "/x");
+}
+
+}  // namespace
+}  // namespace brantor::records
