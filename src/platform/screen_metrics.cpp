@@ -42,4 +42,11 @@ void MoveToTwips(QWidget& window, int xTwips, int yTwips) {
     window.move(metrics.ToPixels(xTwips), metrics.ToPixels(yTwips));
 }
 
+void SizeAndPlaceInTwips(QWidget& window, QSize sizeTwips, int xTwips, int yTwips) {
+    const ScreenMetrics metrics = MetricsOf(*window.screen());
+    window.resize(metrics.ToPixelsCovering(sizeTwips.width()),
+                  metrics.ToPixelsCovering(sizeTwips.height()));
+    window.move(metrics.ToPixels(xTwips), metrics.ToPixels(yTwips));
+}
+
 }  // namespace brantor::platform

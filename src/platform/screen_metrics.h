@@ -35,5 +35,8 @@ ScreenMetrics MetricsOf(const QScreen& screen);
 
 // Moves a window to a place given in twips on its screen.
 void MoveToTwips(QWidget& window, int xTwips, int yTwips);
+// Gives a window its size and place in twips on its screen; the size covers at least what is
+// asked.
+void SizeAndPlaceInTwips(QWidget& window, QSize sizeTwips, int xTwips, int yTwips);
 
 }  // namespace brantor::platform

@@ -57,10 +57,8 @@ Frm_CommentEdit::Frm_CommentEdit(const state::AppState& app, const QString& comm
     // Any language but German keeps the design texts, which are the English ones.
     platform::ApplyWindowTexts(*this, kTexts,
                                app.Language == state::kGerman ? state::kGerman : state::kEnglish);
-    const platform::ScreenMetrics metrics = platform::MetricsOf(*screen());
-    resize(metrics.ToPixelsCovering(kWindowSize.width()),
-           metrics.ToPixelsCovering(kWindowSize.height()));
-    platform::MoveToTwips(*this, app.WindowX + kWindowOffset, app.WindowY + kWindowOffset);
+    platform::SizeAndPlaceInTwips(*this, kWindowSize, app.WindowX + kWindowOffset,
+                                  app.WindowY + kWindowOffset);
 }
 
 void Frm_CommentEdit::But_Save_Click() {

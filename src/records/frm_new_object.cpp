@@ -95,11 +95,8 @@ Frm_NewObject::Frm_NewObject(Services services, const QString& profileBase, QWid
     connect(But_Beenden, &QPushButton::clicked, this, &QDialog::reject);
 
     platform::ApplyWindowTexts(*this, kTexts, language_);
-    const platform::ScreenMetrics metrics = platform::MetricsOf(*screen());
-    resize(metrics.ToPixelsCovering(kWindowSize.width()),
-           metrics.ToPixelsCovering(kWindowSize.height()));
-    platform::MoveToTwips(*this, services.state.WindowX + kWindowOffset,
-                          services.state.WindowY + kWindowOffset);
+    platform::SizeAndPlaceInTwips(*this, kWindowSize, services.state.WindowX + kWindowOffset,
+                                  services.state.WindowY + kWindowOffset);
 }
 
 void Frm_NewObject::But_Create_Click() {

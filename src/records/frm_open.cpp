@@ -80,10 +80,8 @@ void Frm_Open::Load() {
     // The name stored belongs to the folder stored, not to the home folder shown instead.
     if (previousPlace) Txt_Filename->setText(app.ProfileFileName);
 
-    const platform::ScreenMetrics metrics = platform::MetricsOf(*screen());
-    resize(metrics.ToPixelsCovering(kWindowSize.width()),
-           metrics.ToPixelsCovering(kWindowSize.height()));
-    platform::MoveToTwips(*this, app.WindowX + kWindowOffset, app.WindowY + kWindowOffset);
+    platform::SizeAndPlaceInTwips(*this, kWindowSize, app.WindowX + kWindowOffset,
+                                  app.WindowY + kWindowOffset);
 }
 
 bool Frm_Open::ChooseFolder(const QString& path) {

@@ -90,10 +90,8 @@ void Frm_SelectFolder::Load() {
     // Only a stored folder counts as chosen; the home folder shown instead does not.
     if (lists_.ShowPreviousPlace(services_.settings, services_.state)) ShowChosenFolder();
 
-    const platform::ScreenMetrics metrics = platform::MetricsOf(*screen());
-    resize(metrics.ToPixelsCovering(kWindowSize.width()),
-           metrics.ToPixelsCovering(kWindowSize.height()));
-    platform::MoveToTwips(*this, app.WindowX + kWindowOffset, app.WindowY + kWindowOffset);
+    platform::SizeAndPlaceInTwips(*this, kWindowSize, app.WindowX + kWindowOffset,
+                                  app.WindowY + kWindowOffset);
 }
 
 bool Frm_SelectFolder::ChooseFolder(const QString& path) {
