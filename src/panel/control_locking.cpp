@@ -43,10 +43,9 @@ void Frm_VELTRA::UnlockControls() {
     DisableWhatIsNotYetAvailable();
 }
 
-// Printing and the instrument's memory come next; until then their menu entries must not look
-// as if they worked.
+// Printing comes next; until then its menu entry must not look as if it worked.
 QList<QObject*> Frm_VELTRA::NotYetAvailable() const {
-    return {mnu_Print, mnu_readeeprom, mnu_clear};
+    return {mnu_Print};
 }
 
 void Frm_VELTRA::DisableWhatIsNotYetAvailable() {

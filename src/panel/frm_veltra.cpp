@@ -97,6 +97,7 @@ Frm_VELTRA::Frm_VELTRA(Services services, PanelState& state, QWidget* owner)
     CreateSettingsHandlers();
     CreateListHandlers();
     CreateFileMenuHandlers();
+    CreateMemoryMenuHandlers();
 
     ResizeToDesign();
 }

@@ -231,6 +231,8 @@ class Frm_VELTRA : public QDialog, private PanelView {
     void ShowClampCurrent(const QString& text) override;
     void InsertMeasurementRow(const QStringList& texts) override;
     void TellRecordNotRead() override;
+    void TellSlotNotRead(int slot) override;
+    void TellSlotNotErased(int slot) override;
 
     // What LockControls and UnlockControls cover (control_locking.cpp).
     QList<QWidget*> OperatingControls() const;
@@ -252,6 +254,9 @@ class Frm_VELTRA : public QDialog, private PanelView {
     // The presets, the clamp sensitivity and the switches (measurement_cycle.cpp).
     void CreateSettingsHandlers();
     void CreateFileMenuHandlers();
+    // The Instrument menu (memory_menu.cpp).
+    void CreateMemoryMenuHandlers();
+    void EraseInstrumentMemory();
 
     Services services_;
     PanelState& state_;

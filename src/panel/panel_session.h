@@ -12,6 +12,7 @@
 #include "panel/panel_timers.h"
 #include "panel/settings_word.h"
 #include "panel/status_lamps.h"
+#include "records/instrument_memory.h"
 
 namespace brantor::link {
 class InstrumentLink;
@@ -60,6 +61,9 @@ class PanelView {
     virtual void InsertMeasurementRow(const QStringList& texts) = 0;
     // "The measurement could not be read."
     virtual void TellRecordNotRead() = 0;
+    // A slot of the instrument's memory that could not be read or erased: the operation stopped.
+    virtual void TellSlotNotRead(int slot) = 0;
+    virtual void TellSlotNotErased(int slot) = 0;
 
     // Start/Stop alone, apart from the locking: it stops a continuous run.
     virtual void SetStartEnabled(bool enabled) = 0;
@@ -121,6 +125,15 @@ class PanelSession {
     void DateOrderChosen(DateOrder order);
     // The instrument prints on its own printer.
     void PrintPressed();
+
+    // The instrument's memory (session_memory.cpp). Every stored record, slot 99 down to 0, at the
+    // top of the list, the display counting the slots down; it stops at a slot that cannot be
+    // read, keeping the rows read before it.
+    void ReadMemory();
+    // The memory erased, slotErased told of each slot and answering whether to go on; nothing
+    // when another operation runs.
+    std::optional<records::EraseResult> EraseMemory(
+        const std::function<bool(int slot)>& slotErased);
     // An instrument operation runs; the panel closes only after it.
     bool Busy() const { return operation_ != Operation::None; }
     // The panel is to close: a running continuous measurement is asked to stop.
@@ -137,12 +150,14 @@ class PanelSession {
     PanelState& State() { return state_; }
 
   private:
-    enum class Operation { None, Measurement, Writing };
+    enum class Operation { None, Measurement, Writing, Readout, Erasing };
 
     void ReadSettingsParameters();
     // The settings word once a read of it has succeeded.
     std::optional<int> KnownSettingsWord() const;
     bool Continuous() const;
+    // How records are read now: variant, settings word, the demo current and sensitivity.
+    records::RecordQuery RecordQueryNow() const;
     void RunContinuous();
     void RunSingle();
     void ServeCountdownTick();

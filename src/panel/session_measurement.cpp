@@ -157,15 +157,19 @@ QString PanelSession::ClampCurrentText() {
                                  u"##0.0");
 }
 
-bool PanelSession::FetchRecord() {
+records::RecordQuery PanelSession::RecordQueryNow() const {
     records::RecordQuery query;
-    query.newest = true;
     query.variant9600 = link_.Variant9600();
     query.settingsWord = KnownSettingsWord();
     query.demoCurrent = state_.DemoCurrent;
     query.demoClampSensitivityRaw = state_.ClampSensitivityRaw;
+    return query;
+}
+
+bool PanelSession::FetchRecord() {
+    // The query asks for the newest record unless told a slot.
     const std::optional<records::MeasurementRecord> record =
-        records::ReadRecord(link_, settings_, query);
+        records::ReadRecord(link_, settings_, RecordQueryNow());
     if (!record) {
         view_.ShowResistance(QStringLiteral("----"));
         view_.TellRecordNotRead();

@@ -52,6 +52,12 @@ class RecordingView : public PanelView {
     void ShowClampCurrent(const QString& text) override { shown << "clamp current " + text; }
     void InsertMeasurementRow(const QStringList& texts) override { rows.prepend(texts); }
     void TellRecordNotRead() override { shown << "not read"; }
+    void TellSlotNotRead(int slot) override {
+        shown << QStringLiteral("slot %1 not read").arg(slot);
+    }
+    void TellSlotNotErased(int slot) override {
+        shown << QStringLiteral("slot %1 not erased").arg(slot);
+    }
     void SetStartEnabled(bool enabled) override { shown << (enabled ? "start on" : "start off"); }
     void ShowCountdown(int seconds) override { countdown << seconds; }
     void OperationEnded() override { shown << "ended"; }
@@ -698,6 +704,107 @@ TEST_F(SettingsTest, DemoModeWritesOnlyTheMirror) {
     session.PresetPressed(1, false);
     EXPECT_EQ(settings.store.Read("EEPROM", "18"), QString::number(state.PresetCurrent[1]));
     EXPECT_EQ(state.DemoCurrent, state.PresetCurrent[1]);
+}
+
+// The instrument's memory: the readout into the list and the erase, at 115200 baud.
+class MemoryTest : public PanelSessionTest {
+  protected:
+    // The worked example's record (1.234 mOhm at 200 A) in a slot.
+    void FillSlot(int slot) {
+        link.memory[110 + 2 * slot] = static_cast<std::int32_t>(0x134A6400);
+        link.memory[111 + 2 * slot] = static_cast<std::int32_t>(0x7BF18000);
+    }
+
+    QStringList Resistances() const { return view.shown.filter("resistance "); }
+};
+
+TEST_F(MemoryTest, TheReadoutListsTheStoredRecordsAtTheTopInSlotOrder) {
+    FillSlot(0);
+    FillSlot(1);
+    FillSlot(2);
+    link.memory[34] = 123;
+    view.rows = {{"Mp:4 "}};  // listed before
+    state.NextMeasurementNo = 5;
+
+    session.ReadMemory();
+
+    ASSERT_EQ(view.rows.size(), 4);
+    EXPECT_EQ(view.rows[0], (QStringList{"Mpi:0 ", "24.12.13", "15:15", "1.234", "mOhm", "", "200",
+                                         "", "", "", "", "", "", "", "", "", "", "x690123", ""}));
+    EXPECT_EQ(view.rows[1][0], "Mpi:1 ");
+    EXPECT_EQ(view.rows[2][0], "Mpi:2 ");
+    EXPECT_EQ(view.rows[3][0], "Mp:4 ");
+    EXPECT_EQ(state.NextMeasurementNo, 8);
+    EXPECT_TRUE(state.DataChanged);
+    const QStringList resistances = Resistances();
+    ASSERT_EQ(resistances.size(), 100);
+    EXPECT_EQ(resistances.first(), "resistance 99:--");
+    EXPECT_EQ(resistances[96], "resistance 3:--");
+    EXPECT_EQ(resistances.last(), "resistance 1.234");
+    EXPECT_EQ(view.shown.mid(0, 2), (QStringList{"lock", "busy"}));
+    EXPECT_EQ(view.shown.mid(view.shown.size() - 3), (QStringList{"idle", "unlock", "ended"}));
+    EXPECT_FALSE(session.Busy());
+}
+
+TEST_F(MemoryTest, AnEmptyMemoryListsNothingAndStillCountsAsAChange) {
+    session.ReadMemory();
+    EXPECT_TRUE(view.rows.isEmpty());
+    EXPECT_EQ(Resistances().last(), "resistance ----");
+    EXPECT_TRUE(state.DataChanged);
+    EXPECT_EQ(state.NextMeasurementNo, 1);
+}
+
+TEST_F(MemoryTest, TheReadoutStopsAtASlotThatCannotBeReadKeepingTheRowsBefore) {
+    FillSlot(50);
+    FillSlot(10);
+    link.failingReads = {110 + 2 * 40};
+
+    session.ReadMemory();
+
+    ASSERT_EQ(view.rows.size(), 1);
+    EXPECT_EQ(view.rows[0][0], "Mpi:50 ");
+    EXPECT_TRUE(view.shown.contains("slot 40 not read"));
+    EXPECT_FALSE(link.frames.contains(QStringLiteral("T0 %1").arg(110 + 2 * 39)));
+    EXPECT_EQ(view.shown.last(), "ended");
+    EXPECT_FALSE(session.Busy());
+}
+
+TEST_F(MemoryTest, AnEraseThatFailsIsToldAndEnds) {
+    const auto goOn = [](int) { return true; };
+    std::optional<records::EraseResult> erased = session.EraseMemory(goOn);
+    ASSERT_TRUE(erased);
+    EXPECT_EQ(erased->end, records::EraseResult::End::Completed);
+    EXPECT_EQ(view.shown, QStringList{"ended"});
+
+    link.failing = {QStringLiteral("T0 %1").arg(110 + 2 * 7)};
+    view.shown.clear();
+    erased = session.EraseMemory(goOn);
+    ASSERT_TRUE(erased);
+    EXPECT_EQ(erased->end, records::EraseResult::End::Failed);
+    EXPECT_EQ(erased->slot, 7);
+    EXPECT_EQ(view.shown, (QStringList{"slot 7 not erased", "ended"}));
+    EXPECT_FALSE(session.Busy());
+}
+
+TEST_F(MemoryTest, NeitherStartsWhileAnotherOperationRuns) {
+    FillSlot(3);
+    state.SettingsWordKnown = true;
+    std::optional<records::EraseResult> erased{records::EraseResult{}};
+    qsizetype framesBefore = -1;
+    link.onFrame = [&](const QString& frame) {
+        if (frame != "A1 100" || framesBefore >= 0) return;
+        framesBefore = link.frames.size();
+        session.ReadMemory();
+        erased = session.EraseMemory([](int) { return true; });
+    };
+    state.PresetCurrent[0] = 100;
+
+    session.PresetPressed(0, false);
+
+    ASSERT_GE(framesBefore, 0) << "the preset was not sent";
+    EXPECT_EQ(link.frames.size(), framesBefore) << link.frames.join(", ").toStdString();
+    EXPECT_FALSE(erased);
+    EXPECT_TRUE(view.rows.isEmpty());
 }
 
 }  // namespace

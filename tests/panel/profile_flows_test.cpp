@@ -121,16 +121,14 @@ class ProfileFlowTest : public ::testing::Test {
     // A finished measurement listed at the top, as the countdown would do it.
     void Measure() { ASSERT_TRUE(panel->Session().FetchRecord()); }
 
-    // Rows as a memory readout lists them, with no profile open.
-    void ListRowsWithoutProfile(const QStringList& points) {
-        for (const QString& point : points) {
-            QStringList row(records::kMeasurementFields);
-            row[0] = point;
-            row[3] = "1.234";
-            panel->Lsv_Measurements->addTopLevelItem(new QTreeWidgetItem(row));
-            ++state.NextMeasurementNo;
+    // A record of demo mode's simulated instrument in a slot: 1.5 mOhm at 200 A.
+    void StoreDemoRecord(int slot) {
+        const int fields[] = {15, 0, 200, 30, 14, 7, 3, 24};
+        for (int field = 0; field < 8; ++field) {
+            settings.store.Write("EEPROM", QString::number(9000 + 8 * slot + field),
+                                 field == 1 ? QStringLiteral("mOhm")
+                                            : QString::number(fields[field] / (field ? 1 : 10.0)));
         }
-        state.DataChanged = true;
     }
 
     // A point in the row's first column; the row as a whole is wider than the list.
@@ -438,7 +436,9 @@ TEST_F(ProfileFlowTest, ListsWithoutAProfileGoIntoANewOne) {
     EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_TRUE(files.written.isEmpty());
 
-    ListRowsWithoutProfile({"Mpi:2", "Mpi:1"});
+    StoreDemoRecord(1);
+    StoreDemoRecord(2);
+    panel->mnu_readeeprom->trigger();
     // The location cancelled: nothing is written and the rows stay changed.
     ModalScript cancelled;
     cancelled.Then("Frm_NewObject",
@@ -446,19 +446,48 @@ TEST_F(ProfileFlowTest, ListsWithoutAProfileGoIntoANewOne) {
     Run(panel->Mnu_Save, cancelled);
     EXPECT_TRUE(files.written.isEmpty());
     EXPECT_TRUE(state.DataChanged);
-    EXPECT_EQ(panel->Lsv_Measurements->topLevelItemCount(), 2);
+    ASSERT_EQ(panel->Lsv_Measurements->topLevelItemCount(), 2);
 
     ModalScript created;
     AddCreation(created, "CB7", Place(), "T-100", "OP1");
     Run(panel->Mnu_Save, created);
     EXPECT_FALSE(state.DataChanged);
     EXPECT_EQ(panel->Lbl_HdName_Wert->text(), CB7Base() + ".hed");
-    EXPECT_EQ(Column(*panel->Lsv_Measurements, 0), (QStringList{"Mpi:2", "Mpi:1"}));
+    EXPECT_EQ(Column(*panel->Lsv_Measurements, 0), (QStringList{"Mpi:1 ", "Mpi:2 "}));
     EXPECT_EQ(Column(*panel->Lsv_Comment, 0), QStringList{"1"});
     const QList<QByteArray> lines = FileBytes(CB7Base() + ".mvs").split('\n');
     ASSERT_EQ(lines.size(), 4);
-    EXPECT_TRUE(lines[1].startsWith("Mpi:2"));
+    EXPECT_TRUE(lines[1].startsWith("Mpi:1 "));
     EXPECT_EQ(FileBytes(CB7Base() + ".cmt"), "");
+}
+
+TEST_F(ProfileFlowTest, TheInstrumentMenuReadsAndErasesTheMemory) {
+    StoreDemoRecord(0);
+    StoreDemoRecord(5);
+    panel->mnu_readeeprom->trigger();
+    EXPECT_EQ(Column(*panel->Lsv_Measurements, 0), (QStringList{"Mpi:0 ", "Mpi:5 "}));
+    EXPECT_EQ(Column(*panel->Lsv_Measurements, 3), (QStringList{"1.500", "1.500"}));
+    EXPECT_EQ(panel->Txt_Messwert->text(), "1.500");
+    EXPECT_EQ(state.NextMeasurementNo, 3);
+    EXPECT_TRUE(state.DataChanged);
+
+    // No to the question: nothing is erased.
+    ui.buttonAnswers = {Button::No};
+    panel->mnu_clear->trigger();
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0].title, "Erase stored measurements ...");
+    EXPECT_EQ(settings.store.Read("EEPROM", "9040"), "1.5");
+
+    // Yes: the erase window runs the erase and closes by itself.
+    ui.buttonAnswers = {Button::Yes};
+    panel->mnu_clear->trigger();
+    EXPECT_EQ(settings.store.Read("EEPROM", "9040"), "0");
+    EXPECT_EQ(settings.store.Read("EEPROM", "31"), "0");
+
+    panel->mnu_readeeprom->trigger();
+    EXPECT_EQ(panel->Lsv_Measurements->topLevelItemCount(), 2) << "an empty memory adds nothing";
+    EXPECT_EQ(panel->Txt_Messwert->text(), "----");
+    EXPECT_EQ(ui.messages.size(), 2);
 }
 
 TEST_F(ProfileFlowTest, CharactersOutsideTheFileSetAreReportedOncePerSave) {

@@ -8,6 +8,7 @@ link::TransactResult ScriptedLink::Transact(QByteArrayView code, std::int32_t pa
                                             std::int32_t demoValue) {
     const QString frame =
         QString::fromLatin1(code.toByteArray()) + ' ' + QString::number(parameter);
+    if (refused.contains(frame)) return {link::Outcome::Refused, std::nullopt, std::nullopt};
     frames << frame;
     if (onFrame) onFrame(frame);
     if (demoMode) return {link::Outcome::Succeeded, demoValue, std::nullopt};

@@ -29,6 +29,7 @@ class ScriptedLink : public link::InstrumentLink {
     std::map<QString, std::int32_t> answers;  // data commands by "code parameter", e.g. "T9 1"
     QSet<QString> failing;                    // frames that are not acknowledged, e.g. "A3 0"
     QSet<int> failingReads;                   // addresses whose reads are not acknowledged
+    QSet<QString> refused;  // frames the link refuses, as while another transaction waits: not sent
     bool variant9600 = false;
     bool demoMode = false;  // every transaction answers with its demo value, as the link does
 

@@ -1,0 +1,51 @@
+// The Instrument menu: the instrument's stored records read into the list, and erased in the
+// erase window after a question.
+
+#include <QAction>
+
+#include "panel/frm_veltra.h"
+#include "records/frm_erase.h"
+
+namespace brantor::panel {
+
+void Frm_VELTRA::CreateMemoryMenuHandlers() {
+    connect(mnu_readeeprom, &QAction::triggered, this, [this] { session_.ReadMemory(); });
+    connect(mnu_clear, &QAction::triggered, this, &Frm_VELTRA::EraseInstrumentMemory);
+}
+
+void Frm_VELTRA::EraseInstrumentMemory() {
+    if (session_.Busy()) return;
+    const platform::Button answer = services_.ui.MessageBox(
+        ByLanguage("Achtung, alle im BRANTOR gespeicherten Messwerte werden gelöscht! Fortfahren?",
+                   "You are about to erase all stored measurements in the BRANTOR. All stored "
+                   "data will be lost. Are you sure?"),
+        ByLanguage("Im BRANTOR gespeicherte Messwerte löschen ...",
+                   "Erase stored measurements ..."),
+        platform::Buttons::YesNo, platform::Icon::None);
+    if (answer != platform::Button::Yes) return;
+    records::Frm_Erase window(
+        services_.state,
+        [this](const std::function<bool(int)>& slotErased) {
+            return session_.EraseMemory(slotErased);
+        },
+        this);
+    window.exec();
+}
+
+void Frm_VELTRA::TellSlotNotRead(int slot) {
+    services_.ui.MessageBox(
+        ByLanguage("Speicherplatz %1 konnte nicht gelesen werden; das Auslesen wurde beendet.",
+                   "Slot %1 could not be read; the readout was stopped.")
+            .arg(slot),
+        windowTitle(), platform::Buttons::Ok, platform::Icon::Error);
+}
+
+void Frm_VELTRA::TellSlotNotErased(int slot) {
+    services_.ui.MessageBox(
+        ByLanguage("Speicherplatz %1 konnte nicht gelöscht werden; das Löschen wurde beendet.",
+                   "Slot %1 could not be erased; the erase was stopped.")
+            .arg(slot),
+        windowTitle(), platform::Buttons::Ok, platform::Icon::Error);
+}
+
+}  // namespace brantor::panel

@@ -1,0 +1,46 @@
+// The instrument's memory in the panel session: every stored record read into the list, and the
+// memory erased. Neither starts while another operation runs.
+
+#include "link/instrument_link.h"
+#include "panel/panel_session.h"
+
+namespace brantor::panel {
+
+void PanelSession::ReadMemory() {
+    if (Busy()) return;
+    operation_ = Operation::Readout;
+    view_.LockControls();
+    view_.ShowBusy(true);
+    const std::optional<int> unread =
+        records::ReadMemory(link_, settings_, RecordQueryNow(), [this](const auto& record) {
+            if (record.Empty) {
+                // The display counts down the slots; slot 0 leaves it as after a reset.
+                view_.ShowResistance(record.Slot == 0 ? QStringLiteral("----")
+                                                      : QStringLiteral("%1:--").arg(record.Slot));
+                return;
+            }
+            view_.ShowResistance(record.ValueText);
+            view_.ShowMeasuringCurrent(QString::number(record.MeasCurrent));
+            view_.InsertMeasurementRow(records::ReadoutRow(record));
+            ++state_.NextMeasurementNo;
+        });
+    state_.DataChanged = true;
+    view_.ShowBusy(false);
+    view_.UnlockControls();
+    operation_ = Operation::None;
+    if (unread) view_.TellSlotNotRead(*unread);
+    view_.OperationEnded();
+}
+
+std::optional<records::EraseResult> PanelSession::EraseMemory(
+    const std::function<bool(int slot)>& slotErased) {
+    if (Busy()) return std::nullopt;
+    operation_ = Operation::Erasing;
+    const records::EraseResult result = records::EraseMemory(link_, settings_, slotErased);
+    operation_ = Operation::None;
+    if (result.end == records::EraseResult::End::Failed) view_.TellSlotNotErased(result.slot);
+    view_.OperationEnded();
+    return result;
+}
+
+}  // namespace brantor::panel
