@@ -8,7 +8,6 @@
 #include "link/command_catalogue.h"
 #include "panel/frm_veltra.h"
 #include "shell/connection_decision.h"
-#include "shell/not_available.h"
 
 namespace brantor::shell {
 namespace {
@@ -19,14 +18,12 @@ constexpr int kDemoFirmware = 999;
 }  // namespace
 
 ConnectionSequence::ConnectionSequence(Services services, QWidget& mainWindow,
-                                       QList<QAction*> lockedWhileRunning)
+                                       QList<QAction*> lockedWhileRunning,
+                                       std::function<void()> openFirmwareWindow)
     : services_(services),
       mainWindow_(mainWindow),
-      lockedWhileRunning_(std::move(lockedWhileRunning)) {}
-
-void ConnectionSequence::SetFirmwareWindow(std::function<void()> openFirmwareWindow) {
-    openFirmwareWindow_ = std::move(openFirmwareWindow);
-}
+      lockedWhileRunning_(std::move(lockedWhileRunning)),
+      openFirmwareWindow_(std::move(openFirmwareWindow)) {}
 
 void ConnectionSequence::Cancel() {
     cancelled_ = true;
@@ -106,11 +103,7 @@ void ConnectionSequence::OpenPanel() {
 
 void ConnectionSequence::OpenFirmwareWindow() {
     StopWaiting();
-    if (openFirmwareWindow_) {
-        openFirmwareWindow_();
-    } else {
-        TellNotAvailableYet(services_.ui, services_.state.Language);
-    }
+    openFirmwareWindow_();
 }
 
 void ConnectionSequence::StopWaiting() {

@@ -20,8 +20,10 @@ class ConnectionSequence {
   public:
     // While the sequence runs, the given menu items (Remote control itself, and whatever could
     // swap the port or open another window) are disabled, and the pointer is the hourglass
-    // until a window opens or the operator is asked.
-    ConnectionSequence(Services services, QWidget& mainWindow, QList<QAction*> lockedWhileRunning);
+    // until a window opens or the operator is asked. openFirmwareWindow shows the firmware
+    // update window modally; FirmwareCode is set when it is called.
+    ConnectionSequence(Services services, QWidget& mainWindow, QList<QAction*> lockedWhileRunning,
+                       std::function<void()> openFirmwareWindow);
 
     // The Click of Mnu_Fernsteuerung; returns when the windows it opened have closed.
     void Run();
@@ -29,10 +31,6 @@ class ConnectionSequence {
     // The program is ending: the transaction under way ends at once without a message, and
     // nothing follows it.
     void Cancel();
-
-    // Shows the firmware update window modally with FirmwareCode set. Without one, the firmware
-    // branches tell the operator that the update is not available yet.
-    void SetFirmwareWindow(std::function<void()> openFirmwareWindow);
 
   private:
     void OpenPanel();

@@ -6,11 +6,12 @@
 #include <QLabel>
 #include <QMenuBar>
 
+#include "firmware/frm_flash.h"
+#include "firmware/frm_serie_nr.h"
 #include "platform/screen_metrics.h"
 #include "platform/window_texts.h"
 #include "shell/frm_optionen.h"
 #include "shell/frm_version.h"
-#include "shell/not_available.h"
 #include "shell/placement.h"
 #include "shell/startup_messages.h"
 #include "state/stored_options.h"
@@ -64,7 +65,8 @@ Frm_Haupt::Frm_Haupt(Services services, QWidget* parent)
     // Nothing may swap the port or open a second window while the sequence asks the instrument;
     // Exit stays.
     connection_ = std::make_unique<ConnectionSequence>(
-        services_, *this, QList<QAction*>{Mnu_Fernsteuerung_, Mnu_DateiOptionen_, Mnu_Version_});
+        services_, *this, QList<QAction*>{Mnu_Fernsteuerung_, Mnu_DateiOptionen_, Mnu_Version_},
+        [this] { OpenFirmwareWindow(); });
     connect(Mnu_Fernsteuerung_, &QAction::triggered, this, &Frm_Haupt::RunConnectionSequence);
 }
 
@@ -78,11 +80,21 @@ void Frm_Haupt::RunConnectionSequence() {
 
 void Frm_Haupt::OpenOptions() {
     Frm_Optionen dialog(services_, *this);
-    // The serial-number window of the manual firmware update comes with the firmware update.
     connect(&dialog, &Frm_Optionen::SerialNumberWindowRequested, this,
-            [this] { TellNotAvailableYet(services_.ui, services_.state.Language); });
+            &Frm_Haupt::OpenSerialNumberWindow);
     dialog.Load();
     dialog.exec();
+}
+
+void Frm_Haupt::OpenSerialNumberWindow() {
+    firmware::Frm_SerieNr window(services_, this);
+    if (window.exec() == QDialog::Accepted) OpenFirmwareWindow();
+}
+
+void Frm_Haupt::OpenFirmwareWindow() {
+    // The images lie beside the program's own file.
+    firmware::Frm_Flash window(services_, firmware::ProgramFilePath(), this);
+    window.exec();
 }
 
 void Frm_Haupt::CreateMenus() {

@@ -54,6 +54,8 @@ class Frm_Haupt : public QMainWindow {
     void SaveOnExit();
     void RunConnectionSequence();
     void OpenOptions();
+    void OpenSerialNumberWindow();
+    void OpenFirmwareWindow();
 
     Services services_;
     QLabel* Img_Haupt_ = nullptr;

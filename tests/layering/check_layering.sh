@@ -13,15 +13,16 @@ declare -A allowed=(
   [link]="link platform state wire"
   [records]="records services link platform state wire"
   [services]="services link platform state wire"
+  [firmware]="firmware services link platform state wire"
   [panel]="panel records services link platform state wire"
-  [shell]="shell panel records services link platform state wire"
-  [app]="app shell panel records services link platform state wire"
+  [shell]="shell panel records firmware services link platform state wire"
+  [app]="app shell panel records firmware services link platform state wire"
   [cli]="cli records link platform state wire"
   [tools/sim]="wire platform state"
 )
-# Folders whose code must not include Qt Widgets; in records only its windows (frm_*) and their
-# folder lists may.
-widget_free=(state wire link records cli tools/sim)
+# Folders whose code must not include Qt Widgets; in records and firmware only their windows
+# (frm_*) and the folder lists of records may.
+widget_free=(state wire link records firmware cli tools/sim)
 
 status=0
 for folder in "${!allowed[@]}"; do

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+#include "firmware/frm_flash.h"
 #include "link/link.h"
 #include "panel/frm_veltra.h"
 #include "platform/files.h"
@@ -22,6 +23,7 @@
 #include "state/app_state.h"
 #include "support/fixed_clock.h"
 #include "support/modal_answer.h"
+#include "support/modal_script.h"
 #include "support/scripted_ui.h"
 #include "support/sim_process.h"
 #include "support/temp_settings.h"
@@ -83,17 +85,14 @@ class ConnectionSequenceTest : public ::testing::Test {
     QList<QAction*> MenuItems() { return {&menuItem, &optionsItem, &aboutItem}; }
 
     // The link on the stand-in's line, or on no line at all.
-    void MakeLink(const QString& device, bool withFirmwareWindow = true) {
+    void MakeLink(const QString& device) {
         // Half the time-outs: the stand-in is another process, and must be heard on a busy machine.
         link = std::make_unique<link::Link>(app, ui, settings.store, platform::Timing(0.5),
                                             [device](int) { return device; });
         link->OpenPort9600();
         sequence = std::make_unique<ConnectionSequence>(
-            Services{app, *link, settings.store, ui, files, clock}, mainWindow, MenuItems());
-        if (withFirmwareWindow) {
-            sequence->SetFirmwareWindow(
-                [this] { events.push_back(QStringLiteral("firmware %1").arg(app.FirmwareCode)); });
-        }
+            Services{app, *link, settings.store, ui, files, clock}, mainWindow, MenuItems(),
+            [this] { events.push_back(QStringLiteral("firmware %1").arg(app.FirmwareCode)); });
     }
 
     // Runs the sequence; every panel that opens is noted in the events and closed.
@@ -203,29 +202,6 @@ TEST_F(ConnectionSequenceTest, NoInstrumentOffersDemoMode) {
     }
 }
 
-TEST_F(ConnectionSequenceTest, TheFirmwareUpdateSaysItIsNotAvailableYet) {
-    struct Case {
-        QStringList simOptions;
-        QStringList events;
-    };
-    for (const Case& c : {Case{{"--firmware", "339"}, {}}, Case{{"--no-tc"}, {"panel"}}}) {
-        SCOPED_TRACE(c.simOptions.join(' ').toStdString());
-        SimProcess sim(c.simOptions);
-        MakeLink(sim.DevicePath(), false);
-        ui.messages.clear();
-        events.clear();
-
-        Run();
-
-        EXPECT_EQ(events, c.events);
-        ASSERT_EQ(ui.messages.size(), 1);
-        EXPECT_EQ(ui.messages[0].text, "Diese Funktion ist noch nicht verfügbar.");
-        EXPECT_EQ(ui.messages[0].buttons, platform::Buttons::Ok);
-        EXPECT_EQ(ui.messages[0].icon, platform::Icon::Information);
-        ExpectIdle();
-    }
-}
-
 TEST_F(ConnectionSequenceTest, WhileTheInstrumentIsAskedTheProgramWaits) {
     SimProcess sim({"--fault", "silent"});
     MakeLink(sim.DevicePath());
@@ -255,29 +231,88 @@ TEST_F(ConnectionSequenceTest, ThePanelKeepsItsStateFromOneOpeningToTheNext) {
     EXPECT_EQ(second[0].demoCurrent, 123);
 }
 
-TEST(MainWindowRemoteControl, TheMenuItemOpensThePanel) {
+// The main window on the stand-in's line as COM1, in English.
+struct MainWindowOnStandIn {
+    explicit MainWindowOnStandIn(const QStringList& simOptions) : sim(simOptions) {
+        settings.store.Write("Ports", "COM1", sim.DevicePath());
+        settings.store.Write("Optionen", "Sprache", "2");
+        window.Load();
+        window.show();
+        window.ProbePort();
+    }
+
     state::AppState app;
     testing_support::ScriptedUi ui;
     platform::DiskFiles files;
     testing_support::FixedClock clock;
     testing_support::TempSettings settings;
     SimProcess sim;
-    settings.store.Write("Ports", "COM1", sim.DevicePath());
-    settings.store.Write("Optionen", "Sprache", "2");
-    link::Link link(app, ui, settings.store, platform::Timing(0.5));
-    Frm_Haupt window(Services{app, link, settings.store, ui, files, clock});
-    window.Load();
-    window.show();
-    window.ProbePort();
-    ASSERT_TRUE(link.PortOpen());
+    link::Link link{app, ui, settings.store, platform::Timing(0.5)};
+    Frm_Haupt window{Services{app, link, settings.store, ui, files, clock}};
+};
 
-    PanelCloser closer(link, {window.Mnu_Fernsteuerung()});
-    window.Mnu_Fernsteuerung()->trigger();
+TEST(MainWindowRemoteControl, TheMenuItemOpensThePanel) {
+    MainWindowOnStandIn main({});
+    ASSERT_TRUE(main.link.PortOpen());
+
+    PanelCloser closer(main.link, {main.window.Mnu_Fernsteuerung()});
+    main.window.Mnu_Fernsteuerung()->trigger();
 
     ASSERT_EQ(closer.seen.size(), 1u);
     EXPECT_EQ(closer.seen[0].title, "BRANTOR Remote Control");
     EXPECT_FALSE(closer.seen[0].demoMode);
-    EXPECT_TRUE(window.Mnu_Fernsteuerung()->isEnabled());
+    EXPECT_TRUE(main.window.Mnu_Fernsteuerung()->isEnabled());
+}
+
+// What the firmware update window was given when it opened.
+struct FirmwareWindowSeen {
+    int firmwareCode = 0;
+    bool manualUpdate = true;
+    bool ownedByMainWindow = false;
+    QString parentPathName;
+};
+
+TEST(MainWindowRemoteControl, OutdatedFirmwareOpensTheFirmwareUpdateWindow) {
+    struct Case {
+        QStringList simOptions;
+        int firmwareCode;
+        bool panelAfterwards;
+    };
+    const Case cases[] = {
+        {{"--firmware", "339"}, 339, false},
+        {{"--firmware", "1"}, 330, false},
+        {{"--no-tc"}, 300, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.simOptions.join(' ').toStdString());
+        MainWindowOnStandIn main(c.simOptions);
+        ASSERT_TRUE(main.link.PortOpen());
+        main.app.ManualFirmwareUpdate = true;  // left by an earlier manual update
+        std::optional<FirmwareWindowSeen> seen;
+        bool panelOpened = false;
+        testing_support::ModalScript script;
+        script.Then("Frm_Flash", [&](QWidget& modal) {
+            const auto& flash = dynamic_cast<firmware::Frm_Flash&>(modal);
+            seen = {main.app.FirmwareCode, main.app.ManualFirmwareUpdate,
+                    flash.parentWidget() == &main.window, flash.ParentPathName()};
+            testing_support::ModalScript::Queued(modal, "But_Beenden");
+        });
+        // Answers a panel that should not open as well, so that the test ends either way.
+        script.Then("Frm_VELTRA", [&](QWidget& modal) {
+            panelOpened = true;
+            QMetaObject::invokeMethod(&modal, "close", Qt::QueuedConnection);
+        });
+
+        main.window.Mnu_Fernsteuerung()->trigger();
+
+        ASSERT_TRUE(seen.has_value());
+        EXPECT_EQ(seen->firmwareCode, c.firmwareCode);
+        EXPECT_FALSE(seen->manualUpdate);
+        EXPECT_TRUE(seen->ownedByMainWindow);
+        EXPECT_EQ(seen->parentPathName, firmware::ProgramFilePath());
+        EXPECT_EQ(panelOpened, c.panelAfterwards);
+        EXPECT_TRUE(main.window.Mnu_Fernsteuerung()->isEnabled());
+    }
 }
 
 }  // namespace

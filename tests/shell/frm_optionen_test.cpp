@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -12,7 +14,10 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 
+#include "firmware/frm_serie_nr.h"
 #include "link/link.h"
 #include "platform/files.h"
 #include "platform/screen_metrics.h"
@@ -24,6 +29,7 @@
 #include "state/app_state.h"
 #include "support/fixed_clock.h"
 #include "support/modal_answer.h"
+#include "support/modal_script.h"
 #include "support/pty_peer.h"
 #include "support/scripted_ui.h"
 #include "support/temp_settings.h"
@@ -325,6 +331,52 @@ TEST_F(FrmOptionenTest, FirmwareButtonAndEnterRunTheOkStepsThenAskForTheSerialNu
         EXPECT_EQ(visibleWhenRequested, !c.closes);
         EXPECT_EQ(ui.messages.size(), c.closes ? 0 : 1);
         EXPECT_EQ(link.PortOpen(), c.closes);
+    }
+}
+
+// From the main window's options: the firmware button, the serial number, and for a number
+// that allows it the firmware update window, told that the update is a manual one.
+TEST_F(FrmOptionenTest, FirmwareButtonLeadsThroughTheSerialNumberToTheFirmwareWindow) {
+    struct Case {
+        const char* typed;
+        const char* button;  // in the serial-number window
+        bool firmwareWindow;
+        int messages;
+    };
+    const Case cases[] = {
+        {"0260", "But_Ok", true, 0},
+        {"0085", "But_Ok", false, 1},  // old hardware
+        {"0260", "But_Beenden", false, 0},
+    };
+    settings.MapPorts({{1, peer.DevicePath()}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " " + c.button);
+        ui.messages.clear();
+        app.FirmwareCode = 339;
+        app.ManualFirmwareUpdate = false;
+        std::optional<std::pair<int, bool>> firmwareWindowSaw;  // code, manual update
+        testing_support::ModalScript script;
+        script
+            .Then(
+                "Frm_Optionen",
+                [](QWidget& modal) { testing_support::ModalScript::Queued(modal, "But_Firmware"); })
+            .Then("Frm_SerieNr",
+                  [&](QWidget& modal) {
+                      dynamic_cast<firmware::Frm_SerieNr&>(modal).Txt_SerNr->setText(c.typed);
+                      testing_support::ModalScript::Queued(modal, c.button);
+                  })
+            // Answers a firmware window that should not open as well, so that the test ends.
+            .Then("Frm_Flash", [&](QWidget& modal) {
+                firmwareWindowSaw = {app.FirmwareCode, app.ManualFirmwareUpdate};
+                testing_support::ModalScript::Queued(modal, "But_Beenden");
+            });
+
+        mainWindow.Mnu_DateiOptionen()->trigger();
+
+        EXPECT_EQ(firmwareWindowSaw,
+                  c.firmwareWindow ? std::optional(std::pair(500, true)) : std::nullopt);
+        EXPECT_EQ(ui.messages.size(), c.messages);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
 }
 

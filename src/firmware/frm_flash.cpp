@@ -1,0 +1,323 @@
+#include "firmware/frm_flash.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+#include "firmware/firmware_choice.h"
+#include "firmware/firmware_image.h"
+#include "link/link.h"
+#include "platform/screen_metrics.h"
+#include "platform/wait.h"
+#include "platform/window_texts.h"
+
+namespace brantor::firmware {
+namespace {
+
+using namespace std::chrono_literals;
+using platform::Named;
+namespace step = transfer_step;
+
+// Twips.
+constexpr QSize kWindowSize(4695, 5655);
+constexpr int kWindowOffset = 300;
+// The loader takes what it is sent at once; a line that does not drain within this is dead.
+constexpr auto kDrainTime = 10s;
+
+constexpr platform::WindowText kTexts[] = {
+    {"Frm_Flash", "windowTitle", "Neue Gerätefirmware nötig ...",
+     "New instrument firmware necessary ..."},
+    {"Lbl_Schritt1", "text",
+     "1. Schritt: Schalten Sie das BRANTOR aus und lassen sie dieses BRANTOR WIN Fenster offen. "
+     "ENTFERNEN Sie alle Kabel ausser dem 'MAINS' und dem 'Serial' Kabel!",
+     "Step 1: Turn off the BRANTOR, leave BRANTOR WIN window as it is. REMOVE all cables except "
+     "the 'MAINS' and the 'Serial' cable!"},
+    {"Lbl_Schritt2", "text", "2. Schritt: Clicken Sie auf den Knopf 'Empfangsmodus ein'",
+     "Step 2: Click the button 'Receive mode on'"},
+    {"Lbl_Schritt3", "text",
+     "3. Schritt: Schalten Sie das BRANTOR ein, der Datentransfer startet automatisch.",
+     "Step 3: Power up the BRANTOR, the data transfer automatically begins."},
+    {"Lbl_Schritt4", "text",
+     "W A R N U N G: Schalten Sie das BRANTOR während des Datentransfers niemals aus! "
+     "Unterbrechen Sie keinesfalls die Datenverbindung!",
+     "W A R N I N G: Never turn the BRANTOR off or break the data line during the data "
+     "transfer!"},
+    {"Lbl_Link", "text", "Link", "Link"},
+    {"But_Empfangsmodus", "text", "Empfangsmodus ein", "Receive mode on"},
+    {"But_Beenden", "text", "&Beenden", "E&xit"},
+};
+
+const QColor kLit(0, 255, 0);
+
+template <class... Handlers>
+struct Overloaded : Handlers... {
+    using Handlers::operator()...;
+};
+
+}  // namespace
+
+QString ProgramFilePath() {
+    const QFileInfo program(QCoreApplication::applicationFilePath());
+    const QString resolved = program.canonicalFilePath();
+    return resolved.isEmpty() ? program.absoluteFilePath() : resolved;
+}
+
+Indicator::Indicator(QWidget* parent) : QWidget(parent) {}
+
+void Indicator::Toggle() {
+    lit_ = !lit_;
+    update();
+}
+
+void Indicator::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 2));
+    // Unlit it shows the colour of an active window's frame, as the window around it does.
+    painter.setBrush(lit_ ? kLit : palette().color(QPalette::Active, QPalette::Highlight));
+    painter.drawEllipse(rect().adjusted(1, 1, -1, -1));
+}
+
+Frm_Flash::Frm_Flash(Services services, QString parentPathName, QWidget* owner)
+    : QDialog(owner),
+      Lbl_Erklaerung(Named(new QLabel(this), "Lbl_Erklaerung")),
+      Lbl_Schritt1(Named(new QLabel(this), "Lbl_Schritt1")),
+      Lbl_Schritt2(Named(new QLabel(this), "Lbl_Schritt2")),
+      But_Empfangsmodus(Named(new QPushButton(this), "But_Empfangsmodus")),
+      Shp_Link(Named(new Indicator(this), "Shp_Link")),
+      Lbl_Link(Named(new QLabel(QStringLiteral("Link"), this), "Lbl_Link")),
+      Lbl_Schritt3(Named(new QLabel(this), "Lbl_Schritt3")),
+      Lbl_Schritt4(Named(new QLabel(this), "Lbl_Schritt4")),
+      But_Beenden(Named(new QPushButton(this), "But_Beenden")),
+      services_(services),
+      parentPathName_(std::move(parentPathName)) {
+    setObjectName("Frm_Flash");
+    const platform::ScreenMetrics metrics = platform::MetricsOf(*screen());
+    const auto place = [&metrics](QWidget* control, int left, int top, int width, int height) {
+        control->setGeometry(metrics.ToPixels(QRect(left, top, width, height)));
+    };
+    place(Lbl_Erklaerung, 120, 60, 4515, 1635);
+    place(Lbl_Schritt1, 120, 1800, 4515, 795);
+    place(Lbl_Schritt2, 120, 2700, 4515, 255);
+    place(But_Empfangsmodus, 120, 3060, 1815, 435);
+    place(Shp_Link, 2100, 3180, 315, 195);
+    place(Lbl_Link, 2520, 3180, 2115, 195);
+    place(Lbl_Schritt3, 120, 3600, 4515, 555);
+    place(Lbl_Schritt4, 120, 4260, 4515, 795);
+    place(But_Beenden, 120, 5160, 1815, 435);
+    for (QLabel* label : {Lbl_Erklaerung, Lbl_Schritt1, Lbl_Schritt2, Lbl_Schritt3, Lbl_Schritt4}) {
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    for (QPushButton* button : {But_Empfangsmodus, But_Beenden}) button->setAutoDefault(false);
+
+    connect(But_Empfangsmodus, &QPushButton::clicked, this, &Frm_Flash::But_Empfangsmodus_Click);
+    connect(But_Beenden, &QPushButton::clicked, this, &Frm_Flash::But_Beenden_Click);
+    Load();
+}
+
+QString Frm_Flash::ParentPath() const {
+    return firmware::ParentPath(parentPathName_);
+}
+
+// Any language but German gets the English texts.
+QString Frm_Flash::ByLanguage(const char* german, const char* english) const {
+    return services_.state.Language == state::kGerman ? QString::fromUtf8(german)
+                                                      : QString::fromUtf8(english);
+}
+
+void Frm_Flash::Load() {
+    const state::AppState& app = services_.state;
+    platform::ApplyWindowTexts(*this, kTexts,
+                               app.Language == state::kGerman ? state::kGerman : state::kEnglish);
+
+    QFont explanation = font();
+    if (app.ManualFirmwareUpdate) {
+        const QString version = VersionTextFor(app.FirmwareCode);
+        Lbl_Erklaerung->setText(
+            ByLanguage("Sie sind dabei die Firmware mit Firmwareversion ",
+                       "You are about to flush the firmware, installed on the instrument, and "
+                       "replacing it with version ") +
+            version +
+            ByLanguage(" zu überschreiben. Vergewissern Sie sich, dass diese Version auf dem "
+                       "aktuellen Stand ist!",
+                       ". Make sure this version is current!"));
+        explanation.setPointSize(10);
+        explanation.setBold(true);
+    } else {
+        Lbl_Erklaerung->setText(ByLanguage(
+            "Die im Gerät installierte Firmware ist nicht auf dem aktuellen Stand um mit BRANTOR "
+            "WIN betrieben zu werden. Um die aktuellste Version zu installieren, befolgen Sie "
+            "bitte die nachfolgenden Anweisungen genau! Wenn Sie nichts ändern möchten, klicken "
+            "Sie 'Beenden'",
+            "The actual installed instrument firmware is not current. To be used with BRANTOR "
+            "WIN it needs to be updated. To install the latest version, exactly follow the "
+            "procedure below! To leave without any changes, click 'Exit'"));
+        explanation.setPointSize(8);
+    }
+    Lbl_Erklaerung->setFont(explanation);
+
+    platform::SizeAndPlaceInTwips(*this, kWindowSize, app.WindowX + kWindowOffset,
+                                  app.WindowY + kWindowOffset);
+    if (const std::optional<QString> image = ImageFileFor(app.FirmwareCode))
+        imagePath_ = QDir(ParentPath()).filePath(*image);
+}
+
+void Frm_Flash::But_Empfangsmodus_Click() {
+    if (transfer_ && !transfer_->Finished()) return;
+    const std::optional<QByteArray> image =
+        imagePath_ ? services_.files.Read(*imagePath_) : std::nullopt;
+    if (!image) {
+        TellPathProblem(
+            ByLanguage("Falscher oder leerer Pfad/Dateiname", "Wrong or empty path/filename"));
+        return;
+    }
+    // A damaged image would have the loader erase the flash for nothing: it is never sent.
+    const std::variant<CheckedImage, DamagedImage> checked = CheckImage(*image);
+    if (const auto* damaged = std::get_if<DamagedImage>(&checked)) {
+        TellPathProblem(ByLanguage("Die Firmware-Datei ist beschädigt (Zeile %1). Es wurde "
+                                   "nichts übertragen.",
+                                   "The firmware file is damaged (line %1). Nothing was sent.")
+                            .arg(damaged->line));
+        return;
+    }
+    const std::unique_ptr<link::TransferLine> line = services_.link.BeginTransfer();
+    if (!line) {
+        TellEnd(step::End::LineFailed);
+        return;
+    }
+    But_Empfangsmodus->setEnabled(false);
+    end_ = RunTransfer(*line, std::get<CheckedImage>(checked));
+    But_Empfangsmodus->setEnabled(true);
+    // Stopped while it still waited for the loader: nothing happened to the instrument.
+    if (*end_ == step::End::Abandoned && !transfer_->EraseCodeSent()) {
+        QDialog::reject();
+        return;
+    }
+    TellEnd(*end_);
+}
+
+transfer_step::End Frm_Flash::RunTransfer(link::TransferLine& line,
+                                          const QList<QByteArray>& records) {
+    transfer_.emplace(records);
+    abandonRequested_ = false;
+    end_.reset();
+    Carry(line, transfer_->Start());
+    while (!transfer_->Finished()) {
+        platform::WaitUntil(
+            [&] {
+                return abandonRequested_ || !line.PortOpen() || line.ArrivedCount() > 0 ||
+                       (line.LinkTimedOut() && !linkTickFed_) ||
+                       (line.TransferTimedOut() && !transferTickFed_);
+            },
+            QDeadlineTimer(QDeadlineTimer::Forever));
+        if (!line.PortOpen()) {
+            Carry(line, transfer_->LineFailed());
+            break;
+        }
+        if (abandonRequested_) {
+            abandonRequested_ = false;
+            Carry(line, transfer_->Abandon());
+        }
+        // What arrived came before the tick that is served with it.
+        if (line.ArrivedCount() > 0) Carry(line, transfer_->BytesArrived(line.TakeArrived()));
+        if (line.TransferTimedOut() && !transferTickFed_) {
+            transferTickFed_ = true;
+            Carry(line, transfer_->TransferTimerTicked());
+        }
+        if (line.LinkTimedOut() && !linkTickFed_) {
+            linkTickFed_ = true;
+            Carry(line, transfer_->LinkTimerTicked());
+        }
+    }
+    return end_.value_or(step::End::LineFailed);
+}
+
+void Frm_Flash::Carry(link::TransferLine& line, const TransferSteps& steps) {
+    for (const TransferStep& next : steps) {
+        bool lineFailed = false;
+        std::visit(
+            Overloaded{
+                [&](const step::DiscardInput&) { line.DiscardArrived(); },
+                [&](const step::Send& send) { lineFailed = !line.Write(send.bytes); },
+                [&](const step::StartLinkTimer& start) {
+                    linkTickFed_ = false;
+                    line.StartLinkTimer(start.interval);
+                },
+                [&](const step::StartTransferTimer& start) {
+                    transferTickFed_ = false;
+                    line.StartTransferTimer(start.interval);
+                },
+                [&](const step::AwaitSent&) {
+                    const bool sent = line.WaitUntilSent(QDeadlineTimer(kDrainTime));
+                    lineFailed = !sent;
+                    if (sent) Carry(line, transfer_->AllSent());
+                },
+                [&](const step::ShowProgress& progress) { Lbl_Link->setText(progress.text); },
+                [&](const step::ToggleIndicator&) { Shp_Link->Toggle(); },
+                [&](const step::Finished& finished) { end_ = finished.end; },
+            },
+            next);
+        if (lineFailed) {
+            Carry(line, transfer_->LineFailed());
+            return;
+        }
+    }
+}
+
+void Frm_Flash::TellEnd(transfer_step::End end) {
+    const bool flashTouched = transfer_ && transfer_->EraseCodeSent();
+    if (end == step::End::Done) {
+        services_.ui.MessageBox(ByLanguage("Schalten Sie das BRANTOR jetzt aus und wieder ein. "
+                                           "Firmware wurde geladen!",
+                                           "Switch the BRANTOR off now and restart it. The "
+                                           "firmware has been loaded!"),
+                                ByLanguage("Neustart des BRANTOR ...", "Restart BRANTOR ..."),
+                                platform::Buttons::Ok, platform::Icon::None);
+        return;
+    }
+    // A line lost before the loader was told to erase is a problem of the port, as before; once
+    // the flash may be erased the operator must repeat the update.
+    if (end == step::End::LineFailed && !flashTouched) {
+        TellPathProblem(
+            ByLanguage("Falscher oder leerer Pfad/Dateiname", "Wrong or empty path/filename"));
+        return;
+    }
+    services_.ui.MessageBox(ByLanguage("Übertragung fehlgeschlagen! Bitte schliessen sie das "
+                                       "Programm und wiederholen Sie den Vorgang erneut",
+                                       "Data transfer failed! Please close the programm and "
+                                       "repeat the flash procedure again"),
+                            ByLanguage("Übertragung fehlgeschlagen!", "Data transfer failed!"),
+                            platform::Buttons::Ok, platform::Icon::None);
+}
+
+void Frm_Flash::TellPathProblem(const QString& text) {
+    services_.ui.MessageBox(text, ByLanguage("Problem Pfad/Dateiname", "Problem path/filename"),
+                            platform::Buttons::Ok, platform::Icon::None);
+}
+
+void Frm_Flash::But_Beenden_Click() {
+    if (!transfer_ || transfer_->Finished()) {
+        QDialog::reject();
+        return;
+    }
+    // Waiting for the loader, nothing has happened yet; from the erase code on, stopping leaves
+    // the instrument without firmware, so it is asked first.
+    if (transfer_->EraseCodeSent() &&
+        services_.ui.MessageBox(
+            ByLanguage("Die Übertragung abbrechen? Das Gerät bleibt ohne Firmware.",
+                       "Abandon the transfer? The instrument is left without firmware."),
+            windowTitle(), platform::Buttons::YesNo,
+            platform::Icon::Warning) != platform::Button::Yes)
+        return;
+    abandonRequested_ = true;
+}
+
+void Frm_Flash::reject() {
+    But_Beenden_Click();
+}
+
+}  // namespace brantor::firmware

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+#include "firmware/firmware_transfer.h"
+#include "services/services.h"
+
+class QLabel;
+class QPushButton;
+
+namespace brantor::link {
+class TransferLine;
+}
+
+namespace brantor::firmware {
+
+// The link indicator: a filled circle with a border, green when lit.
+class Indicator : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit Indicator(QWidget* parent);
+
+    bool Lit() const { return lit_; }
+    void Toggle();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    bool lit_ = false;
+};
+
+// The program's own file, with symbolic links resolved: its folder holds the firmware images.
+QString ProgramFilePath();
+
+// The firmware update: tells the operator what to do, waits for the instrument's boot loader,
+// and sends it the image that FirmwareCode chooses, from the folder of the program's file.
+class Frm_Flash : public QDialog {
+    Q_OBJECT
+
+  public:
+    Frm_Flash(Services services, QString parentPathName, QWidget* owner);
+
+    QString ParentPathName() const { return parentPathName_; }
+    QString ParentPath() const;
+    // How the last transfer ended; nothing before one has run.
+    std::optional<transfer_step::End> TransferEnd() const { return end_; }
+
+    QLabel* const Lbl_Erklaerung;          // explanation
+    QLabel* const Lbl_Schritt1;            // step 1: switch the instrument off
+    QLabel* const Lbl_Schritt2;            // step 2: press the receive button
+    QPushButton* const But_Empfangsmodus;  // receive mode: the whole transfer
+    Indicator* const Shp_Link;             // blinks while the transfer waits and runs
+    QLabel* const Lbl_Link;                // progress
+    QLabel* const Lbl_Schritt3;            // step 3: switch the instrument on
+    QLabel* const Lbl_Schritt4;            // warning
+    QPushButton* const But_Beenden;
+
+  protected:
+    // Escape and the close box act as But_Beenden.
+    void reject() override;
+
+  private:
+    void Load();
+    void But_Empfangsmodus_Click();
+    void But_Beenden_Click();
+    // Runs the transfer on the link's line until it has finished.
+    transfer_step::End RunTransfer(link::TransferLine& line, const QList<QByteArray>& records);
+    // Carries out the machine's steps, feeding back what they lead to (a failed write, the
+    // output drained).
+    void Carry(link::TransferLine& line, const TransferSteps& steps);
+    void TellEnd(transfer_step::End end);
+    void TellPathProblem(const QString& text);
+    QString ByLanguage(const char* german, const char* english) const;
+
+    Services services_;
+    QString parentPathName_;
+    std::optional<QString> imagePath_;
+    std::optional<FirmwareTransfer> transfer_;
+    std::optional<transfer_step::End> end_;
+    bool abandonRequested_ = false;
+    // A timer's tick fed to the machine already: its flag stays up until the timer is restarted.
+    bool linkTickFed_ = false;
+    bool transferTickFed_ = false;
+};
+
+}  // namespace brantor::firmware

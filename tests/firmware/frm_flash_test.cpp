@@ -1,0 +1,298 @@
+// The firmware update window against the stand-in's boot loader over a pty: the whole transfer,
+// a loader that refuses, images that are never sent, and the operator stopping it.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+#include "firmware/frm_flash.h"
+#include "link/link.h"
+#include "platform/files.h"
+#include "platform/wait.h"
+#include "services/services.h"
+#include "state/app_state.h"
+#include "support/fixed_clock.h"
+#include "support/scripted_ui.h"
+#include "support/sim_process.h"
+#include "support/temp_settings.h"
+
+namespace brantor::firmware {
+namespace {
+
+using namespace std::chrono_literals;
+using platform::Button;
+using testing_support::SimProcess;
+using End = transfer_step::End;
+
+// An Intel HEX data record of the bytes at the address, with its checksum.
+QByteArray DataRecord(int address, const QByteArray& data) {
+    QByteArray bytes;
+    bytes.append(static_cast<char>(data.size()));
+    bytes.append(static_cast<char>(address >> 8));
+    bytes.append(static_cast<char>(address & 0xFF));
+    bytes.append('\0');
+    bytes.append(data);
+    int sum = 0;
+    for (const char byte : bytes) sum += static_cast<unsigned char>(byte);
+    bytes.append(static_cast<char>((256 - sum % 256) % 256));
+    return ':' + bytes.toHex().toUpper();
+}
+
+// Records of 16 bytes (one that goes out in two pieces) and one of 8 (in one piece), then the
+// stop record and a line after it that is never sent.
+struct Image {
+    QByteArray text;
+    QByteArray data;
+};
+
+Image SampleImage(int records) {
+    Image image;
+    for (int i = 0; i < records; ++i) {
+        QByteArray data;
+        for (int b = 0; b < 16; ++b) data.append(static_cast<char>((i * 37 + b * 11) & 0xFF));
+        image.text += DataRecord(i * 16, data) + "\r\n";
+        image.data += data;
+    }
+    const QByteArray eight("\x01\x02\x03\x04\x05\x06\x07\x08", 8);
+    image.text += DataRecord(records * 16, eight) + "\r\n";
+    image.data += eight;
+    image.text += ":020000040020DA\r\n:00000001FF\r\n";
+    return image;
+}
+
+class FlashTest : public ::testing::Test {
+  protected:
+    // The stand-in's loader on the line, with a quick erase; the link's timers at a fifth.
+    void Attach(const QStringList& loaderOptions = {"--erase-time", "100"}) {
+        sim = std::make_unique<SimProcess>(QStringList{"--loader", "--image-out", ImageOut()} +
+                                           loaderOptions);
+        ASSERT_FALSE(sim->DevicePath().isEmpty()) << "brantor-sim did not start";
+        const QString device = sim->DevicePath();
+        link = std::make_unique<link::Link>(app, ui, settings.store, platform::Timing(0.2),
+                                            [device](int) { return device; });
+        ASSERT_EQ(link->OpenPort9600(), link::Outcome::Succeeded);
+    }
+
+    QString ImageOut() const { return folder.filePath("image-out.bin"); }
+
+    void WriteImage(const QByteArray& text, const QString& name = "MOD06.vfw") {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+
+    std::unique_ptr<Frm_Flash> OpenWindow() {
+        return std::make_unique<Frm_Flash>(Services{app, *link, settings.store, ui, files, clock},
+                                           folder.filePath("brantor-win"), nullptr);
+    }
+
+    // Presses the receive button and returns when the transfer has ended.
+    void Receive(Frm_Flash& window) {
+        window.show();
+        QTest::mouseClick(window.But_Empfangsmodus, Qt::LeftButton);
+    }
+
+    QByteArray ReceivedImage() const {
+        QFile file(ImageOut());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QStringList Messages() const {
+        QStringList texts;
+        for (const auto& message : ui.messages) texts << message.title + " | " + message.text;
+        return texts;
+    }
+
+    state::AppState app;
+    testing_support::ScriptedUi ui;
+    testing_support::TempSettings settings;
+    platform::DiskFiles files;
+    testing_support::FixedClock clock;
+    QTemporaryDir folder;
+    std::unique_ptr<SimProcess> sim;
+    std::unique_ptr<link::Link> link;
+};
+
+TEST_F(FlashTest, TheImageArrivesWholeAndTheOperatorIsToldToRestart) {
+    app.Language = state::kEnglish;
+    app.FirmwareCode = 500;
+    const Image image = SampleImage(5);
+    WriteImage(image.text);
+    Attach();
+    const auto window = OpenWindow();
+
+    Receive(*window);
+
+    EXPECT_EQ(window->TransferEnd(), End::Done);
+    EXPECT_EQ(window->Lbl_Link->text(), "Done");
+    EXPECT_EQ(Messages(), QStringList{"Restart BRANTOR ... | Switch the BRANTOR off now and "
+                                      "restart it. The firmware has been loaded!"});
+    ASSERT_TRUE(platform::WaitUntil([&] { return ReceivedImage().size() >= image.data.size(); },
+                                    QDeadlineTimer(5s)));
+    EXPECT_EQ(ReceivedImage(), image.data);
+    EXPECT_TRUE(window->isVisible()) << "the window stays open until the operator closes it";
+    EXPECT_TRUE(window->But_Empfangsmodus->isEnabled());
+}
+
+TEST_F(FlashTest, ALoaderThatRefusesARecordStopsTheTransferAfterIt) {
+    app.FirmwareCode = 300;
+    app.Language = state::kGerman;
+    WriteImage(SampleImage(5).text, "MOD02.vfw");
+    // Still erasing when the first record comes: the loader answers it "!".
+    Attach({"--erase-time", "60000"});
+    const auto window = OpenWindow();
+
+    Receive(*window);
+
+    EXPECT_EQ(window->TransferEnd(), End::Error);
+    EXPECT_EQ(window->Lbl_Link->text(), "Error");
+    EXPECT_EQ(Messages(), QStringList{"Übertragung fehlgeschlagen! | Übertragung fehlgeschlagen! "
+                                      "Bitte schliessen sie das Programm und wiederholen Sie den "
+                                      "Vorgang erneut"});
+    const QByteArray log = sim->TrafficLog();
+    EXPECT_TRUE(log.contains(":10000000")) << "the first record went out";
+    EXPECT_FALSE(log.contains(":10001000")) << "the second one did not";
+}
+
+TEST_F(FlashTest, ImagesThatCannotBeSentAreRefusedBeforeAnythingIsSent) {
+    struct Case {
+        const char* name;
+        std::optional<QByteArray> image;
+        QString message;
+    };
+    QByteArray badChecksum = SampleImage(3).text;
+    badChecksum[12] = badChecksum[12] == '0' ? '1' : '0';  // a data digit of the first record
+    const Case cases[] = {
+        {"missing", std::nullopt, "Problem path/filename | Wrong or empty path/filename"},
+        {"bad checksum", badChecksum,
+         "Problem path/filename | The firmware file is damaged (line 1). Nothing was sent."},
+        {"no data", QByteArray(":020000040020DA\r\n"),
+         "Problem path/filename | The firmware file is damaged (line 0). Nothing was sent."},
+    };
+    app.FirmwareCode = 450;
+    app.Language = state::kEnglish;
+    Attach();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(folder.filePath("MOD04.vfw"));
+        if (c.image) WriteImage(*c.image, "MOD04.vfw");
+        ui.messages.clear();
+        const auto window = OpenWindow();
+
+        Receive(*window);
+
+        EXPECT_EQ(Messages(), QStringList{c.message});
+        EXPECT_FALSE(window->TransferEnd());
+        EXPECT_EQ(window->Lbl_Link->text(), "Link");
+    }
+    // The loader's power-up characters are all the log holds: it received nothing.
+    EXPECT_FALSE(sim->TrafficLog().contains(" rx ")) << sim->TrafficLog().toStdString();
+}
+
+TEST_F(FlashTest, ExitWhileWaitingForTheLoaderClosesTheWindowAtOnce) {
+    app.FirmwareCode = 500;
+    WriteImage(SampleImage(2).text);
+    // A stand-in that is no loader never sends the ready character.
+    sim = std::make_unique<SimProcess>();
+    const QString device = sim->DevicePath();
+    link = std::make_unique<link::Link>(app, ui, settings.store, platform::Timing(0.2),
+                                        [device](int) { return device; });
+    ASSERT_EQ(link->OpenPort9600(), link::Outcome::Succeeded);
+    const auto window = OpenWindow();
+    QTimer::singleShot(300, window.get(),
+                       [&window] { QTest::mouseClick(window->But_Beenden, Qt::LeftButton); });
+
+    Receive(*window);
+
+    EXPECT_EQ(window->TransferEnd(), End::Abandoned);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(ui.messages.isEmpty()) << "nothing was asked and nothing reported";
+    EXPECT_TRUE(link->BeginTransfer()) << "the line is given back";
+}
+
+TEST_F(FlashTest, StoppingAfterTheEraseCodeIsAskedAndEndsInError) {
+    app.FirmwareCode = 500;
+    app.Language = state::kEnglish;
+    WriteImage(SampleImage(200).text);
+    Attach();
+    const auto window = OpenWindow();
+    // No at first: the transfer goes on; then Yes once records are going out.
+    ui.buttonAnswers = {Button::No, Button::Yes};
+    int asked = 0;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        const bool sending = window->Lbl_Link->text().size() == 4;  // a record's address
+        if ((asked == 0 && window->Lbl_Link->text() == "Erase Flash") || (asked == 1 && sending)) {
+            ++asked;
+            QTest::keyClick(window.get(), Qt::Key_Escape);
+        }
+    });
+    poll.start();
+
+    Receive(*window);
+
+    ASSERT_EQ(asked, 2);
+    EXPECT_EQ(window->TransferEnd(), End::Abandoned);
+    EXPECT_EQ(window->Lbl_Link->text(), "Error");
+    ASSERT_EQ(ui.messages.size(), 3);
+    EXPECT_EQ(ui.messages[0].text,
+              "Abandon the transfer? The instrument is left without firmware.");
+    EXPECT_EQ(ui.messages[0].icon, platform::Icon::Warning);
+    EXPECT_EQ(ui.messages[2].title, "Data transfer failed!");
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_LT(ReceivedImage().size(), 200 * 16) << "it stopped";
+}
+
+TEST_F(FlashTest, ALineLostDuringTheTransferIsAFailedTransfer) {
+    app.FirmwareCode = 500;
+    app.Language = state::kEnglish;
+    WriteImage(SampleImage(200).text);
+    Attach();
+    const auto window = OpenWindow();
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (window->Lbl_Link->text() != "Erase Flash") return;
+        poll.stop();
+        sim->StopWith(SIGKILL);  // the cable pulled
+    });
+    poll.start();
+
+    Receive(*window);
+
+    EXPECT_EQ(window->TransferEnd(), End::LineFailed);
+    EXPECT_EQ(Messages(), QStringList{"Data transfer failed! | Data transfer failed! Please close "
+                                      "the programm and repeat the flash procedure again"});
+}
+
+TEST_F(FlashTest, TheExplanationNamesTheVersionOfAManualUpdate) {
+    app.Language = state::kGerman;
+    app.ManualFirmwareUpdate = true;
+    app.FirmwareCode = 500;
+    link = std::make_unique<link::Link>(app, ui, settings.store, platform::Timing(0.2),
+                                        [this](int) { return folder.filePath("no-port"); });
+    auto window = OpenWindow();
+    EXPECT_EQ(window->Lbl_Erklaerung->text(),
+              "Sie sind dabei die Firmware mit Firmwareversion 5.60 zu überschreiben. "
+              "Vergewissern Sie sich, dass diese Version auf dem aktuellen Stand ist!");
+    EXPECT_TRUE(window->Lbl_Erklaerung->font().bold());
+    EXPECT_EQ(window->windowTitle(), "Neue Gerätefirmware nötig ...");
+    EXPECT_EQ(window->ParentPath(), folder.path());
+
+    app.ManualFirmwareUpdate = false;
+    app.Language = state::kEnglish;
+    window = OpenWindow();
+    EXPECT_TRUE(window->Lbl_Erklaerung->text().startsWith("The actual installed instrument"));
+    EXPECT_FALSE(window->Lbl_Erklaerung->font().bold());
+}
+
+}  // namespace
+}  // namespace brantor::firmware

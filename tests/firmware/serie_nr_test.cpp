@@ -1,0 +1,204 @@
+// The serial-number window of the manual firmware update, driven through its controls.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include "firmware/frm_serie_nr.h"
+#include "link/link.h"
+#include "platform/files.h"
+#include "platform/screen_metrics.h"
+#include "services/services.h"
+#include "state/app_state.h"
+#include "support/fixed_clock.h"
+#include "support/scripted_ui.h"
+#include "support/temp_settings.h"
+
+namespace brantor::firmware {
+namespace {
+
+// What the connection sequence may have left before the operator asks for a manual update.
+constexpr int kCodeBefore = 339;
+
+class FrmSerieNrTest : public ::testing::Test {
+  protected:
+    std::unique_ptr<Frm_SerieNr> OpenWindow() {
+        app.FirmwareCode = kCodeBefore;
+        app.ManualFirmwareUpdate = false;
+        ui.messages.clear();
+        auto window = std::make_unique<Frm_SerieNr>(
+            Services{app, link, settings.store, ui, files, clock}, nullptr);
+        window->show();
+        return window;
+    }
+
+    state::AppState app;
+    testing_support::ScriptedUi ui;
+    platform::DiskFiles files;
+    testing_support::FixedClock clock;
+    testing_support::TempSettings settings;
+    link::Link link{app, ui, settings.store, platform::Timing()};
+};
+
+enum class Outcome { OldHardware, Update, InputError, Nothing };
+
+struct NumberCase {
+    const char* typed;
+    Outcome outcome;
+};
+
+const NumberCase kNumberCases[] = {
+    {"0085", Outcome::OldHardware},  // the prompt's example: 85
+    {"166", Outcome::OldHardware},  {"167", Outcome::Update},     {"168", Outcome::OldHardware},
+    {"259", Outcome::OldHardware},  {"260", Outcome::Update},     {"3999", Outcome::Update},
+    {"4000", Outcome::InputError},  {"abc", Outcome::InputError}, {"", Outcome::InputError},
+    {"-5", Outcome::Nothing},       {"166.5", Outcome::Nothing},
+};
+
+// OK is pressed by its button or by Enter in the box: both must act once and alike.
+enum class Press { Button, Enter };
+
+TEST_F(FrmSerieNrTest, TheNumberTypedDecidesBetweenUpdateOldHardwareAndInputError) {
+    for (const Press press : {Press::Button, Press::Enter}) {
+        for (const NumberCase& c : kNumberCases) {
+            SCOPED_TRACE(QStringLiteral("%1 by %2")
+                             .arg(c.typed, press == Press::Button ? "button" : "Enter")
+                             .toStdString());
+            const auto window = OpenWindow();
+            QTest::keyClicks(window->Txt_SerNr, c.typed);
+
+            if (press == Press::Button) {
+                window->But_Ok->click();
+            } else {
+                QTest::keyClick(window->Txt_SerNr, Qt::Key_Return);
+            }
+
+            EXPECT_TRUE(app.ManualFirmwareUpdate);
+            EXPECT_EQ(app.FirmwareCode, c.outcome == Outcome::Update ? 500 : kCodeBefore);
+            const bool closes = c.outcome == Outcome::OldHardware || c.outcome == Outcome::Update;
+            EXPECT_EQ(window->isVisible(), !closes);
+            if (closes) {
+                EXPECT_EQ(window->result(),
+                          c.outcome == Outcome::Update ? QDialog::Accepted : QDialog::Rejected);
+            }
+            EXPECT_EQ(window->Txt_SerNr->text(),
+                      c.outcome == Outcome::InputError ? QString() : QString(c.typed));
+
+            std::optional<QString> title;
+            if (c.outcome == Outcome::OldHardware) title = "Alte Hardware";
+            if (c.outcome == Outcome::InputError) title = "Eingabefehler";
+            ASSERT_EQ(ui.messages.size(), title ? 1 : 0);
+            if (title) {
+                EXPECT_EQ(ui.messages[0].title, *title);
+                EXPECT_EQ(ui.messages[0].buttons, platform::Buttons::Ok);
+                EXPECT_EQ(ui.messages[0].icon, platform::Icon::Error);
+            }
+        }
+    }
+}
+
+TEST_F(FrmSerieNrTest, EscapeAndCancelCloseWithoutAMessage) {
+    const std::pair<const char*, std::function<void(Frm_SerieNr&)>> ways[] = {
+        {"Esc", [](Frm_SerieNr& w) { QTest::keyClick(w.Txt_SerNr, Qt::Key_Escape); }},
+        {"But_Beenden", [](Frm_SerieNr& w) { w.But_Beenden->click(); }},
+    };
+    for (const auto& [name, close] : ways) {
+        SCOPED_TRACE(name);
+        const auto window = OpenWindow();
+        QTest::keyClicks(window->Txt_SerNr, "0260");
+
+        close(*window);
+
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_EQ(window->result(), QDialog::Rejected);
+        EXPECT_TRUE(ui.messages.isEmpty());
+        EXPECT_EQ(app.FirmwareCode, kCodeBefore);
+        EXPECT_FALSE(app.ManualFirmwareUpdate);
+    }
+}
+
+struct LanguageCase {
+    int language;
+    const char* title;
+    const char* info;
+    const char* warning;
+    const char* prompt;
+    const char* cancel;
+    const char* oldHardwareText;
+    const char* oldHardwareTitle;
+    const char* inputErrorText;
+    const char* inputErrorTitle;
+};
+
+TEST_F(FrmSerieNrTest, TextsFollowTheLanguage) {
+    const LanguageCase cases[] = {
+        {1, "Serienummer nötig",
+         "Achtung, diese Programmfunktion dient zum Überschreiben einer Firmware, im Falle einer "
+         "Fehlfunktion. Deshalb wird keine Statusabfrage über den Betriebszustand, "
+         "Hardwarestatus oder ähnliches ausgeführt. Um die richtige Hardwarekonfiguration "
+         "trotzdem zu ermitteln ist eine manuelle Eingabe der Seriennummer notwendig.",
+         "WICHTIG: Wenn Sie sich nicht vollkommen sicher sind, welches die korrekte Serienummer "
+         "ist, kontaktieren Sie bitte Tarnwell. Eine falsche Serienummer kann zu Fehlfunktionen "
+         "und/oder Schäden am Gerät führen!",
+         "Serienummer (Nur die letzten 4 Stellen. z.B.: 0085):", "&Abbrechen",
+         "Diese Hardware ist zu alt für ein manuelles Firmware update.", "Alte Hardware",
+         "Eingabefehler. Bitte geben Sie nur die letzten 4 Zahlen der Seriennummer ein.",
+         "Eingabefehler"},
+        {2, "Serial number necessary",
+         "Caution, this function is used to clear and renew the firmware in case of "
+         "malfunction. Therefore neither the communication status nor the operating state of "
+         "the device is checked. For this reason the correct serial number is needed to "
+         "identify the appropriate software configurations ",
+         "IMPORTANT: If you are not completely sure about the exact serial number, contact "
+         "Tarnwell. A wrong serial number can lead to malfunction and/or cause damage to the "
+         "device!",
+         "Serial number (Type only the last 4 digits. i.e.: 0085):", "&Cancel",
+         "This hardware is too old to be updated manually.", "Old hardware",
+         "Type error. Please make sure you enter the 4 last digits of the serial number only.",
+         "Type error"},
+    };
+    for (const LanguageCase& c : cases) {
+        SCOPED_TRACE(c.language);
+        app.Language = c.language;
+        auto window = OpenWindow();
+        EXPECT_EQ(window->windowTitle(), QString::fromUtf8(c.title));
+        EXPECT_EQ(window->Lbl_Info->text(), QString::fromUtf8(c.info));
+        EXPECT_EQ(window->Lbl_Warnung->text(), QString::fromUtf8(c.warning));
+        EXPECT_EQ(window->Lbl_SerNr->text(), QString::fromUtf8(c.prompt));
+        EXPECT_EQ(window->But_Beenden->text(), c.cancel);
+        EXPECT_EQ(window->But_Ok->text(), "&OK");
+
+        QTest::keyClicks(window->Txt_SerNr, "x");
+        window->But_Ok->click();
+        QTest::keyClicks(window->Txt_SerNr, "0085");
+        window->But_Ok->click();
+
+        ASSERT_EQ(ui.messages.size(), 2);
+        EXPECT_EQ(ui.messages[0].text, QString::fromUtf8(c.inputErrorText));
+        EXPECT_EQ(ui.messages[0].title, c.inputErrorTitle);
+        EXPECT_EQ(ui.messages[1].text, QString::fromUtf8(c.oldHardwareText));
+        EXPECT_EQ(ui.messages[1].title, c.oldHardwareTitle);
+    }
+}
+
+TEST_F(FrmSerieNrTest, OpensRightOfAndBelowTheMainWindow) {
+    app.WindowX = 1500;
+    app.WindowY = 600;
+    const auto window = OpenWindow();
+    const platform::ScreenMetrics metrics = platform::MetricsOf(*window->screen());
+
+    EXPECT_EQ(window->pos(), QPoint(metrics.ToPixels(1800), metrics.ToPixels(900)));
+    EXPECT_GE(window->width() * metrics.TwipsPerPixel(), 6960);
+    EXPECT_GE(window->height() * metrics.TwipsPerPixel(), 3180);
+}
+
+}  // namespace
+}  // namespace brantor::firmware
