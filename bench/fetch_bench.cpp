@@ -10,7 +10,6 @@
 // Usage: brantor-fetch-bench [RUNS]   (default 20 FetchRecord calls per case)
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -26,6 +25,7 @@
 #include "state/app_state.h"
 
 #include "no_ui.h"
+#include "sim_traffic.h"
 
 namespace {
 
@@ -55,6 +55,8 @@ class NoView : public panel::PanelView {
     void ShowClampCurrent(const QString&) override {}
     void InsertMeasurementRow(const QStringList&) override {}
     void TellRecordNotRead() override { std::fprintf(stderr, "a record was not read\n"); }
+    void TellSlotNotRead(int) override {}
+    void TellSlotNotErased(int) override {}
     void SetStartEnabled(bool) override {}
     void ShowCountdown(int) override {}
     void OperationEnded() override {}
@@ -94,43 +96,16 @@ class CountingLink : public link::InstrumentLink {
     link::Link& link_;
 };
 
-// From the stand-in's log ("  12.345678 tx 9600    \"...\""): milliseconds from each chunk it
-// sent to the next frame it received.
-std::vector<double> Turnarounds(const QString& logFile) {
-    QFile file(logFile);
-    std::vector<double> gaps;
-    if (!file.open(QIODevice::ReadOnly)) return gaps;
-    double lastSent = -1;  // none since the last frame
-    while (!file.atEnd()) {
-        const QList<QByteArray> fields = file.readLine().simplified().split(' ');
-        if (fields.size() < 2) continue;
-        const double at = fields[0].toDouble();
-        if (fields[1] == "tx") {
-            lastSent = at;
-        } else if (fields[1] == "rx" && lastSent >= 0) {
-            gaps.push_back((at - lastSent) * 1e3);
-            lastSent = -1;
-        }
-    }
-    return gaps;
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 void Measure(const char* variant, bool clampShown, int runs) {
     QTemporaryDir dir;
     QProcess sim;
     const QString logFile = dir.filePath("traffic");
-    sim.start(BRANTOR_SIM_PATH,
-              {"--variant", variant, "--records", "5", "--wire-time", "--log", logFile});
-    if (!sim.waitForReadyRead(5000)) {
+    const QString device =
+        bench::StartSim(sim, {"--variant", variant, "--records", "5", "--wire-time"}, logFile);
+    if (device.isEmpty()) {
         std::fprintf(stderr, "brantor-sim did not start\n");
         return;
     }
-    const QString device = QString::fromLocal8Bit(sim.readLine()).trimmed();
 
     platform::SettingsStore settings(dir.filePath("brantor-win.conf"));
     state::AppState app;
@@ -163,15 +138,14 @@ void Measure(const char* variant, bool clampShown, int runs) {
     }
     sim.terminate();
     sim.waitForFinished(2000);
-    const std::vector<double> turnarounds = Turnarounds(logFile);
+    const std::vector<double> turnarounds = bench::Turnarounds(bench::ReadTraffic(logFile));
     std::printf(
         "%-6s baud, clamp %-5s %2d transactions: FetchRecord median %7.1f ms; beyond the wire "
         "per transaction median %.3f ms (%.3f to %.3f); reply sent to next frame median "
         "%.3f ms\n",
-        variant, clampShown ? "shown" : "off", transactions, Median(totals), Median(overheads),
-        *std::min_element(overheads.begin(), overheads.end()),
-        *std::max_element(overheads.begin(), overheads.end()),
-        turnarounds.empty() ? 0.0 : Median(turnarounds));
+        variant, clampShown ? "shown" : "off", transactions, bench::Median(totals),
+        bench::Median(overheads), *std::min_element(overheads.begin(), overheads.end()),
+        *std::max_element(overheads.begin(), overheads.end()), bench::Median(turnarounds));
 }
 
 }  // namespace

@@ -87,6 +87,19 @@ std::variant<Request, UsageError> ParseRequest(const QStringList& words) {
         return RecordRequest{false, static_cast<int>(std::get<long long>(slot))};
     }
 
+    if (command == QLatin1String("readout")) {
+        if (args.isEmpty()) return ReadoutRequest{};
+        if (args.size() != 2 || args[0] != QLatin1String("--csv") || args[1].isEmpty())
+            return UsageError{QStringLiteral("usage: readout [--csv FILE]")};
+        return ReadoutRequest{args[1]};
+    }
+    if (command == QLatin1String("erase")) {
+        if (args != QStringList{QStringLiteral("--yes")})
+            return UsageError{
+                QStringLiteral("usage: erase --yes (it clears all 100 slots of the instrument)")};
+        return EraseRequest{};
+    }
+
     const bool read = command == QLatin1String("read16") || command == QLatin1String("read32");
     const bool write = command == QLatin1String("write16") || command == QLatin1String("write32");
     if (!read && !write) return UsageError{QStringLiteral("unknown command: %1").arg(command)};
@@ -172,6 +185,9 @@ QString UsageText() {
         "  write16 ADDR VALUE | write32 ADDR VALUE\n"
         "                                     write enable (T8), the write, end of writes (T7)\n"
         "  newest | record SLOT               a stored measurement: the newest, or slot 0..99\n"
+        "  readout [--csv FILE]               every stored measurement, slot 99 down to 0, as\n"
+        "                                     lines, or as a CSV file (Windows-1252, CR LF, ';')\n"
+        "  erase --yes                        clear all 100 slots of the instrument's memory\n"
         "options:\n"
         "  --port DEVICE   open this device instead of the stored port number\n"
         "  --demo          answer without an instrument; parameters live in the settings store\n"
@@ -180,7 +196,10 @@ QString UsageText() {
         "numbers: decimal or hex (0x1F), either may be negative; ADDR 0..65535\n"
         "prints \"ok [value=V] [high=H low=L] baud=B\" with what the reply carried (exit 0),\n"
         "for a measurement its fields as \"slot=N value=V ... empty=0|1\",\n"
-        "or \"fail error=TEXT\" (exit 1)\n");
+        "for readout one such line per measurement, or with --csv \"ok records=N baud=B\",\n"
+        "for erase \"ok erased=100 baud=B\",\n"
+        "or \"fail error=TEXT\" (exit 1); a slot that stopped a readout or an erase is named\n"
+        "on stderr\n");
 }
 
 }  // namespace brantor::cli

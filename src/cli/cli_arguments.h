@@ -42,7 +42,21 @@ struct RecordRequest {
     bool operator==(const RecordRequest&) const = default;
 };
 
-using Request = std::variant<TransactRequest, ReadRequest, WriteRequest, RecordRequest>;
+// readout [--csv FILE]: every slot that holds a measurement, from slot 99 down
+struct ReadoutRequest {
+    std::optional<QString> csvFile;  // a CSV file instead of lines on standard output
+    bool operator==(const ReadoutRequest&) const = default;
+};
+
+// erase --yes: all 100 slots; the confirmation is part of the command, as nobody is asked
+struct EraseRequest {
+    bool operator==(const EraseRequest&) const = default;
+};
+
+// The commands that end in one outcome line.
+using OutcomeRequest = std::variant<TransactRequest, ReadRequest, WriteRequest, RecordRequest>;
+using Request = std::variant<TransactRequest, ReadRequest, WriteRequest, RecordRequest,
+                             ReadoutRequest, EraseRequest>;
 
 struct CliCommand {
     std::optional<QString> device;  // --port: this device instead of the stored port number

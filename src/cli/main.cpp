@@ -1,5 +1,6 @@
-// brantor-cli: one transaction, parameter read or write from the command line, on the same
-// link and settings store as brantor-win.
+// brantor-cli: one transaction, a parameter read or write, a stored measurement, or the whole
+// memory read out or erased from the command line, on the same link and settings store as
+// brantor-win.
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -9,6 +10,7 @@
 #include "cli/cli_run.h"
 #include "cli/console_ui.h"
 #include "link/link.h"
+#include "platform/files.h"
 #include "platform/serial_port.h"
 #include "platform/settings_store.h"
 #include "state/app_state.h"
@@ -49,9 +51,9 @@ int Run(const cli::CliCommand& command, QTextStream& out, QTextStream& err) {
             err << "brantor-cli: cannot open " << device << Qt::endl;
     }
 
-    const cli::Outcome outcome = cli::Execute(link, settings, command.request);
-    out << cli::OutcomeLine(outcome) << Qt::endl;
-    return cli::ExitCode(outcome);
+    platform::DiskFiles files;
+    cli::Console console{out, ui, files, app.Language};
+    return cli::Perform(link, settings, command.request, console);
 }
 
 }  // namespace

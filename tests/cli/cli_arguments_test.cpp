@@ -87,6 +87,23 @@ const ParseCase kCases[] = {
     {"record -1", Usage()},
     {"record", Usage()},
     {"newest 3", Usage()},
+    // the whole memory
+    {"readout", Plain(ReadoutRequest{})},
+    {"readout --csv out.csv", Plain(ReadoutRequest{"out.csv"})},
+    {"--demo --lang 2 readout --csv /tmp/a;b.csv",
+     CliCommand{{}, true, 2, ReadoutRequest{"/tmp/a;b.csv"}}},
+    {"--port /dev/pts/3 erase --yes", CliCommand{"/dev/pts/3", false, {}, EraseRequest{}}},
+    {"readout --csv", Usage()},
+    {"readout out.csv", Usage()},
+    {"readout --csv a.csv b.csv", Usage()},
+    {"readout 5", Usage()},
+    {"readout --yes", Usage()},
+    {"erase", Usage()},  // never without the confirmation
+    {"erase --yes --yes", Usage()},
+    {"erase --yes 5", Usage()},
+    {"erase -y", Usage()},
+    {"erase 5", Usage()},
+    {"--yes erase", Usage()},      // no option of the program
     {"read16 1 --demo", Usage()},  // options come before the command
     {"--demo", Usage()},
     {"", Usage()},
@@ -116,7 +133,9 @@ TEST(CliArguments, UsageErrorSaysWhatIsWrong) {
     EXPECT_EQ(reasonOf("transact TBX 0"), "CODE must be two characters: TBX");
     EXPECT_EQ(reasonOf("write32 1 0x1FFFFFFFF"),
               "VALUE must be -2147483648..4294967295: 0x1FFFFFFFF");
-    EXPECT_EQ(reasonOf("erase 1"), "unknown command: erase");
+    EXPECT_EQ(reasonOf("format 1"), "unknown command: format");
+    EXPECT_EQ(reasonOf("erase"), "usage: erase --yes (it clears all 100 slots of the instrument)");
+    EXPECT_EQ(reasonOf("readout --csv"), "usage: readout [--csv FILE]");
     EXPECT_EQ(reasonOf("--lang 5 read16 1"), "--lang must be 1 or 2: 5");
 }
 

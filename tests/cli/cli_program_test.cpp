@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -10,6 +11,7 @@
 #include "platform/settings_store.h"
 #include "platform/wait.h"
 #include "support/pty_peer.h"
+#include "support/sim_process.h"
 
 namespace brantor {
 namespace {
@@ -19,6 +21,7 @@ using testing_support::Acknowledgement;
 using testing_support::DataReply16;
 using testing_support::DataReply32;
 using testing_support::PtyPeer;
+using testing_support::SimProcess;
 using Chunks = std::vector<QByteArray>;
 
 // The wire as the instrument sees it, restated here rather than built by the program's codec.
@@ -73,6 +76,15 @@ class CliProgramTest : public ::testing::Test {
 
     QStringList OnPeer(const QStringList& arguments) {
         return QStringList{"--port", peer.DevicePath()} + arguments;
+    }
+
+    static QStringList OnSim(const SimProcess& sim, const QStringList& arguments) {
+        return QStringList{"--port", sim.DevicePath()} + arguments;
+    }
+
+    QByteArray FileBytes(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing");
     }
 
     std::unique_ptr<ConfigHome> home = std::make_unique<ConfigHome>();
@@ -298,9 +310,204 @@ TEST_F(CliProgramTest, AFailedTransactionFailsTheMeasurement) {
     EXPECT_EQ(run.exitCode, 1);
 }
 
+// The stand-in's stored records: slot n holds about 1.234 milliohm (within 3 %) at 50, 100,
+// 200 and 100 A for n = 0, 1, 2, 3 and so on.
+int StoredCurrent(int slot) {
+    constexpr int kCurrents[] = {50, 100, 200, 100};
+    return kCurrents[slot % 4];
+}
+
+QString StoredRecordPattern(int slot) {
+    return QStringLiteral(
+               "slot=%1 value=1\\.\\d\\d\\d unit=mOhm current=%2 date=\\d\\d\\.\\d\\d\\.\\d\\d "
+               "time=\\d\\d:\\d\\d serial=0123 empty=0")
+        .arg(slot)
+        .arg(StoredCurrent(slot));
+}
+
+// The same record as a row of the CSV file, with its CR.
+QRegularExpression StoredRecordRow(int slot) {
+    return QRegularExpression(
+        QStringLiteral("^%1;1\\.\\d\\d\\d;mOhm;%2;\\d\\d\\.\\d\\d\\.\\d\\d;\\d\\d:\\d\\d;0123\\r$")
+            .arg(slot)
+            .arg(StoredCurrent(slot)));
+}
+
+void ExpectStoredRecordLines(const QStringList& lines, const QList<int>& expectedSlots) {
+    ASSERT_EQ(lines.size(), expectedSlots.size()) << lines.join('\n').toStdString();
+    for (qsizetype i = 0; i < expectedSlots.size(); ++i)
+        EXPECT_TRUE(QRegularExpression('^' + StoredRecordPattern(expectedSlots[i]) + '$')
+                        .match(lines[i])
+                        .hasMatch())
+            << lines[i].toStdString();
+}
+
+TEST_F(CliProgramTest, ReadoutListsTheFilledSlotsFromTheTopInBothVariants) {
+    for (const char* variant : {"9600", "115200"}) {
+        SCOPED_TRACE(variant);
+        SimProcess sim({"--variant", variant, "--records", "3"});
+        const CliRun run = Run(OnSim(sim, {"readout"}));
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.err, "");
+        const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+        ExpectStoredRecordLines(lines, {2, 1, 0});
+        ASSERT_EQ(lines.size(), 3);
+        EXPECT_EQ(Run(OnSim(sim, {"record", "1"})).out, lines[1] + '\n');
+    }
+}
+
+TEST_F(CliProgramTest, ReadoutCsvFileOpensInASpreadsheet) {
+    SimProcess sim({"--records", "2"});
+    const QString file = home->dir.filePath("readout.csv");
+    const CliRun run = Run(OnSim(sim, {"readout", "--csv", file}));
+    EXPECT_EQ(run.out, "ok records=2 baud=9600\n");
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.exitCode, 0);
+
+    const QByteArray bytes = FileBytes(file);
+    EXPECT_TRUE(bytes.endsWith("\r\n"));
+    EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n")) << "every line ends in CR LF";
+    const QList<QByteArray> rows = bytes.split('\n');
+    ASSERT_EQ(rows.size(), 4);  // the header, two records, nothing after the last CR LF
+    EXPECT_EQ(rows[0], "slot;value;unit;current;date;time;serial\r");
+    EXPECT_TRUE(StoredRecordRow(1).match(QString::fromLatin1(rows[1])).hasMatch())
+        << rows[1].toStdString();
+    EXPECT_TRUE(StoredRecordRow(0).match(QString::fromLatin1(rows[2])).hasMatch())
+        << rows[2].toStdString();
+    EXPECT_EQ(rows[3], "");
+}
+
+// The stand-in hangs up in the middle of a slot, as a pulled cable would: the program has what
+// it read before, and says where it stopped.
+TEST_F(CliProgramTest, ReadoutStopsAtTheSlotThatCannotBeRead) {
+    // 9600 layout: the settings word takes two frames, every slot ten (four words and the serial
+    // number, each a select and a read). Slot 97 fails on its fourth frame.
+    const QString answered = QStringLiteral("late:0:%1").arg(2 + 2 * 10 + 3);
+    struct Case {
+        QStringList options;
+        bool csv;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{},
+         false,
+         "message: Fehler! | Speicherplatz 97 konnte nicht gelesen werden; das Auslesen wurde "
+         "beendet.\n"},
+        {{"--lang", "2"},
+         true,
+         "message: Error! | Slot 97 could not be read; the readout was stopped.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        SimProcess sim({"--records", "100", "--fault", answered, "--fault", "close"});
+        const QString file = home->dir.filePath("stopped.csv");
+        const QStringList csv = c.csv ? QStringList{"--csv", file} : QStringList{};
+        const CliRun run = Run(c.options + OnSim(sim, QStringList{"readout"} + csv));
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.endsWith(c.message)) << run.err.toStdString();
+        QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_TRUE(lines.takeLast().startsWith("fail error=")) << run.out.toStdString();
+        if (c.csv) {
+            EXPECT_TRUE(lines.isEmpty());
+            const QList<QByteArray> rows = FileBytes(file).split('\n');
+            ASSERT_EQ(rows.size(), 4);
+            EXPECT_TRUE(StoredRecordRow(99).match(QString::fromLatin1(rows[1])).hasMatch())
+                << rows[1].toStdString();
+            EXPECT_TRUE(StoredRecordRow(98).match(QString::fromLatin1(rows[2])).hasMatch())
+                << rows[2].toStdString();
+        } else {
+            ExpectStoredRecordLines(lines, {99, 98});
+        }
+    }
+}
+
+TEST_F(CliProgramTest, EraseClearsEverySlotOfBothVariants) {
+    for (const char* variant : {"9600", "115200"}) {
+        SCOPED_TRACE(variant);
+        SimProcess sim({"--variant", variant, "--records", "5"});
+        const CliRun run = Run(OnSim(sim, {"erase", "--yes"}));
+        EXPECT_EQ(run.out, QString("ok erased=100 baud=%1\n").arg(variant));
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.exitCode, 0);
+        const QList<QByteArray> frames = sim.ReceivedFrames();
+        ASSERT_FALSE(frames.isEmpty());
+        EXPECT_EQ(frames.front(), kWriteEnable);
+        EXPECT_EQ(frames.back(), kEndWrites);
+
+        const CliRun readout = Run(OnSim(sim, {"readout"}));
+        EXPECT_EQ(readout.out, "");
+        EXPECT_EQ(readout.exitCode, 0);
+    }
+}
+
+TEST_F(CliProgramTest, EraseStopsAtTheSlotThatCannotBeErased) {
+    // 9600 layout: the write enable, then every slot four writes of a select and a write. Slot 3
+    // fails on its first frame.
+    const QString answered = QStringLiteral("late:0:%1").arg(1 + 3 * 8);
+    const std::pair<QStringList, const char*> cases[] = {
+        {{"--lang", "1"},
+         "message: Fehler! | Speicherplatz 3 konnte nicht gelöscht werden; das Löschen wurde "
+         "beendet.\n"},
+        {{"--lang", "2"}, "message: Error! | Slot 3 could not be erased; the erase was stopped.\n"},
+    };
+    for (const auto& [options, message] : cases) {
+        SCOPED_TRACE(message);
+        SimProcess sim({"--records", "5", "--fault", answered, "--fault", "close"});
+        const CliRun run = Run(options + OnSim(sim, {"erase", "--yes"}));
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.endsWith(QString::fromUtf8(message))) << run.err.toStdString();
+        EXPECT_TRUE(run.out.startsWith("fail error=")) << run.out.toStdString();
+        EXPECT_EQ(run.out.count('\n'), 1);
+    }
+}
+
+TEST_F(CliProgramTest, DemoModeReadsOutAndErasesTheSimulatedRecords) {
+    home->store.Write("EEPROM", "1", "6");  // 12 h, month first
+    const std::pair<int, QStringList> records[] = {
+        {7, {"300", "mOhm", "200", "5", "14", "3", "11", "26"}},
+        {2, {"12.5", "uOhm", "100", "30", "9", "1", "2", "25"}},
+    };
+    for (const auto& [slot, fields] : records)
+        for (int field = 0; field < fields.size(); ++field)
+            home->store.Write("EEPROM", QString::number(9000 + 8 * slot + field), fields[field]);
+    const QString lines =
+        "slot=7 value=300.0 unit=mOhm current=200 date=11.03.26 time=02:05pm serial=0999 "
+        "empty=0\n"
+        "slot=2 value=12.50 unit=uOhm current=100 date=02.01.25 time=09:30am serial=0999 "
+        "empty=0\n";
+    const QString unwritable = home->dir.filePath("no-such-folder/readout.csv");
+    struct Step {
+        QStringList arguments;
+        QString out;
+        QString err;
+        int exitCode;
+    };
+    const Step steps[] = {
+        {{"--demo", "readout"}, lines, "", 0},
+        {{"--demo", "--lang", "2", "readout", "--csv", unwritable},
+         "fail error=cannot write " + unwritable + "\n",
+         "message: Error! | The file " + unwritable + " could not be saved.\n",
+         1},
+        {{"--demo", "erase", "--yes"}, "ok erased=100 baud=9600\n", "", 0},
+        {{"--demo", "readout"}, "", "", 0},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.arguments.join(' ').toStdString());
+        const CliRun run = Run(step.arguments);
+        EXPECT_EQ(run.out, step.out);
+        EXPECT_EQ(run.err, step.err);
+        EXPECT_EQ(run.exitCode, step.exitCode);
+    }
+    EXPECT_EQ(Stored("EEPROM", "9056"), "0");
+}
+
 TEST_F(CliProgramTest, UsageErrorsExitWithTwo) {
     const QStringList cases[] = {
         {},
+        {"erase"},
+        {"readout", "--csv"},
+        {"readout", "all"},
         {"frobnicate"},
         {"read16"},
         {"read16", "zz"},

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 #include "cli/cli_run.h"
 #include "cli/console_ui.h"
+#include "cli/readout_csv.h"
 #include "link/link.h"
 #include "state/app_state.h"
+#include "support/failing_files.h"
 #include "support/pty_peer.h"
 #include "support/scripted_ui.h"
 #include "support/temp_settings.h"
@@ -24,16 +28,23 @@ void PrintTo(const Outcome& outcome, std::ostream* os) {
 
 namespace {
 
-TEST(CliOutput, ARecordLine) {
+// A slot that holds a measurement, as the memory keeps it: no quantities of a last measurement.
+records::MeasurementRecord StoredRecord(int slot, const QString& valueText, bool milliOhm) {
     records::MeasurementRecord record;
-    record.Slot = 5;
-    record.ValueText = "1.234";
-    record.IsMilliOhm = true;
+    record.Slot = slot;
+    record.ValueText = valueText;
+    record.IsMilliOhm = milliOhm;
     record.MeasCurrent = 200;
     record.DateText = "24.12.13";
     record.TimeText = "03:15pm";
-    record.SerialNumber = 123;
+    record.SerialNumber = 7;
     record.Empty = false;
+    return record;
+}
+
+TEST(CliOutput, ARecordLine) {
+    records::MeasurementRecord record = StoredRecord(5, "1.234", true);
+    record.SerialNumber = 123;
     record.Last =
         records::LastMeasurement{200, 1250, 380, 251, -65536, 1500, 4500, 1000, 3000, 1000};
     EXPECT_EQ(RecordLine(record, false),
@@ -81,6 +92,136 @@ TEST(CliOutput, MessageBoxesBecomeLinesAnsweredWithTheFirstButton) {
     EXPECT_EQ(printed,
               "message: Titel | Keine Kommunikation\nmessage: t | b\nmessage: t | c\n"
               "message: t | d\ninput: Eingabe | Name?\n");
+}
+
+TEST(CliCsv, FieldsAreQuotedOnlyWhereASpreadsheetNeedsIt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"1.234", "1.234"},       {"", ""},
+        {"a,b", "a,b"},  // a comma separates nothing here
+        {"a;b", "\"a;b\""},       {"5\" rod", "\"5\"\" rod\""},
+        {"\"", "\"\"\"\""},       {"two\r\nlines", "\"two\r\nlines\""},
+        {"line\n", "\"line\n\""},
+    };
+    for (const auto& [text, field] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(CsvField(QString::fromUtf8(text)), QString::fromUtf8(field));
+    }
+}
+
+TEST(CliCsv, ReadoutFileIsWindows1252WithCrLfAndSemicolons) {
+    struct Case {
+        const char* name;
+        std::vector<records::MeasurementRecord> records;
+        QByteArray bytes;
+        bool replaced;
+    };
+    const QByteArray header = "slot;value;unit;current;date;time;serial\r\n";
+    const Case cases[] = {
+        {"no records", {}, header, false},
+        {"two records",
+         {StoredRecord(99, "1.234", true), StoredRecord(3, "905.1", false)},
+         header + "99;1.234;mOhm;200;24.12.13;03:15pm;0007\r\n"
+                  "3;905.1;uOhm;200;24.12.13;03:15pm;0007\r\n",
+         false},
+        {"a text with a separator and characters of both sets",
+         {StoredRecord(5, QString::fromUtf8("1;5 µΩ"), true)},
+         header + "5;\"1;5 \xB5?\";mOhm;200;24.12.13;03:15pm;0007\r\n",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const platform::EncodedText csv = ReadoutCsv(c.records);
+        EXPECT_EQ(csv.bytes, c.bytes);
+        EXPECT_EQ(csv.replaced, c.replaced);
+    }
+}
+
+// The report of a readout, on the console doubles: what was read is never lost to what failed
+// after it.
+class CliReadoutReportTest : public ::testing::Test {
+  protected:
+    int Report(const Readout& readout, const std::optional<QString>& csvFile, int language = 2) {
+        Console console{stream, ui, files, language};
+        return ReportReadout(readout, csvFile, console);
+    }
+    QString File(const QString& name) { return dir.filePath(name); }
+    QByteArray Written(const QString& name) { return files.Read(File(name)).value_or("missing"); }
+
+    QString printed;
+    QTextStream stream{&printed};
+    testing_support::ScriptedUi ui;
+    testing_support::FailingFiles files;
+    QTemporaryDir dir;
+    const std::vector<records::MeasurementRecord> twoRecords{StoredRecord(99, "1.234", true),
+                                                             StoredRecord(98, "2.5", true)};
+    const QString lines =
+        "slot=99 value=1.234 unit=mOhm current=200 date=24.12.13 time=03:15pm serial=0007 "
+        "empty=0\n"
+        "slot=98 value=2.5 unit=mOhm current=200 date=24.12.13 time=03:15pm serial=0007 "
+        "empty=0\n";
+};
+
+TEST_F(CliReadoutReportTest, LinesAndTheSlotThatStoppedTheReadout) {
+    EXPECT_EQ(Report({true, twoRecords, std::nullopt, "", 115200}, std::nullopt), 0);
+    EXPECT_EQ(printed, lines);
+    EXPECT_TRUE(ui.messages.isEmpty());
+
+    printed.clear();
+    EXPECT_EQ(Report({false, twoRecords, 97, "Error timeout communication", 9600}, std::nullopt, 1),
+              1);
+    EXPECT_EQ(printed, lines + "fail error=Error timeout communication\n");
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0].text,
+              "Speicherplatz 97 konnte nicht gelesen werden; das Auslesen wurde beendet.");
+    EXPECT_EQ(ui.messages[0].title, "Fehler!");
+    EXPECT_EQ(ui.messages[0].icon, platform::Icon::Error);
+}
+
+TEST_F(CliReadoutReportTest, CsvFileHoldsWhatWasReadEvenWhenTheReadoutStopped) {
+    EXPECT_EQ(
+        Report({false, twoRecords, 97, "Error timeout communication", 9600}, File("readout.csv")),
+        1);
+    EXPECT_EQ(Written("readout.csv"), ReadoutCsv(twoRecords).bytes);
+    EXPECT_EQ(printed, "fail error=Error timeout communication\n");
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0].text, "Slot 97 could not be read; the readout was stopped.");
+    EXPECT_EQ(ui.messages[0].title, "Error!");
+
+    // Failing before the first slot: the settings word was not read, so no slot is named.
+    printed.clear();
+    ui.messages.clear();
+    EXPECT_EQ(Report({false, {}, std::nullopt, "Error communication !", 9600}, File("none.csv")),
+              1);
+    EXPECT_EQ(Written("none.csv"), ReadoutCsv({}).bytes);
+    EXPECT_EQ(printed, "fail error=Error communication !\n");
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+TEST_F(CliReadoutReportTest, CsvFileThatCannotBeWrittenIsNamed) {
+    files.failingSuffixes = {".csv"};
+    EXPECT_EQ(Report({true, twoRecords, std::nullopt, "", 9600}, File("readout.csv")), 1);
+    EXPECT_FALSE(QFile::exists(File("readout.csv")));
+    EXPECT_EQ(printed, "fail error=cannot write " + File("readout.csv") + "\n");
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0].text, "The file " + File("readout.csv") + " could not be saved.");
+}
+
+TEST_F(CliReadoutReportTest, ReplacedCharactersAreToldOnce) {
+    const std::vector<records::MeasurementRecord> foreign{
+        StoredRecord(9, QString::fromUtf8("1 Ω"), true),
+        StoredRecord(8, QString::fromUtf8("2 Ω"), true)};
+    EXPECT_EQ(Report({true, foreign, std::nullopt, "", 9600}, File("readout.csv")), 0);
+    EXPECT_TRUE(Written("readout.csv").contains("\r\n9;1 ?;mOhm;"));
+    EXPECT_EQ(printed, "ok records=2 baud=9600\n");
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0].text, "Some characters could not be saved and were replaced by '?'.");
+
+    // Lines keep every character: the console is not a Windows-1252 file.
+    printed.clear();
+    ui.messages.clear();
+    EXPECT_EQ(Report({true, foreign, std::nullopt, "", 9600}, std::nullopt), 0);
+    EXPECT_TRUE(printed.startsWith(QString::fromUtf8("slot=9 value=1 Ω unit=mOhm")));
+    EXPECT_TRUE(ui.messages.isEmpty());
 }
 
 // A write on a shortened clock; the peer answers each command as the case says.
