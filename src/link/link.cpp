@@ -3,6 +3,8 @@
 #include <QLoggingCategory>
 #include <QTime>
 
+#include <algorithm>
+
 #include "link/command_catalogue.h"
 #include "link/frame_codec.h"
 #include "platform/settings_store.h"
@@ -18,6 +20,11 @@ namespace brantor::link {
 namespace {
 
 using namespace std::chrono_literals;
+
+// The transfer's pauses pace the boot loader. The dispatcher wakes a timer up to half a
+// millisecond late on a busy machine, twice a record, which adds up over thousands of records;
+// so Tim_Transfer wakes this much early and the rest is waited awake.
+constexpr auto kTransferWakeEarly = 1ms;
 
 QString Now() {
     return QTime::currentTime().toString(u"HH:mm:ss.zzz");
@@ -82,7 +89,7 @@ Link::Link(const state::AppState& app, platform::Ui& ui, platform::SettingsStore
     timLink_.setInterval(timing_.Scaled(500ms));
     timTransfer_.setInterval(timing_.Scaled(10ms));
     connect(&timLink_, &QTimer::timeout, this, &Link::OnLinkTimerTick);
-    connect(&timTransfer_, &QTimer::timeout, this, [this] { transferTimedOut_ = true; });
+    connect(&timTransfer_, &QTimer::timeout, this, &Link::OnTransferTimerTick);
     connect(&port_, &platform::SerialPort::DataArrived, this, &Link::OnDataArrived);
     connect(&port_, &platform::SerialPort::LineLost, this, &Link::OnLineLost);
 }
@@ -234,6 +241,13 @@ void Link::OnLinkTimerTick() {
     Drive(transaction_->TimedOut());
 }
 
+void Link::OnTransferTimerTick() {
+    // The rest of the pause is waited awake: a millisecond at most.
+    while (std::chrono::steady_clock::now() < transferDue_) {
+    }
+    transferTimedOut_ = true;
+}
+
 void Link::OnLineLost() {
     qCDebug(lcLink).noquote() << Now() << "port" << comPort_ << "lost its line";
     if (transaction_ && !transaction_->IsFinished()) Drive(transaction_->PortFailed());
@@ -322,7 +336,9 @@ void TransferLine::StopLinkTimer() {
 
 void TransferLine::StartTransferTimer(std::chrono::milliseconds interval) {
     link_.transferTimedOut_ = false;
-    link_.timTransfer_.start(link_.timing_.Scaled(interval));
+    const std::chrono::milliseconds scaled = link_.timing_.Scaled(interval);
+    link_.transferDue_ = std::chrono::steady_clock::now() + scaled;
+    link_.timTransfer_.start(std::max(scaled - kTransferWakeEarly, 0ms));
 }
 
 }  // namespace brantor::link

@@ -102,6 +102,7 @@ class Link : public QObject, public InstrumentLink {
     bool Carry(const step::Finished& finished);
     void OnDataArrived();
     void OnLinkTimerTick();
+    void OnTransferTimerTick();
     void OnLineLost();
     TransactResult Finish(const step::Finished& finished);
     QString ErrorText(LinkError error) const;
@@ -132,6 +133,8 @@ class Link : public QObject, public InstrumentLink {
     QString lastLinkError_;
     bool linkTimedOut_ = false;      // LinkTimedOut: set by a tick of Tim_Link
     bool transferTimedOut_ = false;  // TransferTimedOut: set by a tick of Tim_Transfer
+    // When the running pause of Tim_Transfer ends.
+    std::chrono::steady_clock::time_point transferDue_;
 };
 
 // The line lent to the firmware transfer. It writes and reads raw characters and runs the two

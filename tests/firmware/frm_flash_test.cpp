@@ -19,6 +19,7 @@
 #include "services/services.h"
 #include "state/app_state.h"
 #include "support/fixed_clock.h"
+#include "support/intel_hex_record.h"
 #include "support/scripted_ui.h"
 #include "support/sim_process.h"
 #include "support/temp_settings.h"
@@ -30,20 +31,7 @@ using namespace std::chrono_literals;
 using platform::Button;
 using testing_support::SimProcess;
 using End = transfer_step::End;
-
-// An Intel HEX data record of the bytes at the address, with its checksum.
-QByteArray DataRecord(int address, const QByteArray& data) {
-    QByteArray bytes;
-    bytes.append(static_cast<char>(data.size()));
-    bytes.append(static_cast<char>(address >> 8));
-    bytes.append(static_cast<char>(address & 0xFF));
-    bytes.append('\0');
-    bytes.append(data);
-    int sum = 0;
-    for (const char byte : bytes) sum += static_cast<unsigned char>(byte);
-    bytes.append(static_cast<char>((256 - sum % 256) % 256));
-    return ':' + bytes.toHex().toUpper();
-}
+using testing_support::DataRecord;
 
 // Records of 16 bytes (one that goes out in two pieces) and one of 8 (in one piece), then the
 // stop record and a line after it that is never sent.
