@@ -206,12 +206,14 @@ class Frm_VELTRA : public QDialog, private PanelView {
     QList<QStringList> MeasurementRows() const;
     bool ListsEmpty() const;
 
-    // The profile's files (profile_menu.cpp).
+    // The File menu's profile entries and the profile's files (profile_menu.cpp).
+    void CreateFileMenuHandlers();
     void ClearProfile();
     void ReadProfile();
     bool WriteProfileData();
     bool CreateProfileForLists();
     void ShowHeader(const records::ProfileHeader& header);
+    // The panel's own message texts by Language.
     QString ByLanguage(const char* german, const char* english) const;
 
     // What the session shows (panel_startup.cpp, status_display.cpp).
@@ -253,7 +255,6 @@ class Frm_VELTRA : public QDialog, private PanelView {
     void ShowDateOrder(DateOrder order) override;
     // The presets, the clamp sensitivity and the switches (measurement_cycle.cpp).
     void CreateSettingsHandlers();
-    void CreateFileMenuHandlers();
     // The Instrument menu (memory_menu.cpp).
     void CreateMemoryMenuHandlers();
     void EraseInstrumentMemory();

@@ -43,10 +43,9 @@ void Frm_VELTRA::InsertMeasurementRow(const QStringList& texts) {
 }
 
 void Frm_VELTRA::TellRecordNotRead() {
-    const QString text = state::ByLanguage(
-        services_.state.Language, QStringLiteral("Der Messwert konnte nicht gelesen werden."),
-        QStringLiteral("The measurement could not be read."));
-    services_.ui.MessageBox(text, windowTitle(), platform::Buttons::Ok, platform::Icon::Error);
+    services_.ui.MessageBox(ByLanguage("Der Messwert konnte nicht gelesen werden.",
+                                       "The measurement could not be read."),
+                            windowTitle(), platform::Buttons::Ok, platform::Icon::Error);
 }
 
 }  // namespace brantor::panel
