@@ -95,6 +95,9 @@ Frm_Flash::Frm_Flash(Services services, QString parentPathName, QWidget* owner)
       services_(services),
       parentPathName_(std::move(parentPathName)) {
     setObjectName("Frm_Flash");
+    // Laid out for a small sans-serif face; Arial (or a face with its metrics) keeps the texts
+    // inside their labels.
+    setFont(QFont(QStringLiteral("Arial"), 8));
     const platform::ScreenMetrics metrics = platform::MetricsOf(*screen());
     const auto place = [&metrics](QWidget* control, int left, int top, int width, int height) {
         control->setGeometry(metrics.ToPixels(QRect(left, top, width, height)));
