@@ -126,16 +126,14 @@ QString Frm_Flash::ParentPath() const {
     return firmware::ParentPath(parentPathName_);
 }
 
-// Any language but German gets the English texts.
 QString Frm_Flash::ByLanguage(const char* german, const char* english) const {
-    return services_.state.Language == state::kGerman ? QString::fromUtf8(german)
-                                                      : QString::fromUtf8(english);
+    return state::ByLanguage(state::GermanOrEnglish(services_.state.Language),
+                             QString::fromUtf8(german), QString::fromUtf8(english));
 }
 
 void Frm_Flash::Load() {
     const state::AppState& app = services_.state;
-    platform::ApplyWindowTexts(*this, kTexts,
-                               app.Language == state::kGerman ? state::kGerman : state::kEnglish);
+    platform::ApplyWindowTexts(*this, kTexts, state::GermanOrEnglish(app.Language));
 
     QFont explanation = font();
     if (app.ManualFirmwareUpdate) {

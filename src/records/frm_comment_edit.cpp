@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/dialog_buttons.h"
 #include "platform/screen_metrics.h"
 #include "platform/typing_limit.h"
 #include "platform/window_texts.h"
@@ -39,14 +40,7 @@ Frm_CommentEdit::Frm_CommentEdit(const state::AppState& app, const QString& comm
     Txt_Commentline->selectAll();
     Txt_Commentline->setFocus();
 
-    // Only the save button is a default one, so that Enter saves wherever the focus is.
-    But_Cancel->setAutoDefault(false);
-    But_Save->setAutoDefault(false);
-    But_Save->setDefault(true);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(But_Cancel);
-    buttons->addWidget(But_Save);
+    QHBoxLayout* buttons = platform::ButtonRow(But_Save, {But_Cancel, But_Save});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Txt_Commentline);
     layout->addLayout(buttons);
@@ -54,9 +48,7 @@ Frm_CommentEdit::Frm_CommentEdit(const state::AppState& app, const QString& comm
     connect(But_Save, &QPushButton::clicked, this, &Frm_CommentEdit::But_Save_Click);
     connect(But_Cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    // Any language but German keeps the design texts, which are the English ones.
-    platform::ApplyWindowTexts(*this, kTexts,
-                               app.Language == state::kGerman ? state::kGerman : state::kEnglish);
+    platform::ApplyWindowTexts(*this, kTexts, state::GermanOrEnglish(app.Language));
     platform::SizeAndPlaceInTwips(*this, kWindowSize, app.WindowX + kWindowOffset,
                                   app.WindowY + kWindowOffset);
 }

@@ -65,9 +65,7 @@ Frm_Erase::Frm_Erase(const state::AppState& app, Erase erase, QWidget* owner)
     Timer1->setInterval(kStartDelay);
     connect(Timer1, &QTimer::timeout, this, &Frm_Erase::Timer1_Timer);
 
-    // Any language but German gets the English texts.
-    platform::ApplyWindowTexts(*this, kTexts,
-                               app.Language == state::kGerman ? state::kGerman : state::kEnglish);
+    platform::ApplyWindowTexts(*this, kTexts, state::GermanOrEnglish(app.Language));
     platform::SizeAndPlaceInTwips(*this, kWindowSize, app.WindowX + kWindowOffset,
                                   app.WindowY + kWindowOffset);
     Timer1->start();

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/dialog_buttons.h"
 #include "platform/screen_metrics.h"
 #include "platform/typing_limit.h"
 #include "platform/window_texts.h"
@@ -50,14 +51,7 @@ Frm_MeasurementEdit::Frm_MeasurementEdit(const state::AppState& app, const QStri
     Txt_MP->selectAll();
     Txt_MP->setFocus();
 
-    // Only the save button is a default one, so that Enter saves wherever the focus is.
-    But_Cancel->setAutoDefault(false);
-    But_Save->setAutoDefault(false);
-    But_Save->setDefault(true);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(But_Cancel);
-    buttons->addWidget(But_Save);
+    QHBoxLayout* buttons = platform::ButtonRow(But_Save, {But_Cancel, But_Save});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label1);
     layout->addWidget(Txt_MP);
@@ -68,9 +62,7 @@ Frm_MeasurementEdit::Frm_MeasurementEdit(const state::AppState& app, const QStri
     connect(But_Save, &QPushButton::clicked, this, &Frm_MeasurementEdit::But_Save_Click);
     connect(But_Cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    // Any language but German keeps the design texts, which are the English ones.
-    platform::ApplyWindowTexts(*this, kTexts,
-                               app.Language == state::kGerman ? state::kGerman : state::kEnglish);
+    platform::ApplyWindowTexts(*this, kTexts, state::GermanOrEnglish(app.Language));
     platform::SizeAndPlaceInTwips(*this, kWindowSize, app.WindowX + kWindowOffset,
                                   app.WindowY + kWindowOffset);
 }

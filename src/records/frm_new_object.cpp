@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/dialog_buttons.h"
 #include "platform/screen_metrics.h"
 #include "platform/window_texts.h"
 #include "records/frm_select_folder.h"
@@ -63,25 +64,18 @@ Frm_NewObject::Frm_NewObject(Services services, const QString& profileBase, QWid
       But_Create(Named(new QPushButton(this), "But_Create")),
       But_Beenden(Named(new QPushButton(this), "But_Beenden")),
       services_(services),
-      language_(services.state.Language == state::kGerman ? state::kGerman : state::kEnglish),
+      language_(state::GermanOrEnglish(services.state.Language)),
       profileBase_(profileBase) {
     setObjectName("Frm_NewObject");
     Label5->setWordWrap(true);
     Label6->setWordWrap(true);
-    // Enter creates, wherever the focus is, but only while the button is enabled.
-    But_Create->setAutoDefault(false);
-    But_Beenden->setAutoDefault(false);
-    But_Create->setDefault(true);
     But_Create->setEnabled(false);
 
     auto* fields = new QFormLayout;
     fields->addRow(Label1, Txt_ObjectID);
     fields->addRow(Label2, Txt_ObjectType);
     fields->addRow(Label3, Txt_Operator);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(But_Create);
-    buttons->addWidget(But_Beenden);
+    QHBoxLayout* buttons = platform::ButtonRow(But_Create, {But_Create, But_Beenden});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label5);
     layout->addWidget(Label6);

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "platform/dialog_buttons.h"
 #include "platform/screen_metrics.h"
 #include "platform/window_texts.h"
 #include "records/profile_names.h"
@@ -41,19 +42,11 @@ Frm_Open::Frm_Open(Services services, const QString& profileBase, QWidget* owner
       But_Laden(Named(new QPushButton(this), "But_Laden")),
       But_Beenden(Named(new QPushButton(this), "But_Beenden")),
       services_(services),
-      language_(services.state.Language == state::kGerman ? state::kGerman : state::kEnglish),
+      language_(state::GermanOrEnglish(services.state.Language)),
       lists_(services.files, *Dri_Drivebox, *Dir_Directorybox),
       profileBase_(profileBase) {
     setObjectName("Frm_Open");
-    // Enter opens, wherever the focus is.
-    But_Laden->setAutoDefault(false);
-    But_Beenden->setAutoDefault(false);
-    But_Laden->setDefault(true);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(But_Laden);
-    buttons->addWidget(But_Beenden);
+    QHBoxLayout* buttons = platform::ButtonRow(But_Laden, {But_Laden, But_Beenden});
     auto* layout = new QGridLayout(this);
     layout->addWidget(Txt_Filename, 0, 0);
     layout->addWidget(Fle_Filebox, 1, 0);

@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "platform/dialog_buttons.h"
 #include "platform/screen_metrics.h"
 #include "platform/window_texts.h"
 #include "records/profile_names.h"
@@ -61,14 +62,7 @@ Frm_SelectFolder::Frm_SelectFolder(Services services, const QString& objectId, Q
       lists_(services.files, *Dri_Drivebox, *Dir_Directorybox) {
     setObjectName("Frm_SelectFolder");
     Txt_Directoryname->setReadOnly(true);
-    But_Laden->setAutoDefault(false);
-    But_Beenden->setAutoDefault(false);
-    But_Laden->setDefault(true);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(But_Laden);
-    buttons->addWidget(But_Beenden);
+    QHBoxLayout* buttons = platform::ButtonRow(But_Laden, {But_Laden, But_Beenden});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label1);
     layout->addWidget(Txt_Directoryname);
@@ -84,9 +78,7 @@ Frm_SelectFolder::Frm_SelectFolder(Services services, const QString& objectId, Q
 
 void Frm_SelectFolder::Load() {
     const state::AppState& app = services_.state;
-    // Any language but German keeps the design texts, which are the English ones.
-    platform::ApplyWindowTexts(*this, kTexts,
-                               app.Language == state::kGerman ? state::kGerman : state::kEnglish);
+    platform::ApplyWindowTexts(*this, kTexts, state::GermanOrEnglish(app.Language));
     // Only a stored folder counts as chosen; the home folder shown instead does not.
     if (lists_.ShowPreviousPlace(services_.settings, services_.state)) ShowChosenFolder();
 

@@ -40,6 +40,12 @@ inline QString ByLanguage(int language, const QString& german, const QString& en
     return {};
 }
 
+// The language of the windows whose design texts are English: German for language 1, English
+// for any other.
+inline int GermanOrEnglish(int language) {
+    return language == kGerman ? kGerman : kEnglish;
+}
+
 // The options, about and panel windows open this far right of and below the main window's
 // restored place (twips).
 inline constexpr int kSecondaryWindowOffset = 300;
