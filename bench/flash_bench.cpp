@@ -22,6 +22,7 @@
 #include "link/link.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/painted_printer.h"
 #include "platform/settings_store.h"
 #include "services/services.h"
 #include "state/app_state.h"
@@ -49,6 +50,11 @@ class AcceptingUi : public platform::Ui {
     }
     QString InputBox(const QString&, const QString&) override { return {}; }
     void Beep() override {}
+    std::optional<QString> ChooseFileToWrite(const QString&, const QStringList&,
+                                             const QString&) override {
+        return std::nullopt;
+    }
+    void ShowBusyPointer(bool) override {}
     QStringList messages;
 };
 
@@ -75,10 +81,11 @@ std::optional<double> Transfer(const QDir& folder) {
     platform::SettingsStore settings(folder.filePath("brantor-win.conf"));
     platform::DiskFiles files;
     platform::SystemClock clock;
+    platform::PdfOnlyPrinters printers;
     link::Link link(app, ui, settings, platform::Timing(), [device](int) { return device; });
     if (link.OpenPort9600() != link::Outcome::Succeeded) return std::nullopt;
 
-    firmware::Frm_Flash window(Services{app, link, settings, ui, files, clock},
+    firmware::Frm_Flash window(Services{app, link, settings, ui, files, clock, printers},
                                folder.filePath("brantor-win"), nullptr);
     std::optional<Clock::time_point> firstRecord;
     // Watches the progress label for the first record; 5 ms in 113 s do not count, and a closer

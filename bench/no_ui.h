@@ -18,6 +18,11 @@ class NoUi : public platform::Ui {
     }
     QString InputBox(const QString&, const QString&) override { return {}; }
     void Beep() override {}
+    std::optional<QString> ChooseFileToWrite(const QString&, const QStringList&,
+                                             const QString&) override {
+        return std::nullopt;
+    }
+    void ShowBusyPointer(bool) override {}
 };
 
 }  // namespace brantor::bench

@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "platform/qt_ui.h"
 #include "platform/settings_store.h"
+#include "platform/system_printers.h"
 #include "services/services.h"
 #include "shell/frm_haupt.h"
 #include "state/app_state.h"
@@ -18,8 +19,9 @@ int main(int argc, char** argv) {
     platform::QtUi ui;
     platform::DiskFiles files;
     platform::SystemClock clock;
+    platform::SystemPrinters printers;
     link::Link link(state, ui, settings, platform::Timing());
-    shell::Frm_Haupt window(Services{state, link, settings, ui, files, clock});
+    shell::Frm_Haupt window(Services{state, link, settings, ui, files, clock, printers});
 
     window.Load();
     window.show();

@@ -19,6 +19,12 @@ class ConsoleUi : public platform::Ui {
                                 platform::Buttons buttons, platform::Icon icon) override;
     QString InputBox(const QString& prompt, const QString& title) override;
     void Beep() override {}
+    // Files are named on the command line, never asked for.
+    std::optional<QString> ChooseFileToWrite(const QString&, const QStringList&,
+                                             const QString&) override {
+        return std::nullopt;
+    }
+    void ShowBusyPointer(bool) override {}
 
   private:
     QTextStream& out_;

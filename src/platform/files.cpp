@@ -11,6 +11,19 @@
 namespace brantor::platform {
 namespace {
 
+class SavedOutputFile : public OutputFile {
+  public:
+    explicit SavedOutputFile(const QString& path) : file_(path) {}
+    bool Open() { return file_.open(QIODevice::WriteOnly); }
+
+    bool Write(const QByteArray& bytes) override { return file_.write(bytes) == bytes.size(); }
+    bool Commit() override { return file_.commit(); }
+    QString ErrorText() const override { return file_.errorString(); }
+
+  private:
+    QSaveFile file_;
+};
+
 // Case-insensitive order; names that differ only in case keep a fixed order among themselves.
 QStringList SortedCaseInsensitively(QStringList names) {
     std::sort(names.begin(), names.end(), [](const QString& left, const QString& right) {
@@ -61,6 +74,16 @@ FolderCreation DiskFiles::CreateFolder(const QString& path) {
 
 bool DiskFiles::FolderExists(const QString& path) {
     return QFileInfo(path).isDir();
+}
+
+bool DiskFiles::FileExists(const QString& path) {
+    return QFileInfo(path).isFile();
+}
+
+std::unique_ptr<OutputFile> DiskFiles::OpenForWriting(const QString& path) {
+    auto file = std::make_unique<SavedOutputFile>(path);
+    if (!file->Open()) return nullptr;
+    return file;
 }
 
 QStringList DiskFiles::Subfolders(const QString& folder) {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 namespace brantor::platform {
@@ -22,6 +23,18 @@ struct Volume {
 // "squashfs", ...): no place for profiles, so WritableVolumes leaves it out.
 bool IsPseudoFileSystem(QByteArrayView type);
 
+// A file being written: what is written goes to a temporary file beside it, which replaces the
+// file only when Commit succeeds. Dropped without Commit, the old file stays as it was.
+class OutputFile {
+  public:
+    virtual ~OutputFile() = default;
+    // False when the bytes could not all be written (a full disk); the file is then not committed.
+    virtual bool Write(const QByteArray& bytes) = 0;
+    virtual bool Commit() = 0;
+    // Why the last Write or Commit failed.
+    virtual QString ErrorText() const = 0;
+};
+
 // The files of test objects: read whole, written whole, folders and their listings. Paths use
 // "/" as separator. The program gets the disk; tests may put a double in between.
 class Files {
@@ -35,6 +48,10 @@ class Files {
     // Creates one folder inside an existing one.
     virtual FolderCreation CreateFolder(const QString& path) = 0;
     virtual bool FolderExists(const QString& path) = 0;
+    virtual bool FileExists(const QString& path) = 0;
+    // A file to be written bit by bit and replaced whole at the end; nullptr when it cannot be
+    // created there.
+    virtual std::unique_ptr<OutputFile> OpenForWriting(const QString& path) = 0;
     // Names of the folders inside a folder, without "." and "..", sorted case-insensitively.
     virtual QStringList Subfolders(const QString& folder) = 0;
     // Names of the files inside a folder that match a wildcard pattern ("*.mvs"), letter case
@@ -53,6 +70,8 @@ class DiskFiles : public Files {
     bool Write(const QString& path, const QByteArray& bytes) override;
     FolderCreation CreateFolder(const QString& path) override;
     bool FolderExists(const QString& path) override;
+    bool FileExists(const QString& path) override;
+    std::unique_ptr<OutputFile> OpenForWriting(const QString& path) override;
     QStringList Subfolders(const QString& folder) override;
     QStringList FilesMatching(const QString& folder, const QString& pattern) override;
     QList<Volume> WritableVolumes() override;

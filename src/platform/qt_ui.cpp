@@ -1,6 +1,7 @@
 #include "platform/qt_ui.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -88,6 +89,26 @@ QString QtUi::PasswordBox(const QString& prompt, const QString& title) {
 
 void QtUi::Beep() {
     QApplication::beep();
+}
+
+std::optional<QString> QtUi::ChooseFileToWrite(const QString& title, const QStringList& filters,
+                                               const QString& offeredName) {
+    const PointerForTheOperator pointer;
+    QString chosenFilter = filters.value(0);
+    const QString path = QFileDialog::getSaveFileName(
+        QApplication::activeWindow(), title, offeredName, filters.join(QStringLiteral(";;")),
+        &chosenFilter, QFileDialog::DontConfirmOverwrite);
+    if (path.isEmpty()) return std::nullopt;
+    return path;
+}
+
+void QtUi::ShowBusyPointer(bool busy) {
+    if (busy == busyPointer_) return;
+    busyPointer_ = busy;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
 }
 
 }  // namespace brantor::platform

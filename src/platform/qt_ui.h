@@ -14,6 +14,12 @@ class QtUi : public Ui {
     QString InputBox(const QString& prompt, const QString& title) override;
     QString PasswordBox(const QString& prompt, const QString& title) override;
     void Beep() override;
+    std::optional<QString> ChooseFileToWrite(const QString& title, const QStringList& filters,
+                                             const QString& offeredName) override;
+    void ShowBusyPointer(bool busy) override;
+
+  private:
+    bool busyPointer_ = false;
 };
 
 }  // namespace brantor::platform

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 namespace brantor::platform {
 
@@ -24,6 +27,14 @@ class Ui {
         return InputBox(prompt, title);
     }
     virtual void Beep() = 0;
+    // Asks for a file to write: the title, the filters ("Text (*.CSV)", the first one chosen) and
+    // the name offered. A file that does not exist yet may be named; an existing one is not
+    // questioned here. nullopt when the operator cancels or the dialog fails.
+    virtual std::optional<QString> ChooseFileToWrite(const QString& title,
+                                                     const QStringList& filters,
+                                                     const QString& offeredName) = 0;
+    // The busy pointer (an hourglass) over the whole program, or the normal one again.
+    virtual void ShowBusyPointer(bool busy) = 0;
 };
 
 }  // namespace brantor::platform

@@ -3,6 +3,7 @@
 #include "link/link.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/printer.h"
 #include "platform/settings_store.h"
 #include "platform/ui.h"
 #include "state/app_state.h"
@@ -18,6 +19,7 @@ struct Services {
     platform::Ui& ui;
     platform::Files& files;
     const platform::Clock& clock;
+    platform::Printers& printers;
 };
 
 }  // namespace brantor

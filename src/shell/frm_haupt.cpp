@@ -13,7 +13,7 @@
 #include "shell/frm_optionen.h"
 #include "shell/frm_version.h"
 #include "shell/placement.h"
-#include "shell/startup_messages.h"
+#include "state/startup_messages.h"
 #include "state/stored_options.h"
 
 namespace brantor::shell {
@@ -138,7 +138,7 @@ void Frm_Haupt::Load() {
     // The link's timers already wait disabled, Tim_Link at 500 ms.
 
     SetMenuCaptions(language);
-    services_.state.Messages = StartupMessages(language);
+    services_.state.Messages = state::StartupMessages(language);
 }
 
 void Frm_Haupt::RestorePlacement(const platform::ScreenMetrics& metrics) {

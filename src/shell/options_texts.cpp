@@ -1,10 +1,10 @@
 #include "shell/options_texts.h"
 
-#include "shell/startup_messages.h"
+#include "state/startup_messages.h"
 
 namespace brantor::shell {
 state::MessageTable OptionsMessages(int language) {
-    state::MessageTable table = StartupMessages(language);
+    state::MessageTable table = state::StartupMessages(language);
     table.MsgNoPort =
         state::ByLanguage(language, "Kein Serialport verfügbar !", "No Serialport available !");
     table.MsgPortErrorTitle = state::ByLanguage(language, "Fehler Serialport", "Error Serialport");

@@ -19,6 +19,7 @@
 #include "services/services.h"
 #include "state/app_state.h"
 #include "support/fixed_clock.h"
+#include "support/recording_printer.h"
 #include "support/intel_hex_record.h"
 #include "support/scripted_ui.h"
 #include "support/sim_process.h"
@@ -77,7 +78,7 @@ class FlashTest : public ::testing::Test {
     }
 
     std::unique_ptr<Frm_Flash> OpenWindow() {
-        return std::make_unique<Frm_Flash>(Services{app, *link, settings.store, ui, files, clock},
+        return std::make_unique<Frm_Flash>(Services{app, *link, settings.store, ui, files, clock, printers},
                                            folder.filePath("brantor-win"), nullptr);
     }
 
@@ -103,6 +104,7 @@ class FlashTest : public ::testing::Test {
     testing_support::TempSettings settings;
     platform::DiskFiles files;
     testing_support::FixedClock clock;
+    testing_support::RecordingPrinters printers;
     QTemporaryDir folder;
     std::unique_ptr<SimProcess> sim;
     std::unique_ptr<link::Link> link;

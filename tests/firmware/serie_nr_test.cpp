@@ -19,6 +19,7 @@
 #include "services/services.h"
 #include "state/app_state.h"
 #include "support/fixed_clock.h"
+#include "support/recording_printer.h"
 #include "support/scripted_ui.h"
 #include "support/temp_settings.h"
 
@@ -35,7 +36,7 @@ class FrmSerieNrTest : public ::testing::Test {
         app.ManualFirmwareUpdate = false;
         ui.messages.clear();
         auto window = std::make_unique<Frm_SerieNr>(
-            Services{app, link, settings.store, ui, files, clock}, nullptr);
+            Services{app, link, settings.store, ui, files, clock, printers}, nullptr);
         window->show();
         return window;
     }
@@ -44,6 +45,7 @@ class FrmSerieNrTest : public ::testing::Test {
     testing_support::ScriptedUi ui;
     platform::DiskFiles files;
     testing_support::FixedClock clock;
+    testing_support::RecordingPrinters printers;
     testing_support::TempSettings settings;
     link::Link link{app, ui, settings.store, platform::Timing()};
 };

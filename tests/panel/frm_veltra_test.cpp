@@ -29,6 +29,7 @@
 #include "services/services.h"
 #include "state/app_state.h"
 #include "support/fixed_clock.h"
+#include "support/recording_printer.h"
 #include "support/qt_printers.h"
 #include "support/scripted_ui.h"
 #include "support/sim_process.h"
@@ -120,7 +121,7 @@ class PanelTest : public ::testing::Test {
 
     std::unique_ptr<Frm_VELTRA> OpenPanel() {
         auto panel = std::make_unique<Frm_VELTRA>(
-            Services{app, *link, settings.store, ui, files, clock}, panelState, nullptr);
+            Services{app, *link, settings.store, ui, files, clock, printers}, panelState, nullptr);
         panel->Load();
         return panel;
     }
@@ -135,6 +136,7 @@ class PanelTest : public ::testing::Test {
     testing_support::ScriptedUi ui;
     platform::DiskFiles files;
     testing_support::FixedClock clock;
+    testing_support::RecordingPrinters printers;
     testing_support::TempSettings settings;
     std::unique_ptr<link::Link> link;
     PanelState panelState;

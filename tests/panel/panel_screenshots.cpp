@@ -12,6 +12,7 @@
 #include "services/services.h"
 #include "state/app_state.h"
 #include "support/fixed_clock.h"
+#include "support/recording_printer.h"
 #include "support/scripted_ui.h"
 #include "support/sim_process.h"
 #include "support/temp_settings.h"
@@ -26,6 +27,7 @@ bool Render(int language, bool demo, const QDir& folder) {
     testing_support::ScriptedUi ui;
     platform::DiskFiles files;
     testing_support::FixedClock clock;
+    testing_support::RecordingPrinters printers;
     testing_support::TempSettings settings;
     // The stand-in of an instrument at 115200 baud with firmware 4.40, which shows the date
     // order and the firmware label.
@@ -41,7 +43,7 @@ bool Render(int language, bool demo, const QDir& folder) {
     }
 
     panel::PanelState state;
-    panel::Frm_VELTRA panel(Services{app, link, settings.store, ui, files, clock}, state, nullptr);
+    panel::Frm_VELTRA panel(Services{app, link, settings.store, ui, files, clock, printers}, state, nullptr);
     panel.Load();
     panel.show();
     const QString name =

@@ -25,6 +25,7 @@
 #include "state/app_state.h"
 #include "support/failing_files.h"
 #include "support/fixed_clock.h"
+#include "support/recording_printer.h"
 #include "support/modal_script.h"
 #include "support/scripted_ui.h"
 #include "support/temp_settings.h"
@@ -68,7 +69,7 @@ class ProfileFlowTest : public ::testing::Test {
                                          [this](int) { return settings.dir.filePath("no-port"); });
         link->SetDemoMode(true);
         link->SetVariant9600(true);
-        panel = std::make_unique<Frm_VELTRA>(Services{app, *link, settings.store, ui, files, clock},
+        panel = std::make_unique<Frm_VELTRA>(Services{app, *link, settings.store, ui, files, clock, printers},
                                              state, nullptr);
         panel->Load();
         panel->show();
@@ -160,6 +161,7 @@ class ProfileFlowTest : public ::testing::Test {
     testing_support::TempSettings settings;
     testing_support::FailingFiles files;
     testing_support::FixedClock clock;
+    testing_support::RecordingPrinters printers;
     QTemporaryDir place;
     std::unique_ptr<link::Link> link;
     PanelState state;

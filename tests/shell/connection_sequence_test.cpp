@@ -19,9 +19,10 @@
 #include "services/services.h"
 #include "shell/connection_sequence.h"
 #include "shell/frm_haupt.h"
-#include "shell/startup_messages.h"
+#include "state/startup_messages.h"
 #include "state/app_state.h"
 #include "support/fixed_clock.h"
+#include "support/recording_printer.h"
 #include "support/modal_answer.h"
 #include "support/modal_script.h"
 #include "support/scripted_ui.h"
@@ -76,7 +77,7 @@ class PanelCloser {
 class ConnectionSequenceTest : public ::testing::Test {
   protected:
     ConnectionSequenceTest() {
-        app.Messages = StartupMessages(state::kGerman);
+        app.Messages = state::StartupMessages(state::kGerman);
         app.ManualFirmwareUpdate = true;
         for (QAction* item : MenuItems()) item->setParent(&mainWindow);
     }
@@ -91,7 +92,7 @@ class ConnectionSequenceTest : public ::testing::Test {
                                             [device](int) { return device; });
         link->OpenPort9600();
         sequence = std::make_unique<ConnectionSequence>(
-            Services{app, *link, settings.store, ui, files, clock}, mainWindow, MenuItems(),
+            Services{app, *link, settings.store, ui, files, clock, printers}, mainWindow, MenuItems(),
             [this] { events.push_back(QStringLiteral("firmware %1").arg(app.FirmwareCode)); });
     }
 
@@ -114,6 +115,7 @@ class ConnectionSequenceTest : public ::testing::Test {
     testing_support::ScriptedUi ui;
     platform::DiskFiles files;
     testing_support::FixedClock clock;
+    testing_support::RecordingPrinters printers;
     testing_support::TempSettings settings;
     QMainWindow mainWindow;
     QAction menuItem{"&Fernsteuerung"};
@@ -245,10 +247,11 @@ struct MainWindowOnStandIn {
     testing_support::ScriptedUi ui;
     platform::DiskFiles files;
     testing_support::FixedClock clock;
+    testing_support::RecordingPrinters printers;
     testing_support::TempSettings settings;
     SimProcess sim;
     link::Link link{app, ui, settings.store, platform::Timing(0.5)};
-    Frm_Haupt window{Services{app, link, settings.store, ui, files, clock}};
+    Frm_Haupt window{Services{app, link, settings.store, ui, files, clock, printers}};
 };
 
 TEST(MainWindowRemoteControl, TheMenuItemOpensThePanel) {

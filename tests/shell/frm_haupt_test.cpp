@@ -15,9 +15,10 @@
 #include "platform/screen_metrics.h"
 #include "services/services.h"
 #include "shell/frm_haupt.h"
-#include "shell/startup_messages.h"
+#include "state/startup_messages.h"
 #include "state/app_state.h"
 #include "support/fixed_clock.h"
+#include "support/recording_printer.h"
 #include "support/pty_peer.h"
 #include "support/scripted_ui.h"
 #include "support/temp_settings.h"
@@ -67,9 +68,10 @@ class FrmHauptTest : public ::testing::Test {
     testing_support::ScriptedUi ui;
     platform::DiskFiles files;
     testing_support::FixedClock clock;
+    testing_support::RecordingPrinters printers;
     testing_support::TempSettings settings;
     link::Link link{app, ui, settings.store, platform::Timing()};
-    shell::Frm_Haupt window{Services{app, link, settings.store, ui, files, clock}};
+    shell::Frm_Haupt window{Services{app, link, settings.store, ui, files, clock, printers}};
 };
 
 const QStringList kGermanCaptions = {
@@ -131,7 +133,7 @@ TEST_F(FrmHauptTest, FirstRunOpensAtTheOriginWithTheMinimumSizeInGerman) {
 
     EXPECT_EQ(app.Language, 1);
     EXPECT_EQ(MenuCaptions(window), kGermanCaptions);
-    EXPECT_EQ(app.Messages, shell::StartupMessages(1));
+    EXPECT_EQ(app.Messages, state::StartupMessages(1));
 
     EXPECT_TRUE(link.PortOpen());
     EXPECT_EQ(link.ComPort(), 1);
@@ -219,17 +221,17 @@ TEST_F(FrmHauptTest, LanguageChoosesCaptionsAndMessages) {
         state::MessageTable messages;
     };
     const Case cases[] = {
-        {"2", 2, english, shell::StartupMessages(2)},
+        {"2", 2, english, state::StartupMessages(2)},
         {"3", 3, design, {}},
-        {"1", 1, kGermanCaptions, shell::StartupMessages(1)},
-        {"abc", 1, kGermanCaptions, shell::StartupMessages(1)},
+        {"1", 1, kGermanCaptions, state::StartupMessages(1)},
+        {"abc", 1, kGermanCaptions, state::StartupMessages(1)},
     };
     MapPorts({{1, &peer}});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         settings.store.Write("Optionen", "Sprache", c.stored);
         // A fresh window each time: the captions of a previous case must not carry over.
-        shell::Frm_Haupt fresh(Services{app, link, settings.store, ui, files, clock});
+        shell::Frm_Haupt fresh(Services{app, link, settings.store, ui, files, clock, printers});
         fresh.Load();
         EXPECT_EQ(app.Language, c.language);
         EXPECT_EQ(app.Messages, c.messages);

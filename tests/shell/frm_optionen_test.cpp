@@ -25,9 +25,10 @@
 #include "shell/frm_haupt.h"
 #include "shell/frm_optionen.h"
 #include "shell/options_texts.h"
-#include "shell/startup_messages.h"
+#include "state/startup_messages.h"
 #include "state/app_state.h"
 #include "support/fixed_clock.h"
+#include "support/recording_printer.h"
 #include "support/modal_answer.h"
 #include "support/modal_script.h"
 #include "support/pty_peer.h"
@@ -47,7 +48,7 @@ class FrmOptionenTest : public ::testing::Test {
   protected:
     std::unique_ptr<Frm_Optionen> OpenDialog() {
         auto dialog = std::make_unique<Frm_Optionen>(
-            Services{app, link, settings.store, ui, files, clock}, mainWindow,
+            Services{app, link, settings.store, ui, files, clock, printers}, mainWindow,
             shell::SerialDeviceQueries{[this] { return systemDevices; },
                                        [this](const QString& path) {
                                            const auto found = accessByDevice.find(path);
@@ -73,9 +74,10 @@ class FrmOptionenTest : public ::testing::Test {
     testing_support::ScriptedUi ui;
     platform::DiskFiles files;
     testing_support::FixedClock clock;
+    testing_support::RecordingPrinters printers;
     testing_support::TempSettings settings;
     link::Link link{app, ui, settings.store, platform::Timing()};
-    shell::Frm_Haupt mainWindow{Services{app, link, settings.store, ui, files, clock}};
+    shell::Frm_Haupt mainWindow{Services{app, link, settings.store, ui, files, clock, printers}};
     QList<platform::SerialDevice> systemDevices;
     std::map<QString, DeviceAccess> accessByDevice;  // any other device reports as missing
 };
@@ -266,7 +268,7 @@ TEST_F(FrmOptionenTest, CancelAndEscapeChangeNothing) {
     settings.MapPorts({{2, peer.DevicePath()}, {5, otherPeer.DevicePath()}});
     systemDevices = {{otherPeer.DevicePath(), "FT232R USB UART", "A50285BI"}};
     app.Language = 1;
-    app.Messages = shell::StartupMessages(1);
+    app.Messages = state::StartupMessages(1);
     mainWindow.SetMenuCaptions(1);
     link.SetComPort(2);
     ASSERT_EQ(link.OpenPort9600(), link::Outcome::Succeeded);
@@ -289,7 +291,7 @@ TEST_F(FrmOptionenTest, CancelAndEscapeChangeNothing) {
         EXPECT_TRUE(link.PortOpen());
         EXPECT_EQ(link.ComPort(), 2);
         EXPECT_EQ(app.Language, 1);
-        EXPECT_EQ(app.Messages.MsgNoLinkTitle, shell::StartupMessages(1).MsgNoLinkTitle);
+        EXPECT_EQ(app.Messages.MsgNoLinkTitle, state::StartupMessages(1).MsgNoLinkTitle);
         EXPECT_EQ(mainWindow.Mnu_Datei()->text(), "&Datei");
         EXPECT_EQ(Stored("Ports", "COM3"), MissingDevice(3));
         EXPECT_FALSE(settings.store.Contains("Optionen", "COMMPORT"));

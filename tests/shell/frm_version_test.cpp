@@ -16,6 +16,7 @@
 #include "shell/frm_version.h"
 #include "state/app_state.h"
 #include "support/fixed_clock.h"
+#include "support/recording_printer.h"
 #include "support/modal_answer.h"
 #include "support/pty_peer.h"
 #include "support/scripted_ui.h"
@@ -68,9 +69,10 @@ class FrmVersionTest : public ::testing::Test {
     testing_support::ScriptedUi ui;
     platform::DiskFiles files;
     testing_support::FixedClock clock;
+    testing_support::RecordingPrinters printers;
     testing_support::TempSettings settings;
     link::Link link{app, ui, settings.store, platform::Timing()};
-    Services services{app, link, settings.store, ui, files, clock};
+    Services services{app, link, settings.store, ui, files, clock, printers};
 };
 
 TEST_F(FrmVersionTest, LoadShowsThePictureAndTheVersionInTheirPlaces) {
@@ -228,7 +230,7 @@ TEST_F(FrmVersionTest, ChangeSerialWritesNothingWhenTheSerialNumberIsNotRead) {
         if (line.startsWith(":T2")) return Chunks{};  // the read of parameter 34 is not answered
         return memory.Answer(line);
     });
-    shell::Frm_SerialChange service(Services{app, fastLink, settings.store, ui, files, clock});
+    shell::Frm_SerialChange service(Services{app, fastLink, settings.store, ui, files, clock, printers});
     ASSERT_TRUE(service.Load());
     ASSERT_EQ(fastLink.ReplyValue(), 628);
     service.show();

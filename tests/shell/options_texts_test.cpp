@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/options_texts.h"
-#include "shell/startup_messages.h"
+#include "state/startup_messages.h"
 
 namespace brantor {
 namespace {
@@ -10,11 +10,11 @@ using platform::DeviceAccess;
 using state::MessageTable;
 
 TEST(OptionsTexts, MessagesDifferFromStartUpOnlyInThePortAndLinkTitles) {
-    MessageTable german = shell::StartupMessages(1);
+    MessageTable german = state::StartupMessages(1);
     german.MsgNoPort = QStringLiteral("Kein Serialport verfügbar !");
     EXPECT_EQ(shell::OptionsMessages(1), german);
 
-    MessageTable english = shell::StartupMessages(2);
+    MessageTable english = state::StartupMessages(2);
     english.MsgNoPort = "No Serialport available !";
     english.MsgPortErrorTitle = "Error Serialport";
     english.MsgNoLinkTitle = "Error communication ...";

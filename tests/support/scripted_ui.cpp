@@ -26,6 +26,17 @@ QString ScriptedUi::PasswordBox(const QString& prompt, const QString& title) {
     return NextInputAnswer();
 }
 
+std::optional<QString> ScriptedUi::ChooseFileToWrite(const QString& title,
+                                                     const QStringList& filters,
+                                                     const QString& offeredName) {
+    fileDialogs.append(title + " | " + filters.join(";;") + " | " + offeredName);
+    if (fileAnswers.empty()) return std::nullopt;
+    const QString answer = fileAnswers.front();
+    fileAnswers.pop_front();
+    if (answer.isEmpty()) return std::nullopt;
+    return answer;
+}
+
 QString ScriptedUi::NextInputAnswer() {
     if (inputAnswers.empty()) return {};
     QString answer = inputAnswers.front();

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 
 #include "platform/ui.h"
 
@@ -27,9 +28,14 @@ class ScriptedUi : public platform::Ui {
     // Answers from inputAnswers too, but records in passwordPrompts.
     QString PasswordBox(const QString& prompt, const QString& title) override;
     void Beep() override { ++beeps; }
+    // Answers from fileAnswers; "" or none left is a cancel.
+    std::optional<QString> ChooseFileToWrite(const QString& title, const QStringList& filters,
+                                             const QString& offeredName) override;
+    void ShowBusyPointer(bool busy) override { busyPointer = busy; }
 
     std::deque<platform::Button> buttonAnswers;
     std::deque<QString> inputAnswers;
+    std::deque<QString> fileAnswers;
     // Runs while each message box is shown, before it is answered.
     std::function<void()> onMessage;
 
@@ -37,6 +43,8 @@ class ScriptedUi : public platform::Ui {
     QList<QString> inputPrompts;  // "title | prompt"
     QList<QString> passwordPrompts;
     int beeps = 0;
+    QList<QString> fileDialogs;  // "title | filter;;filter | offered name"
+    bool busyPointer = false;
 
   private:
     QString NextInputAnswer();

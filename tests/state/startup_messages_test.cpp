@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/startup_messages.h"
+#include "state/startup_messages.h"
 
 namespace brantor {
 namespace {
@@ -30,8 +30,8 @@ constexpr QString MessageTable::*kEntries[] = {
 };
 
 TEST(StartupMessages, GermanAndEnglishFillEveryEntryDifferently) {
-    const MessageTable german = shell::StartupMessages(1);
-    const MessageTable english = shell::StartupMessages(2);
+    const MessageTable german = state::StartupMessages(1);
+    const MessageTable english = state::StartupMessages(2);
     for (const auto entry : kEntries) {
         EXPECT_FALSE((german.*entry).isEmpty());
         EXPECT_FALSE((english.*entry).isEmpty());
@@ -42,14 +42,14 @@ TEST(StartupMessages, GermanAndEnglishFillEveryEntryDifferently) {
 TEST(StartupMessages, OtherLanguagesLeaveTheTableEmpty) {
     for (const int language : {0, 3, 4, -1}) {
         SCOPED_TRACE(language);
-        EXPECT_EQ(shell::StartupMessages(language), MessageTable{});
+        EXPECT_EQ(state::StartupMessages(language), MessageTable{});
     }
 }
 
 // The texts whose blanks, line breaks, umlauts and spellings are easy to get wrong.
 TEST(StartupMessages, TextsCharacterForCharacter) {
-    const MessageTable german = shell::StartupMessages(1);
-    const MessageTable english = shell::StartupMessages(2);
+    const MessageTable german = state::StartupMessages(1);
+    const MessageTable english = state::StartupMessages(2);
     EXPECT_EQ(german.MsgNoPort, QStringLiteral("Kein Serialport verfügbar!"));
     EXPECT_EQ(english.MsgNoPort, "No serialport available!");
     EXPECT_EQ(english.MsgPortErrorTitle, "Error serialport");

@@ -1,12 +1,12 @@
-#include "shell/startup_messages.h"
+#include "state/startup_messages.h"
 
-namespace brantor::shell {
+namespace brantor::state {
 
-state::MessageTable StartupMessages(int language) {
+MessageTable StartupMessages(int language) {
     const auto text = [language](const char* german, const char* english) {
-        return state::ByLanguage(language, QString::fromUtf8(german), QString::fromUtf8(english));
+        return ByLanguage(language, QString::fromUtf8(german), QString::fromUtf8(english));
     };
-    state::MessageTable table;
+    MessageTable table;
     table.MsgNoPort = text("Kein Serialport verfügbar!", "No serialport available!");
     table.MsgPortErrorTitle = text("Fehler Serialport", "Error serialport");
     table.MsgNoLinkDemo = text(
@@ -42,4 +42,4 @@ state::MessageTable StartupMessages(int language) {
     return table;
 }
 
-}  // namespace brantor::shell
+}  // namespace brantor::state

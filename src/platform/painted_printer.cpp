@@ -1,0 +1,1 @@
+#include "platform/painted_printer.h"

@@ -1,0 +1,1 @@
+#include "print/dlg_print.h"

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+
+#include "print/job_dialog.h"
+
+class QButtonGroup;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace brantor::state {
+struct AppState;
+}
+
+namespace brantor::print {
+
+// The print dialog: which protocol is printed and which page comes next, the printer (the
+// current one, another installed one, or export into a file), and the decision: this page, all,
+// or cancel. One dialog serves one job: a new job's question, then the questions between pages.
+class Dlg_Print : public QDialog, public JobDialog {
+    Q_OBJECT
+
+  public:
+    Dlg_Print(const state::AppState& app, QWidget* owner);
+
+    JobRequest AskForJob(const NewJobView& view) override;
+    DialogButton AskForNextPage(const QString& jobName, const QString& pageLabel) override;
+    void BringToFront() override;
+
+    QLabel* Lbl_PrintWhat = nullptr;
+    QLabel* Lbl_Seite = nullptr;  // the page label
+    QGroupBox* Fra_Printer = nullptr;
+    std::array<QRadioButton*, 3> Opt_Printer{};  // current printer, other printer, export
+    QLabel* Lbl_DefPrinter = nullptr;            // the current printer's name
+    QComboBox* Cmb_Printer = nullptr;
+    QPushButton* But_PrintAll = nullptr;
+    QPushButton* But_Print1Page = nullptr;
+    QPushButton* But_Esc = nullptr;
+};
+
+}  // namespace brantor::print

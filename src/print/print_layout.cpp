@@ -1,0 +1,1 @@
+#include "print/print_layout.h"

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace brantor::records {
+struct ProfileContents;
+}
+
+// The test protocol of a test object: its header fields, comments and measurements, printed with
+// two table lines per measurement or exported as semicolon-separated lines.
+namespace brantor::print {
+
+class PrintEngine;
+
+// The captions of the four header fields, as the panel's labels show them and the protocol
+// prints them; the panel and the command-line tool share them.
+struct HeaderCaption {
+    const char* control;  // the panel's caption label
+    const char* german;
+    const char* english;
+};
+inline constexpr std::array<HeaderCaption, 4> kHeaderCaptions{{
+    {"Lbl_HdObjectID_Lbl", "Objekt Id:", "Object Id:"},
+    {"Lbl_HdObjectType_Lbl", "Objekt Typ:", "Object Type:"},
+    {"Lbl_HdOperator_Lbl", "Operator:", "Operator:"},
+    {"Lbl_HdName_Lbl", "Proj. Name:", "Proj. name:"},
+}};
+
+struct HeaderField {
+    QString caption;  // "Objekt Id:"
+    QString value;
+    bool operator==(const HeaderField&) const = default;
+};
+
+// What the protocol reads: the header fields (object ID, object type, operator, name), the
+// comment heading and lines, the 19 column names and the measurement rows of 19 texts each.
+struct ProtocolData {
+    QString projectHeader;  // "Projektkopf:"
+    std::array<HeaderField, 4> header;
+    QString commentHeading;
+    QStringList comments;
+    QStringList columnNames;
+    QList<QStringList> measurements;
+    bool operator==(const ProtocolData&) const = default;
+};
+
+// "ID: " + object ID + ", " + object type.
+QString JobNameFor(const ProtocolData& data);
+QString DefaultExportNameFor(const ProtocolData& data);  // object ID + ".CSV"
+QString DefaultPdfNameFor(const ProtocolData& data);     // object ID + ".pdf"
+
+// The export file up to and including the empty line after the column names.
+QStringList ExportHead(const ProtocolData& data);
+// A measurement row: each of its 19 texts followed by ";".
+QString ExportMeasurementLine(const QStringList& row);
+
+// The protocol of a profile as the panel holds it after opening that profile: the captions and
+// column names of the language, the name field the profile's base path + ".hed" in the system's
+// notation. Missing parts of the profile are empty.
+ProtocolData ProtocolFromProfile(const records::ProfileContents& contents,
+                                 const QString& profileBase, int language,
+                                 const QString& projectHeader);
+
+// One protocol job through the engine: the dialog, then the printed header block and two table
+// lines per measurement, or the export file's lines; a job stopped by an error ends without
+// output.
+void PrintListe(PrintEngine& engine, const ProtocolData& data);
+
+}  // namespace brantor::print
