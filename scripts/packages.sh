@@ -5,7 +5,7 @@ BRANTOR_PACKAGES=(
   qt6-base-dev qt6-serialport-dev libgl-dev
   libgtest-dev libgmock-dev
   fonts-liberation2 locales
-  xvfb xauth x11-utils imagemagick
+  xvfb xauth x11-utils imagemagick poppler-utils
 )
 
 ensure_packages() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <type_traits>
 
 namespace brantor::cli {
 namespace {
@@ -51,7 +52,42 @@ std::int32_t As32Bits(long long number) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(number));
 }
 
-std::variant<Request, UsageError> ParseRequest(const QStringList& words) {
+// The protocol's own options; a --lang among them goes to the command's language.
+std::variant<Request, UsageError> ParseProtocol(const QStringList& args,
+                                                std::optional<int>& language) {
+    const UsageError usage{
+        QStringLiteral("usage: protocol PROFILE.hed [--csv FILE] [--pdf FILE] [--lang 1|2]")};
+    if (args.isEmpty() || args[0].isEmpty() || args[0].startsWith(QLatin1String("--")))
+        return usage;
+    ProtocolRequest request{args[0], {}, {}};
+    for (qsizetype next = 1; next < args.size(); next += 2) {
+        const QString& option = args[next];
+        if (next + 1 == args.size() || args[next + 1].isEmpty())
+            return UsageError{QStringLiteral("%1 needs a value").arg(option)};
+        const QString& value = args[next + 1];
+        std::optional<QString>* file = option == QLatin1String("--csv")   ? &request.csvFile
+                                       : option == QLatin1String("--pdf") ? &request.pdfFile
+                                                                          : nullptr;
+        if (file) {
+            if (*file) return UsageError{QStringLiteral("%1 given twice").arg(option)};
+            *file = value;
+        } else if (option == QLatin1String("--lang")) {
+            if (language) return UsageError{QStringLiteral("--lang given twice")};
+            const std::optional<long long> number = ParseNumber(value);
+            if (number != 1 && number != 2)
+                return UsageError{QStringLiteral("--lang must be 1 or 2: %1").arg(value)};
+            language = static_cast<int>(*number);
+        } else {
+            return usage;
+        }
+    }
+    if (!request.csvFile && !request.pdfFile)
+        return UsageError{QStringLiteral("protocol needs --csv FILE or --pdf FILE")};
+    return request;
+}
+
+std::variant<Request, UsageError> ParseRequest(const QStringList& words,
+                                               std::optional<int>& language) {
     const QString& command = words.front();
     const QStringList args = words.mid(1);
 
@@ -93,6 +129,7 @@ std::variant<Request, UsageError> ParseRequest(const QStringList& words) {
             return UsageError{QStringLiteral("usage: readout [--csv FILE]")};
         return ReadoutRequest{args[1]};
     }
+    if (command == QLatin1String("protocol")) return ParseProtocol(args, language);
     if (command == QLatin1String("erase")) {
         if (args != QStringList{QStringLiteral("--yes")})
             return UsageError{
@@ -171,10 +208,21 @@ ParseResult ParseArguments(const QStringList& arguments) {
         return UsageError{QStringLiteral("--demo talks to no port; leave out --port")};
     if (next == arguments.size()) return UsageError{QStringLiteral("no command given")};
 
-    auto request = ParseRequest(arguments.mid(next));
+    auto request = ParseRequest(arguments.mid(next), command.language);
     if (auto* error = std::get_if<UsageError>(&request)) return *error;
     command.request = std::get<Request>(std::move(request));
     return command;
+}
+
+std::optional<InstrumentRequest> ForTheInstrument(const Request& request) {
+    return std::visit(
+        [](const auto& alternative) -> std::optional<InstrumentRequest> {
+            if constexpr (std::is_same_v<std::decay_t<decltype(alternative)>, ProtocolRequest>)
+                return std::nullopt;
+            else
+                return InstrumentRequest{alternative};
+        },
+        request);
 }
 
 QString UsageText() {
@@ -188,6 +236,9 @@ QString UsageText() {
         "  readout [--csv FILE]               every stored measurement, slot 99 down to 0, as\n"
         "                                     lines, or as a CSV file (Windows-1252, CR LF, ';')\n"
         "  erase --yes                        clear all 100 slots of the instrument's memory\n"
+        "  protocol PROFILE.hed [--csv FILE] [--pdf FILE] [--lang 1|2]\n"
+        "                                     the test protocol of a profile as the export file\n"
+        "                                     and/or printed into a PDF file; no instrument\n"
         "options:\n"
         "  --port DEVICE   open this device instead of the stored port number\n"
         "  --demo          answer without an instrument; parameters live in the settings store\n"
@@ -198,6 +249,7 @@ QString UsageText() {
         "for a measurement its fields as \"slot=N value=V ... empty=0|1\",\n"
         "for readout one such line per measurement, or with --csv \"ok records=N baud=B\",\n"
         "for erase \"ok erased=100 baud=B\",\n"
+        "for protocol \"ok csv=FILE measurements=N\" and \"ok pdf=FILE measurements=N\",\n"
         "or \"fail error=TEXT\" (exit 1); a slot that stopped a readout or an erase is named\n"
         "on stderr\n");
 }

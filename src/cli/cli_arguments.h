@@ -53,10 +53,25 @@ struct EraseRequest {
     bool operator==(const EraseRequest&) const = default;
 };
 
+// protocol PROFILE.hed [--csv FILE] [--pdf FILE] [--lang 1|2]: the test protocol of a profile,
+// exported or printed into a PDF file (at least one of the two); talks to no instrument
+struct ProtocolRequest {
+    QString profile;
+    std::optional<QString> csvFile;
+    std::optional<QString> pdfFile;
+    bool operator==(const ProtocolRequest&) const = default;
+};
+
 // The commands that end in one outcome line.
 using OutcomeRequest = std::variant<TransactRequest, ReadRequest, WriteRequest, RecordRequest>;
+// The commands that talk to the instrument.
+using InstrumentRequest = std::variant<TransactRequest, ReadRequest, WriteRequest, RecordRequest,
+                                       ReadoutRequest, EraseRequest>;
 using Request = std::variant<TransactRequest, ReadRequest, WriteRequest, RecordRequest,
-                             ReadoutRequest, EraseRequest>;
+                             ReadoutRequest, EraseRequest, ProtocolRequest>;
+
+// The request as one for the instrument; nullopt for the protocol, which needs none.
+std::optional<InstrumentRequest> ForTheInstrument(const Request& request);
 
 struct CliCommand {
     std::optional<QString> device;  // --port: this device instead of the stored port number

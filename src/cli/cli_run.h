@@ -101,8 +101,8 @@ int ReportReadout(const Readout& readout, const std::optional<QString>& csvFile,
 // "ok erased=100 baud=B", or the slot that stopped the erase and FailLine.
 int ReportErasure(const Erasure& erasure, Console& console);
 
-// Runs any request and reports it on the console; returns the exit status.
-int Perform(link::Link& link, platform::SettingsStore& settings, const Request& request,
+// Runs a request to the instrument and reports it on the console; returns the exit status.
+int Perform(link::Link& link, platform::SettingsStore& settings, const InstrumentRequest& request,
             Console& console);
 
 }  // namespace brantor::cli

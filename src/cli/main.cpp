@@ -1,16 +1,20 @@
 // brantor-cli: one transaction, a parameter read or write, a stored measurement, or the whole
 // memory read out or erased from the command line, on the same link and settings store as
-// brantor-win.
+// brantor-win; and the test protocol of a profile, written without a display.
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QTextStream>
 
 #include "cli/cli_arguments.h"
 #include "cli/cli_run.h"
 #include "cli/console_ui.h"
+#include "cli/protocol_command.h"
 #include "link/link.h"
+#include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/painted_printer.h"
 #include "platform/serial_port.h"
 #include "platform/settings_store.h"
 #include "state/app_state.h"
@@ -22,14 +26,33 @@ using namespace brantor;
 
 constexpr int kUsageExit = 2;
 
-int Run(const cli::CliCommand& command, QTextStream& out, QTextStream& err) {
+int StoredLanguage(const platform::SettingsStore& settings) {
+    return settings.ReadInt(state::kOptionsSection, state::kKeyLanguage).value_or(state::kGerman);
+}
+
+// The protocol is painted with Qt GUI's fonts on the offscreen platform: no display is needed.
+int RunProtocol(int argc, char** argv, const cli::CliCommand& command,
+                const cli::ProtocolRequest& request, QTextStream& out, QTextStream& err) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    const platform::SettingsStore settings;
+    cli::ConsoleUi ui(err);
+    platform::DiskFiles files;
+    cli::Console console{out, ui, files, command.language.value_or(StoredLanguage(settings))};
+    platform::PdfOnlyPrinters printers;
+    const platform::SystemClock clock;
+    return cli::WriteProtocol(request, console, printers, clock);
+}
+
+int RunOnTheInstrument(int argc, char** argv, const cli::CliCommand& command,
+                       const cli::InstrumentRequest& request, QTextStream& out, QTextStream& err) {
+    QCoreApplication application(argc, argv);  // the link's waits run its event loop
     // Qt's own message handler writes the log to standard error.
     if (command.verbose)
         QLoggingCategory::setFilterRules(QStringLiteral("brantor.link.debug=true"));
     platform::SettingsStore settings;
     state::AppState app;
-    app.Language = command.language.value_or(
-        settings.ReadInt(state::kOptionsSection, state::kKeyLanguage).value_or(state::kGerman));
+    app.Language = command.language.value_or(StoredLanguage(settings));
     cli::ConsoleUi ui(err);
 
     link::Link::DeviceResolver deviceFor;
@@ -53,17 +76,23 @@ int Run(const cli::CliCommand& command, QTextStream& out, QTextStream& err) {
 
     platform::DiskFiles files;
     cli::Console console{out, ui, files, app.Language};
-    return cli::Perform(link, settings, command.request, console);
+    return cli::Perform(link, settings, request, console);
+}
+
+QStringList Arguments(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);  // the link's waits run its event loop
     QTextStream out(stdout);
     QTextStream err(stderr);
 
-    const cli::ParseResult parsed = cli::ParseArguments(application.arguments().mid(1));
+    // Parsed before any Qt application exists: which one depends on the command.
+    const cli::ParseResult parsed = cli::ParseArguments(Arguments(argc, argv));
     if (std::holds_alternative<cli::HelpRequest>(parsed)) {
         out << cli::UsageText() << Qt::flush;
         return 0;
@@ -72,5 +101,10 @@ int main(int argc, char** argv) {
         err << "brantor-cli: " << error->reason << '\n' << cli::UsageText() << Qt::flush;
         return kUsageExit;
     }
-    return Run(std::get<cli::CliCommand>(parsed), out, err);
+    const auto& command = std::get<cli::CliCommand>(parsed);
+    if (const std::optional<cli::InstrumentRequest> request =
+            cli::ForTheInstrument(command.request))
+        return RunOnTheInstrument(argc, argv, command, *request, out, err);
+    return RunProtocol(argc, argv, command, std::get<cli::ProtocolRequest>(command.request), out,
+                       err);
 }

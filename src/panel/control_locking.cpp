@@ -40,22 +40,6 @@ void Frm_VELTRA::UnlockControls() {
         for (QWidget* control : InstrumentOnlyControls()) control->setEnabled(true);
     }
     for (QAction* item : LockedMenuItems()) item->setEnabled(true);
-    DisableWhatIsNotYetAvailable();
-}
-
-// Printing comes next; until then its menu entry must not look as if it worked.
-QList<QObject*> Frm_VELTRA::NotYetAvailable() const {
-    return {mnu_Print};
-}
-
-void Frm_VELTRA::DisableWhatIsNotYetAvailable() {
-    for (QObject* control : NotYetAvailable()) {
-        if (auto* widget = qobject_cast<QWidget*>(control)) {
-            widget->setEnabled(false);
-        } else if (auto* action = qobject_cast<QAction*>(control)) {
-            action->setEnabled(false);
-        }
-    }
 }
 
 }  // namespace brantor::panel

@@ -161,10 +161,7 @@ void Frm_VELTRA::CreateMenus() {
 
     connect(mnu_beenden, &QAction::triggered, this, &QWidget::close);
     // The memory readout stays reachable whatever locking is in force.
-    connect(instrument, &QMenu::aboutToShow, this, [this] {
-        mnu_readeeprom->setEnabled(true);
-        DisableWhatIsNotYetAvailable();
-    });
+    connect(instrument, &QMenu::aboutToShow, this, [this] { mnu_readeeprom->setEnabled(true); });
 }
 
 void Frm_VELTRA::CreateOperatingColumn() {

@@ -9,6 +9,7 @@
 #include "panel/panel_timers.h"
 #include "panel/startup_rules.h"
 #include "platform/screen_metrics.h"
+#include "print/protocol.h"
 #include "services/services.h"
 
 class QAction;
@@ -50,8 +51,6 @@ class Frm_VELTRA : public QDialog, private PanelView {
     // one unlock undoes any number of locks.
     void LockControls() override;
     void UnlockControls() override;
-    // The controls whose work is not there yet: they stay disabled whatever else enables them.
-    QList<QObject*> NotYetAvailable() const;
 
     // Checks the text of Txt_Zyklus and takes it as the cycle time.
     void ValidateCycleTime();
@@ -64,6 +63,9 @@ class Frm_VELTRA : public QDialog, private PanelView {
     // (the write failed or no profile was created for them): whatever was to follow must not
     // throw them away.
     bool ConfirmSaveChanges();
+
+    // The test protocol of what the panel shows, printed or exported (protocol_menu.cpp).
+    void PrintListe();
 
     PanelState& State() { return state_; }
     PanelSession& Session() { return session_; }
@@ -240,7 +242,6 @@ class Frm_VELTRA : public QDialog, private PanelView {
     QList<QWidget*> OperatingControls() const;
     QList<QWidget*> InstrumentOnlyControls() const;
     QList<QAction*> LockedMenuItems() const;
-    void DisableWhatIsNotYetAvailable();
 
     // The measurement cycle's controls (measurement_cycle.cpp).
     void CreateMeasurementHandlers();
@@ -255,6 +256,8 @@ class Frm_VELTRA : public QDialog, private PanelView {
     void ShowDateOrder(DateOrder order) override;
     // The presets, the clamp sensitivity and the switches (measurement_cycle.cpp).
     void CreateSettingsHandlers();
+    // What the protocol reads: the header labels, the comment lines and the measurement rows.
+    print::ProtocolData ProtocolOfLists() const;
     // The Instrument menu (memory_menu.cpp).
     void CreateMemoryMenuHandlers();
     void EraseInstrumentMemory();

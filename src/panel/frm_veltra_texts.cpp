@@ -1,11 +1,12 @@
 // The panel's texts in German and English. Texts that are the same in both languages (unit
-// signs, "Demo Mode", "none", "s", "[A]", "DMY", "MDY", "YMD", "Operator:", the tool tip of
-// Label11) keep their design texts.
+// signs, "Demo Mode", "none", "s", "[A]", "DMY", "MDY", "YMD", the tool tip of Label11) keep
+// their design texts. The captions of the header fields are the protocol's.
 
 #include <QAction>
 
 #include "panel/frm_veltra.h"
 #include "platform/window_texts.h"
+#include "print/protocol.h"
 #include "state/app_state.h"
 
 namespace brantor::panel {
@@ -28,9 +29,6 @@ constexpr platform::WindowText kTexts[] = {
     {"Chk_US", "text", "Datum: MM.DD.JJ Format", "Date: mm.dd.yy format"},
     {"Label1", "text", "Voreingestellte Werte[A]", "Preset   Values[A]"},
     {"Label2", "text", "CT Empfindlichkeit mV/A", "CT sensitivity mV/A"},
-    {"Lbl_HdObjectID_Lbl", "text", "Objekt Id:", "Object Id:"},
-    {"Lbl_HdObjectType_Lbl", "text", "Objekt Typ:", "Object Type:"},
-    {"Lbl_HdName_Lbl", "text", "Proj. Name:", "Proj. name:"},
     {"Label11", "text", "Verschiedene Elemente:", "Miscellaneous items:"},
     {"Label14", "text", "Firmware Version:", "Firmware version:"},
     {"Label15", "text", "CT Messstrom:", "Measuring current CT:"},
@@ -74,6 +72,10 @@ constexpr platform::WindowText kRowTexts[] = {
 void Frm_VELTRA::ApplyTexts(int language) {
     if (language != state::kGerman && language != state::kEnglish) return;
     platform::ApplyWindowTexts(*this, kTexts, language);
+    for (const print::HeaderCaption& caption : print::kHeaderCaptions)
+        platform::SetWindowText(*this, QString::fromUtf8(caption.control), "text",
+                                state::ByLanguage(language, QString::fromUtf8(caption.german),
+                                                  QString::fromUtf8(caption.english)));
     for (int row = 0; row < kPresetRows; ++row) {
         const QString suffix = row == 0 ? QString() : QString::number(row);
         for (const platform::WindowText& text : kRowTexts) {

@@ -47,7 +47,6 @@ void Frm_VELTRA::Load() {
         ShowDateOrder(DateOrderOf(state_.SettingsWord));
     }
     PlaceWindow();
-    DisableWhatIsNotYetAvailable();
     ShowBusy(false);
     state_.Loading = false;
 }

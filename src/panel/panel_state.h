@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "print/print_job.h"
+
 namespace brantor::panel {
 
 inline constexpr int kPresetRows = 6;
@@ -39,6 +41,9 @@ struct PanelState {
     bool DataChanged = false;
     int NextCommentNo = 1;
     int NextMeasurementNo = 1;
+
+    // The print job: the printer chosen in one protocol job is the current one of the next.
+    print::JobState PrintJob;
 };
 
 }  // namespace brantor::panel

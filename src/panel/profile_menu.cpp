@@ -19,6 +19,7 @@ void Frm_VELTRA::CreateFileMenuHandlers() {
     connect(mnu_newbraker, &QAction::triggered, this, &Frm_VELTRA::NewProfile);
     connect(mnu_openbreaker, &QAction::triggered, this, &Frm_VELTRA::OpenProfile);
     connect(Mnu_Save, &QAction::triggered, this, &Frm_VELTRA::SaveProfile);
+    connect(mnu_Print, &QAction::triggered, this, &Frm_VELTRA::PrintListe);
 }
 
 QString Frm_VELTRA::ByLanguage(const char* german, const char* english) const {

@@ -1,1 +1,160 @@
 #include "print/protocol.h"
+
+#include <QDir>
+
+#include "print/print_engine.h"
+#include "records/list_columns.h"
+#include "records/profile_files.h"
+#include "records/profile_store.h"
+#include "state/app_state.h"
+
+namespace brantor::print {
+namespace {
+
+// The export's lines that hold one text fill the other 18 columns with empty cells.
+const QString kEighteenSemicolons = QStringLiteral(";;;;;;;;;;;;;;;;;;");
+
+constexpr double kLineFeed = 1.2;
+constexpr int kTableLeft = 20;
+constexpr int kHeaderValueX = 40;
+// The printed table: the first eleven values on the first line, the other eight on the second.
+constexpr int kFirstLineColumns = 11;
+constexpr std::array<int, records::kMeasurementFields> kColumnWidths{
+    16, 12, 12, 10, 10, 10, 12, 22, 10, 18, 10,  // first line
+    16, 12, 12, 10, 10, 10, 12, 80};             // second line
+
+QString EachFollowedBySemicolon(const QStringList& texts) {
+    QString line;
+    for (const QString& text : texts) line += text + u';';
+    return line;
+}
+
+void PrintHeaderBlock(PrintEngine& engine, const ProtocolData& data) {
+    const double left = engine.Job().LeftMargin;
+    const auto printLine = [&engine, left](const QString& text) {
+        engine.Print_1Spalte(text, left, engine.Job().CurY);
+    };
+    printLine(data.projectHeader);
+    engine.PrintCRLF(kLineFeed);
+    for (const HeaderField& field : data.header) {
+        printLine(field.caption);
+        engine.Print_1Spalte(field.value, kHeaderValueX, engine.Job().CurY);
+        engine.PrintCRLF(kLineFeed);
+    }
+    engine.PrintCRLF(kLineFeed);
+    printLine(data.commentHeading);
+    engine.PrintCRLF(kLineFeed);
+    for (const QString& comment : data.comments) {
+        printLine(comment);
+        engine.PrintCRLF(kLineFeed);
+    }
+    engine.PrintCRLF(kLineFeed);
+    engine.PrintCRLF(kLineFeed);
+}
+
+// One line of the table: the column headers of values first..last-1, then the values.
+void PrintTableLine(PrintEngine& engine, const ProtocolData& data, const QStringList& row,
+                    int first, int last) {
+    engine.ResetColumns(kTableLeft);
+    for (int value = first; value < last; ++value)
+        engine.DefineColumn(value - first, data.columnNames.value(value), ColumnAlign::Left,
+                            kColumnWidths[value]);
+    engine.PrintColHeader();
+    for (int value = first; value < last; ++value)
+        engine.PrintCell(row.value(value), value - first, engine.Job().CurY);
+    engine.PrintCRLF(kLineFeed);
+}
+
+void PrintMeasurementBlock(PrintEngine& engine, const ProtocolData& data, const QStringList& row) {
+    engine.PrintRule();
+    PrintTableLine(engine, data, row, 0, kFirstLineColumns);
+    PrintTableLine(engine, data, row, kFirstLineColumns, records::kMeasurementFields);
+}
+
+}  // namespace
+
+QString JobNameFor(const ProtocolData& data) {
+    return QStringLiteral("ID: ") + data.header[0].value + QStringLiteral(", ") +
+           data.header[1].value;
+}
+
+QString DefaultExportNameFor(const ProtocolData& data) {
+    return data.header[0].value + QStringLiteral(".CSV");
+}
+
+QString DefaultPdfNameFor(const ProtocolData& data) {
+    return data.header[0].value + QStringLiteral(".pdf");
+}
+
+QStringList ExportHead(const ProtocolData& data) {
+    QStringList lines{data.projectHeader + kEighteenSemicolons};
+    for (const HeaderField& field : data.header)
+        lines.append(field.caption + field.value + kEighteenSemicolons);
+    lines.append(QString());
+    lines.append(data.commentHeading);
+    for (const QString& comment : data.comments) lines.append(comment + kEighteenSemicolons);
+    lines.append(QString());
+    lines.append(EachFollowedBySemicolon(data.columnNames));
+    lines.append(QString());
+    return lines;
+}
+
+QString ExportMeasurementLine(const QStringList& row) {
+    QStringList values = row.mid(0, records::kMeasurementFields);
+    while (values.size() < records::kMeasurementFields) values.append(QString());
+    return EachFollowedBySemicolon(values);
+}
+
+ProtocolData ProtocolFromProfile(const records::ProfileContents& contents,
+                                 const QString& profileBase, int language,
+                                 const QString& projectHeader) {
+    const int captionLanguage = state::GermanOrEnglish(language);
+    const records::ProfileHeader header = contents.header.value_or(records::ProfileHeader{});
+    const std::array<QString, 4> values{
+        header.objectId, header.objectType, header.operatorName,
+        QDir::toNativeSeparators(profileBase + QLatin1String(records::kHeaderExtension))};
+
+    ProtocolData data;
+    data.projectHeader = projectHeader;
+    for (std::size_t field = 0; field < data.header.size(); ++field) {
+        const HeaderCaption& caption = kHeaderCaptions[field];
+        data.header[field] = {state::ByLanguage(captionLanguage, QString::fromUtf8(caption.german),
+                                                QString::fromUtf8(caption.english)),
+                              values[field]};
+    }
+    for (const records::ListColumn& column : records::MeasurementColumns())
+        data.columnNames.append(column.Title(language));
+    data.commentHeading = data.columnNames.value(records::kMeasurementFields - 1);
+    data.comments = contents.comments.value_or(QStringList{});
+    data.measurements = contents.measurements.value_or(QList<QStringList>{});
+    return data;
+}
+
+void PrintListe(PrintEngine& engine, const ProtocolData& data) {
+    if (engine.PrDialog_Start() == kCancelled) return;
+    engine.PrintStart(static_cast<int>(platform::PageOrientation::Portrait), engine.Job().JobName);
+    engine.PrintPageHeader();
+    if (engine.Job().FileMode) {
+        for (const QString& line : ExportHead(data)) engine.WriteExportLine(line);
+    } else {
+        PrintHeaderBlock(engine, data);
+    }
+    for (const QStringList& row : data.measurements) {
+        // Cancelled between pages (the job has ended) or failed: whatever is open is dropped,
+        // so that a failed job neither leaves half a file nor blocks the next job.
+        if (engine.Job().JobStatus == kCancelled) {
+            engine.AbandonJob();
+            return;
+        }
+        if (engine.Job().FileMode)
+            engine.WriteExportLine(ExportMeasurementLine(row));
+        else
+            PrintMeasurementBlock(engine, data, row);
+    }
+    if (engine.Job().JobStatus == kCancelled)
+        engine.AbandonJob();
+    else
+        engine.PrDialog_End();
+}
+
+}  // namespace brantor::print

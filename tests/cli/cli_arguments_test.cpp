@@ -103,6 +103,20 @@ const ParseCase kCases[] = {
     {"erase --yes 5", Usage()},
     {"erase -y", Usage()},
     {"erase 5", Usage()},
+    // the protocol of a profile
+    {"protocol /p/CB7.hed --csv out.csv", Plain(ProtocolRequest{"/p/CB7.hed", "out.csv", {}})},
+    {"protocol CB7.hed --pdf a.pdf --csv b", Plain(ProtocolRequest{"CB7.hed", "b", "a.pdf"})},
+    {"protocol CB7.hed --csv out --lang 2",
+     CliCommand{{}, false, 2, ProtocolRequest{"CB7.hed", "out", {}}}},
+    {"--lang 1 protocol CB7.hed --pdf x",
+     CliCommand{{}, false, 1, ProtocolRequest{"CB7.hed", {}, "x"}}},
+    {"--lang 1 protocol CB7.hed --pdf x --lang 2", Usage()},
+    {"protocol CB7.hed", Usage()},
+    {"protocol --csv out", Usage()},
+    {"protocol CB7.hed --csv", Usage()},
+    {"protocol CB7.hed --csv a --csv b", Usage()},
+    {"protocol CB7.hed --lang 3 --csv a", Usage()},
+    {"protocol CB7.hed --xls a", Usage()},
     {"--yes erase", Usage()},      // no option of the program
     {"read16 1 --demo", Usage()},  // options come before the command
     {"--demo", Usage()},
@@ -137,6 +151,7 @@ TEST(CliArguments, UsageErrorSaysWhatIsWrong) {
     EXPECT_EQ(reasonOf("erase"), "usage: erase --yes (it clears all 100 slots of the instrument)");
     EXPECT_EQ(reasonOf("readout --csv"), "usage: readout [--csv FILE]");
     EXPECT_EQ(reasonOf("--lang 5 read16 1"), "--lang must be 1 or 2: 5");
+    EXPECT_EQ(reasonOf("protocol CB7.hed"), "protocol needs --csv FILE or --pdf FILE");
 }
 
 TEST(CliArguments, Numbers) {

@@ -8,8 +8,11 @@
 
 #include <map>
 
+#include "platform/files.h"
 #include "platform/settings_store.h"
 #include "platform/wait.h"
+#include "records/profile_store.h"
+#include "support/pdf_pages.h"
 #include "support/pty_peer.h"
 #include "support/sim_process.h"
 
@@ -51,6 +54,9 @@ class CliProgramTest : public ::testing::Test {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_CONFIG_HOME", home->dir.path());
+        // As on a machine without a display: the program chooses its platform itself.
+        for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(variable);
         process.setProcessEnvironment(environment);
         bool finished = false;
         QObject::connect(&process, &QProcess::finished, [&] { finished = true; });
@@ -528,6 +534,58 @@ TEST_F(CliProgramTest, UsageErrorsExitWithTwo) {
     const CliRun help = Run({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.startsWith("usage: brantor-cli [--port DEVICE]"));
+}
+
+// A profile written by the program's own store, as the panel leaves it.
+QString WriteProfile(const QString& folder) {
+    platform::DiskFiles files;
+    const QString base = folder + "/CB7";
+    records::CreateProfileFiles(files, base, {"CB7", "T-100", "OP1"});
+    QStringList row(records::kMeasurementFields);
+    row[0] = "Mp:1";
+    row[3] = "123.4";
+    row[10] = "21.5";
+    records::WriteProfileFiles(files, base, {"Temperatur 21 °C"}, QList<QStringList>(30, row));
+    return base + ".hed";
+}
+
+TEST_F(CliProgramTest, ProtocolOfAProfileAsExportAndPdfWithoutADisplay) {
+    const QString profile = WriteProfile(home->dir.path());
+    const QString csv = home->dir.filePath("cb7");  // no point: ".CSV" is appended
+    const QString pdf = home->dir.filePath("cb7.pdf");
+    const CliRun run = Run({"protocol", profile, "--csv", csv, "--pdf", pdf, "--lang", "1"});
+    EXPECT_EQ(run.out, QString("ok csv=%1.CSV measurements=30
+ok pdf=%2 measurements=30
+")
+                           .arg(csv, pdf));
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.exitCode, 0);
+
+    const QByteArray bytes = FileBytes(csv + ".CSV");
+    const QList<QByteArray> lines = bytes.split('\n');
+    ASSERT_EQ(lines.size(), 10 + 1 + 30 + 1);  // the head with one comment, 30 rows, after the last
+    EXPECT_EQ(lines[4], "Proj. Name:" + QFile::encodeName(home->dir.filePath("CB7.hed")) +
+                            ";;;;;;;;;;;;;;;;;;\r");
+    EXPECT_EQ(lines[7], "Temperatur 21 \xB0" "C;;;;;;;;;;;;;;;;;;\r");
+    EXPECT_EQ(lines[12], "Mp:1;;;123.4;;;;;;;21.5;;;;;;;;;\r");
+
+    const QList<QImage> pages = testing_support::RenderPdfPages(pdf, 30);
+    ASSERT_GE(pages.size(), 2);
+    for (const QImage& page : pages) EXPECT_GT(testing_support::InkedPixels(page), 100);
+}
+
+TEST_F(CliProgramTest, ProtocolOfAProfileThatCannotBeReadWritesNothing) {
+    const QString profile = WriteProfile(home->dir.path());
+    QFile::remove(home->dir.filePath("CB7.mvs"));
+    const QString csv = home->dir.filePath("out.csv");
+    const CliRun run = Run({"protocol", profile, "--csv", csv});
+    EXPECT_EQ(run.out, QString("fail error=cannot read %1\n").arg(home->dir.filePath("CB7.mvs")));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_FALSE(QFile::exists(csv));
+
+    const CliRun missing = Run({"protocol", home->dir.filePath("none.hed"), "--pdf", csv});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_FALSE(QFile::exists(csv));
 }
 
 }  // namespace

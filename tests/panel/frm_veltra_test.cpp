@@ -29,8 +29,8 @@
 #include "services/services.h"
 #include "state/app_state.h"
 #include "support/fixed_clock.h"
-#include "support/recording_printer.h"
 #include "support/qt_printers.h"
+#include "support/recording_printer.h"
 #include "support/scripted_ui.h"
 #include "support/sim_process.h"
 #include "support/temp_settings.h"
@@ -80,13 +80,6 @@ bool EnabledByName(const Frm_VELTRA& panel, const char* name) {
     const auto* action = panel.findChild<QAction*>(name);
     EXPECT_NE(action, nullptr) << name;
     return action && action->isEnabled();
-}
-
-bool NotYetAvailable(const Frm_VELTRA& panel, const char* name) {
-    for (const QObject* control : panel.NotYetAvailable()) {
-        if (control->objectName() == QLatin1String(name)) return true;
-    }
-    return false;
 }
 
 class PanelTest : public ::testing::Test {
@@ -194,7 +187,7 @@ TEST_F(PanelTest, StartUpReadsTheInstrumentInBothVariants) {
 
         EXPECT_FALSE(panelState.Loading);
         for (const char* name : {"But_Start", "But_print", "Chk_Clamp", "mnu_clear"})
-            EXPECT_EQ(EnabledByName(*panel, name), !NotYetAvailable(*panel, name)) << name;
+            EXPECT_TRUE(EnabledByName(*panel, name)) << name;
         EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the hourglass is gone";
         EXPECT_TRUE(ui.messages.isEmpty());
     }
@@ -282,9 +275,9 @@ TEST_F(PanelTest, SilentInstrumentLeavesThePanelUnread) {
     EXPECT_TRUE(Shown(panel->Lbl_firmware));
     EXPECT_TRUE(Shown(panel->Label14));
     EXPECT_EQ(panel->Txt_Clampsens->text(), "");
-    // Unlocked again: enabled, unless its work is not there yet.
+    // Unlocked again.
     for (const char* name : {"But_Start", "Chk_Piepser", "mnu_readeeprom"})
-        EXPECT_EQ(EnabledByName(*panel, name), !NotYetAvailable(*panel, name)) << name;
+        EXPECT_TRUE(EnabledByName(*panel, name)) << name;
     EXPECT_FALSE(panelState.Loading);
 }
 
@@ -320,7 +313,7 @@ TEST_P(DemoStartUpTest, FromTheNewestSimulatedRecord) {
     for (const char* name :
          {"Lbl_DemoMode", "Txt_DemoWiderstand", "Txt_DemoMessstrom", "Lbl_Demo_mOhm"}) {
         EXPECT_TRUE(Shown(panel->findChild<QWidget*>(name))) << name;
-        EXPECT_EQ(EnabledByName(*panel, name), !NotYetAvailable(*panel, name)) << name;
+        EXPECT_TRUE(EnabledByName(*panel, name)) << name;
     }
     // The simulated pulse: 1 s rise, 3 s hold, 1 s fall.
     EXPECT_EQ(settings.store.Read("EEPROM", "21"), "1000");
@@ -413,13 +406,11 @@ TEST_F(PanelTest, LockingInNormalMode) {
     panel->LockControls();  // not counted
     for (const Locked& control : kLockedControls)
         EXPECT_FALSE(EnabledByName(*panel, control.name)) << control.name;
-    for (const char* name : kNeverLocked)
-        EXPECT_EQ(EnabledByName(*panel, name), !NotYetAvailable(*panel, name)) << name;
+    for (const char* name : kNeverLocked) EXPECT_TRUE(EnabledByName(*panel, name)) << name;
 
     panel->UnlockControls();
     for (const Locked& control : kLockedControls) {
-        EXPECT_EQ(EnabledByName(*panel, control.name), !NotYetAvailable(*panel, control.name))
-            << control.name;
+        EXPECT_TRUE(EnabledByName(*panel, control.name)) << control.name;
     }
 }
 
@@ -433,8 +424,7 @@ TEST_F(PanelTest, LockingInDemoModeLeavesTheInstrumentOnlyControlsOff) {
 
     panel->UnlockControls();
     for (const Locked& control : kLockedControls) {
-        EXPECT_EQ(EnabledByName(*panel, control.name),
-                  control.enabledAfterUnlockInDemo && !NotYetAvailable(*panel, control.name))
+        EXPECT_EQ(EnabledByName(*panel, control.name), control.enabledAfterUnlockInDemo)
             << control.name;
     }
     EXPECT_FALSE(panel->Txt_Clampsens->isEnabled());
@@ -445,32 +435,8 @@ TEST_F(PanelTest, OpeningTheInstrumentMenuEnablesTheReadoutWhileLocked) {
     const auto panel = OpenPanel();
     panel->LockControls();
     emit panel->mnu_instrument->menu()->aboutToShow();
-    EXPECT_EQ(panel->mnu_readeeprom->isEnabled(), !NotYetAvailable(*panel, "mnu_readeeprom"));
+    EXPECT_TRUE(panel->mnu_readeeprom->isEnabled());
     EXPECT_FALSE(panel->mnu_clear->isEnabled());
-}
-
-// What has no handler yet stays disabled, whatever the panel's own steps enable.
-TEST_F(PanelTest, ControlsWithoutTheirWorkStayDisabled) {
-    const auto expectAllDisabled = [](const Frm_VELTRA& panel, const char* when) {
-        for (const QObject* control : panel.NotYetAvailable()) {
-            const auto* widget = qobject_cast<const QWidget*>(control);
-            const auto* action = qobject_cast<const QAction*>(control);
-            ASSERT_TRUE(widget || action);
-            EXPECT_FALSE(widget ? widget->isEnabled() : action->isEnabled())
-                << control->objectName().toStdString() << " " << when;
-        }
-    };
-    SimProcess sim;
-    Attach(sim);
-    const auto panel = OpenPanel();
-    expectAllDisabled(*panel, "after Load");
-    panel->UnlockControls();
-    expectAllDisabled(*panel, "after UnlockControls");
-    emit panel->mnu_instrument->menu()->aboutToShow();
-    expectAllDisabled(*panel, "after the Instrument menu opened");
-    EXPECT_TRUE(panel->Txt_Zyklus->isEnabled()) << "the cycle time has its work";
-    EXPECT_TRUE(panel->Chk_Strom[0]->isEnabled());
-    EXPECT_TRUE(panel->mnu_beenden->isEnabled());
 }
 
 TEST_F(PanelTest, EnterInTheCycleTimeValidatesAndUnlocks) {
@@ -493,7 +459,7 @@ TEST_F(PanelTest, EnterInTheCycleTimeValidatesAndUnlocks) {
         EXPECT_EQ(panel->Txt_Zyklus->text(), c.shown);
         EXPECT_EQ(panelState.Countdown, c.countdown);
         EXPECT_EQ(panel->Lbl_TimeToAutostart->text(), QString::number(c.countdown));
-        EXPECT_EQ(panel->But_Start->isEnabled(), !NotYetAvailable(*panel, "But_Start"));
+        EXPECT_TRUE(panel->But_Start->isEnabled());
         EXPECT_EQ(panel->But_Start->hasFocus(), panel->But_Start->isEnabled());
         EXPECT_TRUE(panel->isVisible()) << "Enter must not close the panel";
     }

@@ -1,1 +1,298 @@
 #include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+
+#include "platform/files.h"
+#include "platform/painted_printer.h"
+#include "print/print_engine.h"
+#include "print/protocol.h"
+#include "records/profile_store.h"
+#include "state/app_state.h"
+#include "state/startup_messages.h"
+#include "support/fixed_clock.h"
+#include "support/pdf_pages.h"
+#include "support/recording_printer.h"
+#include "support/scripted_job_dialog.h"
+#include "support/scripted_ui.h"
+
+namespace brantor::print {
+namespace {
+
+using testing_support::PrintedItem;
+using testing_support::PrintLog;
+
+const QString kEighteen = QStringLiteral(";;;;;;;;;;;;;;;;;;");
+
+QStringList FullRow() {
+    return {"L1 oben", "07.03.24", "15:15:07", "123.4", "µOhm",         "200", "199.8",
+            "",        "",         "0.00380",  "21.0",  "24.66",        "",    "",
+            "200",     "1000",     "200",      "0123",  "erste Messung"};
+}
+
+QStringList EmptyRow(const QString& point) {
+    QStringList row(records::kMeasurementFields);
+    row[0] = point;
+    return row;
+}
+
+ProtocolData CB7(int language = state::kGerman) {
+    records::ProfileContents contents;
+    contents.header = records::ProfileHeader{"CB7", "T-100", "Anna Öhler"};
+    contents.comments = QStringList{"Temperatur 21 °C, trocken", "  eingerückt; mit Semikolon  "};
+    contents.measurements = QList<QStringList>{FullRow(), EmptyRow("Mp:2")};
+    ProtocolData data = ProtocolFromProfile(contents, "/daten/werk 2/CB7", language,
+                                            state::StartupMessages(language).MsgProjectHeader);
+    // As the panel shows it on this system.
+    data.header[3].value = "/daten/werk 2/CB7.hed";
+    return data;
+}
+
+ProtocolData Empty(int language) {
+    records::ProfileContents contents;
+    contents.header = records::ProfileHeader{"CB7", "T-100", "OP1"};
+    return ProtocolFromProfile(contents, "/p/CB7", language,
+                               state::StartupMessages(language).MsgProjectHeader);
+}
+
+TEST(ProtocolData, FromAProfileAsThePanelShowsIt) {
+    const ProtocolData german = CB7(state::kGerman);
+    EXPECT_EQ(german.header[0], (HeaderField{"Objekt Id:", "CB7"}));
+    EXPECT_EQ(german.header[1], (HeaderField{"Objekt Typ:", "T-100"}));
+    EXPECT_EQ(german.header[2], (HeaderField{"Operator:", "Anna Öhler"}));
+    EXPECT_EQ(german.header[3].caption, "Proj. Name:");
+    EXPECT_EQ(german.commentHeading, "Kommentar");
+    EXPECT_EQ(german.columnNames.size(), records::kMeasurementFields);
+    EXPECT_EQ(JobNameFor(german), "ID: CB7, T-100");
+    EXPECT_EQ(DefaultExportNameFor(german), "CB7.CSV");
+    EXPECT_EQ(DefaultPdfNameFor(german), "CB7.pdf");
+
+    const ProtocolData english = Empty(state::kEnglish);
+    EXPECT_EQ(english.header[0].caption, "Object Id:");
+    EXPECT_EQ(english.header[3],
+              (HeaderField{"Proj. name:", QDir::toNativeSeparators("/p/CB7.hed")}));
+    EXPECT_EQ(english.commentHeading, "Comment");
+    EXPECT_EQ(english.projectHeader, "Project header:");
+}
+
+TEST(ExportLines, WithoutCommentsAndMeasurementsTenLines) {
+    struct Case {
+        int language;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {state::kGerman,
+         {"Projektkopf:" + kEighteen, "Objekt Id:CB7" + kEighteen, "Objekt Typ:T-100" + kEighteen,
+          "Operator:OP1" + kEighteen,
+          "Proj. Name:" + QDir::toNativeSeparators("/p/CB7.hed") + kEighteen, "", "Kommentar", "",
+          "MPunkt;Datum;Zeit;Wert;E;Isoll[A];I[A];I CTsens[mV/A];I CT[A];Alpha[1/K];T[°C];"
+          "Ueut[mV];Uct[mV];Ush[mV];Ta[ms];Th[ms];Tf[ms];Serie Nr.;Kommentar;",
+          ""}},
+        {state::kEnglish,
+         {"Project header:" + kEighteen, "Object Id:CB7" + kEighteen,
+          "Object Type:T-100" + kEighteen, "Operator:OP1" + kEighteen,
+          "Proj. name:" + QDir::toNativeSeparators("/p/CB7.hed") + kEighteen, "", "Comment", "",
+          "MPoint;Date;Time;Value;U;Iset[A];I[A];I CTsens[mV/A];I CT[A];Alpha[1/K];T[°C];"
+          "Ueut[mV];Uct[mV];Ush[mV];Tr[ms];Th[ms];Tf[ms];Serial #;Comment;",
+          ""}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ExportHead(Empty(c.language)), c.lines) << c.language;
+}
+
+TEST(ExportLines, AMeasurementIsNineteenValuesEachWithItsSemicolon) {
+    EXPECT_EQ(ExportMeasurementLine(EmptyRow("Mp:2")), "Mp:2;;;;;;;;;;;;;;;;;;;");
+    EXPECT_EQ(ExportMeasurementLine(FullRow()).count(u';'), records::kMeasurementFields);
+    // Nothing is trimmed or quoted.
+    QStringList row = EmptyRow(" a;b ");
+    EXPECT_TRUE(ExportMeasurementLine(row).startsWith(" a;b ;"));
+}
+
+// One protocol job through the engine with the scripted dialog, into recording printers or
+// files in a temporary folder.
+struct ProtocolJob {
+    ProtocolJob() { app.Messages = state::StartupMessages(app.Language); }
+
+    void Run(const ProtocolData& data) {
+        job.JobName = JobNameFor(data);
+        job.DefaultExportName = DefaultExportNameFor(data);
+        job.DefaultPdfName = DefaultPdfNameFor(data);
+        PrintEngine engine(job, {app, ui, files, *printers, clock, dialog});
+        PrintListe(engine, data);
+    }
+    void ExportTo(const QString& path) {
+        dialog.jobAnswers.push_back({DialogButton::PrintAll, PrinterOption::ExportFile, {}});
+        ui.fileAnswers.push_back(path);
+    }
+    PrintLog Printed() const {
+        return recording.documents.isEmpty() ? PrintLog{} : *recording.documents.front().log;
+    }
+
+    QTemporaryDir folder;
+    state::AppState app;
+    testing_support::ScriptedUi ui;
+    platform::DiskFiles files;
+    testing_support::RecordingPrinters recording{[] {
+        testing_support::RecordingPrinters printers;
+        printers.installed = {"Laser"};
+        printers.defaultPrinter = "Laser";
+        return printers;
+    }()};
+    platform::Printers* printers = &recording;
+    testing_support::FixedClock clock;
+    testing_support::ScriptedJobDialog dialog;
+    JobState job;
+};
+
+TEST(ProtocolExport, TheFileByteForByte) {
+    ProtocolJob run;
+    const QString path = run.folder.filePath("cb7");
+    run.ExportTo(path);
+    run.Run(CB7());
+
+    QFile written(path + ".CSV");
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    QFile expected(QStringLiteral(BRANTOR_FIXTURES "/protocol/cb7_de.csv"));
+    ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), expected.readAll());
+    EXPECT_TRUE(run.ui.messages.isEmpty());
+    EXPECT_FALSE(run.job.JobActive);
+    EXPECT_TRUE(run.recording.documents.isEmpty());
+}
+
+TEST(ProtocolExport, ACharacterOutsideTheSetIsAQuestionMarkWithOneMessage) {
+    ProtocolJob run;
+    ProtocolData data = CB7();
+    data.comments = QStringList{"Pfeil →", "Pfeil ←"};
+    const QString path = run.folder.filePath("arrows.csv");
+    run.ExportTo(path);
+    run.Run(data);
+
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    EXPECT_TRUE(bytes.contains("Pfeil ?" + kEighteen.toLatin1() + "\r\n"));
+    EXPECT_EQ(run.ui.messages.size(), 1);
+}
+
+TEST(ProtocolExport, CancelledAtTheDialogWritesAndPrintsNothing) {
+    ProtocolJob run;
+    run.Run(CB7());
+    EXPECT_EQ(run.dialog.jobViews.size(), 1);
+    EXPECT_EQ(run.dialog.jobViews.front().jobName, "ID: CB7, T-100");
+    EXPECT_TRUE(run.recording.documents.isEmpty());
+    EXPECT_TRUE(QDir(run.folder.path()).isEmpty());
+    EXPECT_FALSE(run.job.JobActive);
+}
+
+// The texts printed at x on the page, in order.
+QStringList TextsAt(const PrintLog& log, double x) {
+    QStringList texts;
+    for (const PrintedItem& item : log)
+        if (item.kind == PrintedItem::Kind::Text && qAbs(item.x - x) < 0.01)
+            texts.append(item.text);
+    return texts;
+}
+
+int CountOf(const PrintLog& log, PrintedItem::Kind kind) {
+    return static_cast<int>(std::count_if(
+        log.cbegin(), log.cend(), [kind](const PrintedItem& item) { return item.kind == kind; }));
+}
+
+TEST(ProtocolPrint, HeaderBlockAndTwoTableLinesPerMeasurement) {
+    ProtocolJob run;
+    run.dialog.jobAnswers.push_back({DialogButton::PrintAll, PrinterOption::CurrentPrinter, {}});
+    run.Run(CB7());
+    const PrintLog log = run.Printed();
+    ASSERT_EQ(run.recording.documents.size(), 1);
+    EXPECT_EQ(run.recording.documents.front().target, "Laser");
+
+    // Captions, comments and the first column of each table line at the left margin, values at 40.
+    EXPECT_EQ(TextsAt(log, 40),
+              (QStringList{"CB7", "T-100", "Anna Öhler", "/daten/werk 2/CB7.hed"}));
+    const QStringList left = TextsAt(log, 20);
+    const QStringList expectedLeft{"Projektkopf:", "Objekt Id:", "Objekt Typ:", "Operator:",
+                                   "Proj. Name:", "Kommentar", "Temperatur 21 °C, trocken",
+                                   // printed untrimmed in the header block
+                                   "  eingerückt; mit Semikolon  ",
+                                   // first measurement: column header and value of both lines
+                                   "MPunkt", "L1 oben", "Ueut[mV]", "24.66",
+                                   // the second measurement's sub-items are empty
+                                   "MPunkt", "Mp:2", "Ueut[mV]"};
+    EXPECT_EQ(left, expectedLeft);
+
+    // The first block's column headers in italic at the table's left edges, in order.
+    const double edges[] = {20,  37, 50, 63, 74, 85, 96, 109, 132, 143,
+                            162, 20, 37, 50, 63, 74, 85, 96,  109};
+    QList<PrintedItem> headers;
+    for (const PrintedItem& item : log)
+        if (item.kind == PrintedItem::Kind::Text && item.font.italic) headers.append(item);
+    ASSERT_GE(headers.size(), records::kMeasurementFields);
+    const QStringList names = CB7().columnNames;
+    for (int column = 0; column < records::kMeasurementFields; ++column) {
+        EXPECT_FALSE(headers[column].text.isEmpty()) << column;
+        EXPECT_EQ(headers[column].text, names[column].left(headers[column].text.size())) << column;
+        EXPECT_NEAR(headers[column].x, edges[column], 0.01) << column;
+    }
+    // One rule per measurement, one box per page.
+    EXPECT_EQ(CountOf(log, PrintedItem::Kind::Line), 2);
+    EXPECT_EQ(CountOf(log, PrintedItem::Kind::Rectangle), 1);
+    EXPECT_EQ(CountOf(log, PrintedItem::Kind::End), 1);
+}
+
+TEST(ProtocolPrint, PageBreaksInsideABlockWithoutANewRule) {
+    ProtocolJob run;
+    run.dialog.jobAnswers.push_back({DialogButton::PrintAll, PrinterOption::CurrentPrinter, {}});
+    ProtocolData data = CB7();
+    data.measurements = QList<QStringList>(40, FullRow());
+    run.Run(data);
+    const PrintLog log = run.Printed();
+
+    const int pages = testing_support::PagesDrawn(log);
+    ASSERT_GE(pages, 3);
+    EXPECT_EQ(CountOf(log, PrintedItem::Kind::Line), 40);
+    for (int page = 1; page <= pages; ++page) {
+        const PrintLog items = testing_support::ItemsOnPage(log, page);
+        ASSERT_FALSE(items.isEmpty());
+        EXPECT_EQ(items.front().kind, PrintedItem::Kind::Rectangle) << page;
+        EXPECT_TRUE(testing_support::TextsOnPage(log, page).contains("07.03.24  Seite  " +
+                                                                     QString::number(page)))
+            << page;
+        for (const PrintedItem& item : items)
+            if (item.kind == PrintedItem::Kind::Text) EXPECT_LE(item.y, run.job.BottomLimit + 1);
+    }
+    // Some page starts in the middle of a block: its first table header after the page header
+    // is one of the second line.
+    bool continuedBlock = false;
+    for (int page = 2; page <= pages; ++page) {
+        const QStringList texts = testing_support::TextsOnPage(log, page);
+        const auto firstOfLine1 = texts.indexOf("MPunkt");
+        const auto firstOfLine2 = texts.indexOf("Ueut[mV]");
+        if (firstOfLine2 >= 0 && (firstOfLine1 < 0 || firstOfLine2 < firstOfLine1))
+            continuedBlock = true;
+    }
+    EXPECT_TRUE(continuedBlock);
+}
+
+TEST(ProtocolPrint, ThreePagesOfPdfAllInked) {
+    ProtocolJob run;
+    platform::PdfOnlyPrinters pdf;
+    run.printers = &pdf;
+    run.dialog.jobAnswers.push_back({DialogButton::PrintAll, PrinterOption::CurrentPrinter, {}});
+    const QString path = run.folder.filePath("cb7");
+    run.ui.fileAnswers.push_back(path);
+    ProtocolData data = CB7();
+    data.measurements = QList<QStringList>(25, FullRow());
+    run.Run(data);
+
+    ASSERT_EQ(run.ui.fileDialogs.size(), 1);
+    EXPECT_EQ(run.ui.fileDialogs.front(), "ID: CB7, T-100 PDF | PDF (*.pdf) | CB7.pdf");
+    const QList<QImage> pages = testing_support::RenderPdfPages(path + ".pdf", 40);
+    ASSERT_EQ(pages.size(), 3);
+    for (const QImage& page : pages) EXPECT_GT(testing_support::InkedPixels(page), 1000);
+}
+
+}  // namespace
+}  // namespace brantor::print
