@@ -41,6 +41,22 @@ class Dlg_Print : public QDialog, public JobDialog {
     QPushButton* But_PrintAll = nullptr;
     QPushButton* But_Print1Page = nullptr;
     QPushButton* But_Esc = nullptr;
+
+  private:
+    // Captions by language and the place beside the main window.
+    void Load();
+    // The printer choice: the frame, its three options and the printer list.
+    void SetPrinterChoiceEnabled(bool enabled);
+    void Opt_Printer_Click(int index);
+    void Cmb_Printer_Click();
+    // Shows the dialog modally; the button it was left by, Cancel unless a print button.
+    DialogButton ShowModal();
+    PrinterOption SelectedOption() const;
+
+    const state::AppState& app_;
+    QButtonGroup* optionGroup_ = nullptr;
+    QString currentPrinterName_;
+    DialogButton answer_ = DialogButton::Cancel;
 };
 
 }  // namespace brantor::print
