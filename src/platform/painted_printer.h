@@ -1,14 +1,16 @@
 #pragma once
 
+#include <QIODevice>
+#include <QImage>
+#include <QPagedPaintDevice>
 #include <QPen>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include "platform/printer.h"
 
-class QIODevice;
-class QPagedPaintDevice;
 class QPainter;
 
 namespace brantor::platform {
@@ -19,11 +21,18 @@ namespace brantor::platform {
 // drawn after NewPage.
 class PaintedPrinter : public Printer {
   public:
+    // Stops a device's print run that has begun, so that ending the painter prints nothing.
+    using AbortPrinting = std::function<void(QPagedPaintDevice& device)>;
+
     // output, when given, is the file the device writes into; it is committed at the end of the
-    // document and thrown away when the document is abandoned.
+    // document and thrown away when the document is abandoned. abort, when given, is called
+    // when a document whose painting began is abandoned.
     explicit PaintedPrinter(std::unique_ptr<QPagedPaintDevice> device,
-                            std::unique_ptr<QIODevice> output = nullptr);
+                            std::unique_ptr<QIODevice> output = nullptr,
+                            AbortPrinting abort = nullptr);
     ~PaintedPrinter() override;
+    PaintedPrinter(const PaintedPrinter&) = delete;
+    PaintedPrinter& operator=(const PaintedPrinter&) = delete;
 
     void SetOrientation(PageOrientation orientation) override;
     double PrintableWidth() const override;
@@ -42,15 +51,55 @@ class PaintedPrinter : public Printer {
     std::optional<QString> Failure() const override;
 
   private:
-    // Begins the painter or the pending page before something is drawn; false after a failure.
+    // Begins the painter or the pending page before something is drawn; false after a failure
+    // or the end of the document.
     bool ReadyToDraw();
+    QPen LinePen() const;
+    double Px(double mm) const;
+    void Fail(const QString& why);
+    // Ends the painter and throws the output away; used by Abandon and after a failure.
+    void ThrowAway();
 
     std::unique_ptr<QIODevice> output_;
     std::unique_ptr<QPagedPaintDevice> device_;
     std::unique_ptr<QPainter> painter_;
+    AbortPrinting abort_;
     PrinterFont font_;
     int lineWidthDots_ = 1;
     bool pageWanted_ = false;  // NewPage was asked and nothing drawn since
+    bool finished_ = false;    // ended or abandoned: nothing more is drawn or sent
+    std::optional<QString> failure_;
+};
+
+// A printer that is not there: it measures like an A4 page at 600 dpi so that a layout can be
+// made, and its first drawing fails with a text that names the printer. Nothing is ever sent.
+class MissingPrinter : public Printer {
+  public:
+    explicit MissingPrinter(const QString& deviceName);
+
+    void SetOrientation(PageOrientation orientation) override { orientation_ = orientation; }
+    double PrintableWidth() const override;
+    double PrintableHeight() const override;
+    void SetFont(const PrinterFont& font) override { font_ = font; }
+    PrinterFont Font() const override { return font_; }
+    double TextWidth(const QString& text) const override;
+    double TextHeight(const QString& text) const override;
+    void SetLineWidth(int) override {}
+    void DrawText(double, double, const QString&) override { Fail(); }
+    void DrawLine(double, double, double, double) override { Fail(); }
+    void DrawRectangle(double, double, double, double) override { Fail(); }
+    void NewPage() override {}
+    void EndDocument() override {}
+    void Abandon() override {}
+    std::optional<QString> Failure() const override { return failure_; }
+
+  private:
+    void Fail();
+
+    QString deviceName_;
+    QImage metricsDevice_;
+    PageOrientation orientation_ = PageOrientation::Portrait;
+    PrinterFont font_;
     std::optional<QString> failure_;
 };
 

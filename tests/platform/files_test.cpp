@@ -98,6 +98,51 @@ TEST_F(DiskFilesTest, AWriteThatFailsPartWayLeavesTheOldFileAsItWas) {
     EXPECT_EQ(Entries(), QStringList{"a.hed"});
 }
 
+TEST_F(DiskFilesTest, AnOutputFileReplacesThePathOnlyWhenCommitted) {
+    for (const bool existed : {false, true}) {
+        for (const bool committed : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (existed ? "old file" : "no file")
+                                            << (committed ? ", committed" : ", dropped"));
+            const QString name = QStringLiteral("%1%2.csv").arg(existed).arg(committed);
+            const std::optional<QByteArray> before =
+                existed ? std::optional<QByteArray>("old;lines\r\n") : std::nullopt;
+            if (before) Make(name, *before);
+            auto file = files_.OpenForWriting(PathOf(name));
+            ASSERT_NE(file, nullptr);
+            ASSERT_TRUE(file->Write("new;"));
+            ASSERT_TRUE(file->Write("lines\r\n"));
+            EXPECT_EQ(files_.Read(PathOf(name)), before);
+            if (committed) {
+                EXPECT_TRUE(file->Commit()) << file->ErrorText().toStdString();
+            }
+            file.reset();
+            EXPECT_EQ(files_.Read(PathOf(name)),
+                      committed ? std::optional<QByteArray>("new;lines\r\n") : before);
+            EXPECT_EQ(files_.FileExists(PathOf(name)), committed || existed);
+        }
+    }
+    // No temporary file is left beside them.
+    EXPECT_EQ(Entries(), (QStringList{"01.csv", "10.csv", "11.csv"}));
+}
+
+TEST_F(DiskFilesTest, NoOutputFileWhereNoFileCanBe) {
+    Make("plain");
+    Make("sub/");
+    for (const char* path : {"missing/a.csv", "plain/a.csv", "sub"}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(files_.OpenForWriting(PathOf(path)), nullptr);
+    }
+    EXPECT_EQ(Entries(), (QStringList{"plain", "sub"}));
+}
+
+TEST_F(DiskFilesTest, FileExistsForFilesOnly) {
+    Make("a.hed");
+    Make("sub/");
+    EXPECT_TRUE(files_.FileExists(PathOf("a.hed")));
+    EXPECT_FALSE(files_.FileExists(PathOf("sub")));
+    EXPECT_FALSE(files_.FileExists(PathOf("missing.hed")));
+}
+
 TEST_F(DiskFilesTest, CreateFolderMakesExactlyOneFolder) {
     Make("plain");
     struct Case {

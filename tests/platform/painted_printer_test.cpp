@@ -1,1 +1,323 @@
 #include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <optional>
+
+#include "platform/painted_printer.h"
+#include "platform/print_metrics.h"
+#include "support/pdf_pages.h"
+#include "support/qt_printers.h"
+
+namespace brantor::platform {
+namespace {
+
+using testing_support::RenderPdfPages;
+
+constexpr double kMmPerInch = 25.4;
+const PrinterFont kArial12{QStringLiteral("Arial"), 12, false, false};
+
+double MmFromRendered(int pixels, int dpi) {
+    return pixels * kMmPerInch / dpi;
+}
+
+// The box around the pixels that are not white, in mm from the page's top left corner; nullopt
+// on a blank page. A line thinner than a pixel comes out as one light grey pixel.
+std::optional<QRectF> InkBoxMm(const QImage& page, int dpi) {
+    const QImage grey = page.convertToFormat(QImage::Format_Grayscale8);
+    int left = grey.width(), top = grey.height(), right = -1, bottom = -1;
+    for (int y = 0; y < grey.height(); ++y) {
+        const uchar* line = grey.constScanLine(y);
+        for (int x = 0; x < grey.width(); ++x) {
+            if (line[x] >= 250) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0) return std::nullopt;
+    return QRectF(QPointF(MmFromRendered(left, dpi), MmFromRendered(top, dpi)),
+                  QPointF(MmFromRendered(right + 1, dpi), MmFromRendered(bottom + 1, dpi)));
+}
+
+// The page count as the PDF's page tree gives it (pdfinfo); -1 when it cannot be read.
+int PageCount(const QString& pdfPath) {
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdfPath});
+    if (!info.waitForFinished(60000) || info.exitCode() != 0) return -1;
+    const auto match = QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)$"),
+                                          QRegularExpression::MultilineOption)
+                           .match(QString::fromUtf8(info.readAllStandardOutput()));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+// PDF documents in a folder of their own, and what a viewer would show of them.
+class PdfPrinterTest : public ::testing::Test {
+  protected:
+    QString PathOf(const QString& name) const { return dir_.filePath(name); }
+
+    std::unique_ptr<Printer> Open(const QString& name = QStringLiteral("out.pdf")) const {
+        auto printer = OpenPdfPrinter(PathOf(name));
+        EXPECT_NE(printer, nullptr) << name.toStdString();
+        return printer;
+    }
+
+    // The written document's pages at dpi; fails the test when the file is no PDF or cannot
+    // be rendered.
+    QList<QImage> Pages(int dpi, const QString& name = QStringLiteral("out.pdf")) const {
+        QFile file(PathOf(name));
+        if (!file.open(QIODevice::ReadOnly)) {
+            ADD_FAILURE() << "no file " << name.toStdString();
+            return {};
+        }
+        EXPECT_TRUE(file.read(4) == "%PDF") << name.toStdString();
+        const QList<QImage> pages = RenderPdfPages(PathOf(name), dpi);
+        EXPECT_FALSE(pages.isEmpty()) << "pdftoppm (poppler-utils) rendered nothing";
+        return pages;
+    }
+
+    QStringList Entries() const {
+        return QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(PdfPrinterTest, EachPageCarriesWhatWasDrawnOnIt) {
+    constexpr int kDpi = 50;
+    const double tops[] = {20, 100, 200};
+    {
+        auto printer = Open();
+        ASSERT_NE(printer, nullptr);
+        printer->SetFont(kArial12);
+        for (int page = 0; page < 3; ++page) {
+            if (page > 0) printer->NewPage();
+            printer->DrawText(30, tops[page], QStringLiteral("Page %1").arg(page + 1));
+        }
+        printer->EndDocument();
+        EXPECT_EQ(printer->Failure(), std::nullopt);
+    }
+    const QList<QImage> pages = Pages(kDpi);
+    ASSERT_EQ(pages.size(), 3);
+    for (int page = 0; page < 3; ++page) {
+        SCOPED_TRACE(page + 1);
+        const std::optional<QRectF> ink = InkBoxMm(pages[page], kDpi);
+        ASSERT_TRUE(ink.has_value());
+        EXPECT_NEAR(ink->left(), 30, 1.5);
+        EXPECT_NEAR(ink->top(), tops[page] + 1, 2);
+    }
+    EXPECT_EQ(Entries(), QStringList{"out.pdf"});
+}
+
+TEST_F(PdfPrinterTest, APageBeginsOnlyWhenSomethingIsDrawnOnIt) {
+    // d draws a line, n asks for a new page, . is nothing: the document then ends.
+    struct Case {
+        const char* steps;
+        int pages;
+    };
+    const Case cases[] = {
+        {"d", 1}, {"dnd", 2}, {"dndn", 2}, {"ndnd", 2}, {"dnnd", 2}, {"ddnddn", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.steps);
+        const QString name = QStringLiteral("%1.pdf").arg(QString::fromLatin1(c.steps));
+        auto printer = Open(name);
+        ASSERT_NE(printer, nullptr);
+        for (const char* step = c.steps; *step != '\0'; ++step) {
+            if (*step == 'n') printer->NewPage();
+            if (*step == 'd') printer->DrawLine(10, 10, 100, 10);
+        }
+        printer->EndDocument();
+        EXPECT_EQ(printer->Failure(), std::nullopt);
+        EXPECT_EQ(PageCount(PathOf(name)), c.pages);
+    }
+}
+
+TEST_F(PdfPrinterTest, ADocumentNotEndedOrWithNothingDrawnLeavesThePathAsItWas) {
+    enum class Ending { EndWithNothingDrawn, NewPageOnlyThenEnd, AbandonAfterDrawing, Dropped };
+    const Ending endings[] = {Ending::EndWithNothingDrawn, Ending::NewPageOnlyThenEnd,
+                              Ending::AbandonAfterDrawing, Ending::Dropped};
+    for (const bool fileExisted : {false, true}) {
+        for (const Ending ending : endings) {
+            SCOPED_TRACE(testing::Message() << "ending " << static_cast<int>(ending)
+                                            << (fileExisted ? ", file existed" : ""));
+            QTemporaryDir dir;
+            const QString path = dir.filePath(QStringLiteral("out.pdf"));
+            if (fileExisted) {
+                QFile old(path);
+                ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+                old.write("old protocol");
+            }
+            auto printer = OpenPdfPrinter(path);
+            ASSERT_NE(printer, nullptr);
+            printer->SetFont(kArial12);
+            if (ending == Ending::AbandonAfterDrawing || ending == Ending::Dropped)
+                printer->DrawText(10, 10, QStringLiteral("never seen"));
+            if (ending == Ending::NewPageOnlyThenEnd) printer->NewPage();
+            if (ending == Ending::AbandonAfterDrawing) printer->Abandon();
+            if (ending == Ending::EndWithNothingDrawn || ending == Ending::NewPageOnlyThenEnd)
+                printer->EndDocument();
+            printer.reset();
+            const QStringList entries =
+                QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+            if (!fileExisted) {
+                EXPECT_EQ(entries, QStringList{});
+                continue;
+            }
+            EXPECT_EQ(entries, QStringList{"out.pdf"});
+            QFile old(path);
+            ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+            EXPECT_EQ(old.readAll(), "old protocol");
+        }
+    }
+}
+
+TEST_F(PdfPrinterTest, TheWholeA4PageIsPrintableInEitherOrientation) {
+    constexpr int kDpi = 50;
+    struct Case {
+        PageOrientation orientation;
+        double width;
+        double height;
+    };
+    const Case cases[] = {
+        {PageOrientation::Portrait, 210, 297},
+        {PageOrientation::Landscape, 297, 210},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        const QString name = QStringLiteral("%1.pdf").arg(c.width);
+        auto printer = Open(name);
+        ASSERT_NE(printer, nullptr);
+        printer->SetOrientation(c.orientation);
+        EXPECT_NEAR(printer->PrintableWidth(), c.width, 0.5);
+        EXPECT_NEAR(printer->PrintableHeight(), c.height, 0.5);
+        // The page's far corner is on the page.
+        printer->SetLineWidth(12);
+        printer->DrawRectangle(c.width - 20, c.height - 20, c.width - 5, c.height - 5);
+        EXPECT_NEAR(printer->PrintableWidth(), c.width, 0.5);
+        printer->EndDocument();
+        const QList<QImage> pages = Pages(kDpi, name);
+        ASSERT_EQ(pages.size(), 1);
+        EXPECT_NEAR(MmFromRendered(pages[0].width(), kDpi), c.width, 1);
+        EXPECT_NEAR(MmFromRendered(pages[0].height(), kDpi), c.height, 1);
+        const std::optional<QRectF> ink = InkBoxMm(pages[0], kDpi);
+        ASSERT_TRUE(ink.has_value());
+        EXPECT_NEAR(ink->right(), c.width - 5, 1);
+        EXPECT_NEAR(ink->bottom(), c.height - 5, 1);
+    }
+}
+
+TEST_F(PdfPrinterTest, ATextLandsWithItsTopLeftCornerWhereItIsPlaced) {
+    constexpr int kDpi = 200;
+    // The ascent on a 600 dpi device, as the PDF is laid out.
+    QImage device(8, 8, QImage::Format_RGB32);
+    device.setDotsPerMeterX(qRound(600 / 0.0254));
+    device.setDotsPerMeterY(qRound(600 / 0.0254));
+    const double ascent = MmFromPixels(QFontMetricsF(QtFont(kArial12), &device).ascent(), device);
+    struct Case {
+        PageOrientation orientation;
+        double x;
+        double y;
+    };
+    const Case cases[] = {
+        {PageOrientation::Portrait, 30, 40},
+        {PageOrientation::Portrait, 120.5, 250.5},
+        {PageOrientation::Landscape, 200, 150},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
+        const QString name = QStringLiteral("%1.pdf").arg(c.x);
+        const QString text = QStringLiteral("HHHH");
+        auto printer = Open(name);
+        ASSERT_NE(printer, nullptr);
+        printer->SetOrientation(c.orientation);
+        printer->SetFont(kArial12);
+        const double width = printer->TextWidth(text);
+        const double height = printer->TextHeight(text);
+        printer->DrawText(c.x, c.y, text);
+        printer->EndDocument();
+        const QList<QImage> pages = Pages(kDpi, name);
+        ASSERT_EQ(pages.size(), 1);
+        const std::optional<QRectF> ink = InkBoxMm(pages[0], kDpi);
+        ASSERT_TRUE(ink.has_value());
+        // An H stands on the baseline with a small bearing on either side.
+        EXPECT_NEAR(ink->left(), c.x, 1);
+        EXPECT_NEAR(ink->right(), c.x + width, 1);
+        EXPECT_GT(ink->top(), c.y);
+        EXPECT_LT(ink->top(), c.y + ascent);
+        EXPECT_NEAR(ink->bottom(), c.y + ascent, 0.3);
+        EXPECT_LT(ink->bottom(), c.y + height);
+    }
+}
+
+TEST_F(PdfPrinterTest, LinesAreAsWideAsTheDotsAskedAndRectanglesStayUnfilled) {
+    constexpr int kDpi = 200;
+    // 600 dots to the inch in the PDF.
+    struct Case {
+        int dots;
+        double halfWidth;  // mm
+    };
+    const Case cases[] = {{1, 0.02}, {24, 0.508}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dots);
+        const QString name = QStringLiteral("%1.pdf").arg(c.dots);
+        auto printer = Open(name);
+        ASSERT_NE(printer, nullptr);
+        printer->SetLineWidth(c.dots);
+        printer->DrawRectangle(60, 50, 20, 30);
+        printer->EndDocument();
+        const QList<QImage> pages = Pages(kDpi, name);
+        ASSERT_EQ(pages.size(), 1);
+        const std::optional<QRectF> ink = InkBoxMm(pages[0], kDpi);
+        ASSERT_TRUE(ink.has_value());
+        const double slack = 0.2;
+        EXPECT_NEAR(ink->left(), 20 - c.halfWidth, slack);
+        EXPECT_NEAR(ink->top(), 30 - c.halfWidth, slack);
+        EXPECT_NEAR(ink->right(), 60 + c.halfWidth, slack);
+        EXPECT_NEAR(ink->bottom(), 50 + c.halfWidth, slack);
+        const QPoint centre(qRound(40 / kMmPerInch * kDpi), qRound(40 / kMmPerInch * kDpi));
+        EXPECT_EQ(pages[0].pixel(centre), qRgb(255, 255, 255));
+    }
+}
+
+TEST_F(PdfPrinterTest, AFileThatCannotReplaceThePathIsAFailure) {
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("sub")));
+    auto printer = Open(QStringLiteral("sub/out.pdf"));
+    ASSERT_NE(printer, nullptr);
+    printer->DrawLine(10, 10, 20, 20);
+    // The folder goes away under the document, as a pulled USB stick would take it.
+    ASSERT_TRUE(QDir(PathOf(QStringLiteral("sub"))).removeRecursively());
+    printer->EndDocument();
+    EXPECT_NE(printer->Failure(), std::nullopt);
+}
+
+TEST(OpenPdfPrinter, NoDocumentWhereNoFileCanBeCreated) {
+    QTemporaryDir dir;
+    EXPECT_EQ(OpenPdfPrinter(dir.filePath(QStringLiteral("missing/out.pdf"))), nullptr);
+    EXPECT_EQ(OpenPdfPrinter(dir.path()), nullptr);
+}
+
+TEST(PdfOnlyPrinters, APrinterByNameFailsAtItsFirstDrawingAndNamesIt) {
+    PdfOnlyPrinters printers;
+    EXPECT_EQ(printers.Installed(), QStringList{});
+    EXPECT_EQ(printers.DefaultPrinter(), QString());
+    auto printer = printers.OpenPrinter(QStringLiteral("Office Laser"));
+    ASSERT_NE(printer, nullptr);
+    printer->SetFont(kArial12);
+    EXPECT_GT(printer->TextWidth(QStringLiteral("HHHH")), 0);
+    EXPECT_EQ(printer->Failure(), std::nullopt);
+    printer->DrawText(10, 10, QStringLiteral("x"));
+    ASSERT_NE(printer->Failure(), std::nullopt);
+    EXPECT_TRUE(printer->Failure()->contains(QStringLiteral("\"Office Laser\"")))
+        << printer->Failure()->toStdString();
+}
+
+}  // namespace
+}  // namespace brantor::platform
