@@ -19,8 +19,8 @@
 #include "services/services.h"
 #include "state/app_state.h"
 #include "support/fixed_clock.h"
-#include "support/recording_printer.h"
 #include "support/intel_hex_record.h"
+#include "support/recording_printer.h"
 #include "support/scripted_ui.h"
 #include "support/sim_process.h"
 #include "support/temp_settings.h"
@@ -78,8 +78,9 @@ class FlashTest : public ::testing::Test {
     }
 
     std::unique_ptr<Frm_Flash> OpenWindow() {
-        return std::make_unique<Frm_Flash>(Services{app, *link, settings.store, ui, files, clock, printers},
-                                           folder.filePath("brantor-win"), nullptr);
+        return std::make_unique<Frm_Flash>(
+            Services{app, *link, settings.store, ui, files, clock, printers},
+            folder.filePath("brantor-win"), nullptr);
     }
 
     // Presses the receive button and returns when the transfer has ended.

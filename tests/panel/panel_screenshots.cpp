@@ -43,7 +43,8 @@ bool Render(int language, bool demo, const QDir& folder) {
     }
 
     panel::PanelState state;
-    panel::Frm_VELTRA panel(Services{app, link, settings.store, ui, files, clock, printers}, state, nullptr);
+    panel::Frm_VELTRA panel(Services{app, link, settings.store, ui, files, clock, printers}, state,
+                            nullptr);
     panel.Load();
     panel.show();
     const QString name =

@@ -25,8 +25,8 @@
 #include "state/app_state.h"
 #include "support/failing_files.h"
 #include "support/fixed_clock.h"
-#include "support/recording_printer.h"
 #include "support/modal_script.h"
+#include "support/recording_printer.h"
 #include "support/scripted_ui.h"
 #include "support/temp_settings.h"
 
@@ -69,8 +69,8 @@ class ProfileFlowTest : public ::testing::Test {
                                          [this](int) { return settings.dir.filePath("no-port"); });
         link->SetDemoMode(true);
         link->SetVariant9600(true);
-        panel = std::make_unique<Frm_VELTRA>(Services{app, *link, settings.store, ui, files, clock, printers},
-                                             state, nullptr);
+        panel = std::make_unique<Frm_VELTRA>(
+            Services{app, *link, settings.store, ui, files, clock, printers}, state, nullptr);
         panel->Load();
         panel->show();
     }
@@ -510,6 +510,52 @@ TEST_F(ProfileFlowTest, CharactersOutsideTheFileSetAreReportedOncePerSave) {
     EXPECT_EQ(FileBytes(CB7Base() + ".cmt"),
               "? ? ok, 20 \xB0"
               "C\r\n");
+}
+
+// The protocol of what the panel shows, through the real print dialog: exported into a file
+// and printed page by page on the current printer.
+TEST_F(ProfileFlowTest, TheProtocolIsExportedAndPrintedFromTheFileMenu) {
+    CreateCB7();
+    Measure();
+    Measure();
+    ASSERT_TRUE(panel->mnu_Print->isEnabled());
+
+    const QString csv = place.filePath("cb7 protocol");
+    ui.fileAnswers = {csv};
+    ModalScript exportScript;
+    exportScript.Then("Dlg_Print", [](QWidget& window) {
+        ModalScript::Queued(window, "Opt_Printer2");
+        ModalScript::Queued(window, "But_PrintAll");
+    });
+    Run(panel->mnu_Print, exportScript);
+
+    EXPECT_EQ(ui.fileDialogs,
+              QList<QString>{"ID: CB7, T-100 file open | Text (*.CSV);;Alle (*.*) | CB7.CSV"});
+    const QList<QByteArray> lines = FileBytes(csv + ".CSV").split('\n');
+    ASSERT_EQ(lines.size(), 10 + 2 + 1);
+    EXPECT_EQ(lines[0], "Project header:;;;;;;;;;;;;;;;;;;\r");
+    EXPECT_EQ(lines[1], "Object Id:CB7;;;;;;;;;;;;;;;;;;\r");
+    EXPECT_EQ(lines[4], "Proj. name:" + QFile::encodeName(CB7Base()) + ".hed;;;;;;;;;;;;;;;;;;\r");
+    // The newest measurement at the top, as in the list.
+    const QTreeWidgetItem& newest = *panel->Lsv_Measurements->topLevelItem(0);
+    EXPECT_EQ(lines[10], (RowTexts(newest).join(';') + ";\r").toLatin1());
+    EXPECT_TRUE(printers.documents.isEmpty());
+
+    printers.installed = {"Laser"};
+    printers.defaultPrinter = "Laser";
+    state.PrintJob.CurrentPrinter.reset();  // as at the start of a program with this printer
+    ModalScript printScript;
+    printScript.Then("Dlg_Print",
+                     [](QWidget& window) { ModalScript::Queued(window, "But_Print1Page"); });
+    Run(panel->mnu_Print, printScript);
+
+    ASSERT_EQ(printers.documents.size(), 1);
+    EXPECT_EQ(printers.documents.front().target, "Laser");
+    const QStringList texts = testing_support::Texts(*printers.documents.front().log);
+    EXPECT_TRUE(texts.contains("ID: CB7, T-100"));
+    EXPECT_EQ(texts.count("CB7"), 1);
+    EXPECT_EQ(texts.count("MPoint"), 2) << "a table block per measurement";
+    EXPECT_FALSE(state.PrintJob.JobActive);
 }
 
 }  // namespace

@@ -19,12 +19,12 @@
 #include "services/services.h"
 #include "shell/connection_sequence.h"
 #include "shell/frm_haupt.h"
-#include "state/startup_messages.h"
 #include "state/app_state.h"
+#include "state/startup_messages.h"
 #include "support/fixed_clock.h"
-#include "support/recording_printer.h"
 #include "support/modal_answer.h"
 #include "support/modal_script.h"
+#include "support/recording_printer.h"
 #include "support/scripted_ui.h"
 #include "support/sim_process.h"
 #include "support/temp_settings.h"
@@ -92,7 +92,8 @@ class ConnectionSequenceTest : public ::testing::Test {
                                             [device](int) { return device; });
         link->OpenPort9600();
         sequence = std::make_unique<ConnectionSequence>(
-            Services{app, *link, settings.store, ui, files, clock, printers}, mainWindow, MenuItems(),
+            Services{app, *link, settings.store, ui, files, clock, printers}, mainWindow,
+            MenuItems(),
             [this] { events.push_back(QStringLiteral("firmware %1").arg(app.FirmwareCode)); });
     }
 

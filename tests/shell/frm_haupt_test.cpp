@@ -15,11 +15,11 @@
 #include "platform/screen_metrics.h"
 #include "services/services.h"
 #include "shell/frm_haupt.h"
-#include "state/startup_messages.h"
 #include "state/app_state.h"
+#include "state/startup_messages.h"
 #include "support/fixed_clock.h"
-#include "support/recording_printer.h"
 #include "support/pty_peer.h"
+#include "support/recording_printer.h"
 #include "support/scripted_ui.h"
 #include "support/temp_settings.h"
 

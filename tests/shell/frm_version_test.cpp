@@ -16,9 +16,9 @@
 #include "shell/frm_version.h"
 #include "state/app_state.h"
 #include "support/fixed_clock.h"
-#include "support/recording_printer.h"
 #include "support/modal_answer.h"
 #include "support/pty_peer.h"
+#include "support/recording_printer.h"
 #include "support/scripted_ui.h"
 #include "support/temp_settings.h"
 
@@ -230,7 +230,8 @@ TEST_F(FrmVersionTest, ChangeSerialWritesNothingWhenTheSerialNumberIsNotRead) {
         if (line.startsWith(":T2")) return Chunks{};  // the read of parameter 34 is not answered
         return memory.Answer(line);
     });
-    shell::Frm_SerialChange service(Services{app, fastLink, settings.store, ui, files, clock, printers});
+    shell::Frm_SerialChange service(
+        Services{app, fastLink, settings.store, ui, files, clock, printers});
     ASSERT_TRUE(service.Load());
     ASSERT_EQ(fastLink.ReplyValue(), 628);
     service.show();
