@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -48,11 +49,12 @@ class PrintEngine {
     // Refuses a second job; asks the operator how to print JobName and opens the printer, the
     // PDF file or the export file. kCancelled when nothing is to be printed, else JobStatus.
     int PrDialog_Start();
-    // Orientation 1 portrait, 2 landscape. Nothing in file mode.
+    // Orientation 1 portrait, 2 landscape. Nothing in file mode. Like every output call, nothing
+    // without an open document (a job cancelled between pages).
     void PrintStart(int orientation, const QString& jobName);
     void PrintPageHeader();
     void ResetColumns(int firstLeftEdge);
-    // Refuses an index past the table (PrintWarning, kCancelled).
+    // An index outside 0 to 14 defines nothing: the table holds no edge past column 14.
     void DefineColumn(int index, const QString& text, ColumnAlign align, int width);
     void PrintColHeader();
     // An absent text prints nothing.
@@ -73,11 +75,40 @@ class PrintEngine {
     void AbandonJob();
 
   private:
+    QString CurrentPrinterName() const;
+    void SetPrinter(const JobRequest& request);
+    void AcceptPrintThisPage(const JobRequest& request);
+    void AcceptPrintAll(const JobRequest& request);
+    // When the file or the document cannot be had, the job is refused; OpenDocument says so.
+    void OpenExportFile();
+    bool OpenDocument();
+    bool ConfirmOverwrite(const QString& path);
+    // The file chosen, with the extension when it has none, and allowed to be replaced.
+    std::optional<QString> ChooseTarget(const QString& title, const QStringList& filters,
+                                        const QString& offeredName, const QString& extension);
+    // Nothing is printed: kCancelled, no active job, the normal pointer.
+    void RefuseJob();
+    // The document or the file is thrown away unfinished.
+    void DropOutput();
+
+    bool HasDocument() const { return !job_.FileMode && printer_ != nullptr; }
+    bool HasExportFile() const { return job_.FileMode && exportFile_ != nullptr; }
+    void SelectBodyFont();
+    double Width(const QString& text) const { return printer_->TextWidth(text); }
+    double LineHeight() const { return printer_->TextHeight(QStringLiteral("1")); }
+    void DrawTextIfAny(double x, double y, const QString& text);
+    void WriteToFile(const QString& text, const QString& errorText);
+    // False after a printer failure, which is then reported with the routine's own error text.
+    bool PrinterHolds(const QString& errorText);
+    // The first failure of a job is told; any later one only keeps the job cancelled.
+    void ReportFailure(const QString& text);
+
     JobState& job_;
     PrintContext context_;
     std::unique_ptr<platform::Printer> printer_;
     std::unique_ptr<platform::OutputFile> exportFile_;
     bool charactersReplaced_ = false;  // the export file got a '?' for a character
+    bool failureReported_ = false;
 };
 
 }  // namespace brantor::print
