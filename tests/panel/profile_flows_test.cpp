@@ -23,6 +23,7 @@
 #include "records/profile_files.h"
 #include "services/services.h"
 #include "state/app_state.h"
+#include "state/startup_messages.h"
 #include "support/failing_files.h"
 #include "support/fixed_clock.h"
 #include "support/modal_script.h"
@@ -64,6 +65,7 @@ class ProfileFlowTest : public ::testing::Test {
   protected:
     void SetUp() override {
         app.Language = state::kEnglish;
+        app.Messages = state::StartupMessages(app.Language);
         link =
             std::make_unique<link::Link>(app, ui, settings.store, platform::Timing(0.05),
                                          [this](int) { return settings.dir.filePath("no-port"); });
@@ -532,13 +534,14 @@ TEST_F(ProfileFlowTest, TheProtocolIsExportedAndPrintedFromTheFileMenu) {
     EXPECT_EQ(ui.fileDialogs,
               QList<QString>{"ID: CB7, T-100 file open | Text (*.CSV);;Alle (*.*) | CB7.CSV"});
     const QList<QByteArray> lines = FileBytes(csv + ".CSV").split('\n');
-    ASSERT_EQ(lines.size(), 10 + 2 + 1);
+    ASSERT_EQ(lines.size(), 10 + 1 + 2 + 1);  // a new profile's one empty comment line
     EXPECT_EQ(lines[0], "Project header:;;;;;;;;;;;;;;;;;;\r");
     EXPECT_EQ(lines[1], "Object Id:CB7;;;;;;;;;;;;;;;;;;\r");
     EXPECT_EQ(lines[4], "Proj. name:" + QFile::encodeName(CB7Base()) + ".hed;;;;;;;;;;;;;;;;;;\r");
     // The newest measurement at the top, as in the list.
     const QTreeWidgetItem& newest = *panel->Lsv_Measurements->topLevelItem(0);
-    EXPECT_EQ(lines[10], (RowTexts(newest).join(';') + ";\r").toLatin1());
+    EXPECT_EQ(lines[7], ";;;;;;;;;;;;;;;;;;\r");
+    EXPECT_EQ(lines[11], (RowTexts(newest).join(';') + ";\r").toLatin1());
     EXPECT_TRUE(printers.documents.isEmpty());
 
     printers.installed = {"Laser"};

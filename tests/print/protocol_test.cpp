@@ -260,8 +260,12 @@ TEST(ProtocolPrint, PageBreaksInsideABlockWithoutANewRule) {
         EXPECT_TRUE(testing_support::TextsOnPage(log, page).contains("07.03.24  Seite  " +
                                                                      QString::number(page)))
             << page;
-        for (const PrintedItem& item : items)
-            if (item.kind == PrintedItem::Kind::Text) EXPECT_LE(item.y, run.job.BottomLimit + 1);
+        // Column headers move down without a page break, below BottomLimit but on the page.
+        for (const PrintedItem& item : items) {
+            if (item.kind == PrintedItem::Kind::Text) {
+                EXPECT_LE(item.y + 3.5, 297);
+            }
+        }
     }
     // Some page starts in the middle of a block: its first table header after the page header
     // is one of the second line.

@@ -27,6 +27,7 @@
 #include "support/fixed_clock.h"
 #include "support/modal_answer.h"
 #include "support/qt_printers.h"
+#include "support/recording_printer.h"
 #include "support/scripted_ui.h"
 #include "support/temp_settings.h"
 
@@ -95,7 +96,7 @@ class ProfileDialogsTest : public ::testing::Test {
   protected:
     ProfileDialogsTest() { app.Language = state::kEnglish; }
 
-    Services TheServices() { return {app, link, settings.store, ui, disk, clock}; }
+    Services TheServices() { return {app, link, settings.store, ui, disk, clock, printers}; }
     QString Stored(const char* key) const {
         return settings.store.Read(kPreviousFilenameSection, key);
     }
@@ -121,6 +122,7 @@ class ProfileDialogsTest : public ::testing::Test {
     state::AppState app;
     testing_support::ScriptedUi ui;
     testing_support::FixedClock clock;
+    testing_support::RecordingPrinters printers;
     testing_support::TempSettings settings;
     link::Link link{app, ui, settings.store, platform::Timing()};
 };
