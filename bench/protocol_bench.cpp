@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
     for (int run = 0; run < runs; ++run) {
         for (const bool asPdf : {true, false}) {
             const QString file = folder.filePath(asPdf ? "protocol.pdf" : "protocol.csv");
-            cli::ProtocolRequest request{profile, {}, {}};
+            cli::ProtocolRequest request{profile, {}, {}, {}};
             (asPdf ? request.pdfFile : request.csvFile) = file;
             const auto start = Clock::now();
             const int exitCode = cli::WriteProtocol(request, console, printers, clock);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <type_traits>
 
 namespace brantor::cli {
 namespace {
@@ -52,14 +51,14 @@ std::int32_t As32Bits(long long number) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(number));
 }
 
-// The protocol's own options; a --lang among them goes to the command's language.
-std::variant<Request, UsageError> ParseProtocol(const QStringList& args,
-                                                std::optional<int>& language) {
+// The protocol's own arguments; language holds a --lang given before the command.
+std::variant<ProtocolRequest, UsageError> ParseProtocol(const QStringList& args,
+                                                        std::optional<int> language) {
     const UsageError usage{
         QStringLiteral("usage: protocol PROFILE.hed [--csv FILE] [--pdf FILE] [--lang 1|2]")};
     if (args.isEmpty() || args[0].isEmpty() || args[0].startsWith(QLatin1String("--")))
         return usage;
-    ProtocolRequest request{args[0], {}, {}};
+    ProtocolRequest request{args[0], {}, {}, language};
     for (qsizetype next = 1; next < args.size(); next += 2) {
         const QString& option = args[next];
         if (next + 1 == args.size() || args[next + 1].isEmpty())
@@ -72,11 +71,11 @@ std::variant<Request, UsageError> ParseProtocol(const QStringList& args,
             if (*file) return UsageError{QStringLiteral("%1 given twice").arg(option)};
             *file = value;
         } else if (option == QLatin1String("--lang")) {
-            if (language) return UsageError{QStringLiteral("--lang given twice")};
+            if (request.language) return UsageError{QStringLiteral("--lang given twice")};
             const std::optional<long long> number = ParseNumber(value);
             if (number != 1 && number != 2)
                 return UsageError{QStringLiteral("--lang must be 1 or 2: %1").arg(value)};
-            language = static_cast<int>(*number);
+            request.language = static_cast<int>(*number);
         } else {
             return usage;
         }
@@ -86,8 +85,7 @@ std::variant<Request, UsageError> ParseProtocol(const QStringList& args,
     return request;
 }
 
-std::variant<Request, UsageError> ParseRequest(const QStringList& words,
-                                               std::optional<int>& language) {
+std::variant<Request, UsageError> ParseRequest(const QStringList& words) {
     const QString& command = words.front();
     const QStringList args = words.mid(1);
 
@@ -129,7 +127,6 @@ std::variant<Request, UsageError> ParseRequest(const QStringList& words,
             return UsageError{QStringLiteral("usage: readout [--csv FILE]")};
         return ReadoutRequest{args[1]};
     }
-    if (command == QLatin1String("protocol")) return ParseProtocol(args, language);
     if (command == QLatin1String("erase")) {
         if (args != QStringList{QStringLiteral("--yes")})
             return UsageError{
@@ -208,21 +205,20 @@ ParseResult ParseArguments(const QStringList& arguments) {
         return UsageError{QStringLiteral("--demo talks to no port; leave out --port")};
     if (next == arguments.size()) return UsageError{QStringLiteral("no command given")};
 
-    auto request = ParseRequest(arguments.mid(next), command.language);
+    if (arguments[next] == QLatin1String("protocol")) {
+        if (command.device || command.demo || command.verbose)
+            return UsageError{QStringLiteral("protocol talks to no instrument: leave out %1")
+                                  .arg(command.device ? QStringLiteral("--port")
+                                       : command.demo ? QStringLiteral("--demo")
+                                                      : QStringLiteral("--verbose"))};
+        auto protocol = ParseProtocol(arguments.mid(next + 1), command.language);
+        if (auto* error = std::get_if<UsageError>(&protocol)) return *error;
+        return std::get<ProtocolRequest>(std::move(protocol));
+    }
+    auto request = ParseRequest(arguments.mid(next));
     if (auto* error = std::get_if<UsageError>(&request)) return *error;
     command.request = std::get<Request>(std::move(request));
     return command;
-}
-
-std::optional<InstrumentRequest> ForTheInstrument(const Request& request) {
-    return std::visit(
-        [](const auto& alternative) -> std::optional<InstrumentRequest> {
-            if constexpr (std::is_same_v<std::decay_t<decltype(alternative)>, ProtocolRequest>)
-                return std::nullopt;
-            else
-                return InstrumentRequest{alternative};
-        },
-        request);
 }
 
 QString UsageText() {

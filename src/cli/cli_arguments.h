@@ -59,19 +59,15 @@ struct ProtocolRequest {
     QString profile;
     std::optional<QString> csvFile;
     std::optional<QString> pdfFile;
+    std::optional<int> language;  // --lang, before the command or among its options
     bool operator==(const ProtocolRequest&) const = default;
 };
 
 // The commands that end in one outcome line.
 using OutcomeRequest = std::variant<TransactRequest, ReadRequest, WriteRequest, RecordRequest>;
 // The commands that talk to the instrument.
-using InstrumentRequest = std::variant<TransactRequest, ReadRequest, WriteRequest, RecordRequest,
-                                       ReadoutRequest, EraseRequest>;
 using Request = std::variant<TransactRequest, ReadRequest, WriteRequest, RecordRequest,
-                             ReadoutRequest, EraseRequest, ProtocolRequest>;
-
-// The request as one for the instrument; nullopt for the protocol, which needs none.
-std::optional<InstrumentRequest> ForTheInstrument(const Request& request);
+                             ReadoutRequest, EraseRequest>;
 
 struct CliCommand {
     std::optional<QString> device;  // --port: this device instead of the stored port number
@@ -91,7 +87,7 @@ struct UsageError {
     bool operator==(const UsageError&) const = default;
 };
 
-using ParseResult = std::variant<CliCommand, HelpRequest, UsageError>;
+using ParseResult = std::variant<CliCommand, ProtocolRequest, HelpRequest, UsageError>;
 
 // The arguments after the program name. Options come before the command, so that a negative
 // number among the command's arguments is never taken for one.

@@ -276,7 +276,7 @@ int ReportErasure(const Erasure& erasure, Console& console) {
     return kFailedExit;
 }
 
-int Perform(link::Link& link, platform::SettingsStore& settings, const InstrumentRequest& request,
+int Perform(link::Link& link, platform::SettingsStore& settings, const Request& request,
             Console& console) {
     return std::visit(Overloaded{
                           [&](const ReadoutRequest& r) {

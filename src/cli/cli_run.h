@@ -102,7 +102,7 @@ int ReportReadout(const Readout& readout, const std::optional<QString>& csvFile,
 int ReportErasure(const Erasure& erasure, Console& console);
 
 // Runs a request to the instrument and reports it on the console; returns the exit status.
-int Perform(link::Link& link, platform::SettingsStore& settings, const InstrumentRequest& request,
+int Perform(link::Link& link, platform::SettingsStore& settings, const Request& request,
             Console& console);
 
 }  // namespace brantor::cli

@@ -31,21 +31,21 @@ int StoredLanguage(const platform::SettingsStore& settings) {
 }
 
 // The protocol is painted with Qt GUI's fonts on the offscreen platform: no display is needed.
-int RunProtocol(int argc, char** argv, const cli::CliCommand& command,
-                const cli::ProtocolRequest& request, QTextStream& out, QTextStream& err) {
+int RunProtocol(int argc, char** argv, const cli::ProtocolRequest& request, QTextStream& out,
+                QTextStream& err) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     const platform::SettingsStore settings;
     cli::ConsoleUi ui(err);
     platform::DiskFiles files;
-    cli::Console console{out, ui, files, command.language.value_or(StoredLanguage(settings))};
+    cli::Console console{out, ui, files, request.language.value_or(StoredLanguage(settings))};
     platform::PdfOnlyPrinters printers;
     const platform::SystemClock clock;
     return cli::WriteProtocol(request, console, printers, clock);
 }
 
-int RunOnTheInstrument(int argc, char** argv, const cli::CliCommand& command,
-                       const cli::InstrumentRequest& request, QTextStream& out, QTextStream& err) {
+int RunOnTheInstrument(int argc, char** argv, const cli::CliCommand& command, QTextStream& out,
+                       QTextStream& err) {
     QCoreApplication application(argc, argv);  // the link's waits run its event loop
     // Qt's own message handler writes the log to standard error.
     if (command.verbose)
@@ -76,7 +76,7 @@ int RunOnTheInstrument(int argc, char** argv, const cli::CliCommand& command,
 
     platform::DiskFiles files;
     cli::Console console{out, ui, files, app.Language};
-    return cli::Perform(link, settings, request, console);
+    return cli::Perform(link, settings, command.request, console);
 }
 
 QStringList Arguments(int argc, char** argv) {
@@ -101,10 +101,7 @@ int main(int argc, char** argv) {
         err << "brantor-cli: " << error->reason << '\n' << cli::UsageText() << Qt::flush;
         return kUsageExit;
     }
-    const auto& command = std::get<cli::CliCommand>(parsed);
-    if (const std::optional<cli::InstrumentRequest> request =
-            cli::ForTheInstrument(command.request))
-        return RunOnTheInstrument(argc, argv, command, *request, out, err);
-    return RunProtocol(argc, argv, command, std::get<cli::ProtocolRequest>(command.request), out,
-                       err);
+    if (const auto* protocol = std::get_if<cli::ProtocolRequest>(&parsed))
+        return RunProtocol(argc, argv, *protocol, out, err);
+    return RunOnTheInstrument(argc, argv, std::get<cli::CliCommand>(parsed), out, err);
 }
