@@ -2,16 +2,28 @@
 
 #include <QString>
 
+#include <optional>
+
 #include "platform/settings_store.h"
 
 namespace brantor::link {
+namespace {
+
+// What a 16-bit parameter can hold, read signed or unsigned.
+bool Fits16Bits(int value) {
+    return value >= -32768 && value <= 65535;
+}
+
+}  // namespace
 
 TransactResult InstrumentLink::ReadParam(int address, QByteArrayView readCode) {
     if (DemoMode()) {
-        // A value the mirror cannot hold as a number reads as an absent one.
-        const std::int32_t stored =
-            mirror_.ReadInt(kMirrorSection, QString::number(address)).value_or(0);
-        return Transact(readCode, 0, stored);
+        // A value the mirror cannot hold as a number reads as an absent one, and so does one too
+        // wide for a 16-bit parameter: no instrument delivers it, and the panel counts record
+        // slots with what a damaged store holds there.
+        std::optional<int> stored = mirror_.ReadInt(kMirrorSection, QString::number(address));
+        if (stored && readCode == "T2" && !Fits16Bits(*stored)) stored.reset();
+        return Transact(readCode, 0, stored.value_or(0));
     }
     const TransactResult select = Transact("T0", address, 0);
     if (!select) return select;

@@ -48,6 +48,14 @@ QString Printable(QByteArrayView bytes) {
     return text;
 }
 
+// How the line came up, for the log: a second program cannot talk into an exclusive line, and a
+// USB adapter without low latency holds replies back for its latency timer.
+QString ModesText(bool opened, const platform::LineModes& modes) {
+    if (!opened) return {};
+    return QStringLiteral("exclusive=%1 low-latency=%2")
+        .arg(modes.exclusive ? u"yes" : u"no", modes.lowLatency ? u"yes" : u"no");
+}
+
 const char* VerdictName(Verdict verdict) {
     switch (verdict) {
         case Verdict::Acknowledged:
@@ -107,17 +115,20 @@ Outcome Link::OpenPort115200() {
 }
 
 bool Link::OpenAt(int baud) {
+    replug_.Forget();
     highBaud_ = baud == Transaction::kHighBaud;
     const QString device = deviceFor_(comPort_);
     const bool opened = port_.Open(device, baud);
     qCDebug(lcLink).noquote() << Now() << "port" << comPort_ << device
-                              << (opened ? "opened at" : "failed to open at") << baud;
+                              << (opened ? "opened at" : "failed to open at") << baud
+                              << ModesText(opened, port_.Modes());
     if (!opened) comPort_ = NextComPort(comPort_);
     return opened;
 }
 
 Outcome Link::ClosePort() {
     if (Busy()) return Outcome::Refused;
+    replug_.Forget();
     port_.Close();
     qCDebug(lcLink).noquote() << Now() << "port" << comPort_ << "closed";
     return Outcome::Succeeded;
@@ -125,6 +136,7 @@ Outcome Link::ClosePort() {
 
 Outcome Link::SetComPort(int comPort) {
     if (Busy()) return Outcome::Refused;
+    replug_.Forget();
     comPort_ = comPort;
     return Outcome::Succeeded;
 }
@@ -165,8 +177,12 @@ TransactResult Link::Transact(QByteArrayView code, std::int32_t parameter, std::
     lastLinkError_.clear();
     lastReply_.clear();
     finished_.reset();
-    transaction_.emplace(code, parameter,
-                         highBaud_ ? Transaction::kHighBaud : Transaction::kLowBaud);
+    // Looking for the device costs a file system call: only after it vanished.
+    const std::optional<int> reopenAt =
+        replug_.Pending() ? replug_.ReopenAt(platform::DevicePresent(deviceFor_(comPort_)))
+                          : std::nullopt;
+    const int baud = highBaud_ ? Transaction::kHighBaud : Transaction::kLowBaud;
+    transaction_.emplace(code, parameter, reopenAt.value_or(baud), reopenAt.has_value());
     Drive(transaction_->Start());
     // Tim_Link ends every try, so the machine always finishes.
     platform::WaitUntil([this] { return finished_.has_value(); }, QDeadlineTimer::Forever);
@@ -186,6 +202,17 @@ void Link::Drive(Transaction::Steps steps) {
             return;
         }
     }
+}
+
+bool Link::Carry(const step::Reopen& reopen) {
+    highBaud_ = reopen.baud == Transaction::kHighBaud;
+    const QString device = deviceFor_(comPort_);
+    // Unlike OpenAt, a failure leaves ComPort alone: the device was there a moment ago.
+    const bool opened = port_.Open(device, reopen.baud);
+    qCDebug(lcLink).noquote() << Now() << "port" << comPort_ << device
+                              << (opened ? "reopened at" : "failed to reopen at") << reopen.baud
+                              << ModesText(opened, port_.Modes());
+    return opened;
 }
 
 bool Link::Carry(const step::DiscardInput&) {
@@ -250,6 +277,7 @@ void Link::OnTransferTimerTick() {
 
 void Link::OnLineLost() {
     qCDebug(lcLink).noquote() << Now() << "port" << comPort_ << "lost its line";
+    replug_.Vanished(highBaud_ ? Transaction::kHighBaud : Transaction::kLowBaud);
     if (transaction_ && !transaction_->IsFinished()) Drive(transaction_->PortFailed());
 }
 

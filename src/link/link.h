@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "link/instrument_link.h"
+#include "link/replug.h"
 #include "link/transaction.h"
 #include "platform/serial_port.h"
 #include "platform/timing.h"
@@ -36,6 +37,8 @@ int NextComPort(int comPort);
 // The one conversation with the instrument: it owns the serial port and the two timers, and
 // drives one Transaction at a time on them. While a transaction waits (or a firmware transfer
 // holds the line) every call that would send, close, reopen or switch the port is refused.
+// A device that vanished under the open port is reopened by the next transaction that finds it
+// there again (Replug), so an adapter pulled and plugged back in works on.
 class Link : public QObject, public InstrumentLink {
     Q_OBJECT
 
@@ -59,7 +62,8 @@ class Link : public QObject, public InstrumentLink {
     bool PortOpen() const;
 
     // Up to ten tries, the speed switched after the third. The decoded data comes with the
-    // result; ReplyValue and its siblings keep the last value decoded, as before.
+    // result; ReplyValue and its siblings keep the last value decoded, as before. After the
+    // device vanished, the first transaction that finds it back reopens it first, once.
     TransactResult Transact(QByteArrayView code, std::int32_t parameter,
                             std::int32_t demoValue) override;
 
@@ -94,6 +98,7 @@ class Link : public QObject, public InstrumentLink {
     bool OpenAt(int baud);
     void Drive(Transaction::Steps steps);
     // One step of the machine on the port and the timer; false when the port failed.
+    bool Carry(const step::Reopen& reopen);
     bool Carry(const step::DiscardInput&);
     bool Carry(const step::OpenAt& open);
     bool Carry(const step::WriteFrame&);
@@ -118,6 +123,7 @@ class Link : public QObject, public InstrumentLink {
 
     std::optional<Transaction> transaction_;  // the one under way
     std::optional<step::Finished> finished_;
+    Replug replug_;
     bool transferring_ = false;
     bool abandoned_ = false;
 

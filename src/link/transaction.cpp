@@ -5,14 +5,17 @@
 
 namespace brantor::link {
 
-Transaction::Transaction(QByteArrayView code, std::int32_t parameter, int baud)
+Transaction::Transaction(QByteArrayView code, std::int32_t parameter, int baud, bool reopenFirst)
     : code_(code.toByteArray()),
       frame_(BuildFrame(code, parameter)),
       baud_(baud),
+      reopenFirst_(reopenFirst),
       collector_(ExpectedReplyLength(code)) {}
 
 Transaction::Steps Transaction::Start() {
-    Steps steps{step::DiscardInput{}};
+    Steps steps;
+    if (reopenFirst_) steps.push_back(step::Reopen{baud_});
+    steps.push_back(step::DiscardInput{});
     for (Step& next : BeginTry()) steps.push_back(std::move(next));
     return steps;
 }

@@ -31,6 +31,11 @@ struct DecodedReply {
 };
 
 namespace step {
+// The device vanished under the port since the last transaction and is there again: open it at
+// this speed on the same port number. If it does not open, the port failed.
+struct Reopen {
+    int baud;
+};
 struct DiscardInput {};
 // Close the port and open it again at this speed.
 struct OpenAt {
@@ -58,11 +63,12 @@ struct Finished {
 // One transaction as a machine without a port, a timer or an event loop: it is told what
 // happened on the line and answers with what the driver is to do. One command is written up to
 // ten times; after the third failed try the other speed is tried. Input is discarded once, before
-// the first try. The driver starts it, feeds it until it finishes, and feeds it nothing after.
+// the first try, after the reopen of a vanished device when there is one. The driver starts it,
+// feeds it until it finishes, and feeds it nothing after.
 class Transaction {
   public:
-    using Step = std::variant<step::DiscardInput, step::OpenAt, step::WriteFrame, step::ArmTimeout,
-                              step::Judged, step::Finished>;
+    using Step = std::variant<step::Reopen, step::DiscardInput, step::OpenAt, step::WriteFrame,
+                              step::ArmTimeout, step::Judged, step::Finished>;
     using Steps = std::vector<Step>;
 
     static constexpr int kTries = 10;
@@ -70,8 +76,9 @@ class Transaction {
     static constexpr int kLowBaud = 9600;
     static constexpr int kHighBaud = 115200;
 
-    // The port runs at baud when the transaction starts.
-    Transaction(QByteArrayView code, std::int32_t parameter, int baud);
+    // The port runs at baud when the transaction starts; with reopenFirst, the device vanished
+    // under it and is to be opened again at that speed first.
+    Transaction(QByteArrayView code, std::int32_t parameter, int baud, bool reopenFirst = false);
 
     Steps Start();
     Steps BytesArrived(QByteArrayView chunk);
@@ -97,6 +104,7 @@ class Transaction {
     QByteArray code_;
     QByteArray frame_;
     int baud_;
+    bool reopenFirst_;
     int try_ = 0;
     bool finished_ = false;
     ReplyCollector collector_;

@@ -1,5 +1,10 @@
 #include "platform/serial_port.h"
 
+#include <QFileInfo>
+#include <QSerialPortInfo>
+
+#include <algorithm>
+
 #include "platform/settings_store.h"
 
 namespace brantor::platform {
@@ -23,6 +28,17 @@ bool LineVanished(QSerialPort::SerialPortError error) {
     return error == QSerialPort::ReadError || error == QSerialPort::ResourceError;
 }
 
+bool DevicePresent(const QString& device) {
+#ifdef Q_OS_WIN
+    const QList<QSerialPortInfo> ports = QSerialPortInfo::availablePorts();
+    return std::any_of(ports.begin(), ports.end(), [&device](const QSerialPortInfo& port) {
+        return port.portName() == device;
+    });
+#else
+    return QFileInfo::exists(device);
+#endif
+}
+
 SerialPort::SerialPort(QObject* parent) : QObject(parent) {
     connect(&port_, &QSerialPort::errorOccurred, this, &SerialPort::OnError);
     connect(&port_, &QSerialPort::readyRead, this, &SerialPort::DataArrived);
@@ -37,7 +53,12 @@ bool SerialPort::Open(const QString& device, int baud) {
     port_.setParity(QSerialPort::NoParity);
     port_.setStopBits(QSerialPort::OneStop);
     port_.setFlowControl(QSerialPort::NoFlowControl);
-    return port_.open(QIODevice::ReadWrite);
+    modes_ = {};
+    if (!port_.open(QIODevice::ReadWrite)) return false;
+#ifndef Q_OS_WIN
+    modes_ = ApplyLineModes(port_.handle());
+#endif
+    return true;
 }
 
 void SerialPort::Close() {

@@ -6,6 +6,8 @@
 #include <QSerialPort>
 #include <QString>
 
+#include "platform/line_modes.h"
+
 namespace brantor::platform {
 
 class SettingsStore;
@@ -25,6 +27,9 @@ QString PortDevice(int comPort, const SettingsStore& settings);
 // write may well succeed.
 bool LineVanished(QSerialPort::SerialPortError error);
 
+// Whether the device is there to be opened: a vanished adapter that is plugged back in is.
+bool DevicePresent(const QString& device);
+
 // One serial line, 8 data bits, no parity, one stop bit. Reception is polled: the event loop
 // fills the receive buffer, the caller reads whatever has arrived.
 class SerialPort : public QObject {
@@ -33,12 +38,15 @@ class SerialPort : public QObject {
   public:
     explicit SerialPort(QObject* parent = nullptr);
 
-    // Closes the port if it is open, then opens the device at the given speed. False when the
-    // device is missing or busy; the port is closed then.
+    // Closes the port if it is open, then opens the device at the given speed, in exclusive
+    // mode and with low latency where the line allows them. False when the device is missing or
+    // busy; the port is closed then.
     bool Open(const QString& device, int baud);
     void Close();
     bool IsOpen() const;
     int Baud() const;
+    // The modes the line reported when it was last opened.
+    const LineModes& Modes() const { return modes_; }
 
     // False when the port is not open or the line refuses the bytes.
     bool Write(QByteArrayView bytes);
@@ -61,6 +69,7 @@ class SerialPort : public QObject {
     void OnError(QSerialPort::SerialPortError error);
 
     QSerialPort port_;
+    LineModes modes_;
 };
 
 }  // namespace brantor::platform

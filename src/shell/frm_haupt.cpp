@@ -9,6 +9,7 @@
 #include "firmware/frm_flash.h"
 #include "firmware/frm_serie_nr.h"
 #include "platform/screen_metrics.h"
+#include "platform/serial_port.h"
 #include "platform/window_texts.h"
 #include "shell/frm_optionen.h"
 #include "shell/frm_version.h"
@@ -79,7 +80,7 @@ void Frm_Haupt::RunConnectionSequence() {
 }
 
 void Frm_Haupt::OpenOptions() {
-    Frm_Optionen dialog(services_, *this);
+    Frm_Optionen dialog(services_, *this, devices_);
     connect(&dialog, &Frm_Optionen::SerialNumberWindowRequested, this,
             &Frm_Haupt::OpenSerialNumberWindow);
     dialog.Load();
@@ -168,9 +169,12 @@ void Frm_Haupt::ProbePort() {
             return;
         }
     }
-    services_.ui.MessageBox(services_.state.Messages.MsgNoPort,
-                            services_.state.Messages.MsgPortErrorTitle, platform::Buttons::Ok,
-                            platform::Icon::Error);
+    // Fifteen failures bring ComPort back to the stored number: its device is the one to explain.
+    const QString device = platform::PortDevice(services_.link.ComPort(), services_.settings);
+    services_.ui.MessageBox(
+        WithPortCauses(services_.state.Messages.MsgNoPort, services_.state.Language, device,
+                       devices_.CausesFor(device)),
+        services_.state.Messages.MsgPortErrorTitle, platform::Buttons::Ok, platform::Icon::Error);
 }
 
 void Frm_Haupt::closeEvent(QCloseEvent* event) {

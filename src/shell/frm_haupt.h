@@ -3,9 +3,11 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <utility>
 
 #include "services/services.h"
 #include "shell/connection_sequence.h"
+#include "shell/options_texts.h"
 
 class QAction;
 class QLabel;
@@ -27,8 +29,11 @@ class Frm_Haupt : public QMainWindow {
     // Start-up before the window is shown: placement, options, language.
     void Load();
     // Start-up once the window is visible: opens the first serial port that opens, trying every
-    // number once from the stored one; tells the operator when none does.
+    // number once from the stored one; tells the operator when none does, and why the stored
+    // one did not open where the system says.
     void ProbePort();
+    // What the probe and the options dialog ask the system about serial devices.
+    void SetSerialDeviceQueries(SerialDeviceQueries devices) { devices_ = std::move(devices); }
     // The menu captions for language 1 or 2; any other language leaves them as they are.
     void SetMenuCaptions(int language);
 
@@ -58,6 +63,7 @@ class Frm_Haupt : public QMainWindow {
     void OpenFirmwareWindow();
 
     Services services_;
+    SerialDeviceQueries devices_;
     QLabel* Img_Haupt_ = nullptr;
     QAction* Mnu_Datei_ = nullptr;
     QAction* Mnu_DateiOptionen_ = nullptr;

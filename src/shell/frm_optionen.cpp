@@ -246,9 +246,10 @@ bool Frm_Optionen::ApplyAndTestPort() {
         if (link.OpenPort9600() != link::Outcome::Succeeded) continue;
         if (link.ComPort() != chosen) {
             const QString text = PortChangedText(portTestTexts_, chosen, link.ComPort());
-            services_.ui.MessageBox(
-                WithAccessCause(text, loadedLanguage_, chosenDevice, devices_.access(chosenDevice)),
-                portTestTexts_.title, platform::Buttons::Ok, platform::Icon::Error);
+            services_.ui.MessageBox(WithPortCauses(text, loadedLanguage_, chosenDevice,
+                                                   devices_.CausesFor(chosenDevice)),
+                                    portTestTexts_.title, platform::Buttons::Ok,
+                                    platform::Icon::Error);
         }
         settings.Write(state::kOptionsSection, state::kKeyComPort, link.ComPort());
         settings.Write(state::kOptionsSection, state::kKeyLanguage, app.Language);
@@ -256,8 +257,8 @@ bool Frm_Optionen::ApplyAndTestPort() {
         return true;
     }
     UndoAssignments(previous);
-    services_.ui.MessageBox(WithAccessCause(app.Messages.MsgNoPort, app.Language, chosenDevice,
-                                            devices_.access(chosenDevice)),
+    services_.ui.MessageBox(WithPortCauses(app.Messages.MsgNoPort, app.Language, chosenDevice,
+                                           devices_.CausesFor(chosenDevice)),
                             app.Messages.MsgPortErrorTitle, platform::Buttons::Ok,
                             platform::Icon::Error);
     return false;

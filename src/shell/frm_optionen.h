@@ -24,12 +24,6 @@ namespace brantor::shell {
 
 class Frm_Haupt;
 
-// What the options dialog asks the system about serial devices. Tests answer for it.
-struct SerialDeviceQueries {
-    std::function<QList<platform::SerialDevice>()> list = platform::ListSerialDevices;
-    std::function<platform::DeviceAccess(const QString&)> access = platform::ProbeDeviceAccess;
-};
-
 // The options dialog: serial port and language. OK reopens the port, trying the following
 // numbers when the chosen one does not open, applies the language to the main window and
 // saves both. On Linux it also assigns a device to a port number.

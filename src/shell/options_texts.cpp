@@ -24,13 +24,23 @@ QString PortChangedText(const PortTestTexts& texts, int chosen, int opened) {
     return texts.prefix + QString::number(chosen) + texts.middle + QString::number(opened);
 }
 
-QString WithAccessCause(const QString& text, int language, const QString& device,
-                        platform::DeviceAccess access) {
-    if (!platform::AccessDenied(access)) return text;
-    const QString sentence =
-        state::ByLanguage(language, "Ihnen fehlen Lese- oder Schreibrechte für %1.",
-                          "You lack read or write permission for %1.");
-    return sentence.isEmpty() ? text : text + '\n' + sentence.arg(device);
+QString WithPortCauses(const QString& text, int language, const QString& device,
+                       const PortCauses& causes) {
+    QString message = text;
+    const auto add = [&message](const QString& sentence, const QString& name) {
+        if (!sentence.isEmpty()) message += '\n' + sentence.arg(name);
+    };
+    if (platform::AccessDenied(causes.access)) {
+        add(state::ByLanguage(language, "Ihnen fehlen Lese- oder Schreibrechte für %1.",
+                              "You lack read or write permission for %1."),
+            device);
+    }
+    if (causes.holder) {
+        add(state::ByLanguage(language, "Der Port wird von %1 benutzt.",
+                              "The port is in use by %1."),
+            *causes.holder);
+    }
+    return message;
 }
 
 }  // namespace brantor::shell

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
+#include <functional>
+#include <optional>
+
 #include "platform/device_access.h"
+#include "platform/port_holder.h"
+#include "platform/serial_devices.h"
 #include "state/app_state.h"
 
 namespace brantor::shell {
@@ -26,9 +32,30 @@ PortTestTexts PortTestTextsFor(int language);
 // The chosen port failed and a later one opened: "Port Nr. 3 ist nicht verfügbar! Port Nr. = 4".
 QString PortChangedText(const PortTestTexts& texts, int chosen, int opened);
 
-// A port message, followed by a sentence in the message's language when the chosen device is
-// there but this user may not read or write it: the one cause the operator can only learn here.
-QString WithAccessCause(const QString& text, int language, const QString& device,
-                        platform::DeviceAccess access);
+// What the system tells about why a chosen device did not open.
+struct PortCauses {
+    platform::DeviceAccess access;
+    std::optional<QString> holder;  // the process that has the device, or likely has it
+
+    bool operator==(const PortCauses&) const = default;
+};
+
+// A port message followed, in the message's language, by the causes the operator can only learn
+// here: a sentence when the device is there but this user may not read or write it, then one
+// naming the process that holds it.
+QString WithPortCauses(const QString& text, int language, const QString& device,
+                       const PortCauses& causes);
+
+// What the main window and the options dialog ask the system about serial devices. Tests answer
+// for it.
+struct SerialDeviceQueries {
+    std::function<QList<platform::SerialDevice>()> list = platform::ListSerialDevices;
+    std::function<platform::DeviceAccess(const QString&)> access = platform::ProbeDeviceAccess;
+    std::function<std::optional<QString>(const QString&)> holder = [](const QString& device) {
+        return platform::FindPortHolder(device);
+    };
+
+    PortCauses CausesFor(const QString& device) const { return {access(device), holder(device)}; }
+};
 
 }  // namespace brantor::shell

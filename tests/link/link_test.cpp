@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTimer>
 
 #include <optional>
@@ -177,6 +178,67 @@ TEST_F(LinkTest, VanishingLineEndsTheTransactionWithABox) {
         return Chunks{};
     });
     EXPECT_FALSE(link.Transact("A0", 0, 0));  // a 2500 ms command: must not wait ten intervals
+    EXPECT_EQ(NoCommunicationBoxes(), 1);
+    EXPECT_FALSE(link.PortOpen());
+}
+
+// An adapter pulled and plugged back in, played by ptys under one port number: the first
+// transaction after the line vanished reopens the device at the speed it had, without moving
+// ComPort; each vanishing gets that one reopen, and a reopen that fails is not tried again.
+TEST_F(LinkTest, AVanishedDeviceIsReopenedOnceByTheNextTransaction) {
+    const auto loseTheLine = [this](PtyPeer& line) {
+        line.Close();
+        ASSERT_TRUE(platform::WaitUntil([this] { return !link.PortOpen(); }, QDeadlineTimer(5000)));
+    };
+    const auto acknowledgeAt115200 = [](PtyPeer& line) {
+        line.SetResponder([](const QByteArray&, int baud) {
+            return baud == 115200 ? Chunks{Acknowledgement()} : Chunks{};
+        });
+    };
+    acknowledgeAt115200(peer);
+    ASSERT_TRUE(link.Transact("T7", 0, 0));
+    ASSERT_TRUE(link.HighBaud());
+
+    loseTheLine(peer);
+    PtyPeer back;
+    acknowledgeAt115200(back);
+    settings.store.Write("Ports", "COM1", back.DevicePath());
+    EXPECT_TRUE(link.Transact("T7", 0, 0));
+    EXPECT_EQ(back.Received().size(), 1) << "the first try runs at the speed the port had";
+    EXPECT_EQ(link.LastLinkError(), "");
+    EXPECT_EQ(link.ComPort(), 1);
+    EXPECT_TRUE(ui.messages.isEmpty());
+
+    // Gone again, and what is there now does not open: the reopen is spent.
+    loseTheLine(back);
+    QFile notALine(settings.dir.filePath("not-a-line"));
+    ASSERT_TRUE(notALine.open(QIODevice::WriteOnly));
+    notALine.close();
+    settings.store.Write("Ports", "COM1", notALine.fileName());
+    EXPECT_FALSE(link.Transact("T7", 0, 0));
+    EXPECT_EQ(NoCommunicationBoxes(), 1);
+    EXPECT_EQ(link.ComPort(), 1);
+
+    PtyPeer third;
+    acknowledgeAt115200(third);
+    settings.store.Write("Ports", "COM1", third.DevicePath());
+    EXPECT_FALSE(link.Transact("T7", 0, 0)) << "a closed port, as before";
+    EXPECT_EQ(NoCommunicationBoxes(), 2);
+    EXPECT_FALSE(link.PortOpen());
+
+    ASSERT_EQ(link.OpenPort115200(), link::Outcome::Succeeded);
+    EXPECT_TRUE(link.Transact("T7", 0, 0));
+    EXPECT_EQ(third.Received().size(), 1);
+}
+
+TEST_F(LinkTest, APortClosedOnPurposeIsNotReopened) {
+    peer.Close();
+    ASSERT_TRUE(platform::WaitUntil([this] { return !link.PortOpen(); }, QDeadlineTimer(5000)));
+    PtyPeer back;
+    back.SetResponder([](const QByteArray&, int) { return Chunks{Acknowledgement()}; });
+    settings.store.Write("Ports", "COM1", back.DevicePath());
+    link.ClosePort();
+    EXPECT_FALSE(link.Transact("T7", 0, 0));
     EXPECT_EQ(NoCommunicationBoxes(), 1);
     EXPECT_FALSE(link.PortOpen());
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -33,6 +34,7 @@ using Instrument = std::function<TryScript(int attempt, int baud)>;
 struct Exchange {
     int writes = 0;
     int discards = 0;
+    std::vector<int> vanishedReopenedAt;  // speed of the reopen of a vanished device
     QByteArray frame;
     std::vector<int> reopenedAt;  // speed of each reopen, in order
     std::vector<int> reopenBeforeTry;
@@ -42,9 +44,10 @@ struct Exchange {
     bool done = false;
 };
 
-Exchange Drive(QByteArrayView code, std::int32_t parameter, int baud,
-               const Instrument& instrument) {
-    Transaction machine(code, parameter, baud);
+// With reopen, the device vanished before the transaction; its value says whether it opens.
+Exchange Drive(QByteArrayView code, std::int32_t parameter, int baud, const Instrument& instrument,
+               std::optional<bool> reopen = std::nullopt) {
+    Transaction machine(code, parameter, baud, reopen.has_value());
     Exchange run;
     // Steps that arrive while earlier ones are carried out wait their turn, as they would in
     // the link's event loop.
@@ -52,8 +55,15 @@ Exchange Drive(QByteArrayView code, std::int32_t parameter, int baud,
     while (!pending.empty()) {
         std::vector<Transaction::Step> steps;
         steps.swap(pending);
+        bool portFailed = false;
         for (const Transaction::Step& next : steps) {
-            if (const auto* finished = std::get_if<step::Finished>(&next)) {
+            if (const auto* again = std::get_if<step::Reopen>(&next)) {
+                EXPECT_EQ(run.discards + run.writes, 0) << "the device comes back first";
+                run.vanishedReopenedAt.push_back(again->baud);
+                // The driver stops at a port that fails and tells the machine.
+                portFailed = !reopen.value_or(true);
+                if (portFailed) break;
+            } else if (const auto* finished = std::get_if<step::Finished>(&next)) {
                 EXPECT_FALSE(run.done) << "finished twice";
                 run.finished = *finished;
                 run.done = true;
@@ -70,6 +80,10 @@ Exchange Drive(QByteArrayView code, std::int32_t parameter, int baud,
                 ++run.writes;
                 run.frame = machine.Frame();
             }
+        }
+        if (portFailed) {
+            pending = machine.PortFailed();
+            continue;
         }
         if (run.done || !pending.empty()) continue;
         // The try is under way: play the instrument's part of it.
@@ -244,6 +258,39 @@ TEST(Transaction, TimeOutByCodeAndSpeedSwitchOnlyAfterTheThirdTry) {
         EXPECT_EQ(run.reopenedAt, std::vector<int>{115200});
         EXPECT_EQ(run.reopenBeforeTry, std::vector<int>{4});
     }
+}
+
+TEST(Transaction, AVanishedDeviceIsReopenedFirstAtTheSpeedItHad) {
+    struct ReopenCase {
+        const char* what;
+        int baud;
+        bool opens;
+        Instrument instrument;
+        Outcome outcome;
+        int writes;
+        bool box;
+    };
+    const ReopenCase cases[] = {
+        {"back at 9600", 9600, true, Always({Acknowledgement()}), Outcome::Succeeded, 1, false},
+        {"back at 115200: the first try is already at that speed", 115200, true,
+         OnlyAt(115200, {Acknowledgement()}), Outcome::Succeeded, 1, false},
+        {"back but silent: the tries and the speed switch as ever", 9600, true, Silent(),
+         Outcome::Failed, 10, false},
+        {"does not open: the port failed, at once", 9600, false, Always({Acknowledgement()}),
+         Outcome::Failed, 0, true},
+    };
+    for (const ReopenCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Exchange run = Drive("T7", 0, c.baud, c.instrument, c.opens);
+        ASSERT_TRUE(run.done);
+        EXPECT_EQ(run.vanishedReopenedAt, std::vector<int>{c.baud});
+        EXPECT_EQ(run.finished.outcome, c.outcome);
+        EXPECT_EQ(run.writes, c.writes);
+        EXPECT_EQ(run.finished.tellNoCommunication, c.box);
+        EXPECT_EQ(run.discards, c.opens ? 1 : 0);
+    }
+    EXPECT_TRUE(Drive("T7", 0, 9600, Always({Acknowledgement()})).vanishedReopenedAt.empty())
+        << "an open port is not reopened";
 }
 
 TEST(Transaction, TheSameFrameOnEveryTry) {

@@ -204,6 +204,29 @@ TEST_F(FrmHauptTest, NoPortAtAllShowsOneMessageAndTheWindowStaysUsable) {
     }
 }
 
+TEST_F(FrmHauptTest, NoPortMessageTellsWhyTheStoredPortsDeviceDidNotOpen) {
+    const QString held = settings.dir.filePath("ttyUSB0");
+    settings.MapPorts({{5, held}});
+    settings.store.Write("Optionen", "COMMPORT", "5");
+    settings.store.Write("Optionen", "Sprache", "2");
+    QStringList asked;
+    window.SetSerialDeviceQueries(
+        {.access =
+             [&](const QString& device) {
+                 asked << device;
+                 return platform::DeviceAccess{true, false, true};
+             },
+         .holder = [](const QString&) -> std::optional<QString> { return "ModemManager"; }});
+    StartUp();
+
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0].text,
+              "No serialport available!\nYou lack read or write permission for " + held +
+                  ".\nThe port is in use by ModemManager.");
+    EXPECT_EQ(asked, QStringList{held});
+    EXPECT_EQ(link.ComPort(), 5);
+}
+
 TEST_F(FrmHauptTest, LanguageChoosesCaptionsAndMessages) {
     const QStringList english = {"&File",
                                  "Opti&ons",

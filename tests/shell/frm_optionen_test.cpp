@@ -54,6 +54,11 @@ class FrmOptionenTest : public ::testing::Test {
                                            const auto found = accessByDevice.find(path);
                                            return found != accessByDevice.end() ? found->second
                                                                                 : DeviceAccess{};
+                                       },
+                                       [this](const QString& path) -> std::optional<QString> {
+                                           const auto found = holderByDevice.find(path);
+                                           if (found == holderByDevice.end()) return std::nullopt;
+                                           return found->second;
                                        }});
         dialog->Load();
         dialog->show();
@@ -80,6 +85,7 @@ class FrmOptionenTest : public ::testing::Test {
     shell::Frm_Haupt mainWindow{Services{app, link, settings.store, ui, files, clock, printers}};
     QList<platform::SerialDevice> systemDevices;
     std::map<QString, DeviceAccess> accessByDevice;  // any other device reports as missing
+    std::map<QString, QString> holderByDevice;       // any other device is held by nobody
 };
 
 struct LoadCase {
@@ -476,10 +482,11 @@ TEST_F(FrmOptionenTest, AssignmentIsUndoneWhenNoPortOpensAndTheMissingRightIsNam
 }
 #endif
 
-TEST_F(FrmOptionenTest, PortChangedMessageNamesTheMissingRightInTheDialogsLanguage) {
+TEST_F(FrmOptionenTest, PortChangedMessageNamesTheMissingRightAndTheHolderInTheDialogsLanguage) {
     const QString denied = settings.dir.filePath("ttyUSB-denied");
     settings.MapPorts({{3, denied}, {4, peer.DevicePath()}});
     accessByDevice[denied] = {true, false, true};
+    holderByDevice[denied] = "minicom";
     app.Language = 1;
     const auto dialog = OpenDialog();
 
@@ -490,7 +497,7 @@ TEST_F(FrmOptionenTest, PortChangedMessageNamesTheMissingRightInTheDialogsLangua
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_EQ(ui.messages[0].text, QStringLiteral("Port Nr. 3 ist nicht verfügbar! Port Nr. = 4\n"
                                                   "Ihnen fehlen Lese- oder Schreibrechte für ") +
-                                       denied + ".");
+                                       denied + ".\nDer Port wird von minicom benutzt.");
     EXPECT_EQ(link.ComPort(), 4);
 }
 

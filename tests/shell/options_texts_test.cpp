@@ -47,36 +47,41 @@ TEST(OptionsTexts, PortChangedMessageJoinsTheTextsWithoutSeparators) {
     }
 }
 
-TEST(OptionsTexts, AccessCauseFollowsOnlyWhenTheDeviceIsThereButDenied) {
+TEST(OptionsTexts, CausesFollowTheMessageInItsLanguageRightsFirstThenTheHolder) {
     const QString device = "/dev/ttyUSB0";
     const QString noPort = QStringLiteral("Kein Serialport verfügbar !");
     const QString changed = "Port No 3 is not available! Port No = 4";
+    const QString germanRights =
+        QStringLiteral("\nIhnen fehlen Lese- oder Schreibrechte für /dev/ttyUSB0.");
+    const QString englishRights = "\nYou lack read or write permission for /dev/ttyUSB0.";
+    const DeviceAccess denied{true, false, true};
+    const DeviceAccess allowed{true, true, true};
+    const DeviceAccess missing{false, false, false};
     struct Case {
         QString text;
         int language;
         DeviceAccess access;
+        const char* holder;  // nullptr: held by nobody
         QString expected;
     };
     const Case cases[] = {
-        {noPort,
-         1,
-         {true, false, true},
-         noPort + QStringLiteral("\nIhnen fehlen Lese- oder Schreibrechte für /dev/ttyUSB0.")},
-        {noPort,
-         1,
-         {true, true, false},
-         noPort + QStringLiteral("\nIhnen fehlen Lese- oder Schreibrechte für /dev/ttyUSB0.")},
-        {changed,
-         2,
-         {true, false, false},
-         changed + "\nYou lack read or write permission for /dev/ttyUSB0."},
-        {changed, 2, {true, true, true}, changed},     // busy, not denied
-        {changed, 2, {false, false, false}, changed},  // missing
-        {"34", 3, {true, false, false}, "34"},         // no sentence without a language
+        {noPort, 1, denied, nullptr, noPort + germanRights},
+        {noPort, 1, {true, true, false}, nullptr, noPort + germanRights},
+        {changed, 2, {true, false, false}, nullptr, changed + englishRights},
+        {changed, 2, allowed, nullptr, changed},  // busy, nobody to name
+        {changed, 2, missing, nullptr, changed},
+        {noPort, 1, allowed, "minicom", noPort + "\nDer Port wird von minicom benutzt."},
+        {changed, 2, allowed, "ModemManager", changed + "\nThe port is in use by ModemManager."},
+        {noPort, 1, denied, "brltty",
+         noPort + germanRights + "\nDer Port wird von brltty benutzt."},
+        {changed, 2, denied, "screen", changed + englishRights + "\nThe port is in use by screen."},
+        {"34", 3, denied, "minicom", "34"},  // no sentences without a language
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected.toStdString());
-        EXPECT_EQ(shell::WithAccessCause(c.text, c.language, device, c.access), c.expected);
+        const shell::PortCauses causes{c.access,
+                                       c.holder ? std::optional<QString>(c.holder) : std::nullopt};
+        EXPECT_EQ(shell::WithPortCauses(c.text, c.language, device, causes), c.expected);
     }
 }
 

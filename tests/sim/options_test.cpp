@@ -28,7 +28,7 @@ TEST(SimOptions, EveryOptionReachesItsSetting) {
                           "--resistance", "0.0456",   "--spread",       "1.5",      "--records",
                           "100",          "--no-tc",  "--wire-time",    "--fault",  "silent:3",
                           "--fault",      "late:200", "--register",     "COM15",    "--log",
-                          "traffic.log"});
+                          "traffic.log",  "--link",   "/tmp/instrument"});
     ASSERT_TRUE(line.options) << line.error;
     const Options& o = *line.options;
     EXPECT_EQ(o.instrument.variant, Variant::Baud115200);
@@ -43,6 +43,7 @@ TEST(SimOptions, EveryOptionReachesItsSetting) {
               (std::vector<Fault>{*ParseFault("silent:3"), *ParseFault("late:200")}));
     EXPECT_EQ(o.registerPort, "COM15");
     EXPECT_EQ(o.logFile, "traffic.log");
+    EXPECT_EQ(o.linkPath, "/tmp/instrument");
 
     const CommandLine loader =
         ParseCommandLine({"--loader", "--erase-time", "250", "--image-out", "image.bin"});
@@ -70,6 +71,7 @@ TEST(SimOptions, WrongLinesAreRefusedWithAReason) {
         {{"--register", "com1"}, "invalid value 'com1' for option '--register'"},
         {{"--register", "COM01"}, "invalid value 'COM01' for option '--register'"},
         {{"--log"}, "option '--log' needs a value"},
+        {{"--link", ""}, "invalid value '' for option '--link'"},
         {{"--no-tc=1"}, "option '--no-tc' takes no value"},
         {{"--speed", "9600"}, "unknown option '--speed'"},
         {{"9600"}, "unknown option '9600'"},
@@ -91,8 +93,8 @@ TEST(SimOptions, HelpDocumentsEveryOptionAndFault) {
     for (const char* word :
          {"--variant",  "--firmware",  "--serial", "--resistance", "--spread",     "--records",
           "--no-tc",    "--wire-time", "--fault",  "--loader",     "--erase-time", "--image-out",
-          "--register", "--log",       "noise",    "cut",          "checksum",     "error",
-          "silent",     "late:MS",     "close"})
+          "--register", "--log",       "--link",   "noise",        "cut",          "checksum",
+          "error",      "silent",      "late:MS",  "close"})
         EXPECT_NE(usage.find(word), std::string::npos) << word;
 }
 

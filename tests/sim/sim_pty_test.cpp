@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -237,6 +239,34 @@ TEST_F(SimPtyTest, CloseFaultHangsUpTheLineAndEnds) {
     EXPECT_EQ(client.Collect(1, kGenerous), "");
     EXPECT_TRUE(client.HungUp());
     EXPECT_EQ(sim.ExitCode(), 0);
+}
+
+TEST_F(SimPtyTest, LinkNamesTheLineWhileServingAndReplacesAStaleOne) {
+    const QString link = QString::fromStdString(PathIn("instrument"));
+    ASSERT_TRUE(QFile::link("/dev/pts/left-by-a-killed-run", link));
+    {
+        SimProcess sim({"--link", link}, ConfigHome());
+        ASSERT_FALSE(sim.DevicePath().isEmpty());
+        EXPECT_EQ(QFileInfo(link).symLinkTarget(), sim.DevicePath());
+        TermiosClient client(link.toStdString());
+        client.SetBaud(B9600);
+        client.Write(":TB0000AA\r\n");
+        EXPECT_EQ(client.Collect(22, kGenerous), Data16("TB", 0));
+        EXPECT_EQ(sim.StopWith(SIGTERM), 0);
+    }
+    EXPECT_FALSE(QFileInfo(link).isSymLink()) << "removed at the end";
+
+    // Anything but a link is not the stand-in's to replace.
+    QFile notes(link);
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("notes");
+    notes.close();
+    SimProcess refused({"--link", link}, ConfigHome());
+    EXPECT_EQ(refused.DevicePath(), "");
+    EXPECT_EQ(refused.ExitCode(), 1);
+    EXPECT_TRUE(refused.ErrorOutput().contains("will not replace"));
+    ASSERT_TRUE(notes.open(QIODevice::ReadOnly));
+    EXPECT_EQ(notes.readAll(), "notes");
 }
 
 TEST_F(SimPtyTest, WrongCommandLineEndsAtOnceWithoutADevice) {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "device_link.h"
 #include "instrument.h"
 #include "loader.h"
 #include "options.h"
@@ -56,6 +57,7 @@ void Register(const std::string& port, const std::string& devicePath) {
 
 int Serve(Options options, int signalFd) {
     PtyLine line;
+    const DeviceLink link(options.linkPath, line.DevicePath());
     if (!options.registerPort.empty()) Register(options.registerPort, line.DevicePath());
     const File log = OpenFile(options.logFile, "w");
     const File image = OpenFile(options.imageOut, "wb");

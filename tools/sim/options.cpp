@@ -88,6 +88,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
              return IsPortName(v);
          }},
         {"--log", TextInto(options.logFile)},
+        {"--link", TextInto(options.linkPath)},
     };
     const std::map<std::string, std::function<void()>> flags{
         {"--no-tc", [&] { options.instrument.answersTc = false; }},
@@ -158,6 +159,10 @@ Boot loader:
 Both:
   --wire-time             send each character in ten bit times at the line speed
   --register COMn         map port COMn (COM1..COM15) of brantor-win's settings to this line
+  --link PATH             keep a symbolic link PATH to this line while serving, removed at
+                          the end; a link left by an earlier run is replaced. A port that
+                          names PATH finds the stand-in again after a restart, as a USB
+                          adapter is found again after re-plugging
   --log FILE              write every chunk received and sent, with times, to FILE
   --help                  show this text
 

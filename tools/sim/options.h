@@ -16,6 +16,7 @@ struct Options {
     bool wireTime = false;
     std::string imageOut;      // loader only; empty: the image is not kept
     std::string registerPort;  // "COMn"; empty: the settings store is left alone
+    std::string linkPath;      // a symbolic link to the device while serving; empty: none
     std::string logFile;       // empty: no log
 };
 
