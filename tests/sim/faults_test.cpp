@@ -31,6 +31,10 @@ TEST(SimFaults, SpecSyntax) {
         {"late:800", fault(FaultKind::Late, std::nullopt, 800ms)},
         {"late:0:3", fault(FaultKind::Late, 3, 0ms)},
         {"close", fault(FaultKind::Close, 1)},  // a line hangs up once
+        {"ok:17", fault(FaultKind::Normal, 17)},
+        {"ok", std::nullopt},  // normal for ever would leave the faults after it unreachable
+        {"ok:0", std::nullopt},
+        {"ok:5:1", std::nullopt},
         {"", std::nullopt},
         {"loud", std::nullopt},
         {"Noise", std::nullopt},
@@ -83,9 +87,13 @@ TEST(SimFaults, EachFaultSpoilsTheReplyItsOwnWay) {
         bool commandRuns;
     };
     const Case cases[] = {
-        {"cut:1", {{10s, kAck.substr(0, 5)}}, true}, {"checksum:1", {{10s, badAck}}, true},
-        {"error:1", {{10s, kError}}, false},         {"silent:1", {}, false},
-        {"late:750:1", {{10750ms, kAck}}, true},     {"close", {{10s, "", true}}, false},
+        {"cut:1", {{10s, kAck.substr(0, 5)}}, true},
+        {"checksum:1", {{10s, badAck}}, true},
+        {"error:1", {{10s, kError}}, false},
+        {"silent:1", {}, false},
+        {"late:750:1", {{10750ms, kAck}}, true},
+        {"close", {{10s, "", true}}, false},
+        {"ok:1", {{10s, kAck}}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.faultText);
@@ -117,6 +125,17 @@ TEST(SimFaults, FaultsRunInTurnAndUncountedOnesStay) {
     const std::vector<std::vector<Transmission>> expected = {
         {}, {}, {{3s, kError}}, {{4100ms, kAck}}, {{5100ms, kAck}}, {{6100ms, kAck}},
     };
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const SimTime now = std::chrono::seconds(i + 1);
+        EXPECT_EQ(instrument.Receive(now, 9600, frame).transmissions, expected[i]) << i;
+    }
+}
+
+TEST(SimFaults, NormalFramesLetTheFaultStartLater) {
+    Instrument instrument(WithFaults({"ok:2", "error:1", "close"}));
+    const std::string frame = Request("T7", 0);
+    const std::vector<std::vector<Transmission>> expected = {
+        {{1s, kAck}}, {{2s, kAck}}, {{3s, kError}}, {{4s, "", true}}};
     for (std::size_t i = 0; i < expected.size(); ++i) {
         const SimTime now = std::chrono::seconds(i + 1);
         EXPECT_EQ(instrument.Receive(now, 9600, frame).transmissions, expected[i]) << i;

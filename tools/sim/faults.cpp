@@ -16,7 +16,8 @@ constexpr std::string_view kNoise{"\xFE\x00~#\x7F", 5};
 constexpr auto kNoiseGap = 30ms;
 constexpr int kLongestDelayMs = 600000;
 
-constexpr std::array<std::pair<std::string_view, FaultKind>, 7> kKinds{{
+constexpr std::array<std::pair<std::string_view, FaultKind>, 8> kKinds{{
+    {"ok", FaultKind::Normal},
     {"noise", FaultKind::Noise},
     {"cut", FaultKind::Cut},
     {"checksum", FaultKind::Checksum},
@@ -77,6 +78,8 @@ std::optional<Fault> ParseFault(std::string_view faultText) {
         return fields.size() == 1 ? std::optional(fault) : std::nullopt;
     }
     if (fields.size() > next + 1) return std::nullopt;
+    // Normal service for every frame would leave the faults after it unreachable.
+    if (*kind == FaultKind::Normal && fields.size() != next + 1) return std::nullopt;
     if (fields.size() == next + 1) {
         fault.frames = ParseCount(fields[next], 1, 1000000);
         if (!fault.frames) return std::nullopt;
@@ -94,6 +97,9 @@ std::vector<Transmission> Misdeliver(const Fault& fault, SimTime now, const std:
         if (!bytes.empty()) sent.push_back({at, std::move(bytes)});
     };
     switch (fault.kind) {
+        case FaultKind::Normal:
+            send(now, reply);
+            break;
         case FaultKind::Noise:
             send(now, std::string(kNoise));
             send(now + kNoiseGap, reply);

@@ -3,6 +3,8 @@
 // Misbehaviour on request. A fault is written KIND, KIND:N or, for late replies, late:MS and
 // late:MS:N; N counts the frames the fault applies to, and without it the fault applies to every
 // frame from then on.
+//   ok:N       the reply as it should be, for N frames (N required): the faults after it start
+//              later, so that a test can let a start-up pass before the operation it disturbs
 //   noise      a burst of garbage, then the reply a moment later
 //   cut        only the first half of the reply
 //   checksum   the reply with a wrong checksum in its first line
@@ -24,7 +26,7 @@
 
 namespace brantor::sim {
 
-enum class FaultKind { Noise, Cut, Checksum, ErrorLine, Silent, Late, Close };
+enum class FaultKind { Normal, Noise, Cut, Checksum, ErrorLine, Silent, Late, Close };
 
 struct Fault {
     FaultKind kind = FaultKind::Noise;

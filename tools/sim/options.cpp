@@ -174,6 +174,7 @@ Faults (FAULT), each for the next N frames, or for every frame when N is left ou
   silent[:N]              no answer; the command is not carried out
   late:MS[:N]             the reply MS milliseconds late
   close                   hang up the line instead of answering the next frame, then exit
+  ok:N                    answer the next N frames normally, then the faults after it
 Faults given one after another run in turn: "--fault silent:3 --fault error:1" leaves three
 frames unanswered, answers the fourth with the error line and then behaves. Only frames sent at
 the instrument's speed count.
