@@ -8,6 +8,11 @@ BRANTOR_PACKAGES=(
   xvfb xauth x11-utils imagemagick poppler-utils
 )
 
+# Only for ./test --fuzz: libFuzzer and the sanitizers' runtimes come with libclang-rt, the
+# symbolizer for readable stack traces with llvm. Clang 16, since 14 lacks C++20 features the
+# program uses (capturing structured bindings).
+BRANTOR_FUZZ_PACKAGES=(clang-16 libclang-rt-16-dev llvm-16)
+
 ensure_packages() {
   local missing=()
   for package in "${BRANTOR_PACKAGES[@]}" "$@"; do

@@ -384,6 +384,18 @@ TEST_F(LinkTest, DemoModeParametersLiveInTheMirror) {
     const link::TransactResult demo32 = link.ReadParam32(30);
     EXPECT_EQ(demo32.value, 0);
     EXPECT_FALSE(demo32.halves) << "demo mode keeps no halves";
+    // A 16-bit read takes what the parameter can hold, signed or unsigned; a wider number in a
+    // damaged store reads as absent, while a 32-bit read takes it.
+    const struct {
+        const char* stored;
+        std::int32_t read16;
+    } widths[] = {
+        {"65535", 65535}, {"-32768", -32768}, {"65536", 0}, {"-32769", 0}, {"2147483647", 0}};
+    for (const auto& width : widths) {
+        settings.store.Write("EEPROM", "31", width.stored);
+        EXPECT_EQ(link.ReadParam16(31).value, width.read16) << width.stored;
+        EXPECT_EQ(link.ReadParam32(31).value, QString(width.stored).toInt()) << width.stored;
+    }
     EXPECT_TRUE(peer.Received().isEmpty());
 }
 

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets in build-fuzz and runs each for SECONDS, starting from its seeds in
+# fuzz/corpus/TARGET. Inputs that reach new code go to build-fuzz/fuzz-found/TARGET (the first
+# corpus folder, the one libFuzzer writes to), an input that crashes, leaks or hangs to
+# build-fuzz/fuzz-faults/TARGET; nothing is written into the repository. Prints the runs each
+# target survived and fails when any target found a fault. ./test --fuzz SECONDS calls this after
+# installing clang.
+#   fuzz/run.sh SECONDS
+set -euo pipefail
+cd "$(dirname "$0")/.."
+[[ ${1:-} =~ ^[1-9][0-9]*$ ]] || { echo "usage: $0 SECONDS" >&2; exit 2; }
+seconds=$1
+
+build_dir=build-fuzz
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_COMPILER=clang++-16 -DBRANTOR_FUZZ=ON >/dev/null
+cmake --build "$build_dir" -j "$(nproc)" --target fuzz
+
+# Stack traces with file and line for whatever a target finds.
+export UBSAN_OPTIONS=print_stacktrace=1
+export ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-16/bin/llvm-symbolizer
+
+status=0
+for seeds in fuzz/corpus/*/; do
+  target=$(basename "$seeds")
+  program=$build_dir/fuzz/fuzz_$target
+  found=$build_dir/fuzz-found/$target
+  faults=$build_dir/fuzz-faults/$target
+  log=$build_dir/fuzz-logs/$target.log
+  mkdir -p "$found" "$faults" "$(dirname "$log")"
+  if [ ! -x "$program" ]; then
+    echo "$target: no program $program for the seeds in $seeds"
+    status=1
+    continue
+  fi
+  # A single input running for 10 s is a hang; 2 GB of memory is a leak or a runaway.
+  if "$program" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
+    -print_final_stats=1 -artifact_prefix="$faults/" "$found" "$seeds" >"$log" 2>&1; then
+    runs=$(sed -n 's/^Done \([0-9]*\) runs in \([0-9]*\) second.*/\1 runs in \2 s/p' "$log")
+    printf '%-18s %s, no fault\n' "$target" "${runs:-? runs}"
+  else
+    echo "$target: FAULT FOUND (whole log: $log, the input: $faults)"
+    grep -v '^#' "$log" | tail -40
+    status=1
+  fi
+done
+exit $status
