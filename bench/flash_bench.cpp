@@ -27,6 +27,7 @@
 #include "services/services.h"
 #include "state/app_state.h"
 
+#include "no_ui.h"
 #include "sim_traffic.h"
 #include "support/intel_hex_record.h"
 
@@ -40,21 +41,14 @@ using testing_support::DataRecord;
 constexpr int kRecords = 2048;
 constexpr double kPacedMs = kRecords * 55.0 + 50.0;
 
-// Answers every message with OK; the transfer's own end message is expected.
-class AcceptingUi : public platform::Ui {
+// Answers every message with OK and keeps it; the transfer's own end message is expected.
+class AcceptingUi : public bench::NoUi {
   public:
     platform::Button MessageBox(const QString& text, const QString&, platform::Buttons,
                                 platform::Icon) override {
         messages << text;
         return platform::Button::Ok;
     }
-    QString InputBox(const QString&, const QString&) override { return {}; }
-    void Beep() override {}
-    std::optional<QString> ChooseFileToWrite(const QString&, const QStringList&,
-                                             const QString&) override {
-        return std::nullopt;
-    }
-    void ShowBusyPointer(bool) override {}
     QStringList messages;
 };
 
