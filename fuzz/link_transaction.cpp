@@ -46,6 +46,12 @@ class Driver {
                 Require(arm->interval == link::ReplyTimeout(code_), "the code's time-out");
             } else if (const auto* judged = std::get_if<link::step::Judged>(&next)) {
                 lastVerdict_ = judged->verdict;
+            } else if (const auto* settle = std::get_if<link::step::Settle>(&next)) {
+                Require(!settling_ && lastVerdict_ == link::Verdict::Acknowledged &&
+                            index + 1 == steps.size(),
+                        "one wait, after the reply taken");
+                Require(settle->interval == link::ReplyTimeout(code_), "the code's time-out");
+                settling_ = true;
             } else if (const auto* finished = std::get_if<link::step::Finished>(&next)) {
                 Require(index + 1 == steps.size(), "finishing is the last step");
                 Finish(*finished);
@@ -57,6 +63,8 @@ class Driver {
 
     void Finish(const link::step::Finished& finished) {
         finished_ = true;
+        Require(!settling_ || finished.outcome == link::Outcome::Succeeded,
+                "a reply taken stays taken");
         Require(finished.baud == machine_.Baud(), "the speed of the last try");
         Require(!finished.tellNoCommunication || finished.error == link::LinkError::NoCommunication,
                 "the box is due only for no communication");
@@ -83,6 +91,7 @@ class Driver {
     int reopens_ = 0;
     int writes_ = 0;
     int arms_ = 0;
+    bool settling_ = false;
     bool finished_ = false;
     std::optional<link::Verdict> lastVerdict_;
 };
@@ -112,8 +121,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             driver.Take(machine.Abandon());
         }
     }
-    // The line falls silent: the remaining tries run out.
-    for (int left = Transaction::kTries; left > 0 && !driver.Finished(); --left)
+    // The line falls silent: the remaining tries run out, and the wait after a reply taken.
+    for (int left = Transaction::kTries + 1; left > 0 && !driver.Finished(); --left)
         driver.Take(driver.Machine().TimedOut());
     Require(driver.Finished(), "a silent line ends the transaction within its tries");
     return 0;

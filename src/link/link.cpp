@@ -246,6 +246,12 @@ bool Link::Carry(const step::Judged& judged) {
     return true;
 }
 
+bool Link::Carry(const step::Settle& settle) {
+    qCDebug(lcLink).noquote() << Now() << "settling" << settle.interval.count() << "ms";
+    timLink_.start(timing_.Scaled(settle.interval));
+    return true;
+}
+
 bool Link::Carry(const step::Finished& finished) {
     timLink_.stop();
     finished_ = finished;
@@ -255,6 +261,8 @@ bool Link::Carry(const step::Finished& finished) {
 void Link::OnDataArrived() {
     if (!transaction_ || transaction_->IsFinished()) return;
     const QByteArray chunk = port_.ReadAll();
+    if (transaction_->IsSettling())
+        qCDebug(lcLink).noquote() << Now() << "dropped late" << Printable(chunk);
     Transaction::Steps steps = transaction_->BytesArrived(chunk);
     lastReply_ = transaction_->Reply();
     Drive(std::move(steps));
@@ -263,8 +271,11 @@ void Link::OnDataArrived() {
 void Link::OnLinkTimerTick() {
     linkTimedOut_ = true;
     if (!transaction_ || transaction_->IsFinished()) return;
-    qCDebug(lcLink).noquote() << Now() << "try" << transaction_->Try() << "timed out with"
-                              << Printable(transaction_->Reply());
+    if (transaction_->IsSettling())
+        qCDebug(lcLink).noquote() << Now() << "settled";
+    else
+        qCDebug(lcLink).noquote() << Now() << "try" << transaction_->Try() << "timed out with"
+                                  << Printable(transaction_->Reply());
     Drive(transaction_->TimedOut());
 }
 

@@ -104,6 +104,7 @@ class Link : public QObject, public InstrumentLink {
     bool Carry(const step::WriteFrame&);
     bool Carry(const step::ArmTimeout& arm);
     bool Carry(const step::Judged& judged);
+    bool Carry(const step::Settle& settle);
     bool Carry(const step::Finished& finished);
     void OnDataArrived();
     void OnLinkTimerTick();

@@ -27,13 +27,18 @@ Transaction::Steps Transaction::BeginTry() {
 }
 
 Transaction::Steps Transaction::BytesArrived(QByteArrayView chunk) {
-    if (finished_ || !collector_.Feed(chunk)) return {};
+    if (finished_ || settling_ || !collector_.Feed(chunk)) return {};
     const Verdict verdict = Judge();
     Steps steps{step::Judged{verdict}};
-    Steps next =
-        verdict == Verdict::Acknowledged ? Finish(Outcome::Succeeded, false) : EndFailedTry();
+    Steps next = verdict == Verdict::Acknowledged ? Accept() : EndFailedTry();
     for (Step& s : next) steps.push_back(std::move(s));
     return steps;
+}
+
+Transaction::Steps Transaction::Accept() {
+    if (!anyTryTimedOut_) return Finish(Outcome::Succeeded, false);
+    settling_ = true;
+    return {step::Settle{ReplyTimeout(code_)}};
 }
 
 // The checks in their order: the data line first (a data command whose line fails is corrupt,
@@ -75,6 +80,8 @@ Verdict Transaction::Judge() {
 
 Transaction::Steps Transaction::TimedOut() {
     if (finished_) return {};
+    if (settling_) return Finish(Outcome::Succeeded, false);
+    anyTryTimedOut_ = true;
     error_ = LinkError::TimedOut;
     return EndFailedTry();
 }
@@ -94,12 +101,13 @@ Transaction::Steps Transaction::EndFailedTry() {
 
 Transaction::Steps Transaction::PortFailed() {
     if (finished_) return {};
+    if (settling_) return Finish(Outcome::Succeeded, false);
     return Finish(Outcome::Failed, true);
 }
 
 Transaction::Steps Transaction::Abandon() {
     if (finished_) return {};
-    return Finish(Outcome::Failed, false);
+    return Finish(settling_ ? Outcome::Succeeded : Outcome::Failed, false);
 }
 
 Transaction::Steps Transaction::Finish(Outcome outcome, bool tellNoCommunication) {

@@ -47,9 +47,14 @@ struct WriteFrame {};
 struct ArmTimeout {
     std::chrono::milliseconds interval;
 };
-// A complete reply was judged; the transaction goes on or finishes in the same step.
+// A complete reply was judged; the transaction goes on, settles or finishes in the same step.
 struct Judged {
     Verdict verdict;
+};
+// The reply was taken, but a try that timed out may still be answered: wait this long, throwing
+// away what arrives, so that the late reply cannot pass for the next transaction's.
+struct Settle {
+    std::chrono::milliseconds interval;
 };
 struct Finished {
     Outcome outcome = Outcome::Failed;  // Succeeded or Failed
@@ -63,12 +68,13 @@ struct Finished {
 // One transaction as a machine without a port, a timer or an event loop: it is told what
 // happened on the line and answers with what the driver is to do. One command is written up to
 // ten times; after the third failed try the other speed is tried. Input is discarded once, before
-// the first try, after the reopen of a vanished device when there is one. The driver starts it,
-// feeds it until it finishes, and feeds it nothing after.
+// the first try, after the reopen of a vanished device when there is one. A reply taken after a
+// timed-out try is followed by one more time-out's wait for the replies still under way. The
+// driver starts it, feeds it until it finishes, and feeds it nothing after.
 class Transaction {
   public:
     using Step = std::variant<step::Reopen, step::DiscardInput, step::OpenAt, step::WriteFrame,
-                              step::ArmTimeout, step::Judged, step::Finished>;
+                              step::ArmTimeout, step::Judged, step::Settle, step::Finished>;
     using Steps = std::vector<Step>;
 
     static constexpr int kTries = 10;
@@ -82,13 +88,16 @@ class Transaction {
 
     Steps Start();
     Steps BytesArrived(QByteArrayView chunk);
+    // The try's time-out ran out, or the wait after the reply taken did.
     Steps TimedOut();
-    // The port raised an error: the transaction ends at once and the operator is told.
+    // The port raised an error: the transaction ends at once and the operator is told, unless
+    // the reply was already taken.
     Steps PortFailed();
     // The program is ending: finish now, quietly.
     Steps Abandon();
 
     bool IsFinished() const { return finished_; }
+    bool IsSettling() const { return settling_; }
     int Try() const { return try_; }
     int Baud() const { return baud_; }
     const QByteArray& Frame() const { return frame_; }
@@ -98,6 +107,7 @@ class Transaction {
   private:
     Steps BeginTry();
     Steps EndFailedTry();
+    Steps Accept();
     Steps Finish(Outcome outcome, bool tellNoCommunication);
     Verdict Judge();
 
@@ -107,6 +117,8 @@ class Transaction {
     bool reopenFirst_;
     int try_ = 0;
     bool finished_ = false;
+    bool anyTryTimedOut_ = false;
+    bool settling_ = false;
     ReplyCollector collector_;
     LinkError error_ = LinkError::None;
     std::optional<DecodedReply> decoded_;

@@ -180,8 +180,6 @@ struct MatrixCase {
     Ending ending;
     // The message boxes shown, in order; a box shown several times in a row counts once.
     QStringList shown;
-    // Why the program does not end so yet; the case is skipped until it does.
-    const char* knownFailure = nullptr;
 };
 
 std::string NameOf(const MatrixCase& c) {
@@ -712,7 +710,6 @@ void FaultMatrix::RunFirmwareTransfer() {
 
 TEST_P(FaultMatrix, EndsAsDescribed) {
     const MatrixCase& c = GetParam();
-    if (c.knownFailure != nullptr) GTEST_SKIP() << "known failure: " << c.knownFailure;
     switch (c.operation) {
         case Operation::ConnectionSequence:
             ASSERT_NO_FATAL_FAILURE(RunConnectionSequence());
@@ -803,16 +800,9 @@ const MatrixCase kMatrix[] = {
     {Late, Erase, Succeeds, {kEraseQuestion}},
     {Late, FirmwareTransfer, Succeeds, {kFirmwareLoaded}},
 
-    // A reply past its time-out is taken by the next try; the reply to that try then arrives
-    // in a later transaction and is taken as its reply.
-    {LatePastTheTimeOut,
-     ConnectionSequence,
-     Succeeds,
-     {},
-     "the late reply to the third \"TB\" try is taken as the firmware number (the status word "
-     "0): an instrument with current firmware is offered a firmware update (FirmwareCode 330). "
-     "Input is discarded once per transaction and a data line's code is not compared, so a "
-     "reply that comes after its transaction has ended answers the next one"},
+    // A reply past its time-out is taken by the next try; the replies to the later tries are
+    // waited out and thrown away, so that none answers the next transaction.
+    {LatePastTheTimeOut, ConnectionSequence, Succeeds, {}},
 
     // The line closed: the port fails at once, and every later call finds it closed and shows
     // its box again (a single measurement a dozen times, a continuous one more).

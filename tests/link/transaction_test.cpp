@@ -40,6 +40,7 @@ struct Exchange {
     std::vector<int> reopenBeforeTry;
     std::vector<std::chrono::milliseconds> timeouts;
     std::vector<Verdict> verdicts;
+    std::vector<std::chrono::milliseconds> settles;
     step::Finished finished;
     bool done = false;
 };
@@ -76,6 +77,8 @@ Exchange Drive(QByteArrayView code, std::int32_t parameter, int baud, const Inst
                 run.verdicts.push_back(judged->verdict);
             } else if (const auto* arm = std::get_if<step::ArmTimeout>(&next)) {
                 run.timeouts.push_back(arm->interval);
+            } else if (const auto* settle = std::get_if<step::Settle>(&next)) {
+                run.settles.push_back(settle->interval);
             } else if (std::holds_alternative<step::WriteFrame>(next)) {
                 ++run.writes;
                 run.frame = machine.Frame();
@@ -86,6 +89,13 @@ Exchange Drive(QByteArrayView code, std::int32_t parameter, int baud, const Inst
             continue;
         }
         if (run.done || !pending.empty()) continue;
+        if (machine.IsSettling()) {
+            // The replies to the tries that timed out arrive and are thrown away.
+            EXPECT_TRUE(machine.BytesArrived(Acknowledgement()).empty());
+            EXPECT_TRUE(machine.BytesArrived(Acknowledgement()).empty());
+            pending = machine.TimedOut();
+            continue;
+        }
         // The try is under way: play the instrument's part of it.
         const TryScript script = instrument(machine.Try(), machine.Baud());
         if (script.portFails) {
@@ -143,6 +153,7 @@ struct Case {
     bool box;
     std::optional<std::int32_t> decoded;
     int endBaud;
+    bool settles = false;  // a try timed out before the reply was taken
 };
 
 class TransactionTable : public ::testing::TestWithParam<Case> {};
@@ -161,6 +172,7 @@ TEST_P(TransactionTable, EndsAsTheLineDictates) {
     }
     EXPECT_EQ(run.finished.baud, c.endBaud);
     EXPECT_EQ(run.discards, 1) << "input is discarded once per transaction";
+    EXPECT_EQ(run.settles.size(), c.settles ? 1u : 0u);
 }
 
 const QByteArray kOtherLine = ":NOTOKAY\r\n\r";
@@ -185,10 +197,10 @@ INSTANTIATE_TEST_SUITE_P(Exchanges, TransactionTable,
                                   LinkError::None, false, 5, 9600},
                              Case{"instrument at 115200: the fourth try succeeds", "T7", 9600,
                                   OnlyAt(115200, {Acknowledgement()}), Outcome::Succeeded, 4,
-                                  LinkError::TimedOut, false, std::nullopt, 115200},
+                                  LinkError::TimedOut, false, std::nullopt, 115200, true},
                              Case{"instrument at 9600 after 115200", "T7", 115200,
                                   OnlyAt(9600, {Acknowledgement()}), Outcome::Succeeded, 4,
-                                  LinkError::TimedOut, false, std::nullopt, 9600},
+                                  LinkError::TimedOut, false, std::nullopt, 9600, true},
                              Case{"silence: ten time-outs, no box", "TB", 9600, Silent(),
                                   Outcome::Failed, 10, LinkError::TimedOut, false, std::nullopt,
                                   115200},
@@ -215,13 +227,14 @@ INSTANTIATE_TEST_SUITE_P(Exchanges, TransactionTable,
                                   },
                                   Outcome::Succeeded, 2, LinkError::CorruptData, false, 78, 9600},
                              // The late reply of try 1 arrives during try 2 and is taken as its
-                             // reply.
+                             // reply; try 2's own reply is then waited for and thrown away.
                              Case{"late reply during the next try", "T9", 9600,
                                   [](int attempt, int) {
                                       return attempt == 1 ? TryScript{}
                                                           : TryScript{{DataReply16(340)}};
                                   },
-                                  Outcome::Succeeded, 2, LinkError::TimedOut, false, 340, 9600},
+                                  Outcome::Succeeded, 2, LinkError::TimedOut, false, 340, 9600,
+                                  true},
                              Case{"a reply cut short times out", "T7", 9600,
                                   Always({Acknowledgement().left(6)}), Outcome::Failed, 10,
                                   LinkError::TimedOut, false, std::nullopt, 115200},
@@ -291,6 +304,40 @@ TEST(Transaction, AVanishedDeviceIsReopenedFirstAtTheSpeedItHad) {
     }
     EXPECT_TRUE(Drive("T7", 0, 9600, Always({Acknowledgement()})).vanishedReopenedAt.empty())
         << "an open port is not reopened";
+}
+
+// After a time-out the reply taken may be an earlier try's: the replies still under way are
+// waited out, whatever ends the wait, so that none passes for the next transaction's.
+TEST(Transaction, AReplyTakenAfterATimeOutWaitsOutTheLateOnes) {
+    struct EndCase {
+        const char* what;
+        std::function<Transaction::Steps(Transaction&)> end;
+    };
+    const EndCase ends[] = {
+        {"the wait runs out", [](Transaction& machine) { return machine.TimedOut(); }},
+        {"the port fails", [](Transaction& machine) { return machine.PortFailed(); }},
+        {"the program ends", [](Transaction& machine) { return machine.Abandon(); }},
+    };
+    for (const EndCase& c : ends) {
+        SCOPED_TRACE(c.what);
+        Transaction machine("T9", 0, 9600);
+        machine.Start();
+        machine.TimedOut();
+        const Transaction::Steps taken = machine.BytesArrived(DataReply16(340));
+        ASSERT_EQ(taken.size(), 2u);
+        ASSERT_TRUE(std::holds_alternative<step::Settle>(taken[1]));
+        EXPECT_EQ(std::get<step::Settle>(taken[1]).interval, 500ms);
+        EXPECT_TRUE(machine.BytesArrived(DataReply16(0)).empty()) << "the late reply is dropped";
+        EXPECT_FALSE(machine.IsFinished());
+
+        const Transaction::Steps ended = c.end(machine);
+        ASSERT_EQ(ended.size(), 1u);
+        const auto& finished = std::get<step::Finished>(ended[0]);
+        EXPECT_EQ(finished.outcome, Outcome::Succeeded);
+        ASSERT_TRUE(finished.decoded.has_value());
+        EXPECT_EQ(finished.decoded->value, 340);
+        EXPECT_FALSE(finished.tellNoCommunication);
+    }
 }
 
 TEST(Transaction, TheSameFrameOnEveryTry) {
