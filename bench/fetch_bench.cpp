@@ -21,6 +21,8 @@
 #include "link/frame_codec.h"
 #include "link/link.h"
 #include "panel/panel_session.h"
+#include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/settings_store.h"
 #include "state/app_state.h"
 
@@ -57,6 +59,7 @@ class NoView : public panel::PanelView {
     void TellRecordNotRead() override { std::fprintf(stderr, "a record was not read\n"); }
     void TellSlotNotRead(int) override {}
     void TellSlotNotErased(int) override {}
+    bool AskToRecover(int) override { return false; }
     void SetStartEnabled(bool) override {}
     void ShowCountdown(int) override {}
     void OperationEnded() override {}
@@ -121,7 +124,11 @@ void Measure(const char* variant, bool clampShown, int runs) {
     panel::PanelState state;
     state.ClampOn = clampShown;
     state.ClampSensitivityRaw = 1000;
-    panel::PanelSession session(state, counting, settings, view, timers);
+    // The journal on the disk as in the program: each listed row costs its flush.
+    platform::DiskFiles files;
+    const platform::SystemClock clock;
+    records::RecoveryJournal journal(files, clock, records::JournalPathBeside(settings.FileName()));
+    panel::PanelSession session(state, counting, settings, journal, view, timers);
 
     std::vector<double> totals;
     std::vector<double> overheads;

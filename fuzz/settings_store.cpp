@@ -12,6 +12,8 @@
 #include "fuzz_input.h"
 #include "link/instrument_link.h"
 #include "panel/panel_session.h"
+#include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/settings_store.h"
 #include "shell/placement.h"
 #include "shell/service_access.h"
@@ -58,6 +60,7 @@ class NoView : public panel::PanelView {
     void TellRecordNotRead() override {}
     void TellSlotNotRead(int) override {}
     void TellSlotNotErased(int) override {}
+    bool AskToRecover(int) override { return false; }
     void SetStartEnabled(bool) override {}
     void ShowCountdown(int) override {}
     void OperationEnded() override {}
@@ -101,7 +104,10 @@ void OpenDemoPanel(platform::SettingsStore& settings) {
     NoView view;
     NoTimers timers;
     panel::PanelState state;
-    panel::PanelSession session(state, demo, settings, view, timers);
+    platform::DiskFiles files;
+    const platform::SystemClock clock;
+    records::RecoveryJournal journal(files, clock, records::JournalPathBeside(settings.FileName()));
+    panel::PanelSession session(state, demo, settings, journal, view, timers);
     session.StartDemo();
     session.ReadInstrumentSettings();
 }

@@ -73,7 +73,9 @@ Frm_VELTRA::Frm_VELTRA(Services services, PanelState& state, QWidget* owner)
       services_(services),
       state_(state),
       timers_(services.link.Timing(), [this](PanelTimer timer) { session_.OnTick(timer); }),
-      session_(state, services.link, services.settings, *this, timers_),
+      journal_(services.files, services.clock,
+               records::JournalPathBeside(services.settings.FileName())),
+      session_(state, services.link, services.settings, journal_, *this, timers_),
       metrics_(platform::MetricsOf(*screen())) {
     setObjectName(QStringLiteral("Frm_VELTRA"));
     setWindowTitle(QStringLiteral("BRANTOR Remote Control"));

@@ -10,6 +10,7 @@
 #include "panel/startup_rules.h"
 #include "platform/screen_metrics.h"
 #include "print/protocol.h"
+#include "records/recovery_journal.h"
 #include "services/services.h"
 
 class QAction;
@@ -237,6 +238,7 @@ class Frm_VELTRA : public QDialog, private PanelView {
     void TellRecordNotRead() override;
     void TellSlotNotRead(int slot) override;
     void TellSlotNotErased(int slot) override;
+    bool AskToRecover(int rows) override;
 
     // What LockControls and UnlockControls cover (control_locking.cpp).
     QList<QWidget*> OperatingControls() const;
@@ -265,6 +267,7 @@ class Frm_VELTRA : public QDialog, private PanelView {
     Services services_;
     PanelState& state_;
     QtPanelTimers timers_;
+    records::RecoveryJournal journal_;
     PanelSession session_;
     platform::ScreenMetrics metrics_;
     QMenuBar* menuBar_ = nullptr;

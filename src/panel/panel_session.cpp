@@ -30,10 +30,12 @@ class BusyScope {
 }  // namespace
 
 PanelSession::PanelSession(PanelState& state, link::InstrumentLink& link,
-                           platform::SettingsStore& settings, PanelView& view, PanelTimers& timers)
+                           platform::SettingsStore& settings, records::RecoveryJournal& journal,
+                           PanelView& view, PanelTimers& timers)
     : state_(state),
       link_(link),
       settings_(settings),
+      journal_(journal),
       view_(view),
       timers_(timers),
       activity_(kAlarmOff) {}

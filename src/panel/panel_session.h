@@ -13,6 +13,7 @@
 #include "panel/settings_word.h"
 #include "panel/status_lamps.h"
 #include "records/instrument_memory.h"
+#include "records/recovery_journal.h"
 
 namespace brantor::link {
 class InstrumentLink;
@@ -64,6 +65,8 @@ class PanelView {
     // A slot of the instrument's memory that could not be read or erased: the operation stopped.
     virtual void TellSlotNotRead(int slot) = 0;
     virtual void TellSlotNotErased(int slot) = 0;
+    // Rows that were never saved were found in the journal: whether to list them again.
+    virtual bool AskToRecover(int rows) = 0;
 
     // Start/Stop alone, apart from the locking: it stops a continuous run.
     virtual void SetStartEnabled(bool enabled) = 0;
@@ -81,8 +84,9 @@ class PanelView {
 // as they were.
 class PanelSession {
   public:
+    // Every row the session lists is kept in the journal at once.
     PanelSession(PanelState& state, link::InstrumentLink& link, platform::SettingsStore& settings,
-                 PanelView& view, PanelTimers& timers);
+                 records::RecoveryJournal& journal, PanelView& view, PanelTimers& timers);
 
     // Demo mode starts from the current and resistance of the newest simulated record.
     void StartDemo();
@@ -102,6 +106,9 @@ class PanelSession {
     // The newest record into the displays and, with a profile open, the list; false when it
     // could not be read.
     bool FetchRecord();
+    // Rows of the open profile, or of none, that the journal holds and the lists do not: offered
+    // back as changed data, or discarded for good when the operator declines.
+    void OfferUnsavedRows(const QList<QStringList>& listed);
     // "Automatic start" or "Single measurement" chosen.
     void ChooseAutoRestart(bool automatic);
     // The demo frame's boxes confirmed: the simulated current (5..600 A) and resistance
@@ -162,6 +169,8 @@ class PanelSession {
     void RunSingle();
     void ServeCountdownTick();
     QString ClampCurrentText();
+    // A row at the top of the list and in the journal, under the open profile or none.
+    void ListRow(const QStringList& texts);
     // Writes of the settings (session_settings.cpp): T8, the writes, T7, with the controls locked.
     void WriteSettings(const std::function<void()>& writes);
     // Demo mode (session_demo.cpp).
@@ -172,6 +181,7 @@ class PanelSession {
     PanelState& state_;
     link::InstrumentLink& link_;
     platform::SettingsStore& settings_;
+    records::RecoveryJournal& journal_;
     PanelView& view_;
     PanelTimers& timers_;
     QColor activity_;

@@ -49,6 +49,9 @@ void Frm_VELTRA::Load() {
     PlaceWindow();
     ShowBusy(false);
     state_.Loading = false;
+    // Rows of no profile that an earlier run listed and never saved, into the empty lists.
+    journal_.Compact();
+    session_.OfferUnsavedRows(MeasurementRows());
 }
 
 // Demo mode shows the simulation frame instead of the instrument-only switches.

@@ -34,6 +34,8 @@ void Frm_VELTRA::NewProfile() {
     dialog.exec();
     // Left without creating one, the profile open before is read again from its files.
     state_.ProfileBase = dialog.ProfileBase();
+    // Rows a replaced profile of the same name never saved are not the new test object's.
+    if (dialog.Created()) journal_.ProfileWritten(state_.ProfileBase, {});
     ReadProfile();
 }
 
@@ -102,6 +104,7 @@ void Frm_VELTRA::ReadProfile() {
             ByLanguage("Datei beschädigt!", "File corrupt!"), platform::Buttons::Ok,
             platform::Icon::Error);
     }
+    if (state_.ProfileOpen) session_.OfferUnsavedRows(MeasurementRows());
 }
 
 void Frm_VELTRA::ShowHeader(const records::ProfileHeader& header) {
@@ -123,8 +126,12 @@ bool Frm_VELTRA::WriteProfileData() {
         services_.files, state_.ProfileBase, CommentLines(), MeasurementRows());
     const int language = services_.state.Language;
     if (written.replaced) records::TellCharactersReplaced(services_.ui, language);
-    if (!written.Succeeded()) records::TellNotSaved(services_.ui, language, written.failedPath);
-    return written.Succeeded();
+    if (!written.Succeeded()) {
+        records::TellNotSaved(services_.ui, language, written.failedPath);
+        return false;
+    }
+    journal_.ProfileWritten(state_.ProfileBase, MeasurementRows());
+    return true;
 }
 
 // The lists stay as they are and become the new profile's.

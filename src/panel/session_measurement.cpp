@@ -193,11 +193,31 @@ bool PanelSession::FetchRecord() {
     view_.ShowClampCurrent(clampCurrent);
 
     if (!state_.ProfileOpen) return true;
-    view_.InsertMeasurementRow(
-        records::MeasurementRow(state_.NextMeasurementNo, *record, clampCurrent));
+    ListRow(records::MeasurementRow(state_.NextMeasurementNo, *record, clampCurrent));
     state_.DataChanged = true;
     ++state_.NextMeasurementNo;
     return true;
+}
+
+void PanelSession::OfferUnsavedRows(const QList<QStringList>& listed) {
+    const QString profile = state_.ProfileOpen ? state_.ProfileBase : QString();
+    const QList<QStringList> unsaved = journal_.Unsaved(profile, listed);
+    if (unsaved.isEmpty()) return;
+    if (!view_.AskToRecover(static_cast<int>(unsaved.size()))) {
+        journal_.Discard(profile, unsaved);
+        return;
+    }
+    // Oldest first, so that the newest ends on top as when they arrived.
+    for (const QStringList& row : unsaved) {
+        view_.InsertMeasurementRow(row);
+        ++state_.NextMeasurementNo;
+    }
+    state_.DataChanged = true;
+}
+
+void PanelSession::ListRow(const QStringList& texts) {
+    view_.InsertMeasurementRow(texts);
+    journal_.Add(state_.ProfileOpen ? state_.ProfileBase : QString(), texts);
 }
 
 }  // namespace brantor::panel

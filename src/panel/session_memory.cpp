@@ -21,7 +21,7 @@ void PanelSession::ReadMemory() {
             }
             view_.ShowResistance(record.ValueText);
             view_.ShowMeasuringCurrent(QString::number(record.MeasCurrent));
-            view_.InsertMeasurementRow(records::ReadoutRow(record));
+            ListRow(records::ReadoutRow(record));
             ++state_.NextMeasurementNo;
         });
     state_.DataChanged = true;

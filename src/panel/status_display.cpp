@@ -42,6 +42,18 @@ void Frm_VELTRA::InsertMeasurementRow(const QStringList& texts) {
     Lsv_Measurements->insertTopLevelItem(0, new QTreeWidgetItem(texts));
 }
 
+bool Frm_VELTRA::AskToRecover(int rows) {
+    const platform::Button answer = services_.ui.MessageBox(
+        ByLanguage("Es wurden %1 nicht gespeicherte Messungen gefunden. Wieder in die Liste "
+                   "übernehmen? (Nein verwirft sie.)",
+                   "%1 unsaved measurements were found. Put them back into the list? (No "
+                   "discards them.)")
+            .arg(rows),
+        ByLanguage("Nicht gespeicherte Messungen", "Unsaved measurements"),
+        platform::Buttons::YesNo, platform::Icon::None);
+    return answer == platform::Button::Yes;
+}
+
 void Frm_VELTRA::TellRecordNotRead() {
     services_.ui.MessageBox(ByLanguage("Der Messwert konnte nicht gelesen werden.",
                                        "The measurement could not be read."),

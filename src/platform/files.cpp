@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+#include <unistd.h>
+
 namespace brantor::platform {
 namespace {
 
@@ -65,6 +67,12 @@ bool DiskFiles::Write(const QString& path, const QByteArray& bytes) {
         return false;
     }
     return file.commit();
+}
+
+bool DiskFiles::Append(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
+    return file.write(bytes) == bytes.size() && file.flush() && ::fsync(file.handle()) == 0;
 }
 
 FolderCreation DiskFiles::CreateFolder(const QString& path) {

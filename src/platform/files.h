@@ -45,6 +45,9 @@ class Files {
     // Replaces the file whole through a temporary file beside it, so that a crash or a full disk
     // leaves the old file or the new one; false when anything failed, the old file then intact.
     virtual bool Write(const QString& path, const QByteArray& bytes) = 0;
+    // Adds the bytes at the end of the file, which is created when missing, and returns only once
+    // the disk has them, so that a crash a moment later keeps them; false when anything failed.
+    virtual bool Append(const QString& path, const QByteArray& bytes) = 0;
     // Creates one folder inside an existing one.
     virtual FolderCreation CreateFolder(const QString& path) = 0;
     virtual bool FolderExists(const QString& path) = 0;
@@ -68,6 +71,7 @@ class DiskFiles : public Files {
   public:
     std::optional<QByteArray> Read(const QString& path) override;
     bool Write(const QString& path, const QByteArray& bytes) override;
+    bool Append(const QString& path, const QByteArray& bytes) override;
     FolderCreation CreateFolder(const QString& path) override;
     bool FolderExists(const QString& path) override;
     bool FileExists(const QString& path) override;

@@ -11,6 +11,8 @@
 #include "link/command_catalogue.h"
 #include "panel/panel_session.h"
 #include "panel/presets.h"
+#include "platform/files.h"
+#include "support/fixed_clock.h"
 #include "support/qt_printers.h"
 #include "support/scripted_link.h"
 #include "support/temp_settings.h"
@@ -58,6 +60,10 @@ class RecordingView : public PanelView {
     void TellSlotNotErased(int slot) override {
         shown << QStringLiteral("slot %1 not erased").arg(slot);
     }
+    bool AskToRecover(int count) override {
+        shown << QStringLiteral("recover %1?").arg(count);
+        return recover;
+    }
     void SetStartEnabled(bool enabled) override { shown << (enabled ? "start on" : "start off"); }
     void ShowCountdown(int seconds) override { countdown << seconds; }
     void OperationEnded() override { shown << "ended"; }
@@ -74,6 +80,7 @@ class RecordingView : public PanelView {
     std::vector<StatusLamps> lampHistory;
     QList<QStringList> rows;  // the newest first, as in the list
     QList<int> countdown;
+    bool recover = true;  // the answer to AskToRecover
 };
 
 // The panel's timers on a clock of the test's own: a wait jumps to the next tick (or to the
@@ -168,7 +175,25 @@ class PanelSessionTest : public ::testing::Test {
     RecordingView view;
     ScriptedClock timers;
     PanelState state;
-    PanelSession session{state, link, settings.store, view, timers};
+    platform::DiskFiles files;
+    testing_support::FixedClock clock;
+    records::RecoveryJournal journal{files, clock,
+                                     records::JournalPathBeside(settings.store.FileName())};
+    PanelSession session{state, link, settings.store, journal, view, timers};
+
+    // The panel opened again in a later run, on the same journal file; profile "" is none.
+    struct Reopened {
+        Reopened(PanelSessionTest& test, const QString& profile)
+            : journal(test.files, test.clock, test.journal.Path()),
+              session(state, test.link, test.settings.store, journal, view, test.timers) {
+            state.ProfileOpen = !profile.isEmpty();
+            state.ProfileBase = profile;
+        }
+        RecordingView view;
+        PanelState state;
+        records::RecoveryJournal journal;
+        PanelSession session;
+    };
 };
 
 TEST_F(PanelSessionTest, StartUpReadsIdentityAndSettingsInOrder) {
@@ -393,6 +418,46 @@ TEST_F(MeasurementTest, NoProfileNoRow) {
     EXPECT_TRUE(view.rows.isEmpty());
     EXPECT_EQ(state.NextMeasurementNo, 3);
     EXPECT_FALSE(state.DataChanged);
+}
+
+// The rows listed in one opening of the panel, the program then killed: the next opening of the
+// profile is offered those its file lacks.
+TEST_F(MeasurementTest, ListedRowsAreOfferedBackAfterAnUncleanEnd) {
+    state.ProfileBase = QStringLiteral("/data/CB7");
+    session.StartPressed();
+    session.StartPressed();
+    const QList<QStringList> fetched = view.rows;  // newest first
+    ASSERT_EQ(fetched.size(), 2);
+
+    Reopened next(*this, state.ProfileBase);
+    next.view.rows = {fetched[1]};  // saved before the crash after all
+    next.state.NextMeasurementNo = 2;
+    next.session.OfferUnsavedRows({fetched[1]});
+
+    EXPECT_EQ(next.view.shown, QStringList{"recover 1?"});
+    EXPECT_EQ(next.view.rows, fetched);
+    EXPECT_EQ(next.state.NextMeasurementNo, 3);
+    EXPECT_TRUE(next.state.DataChanged) << "so that Save writes them";
+
+    Reopened other(*this, QStringLiteral("/data/CB8"));
+    other.session.OfferUnsavedRows({});
+    EXPECT_TRUE(other.view.shown.isEmpty()) << "another profile's rows are not offered";
+}
+
+TEST_F(MeasurementTest, ADeclinedOfferIsNotMadeAgain) {
+    state.ProfileBase = QStringLiteral("/data/CB7");
+    session.StartPressed();
+
+    Reopened next(*this, state.ProfileBase);
+    next.view.recover = false;
+    next.session.OfferUnsavedRows({});
+    EXPECT_EQ(next.view.shown, QStringList{"recover 1?"});
+    EXPECT_TRUE(next.view.rows.isEmpty());
+    EXPECT_FALSE(next.state.DataChanged);
+
+    Reopened later(*this, state.ProfileBase);
+    later.session.OfferUnsavedRows({});
+    EXPECT_TRUE(later.view.shown.isEmpty());
 }
 
 TEST_F(MeasurementTest, AContinuousRunFetchesEachNewRecordUntilStopped) {
@@ -752,6 +817,22 @@ TEST_F(MemoryTest, AnEmptyMemoryListsNothingAndStillCountsAsAChange) {
     EXPECT_EQ(Resistances().last(), "resistance ----");
     EXPECT_TRUE(state.DataChanged);
     EXPECT_EQ(state.NextMeasurementNo, 1);
+}
+
+TEST_F(MemoryTest, RowsReadOutWithoutAProfileAreOfferedToTheNextEmptyPanel) {
+    FillSlot(0);
+    FillSlot(1);
+    session.ReadMemory();
+    ASSERT_EQ(view.rows.size(), 2);
+
+    Reopened profile(*this, QStringLiteral("/data/CB7"));
+    profile.session.OfferUnsavedRows({});
+    EXPECT_TRUE(profile.view.rows.isEmpty()) << "they belong to no profile";
+
+    Reopened empty(*this, QString());
+    empty.session.OfferUnsavedRows({});
+    EXPECT_EQ(empty.view.rows, view.rows);
+    EXPECT_EQ(empty.state.NextMeasurementNo, 3);
 }
 
 TEST_F(MemoryTest, TheReadoutStopsAtASlotThatCannotBeReadKeepingTheRowsBefore) {

@@ -23,6 +23,10 @@ struct FailingFiles : platform::DiskFiles {
         return true;
     }
 
+    bool Append(const QString& path, const QByteArray& bytes) override {
+        return !HasFailingSuffix(path) && DiskFiles::Append(path, bytes);
+    }
+
     // A file with a failing suffix cannot be created; one ending in writeFailingSuffix is created
     // but its first write fails, as on a full disk.
     std::unique_ptr<platform::OutputFile> OpenForWriting(const QString& path) override {

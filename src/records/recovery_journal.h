@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <variant>
+
+namespace brantor::platform {
+class Clock;
+class Files;
+}  // namespace brantor::platform
+
+// Every measurement row the panel adds, kept in a journal until the lists holding it are saved,
+// so that rows lost to a crash or to a wrong answer can be offered back.
+//
+// One JSON object per line (UTF-8, LF), appended and flushed to the disk at once:
+//   {"at":"2026-12-13T09:41:07.000Z","profile":"/data/CB7","row":[19 texts]}   a row added
+//   {"at":"...","saved":"/data/CB7"}                 the profile saved: its earlier rows settle
+//   {"at":"...","saved":"","rows":[[...],...]}        only the earlier rows with these texts settle
+// A row may carry "settled":true once the journal has been compacted. A line that does not read
+// (a crash cut it short) is passed over.
+namespace brantor::records {
+
+// Days a row stays in the journal after it was added, once settled and while unsettled.
+inline constexpr int kSettledRowDays = 30;
+inline constexpr int kUnsettledRowDays = 90;
+
+struct JournalRow {
+    QDateTime at;     // UTC
+    QString profile;  // the base path of the profile it was added to; "" when none was open
+    QStringList texts;
+    bool settled = false;
+
+    bool operator==(const JournalRow&) const = default;
+};
+
+// Settles a profile's earlier rows: all of them, or only those with the listed texts.
+struct JournalSettle {
+    QDateTime at;
+    QString profile;
+    std::optional<QList<QStringList>> rows;
+
+    bool operator==(const JournalSettle&) const = default;
+};
+
+using JournalEntry = std::variant<JournalRow, JournalSettle>;
+
+// One line, its LF included.
+QByteArray JournalLine(const JournalEntry& entry);
+std::optional<JournalEntry> ParseJournalLine(QByteArrayView line);
+// Every entry that reads, in order.
+QList<JournalEntry> ParseJournal(QByteArrayView bytes);
+
+// The rows in order, each settled by any later entry that settles it.
+QList<JournalRow> SettleRows(const QList<JournalEntry>& entries);
+// The rows still within their days at now.
+QList<JournalRow> WithoutExpired(const QList<JournalRow>& rows, const QDateTime& now);
+// A profile's unsettled rows, oldest first, except those the lists already hold (a row saved
+// moments before a crash kept the journal from learning of it).
+QList<QStringList> RowsToRecover(const QList<JournalRow>& rows, const QString& profile,
+                                 const QList<QStringList>& listed);
+// Of the lists' rows, those that came from no profile and are unsettled: saved with a profile
+// now, they settle. A listed row matches the profile's own unsettled rows first.
+QList<QStringList> AdoptedRows(const QList<JournalRow>& rows, const QString& profile,
+                               const QList<QStringList>& listed);
+
+// The journal file beside the settings store's file.
+QString JournalPathBeside(const QString& settingsFile);
+
+// The journal on the disk.
+class RecoveryJournal {
+  public:
+    RecoveryJournal(platform::Files& files, const platform::Clock& clock, QString path);
+
+    // A row added to the lists; false when the journal could not keep it.
+    bool Add(const QString& profile, const QStringList& row);
+    // A profile's files written, saved or created anew: the profile's earlier rows settle, and
+    // those of the listed rows that came from no profile.
+    bool ProfileWritten(const QString& profile, const QList<QStringList>& listed);
+    // Rows the operator chose not to take back.
+    bool Discard(const QString& profile, const QList<QStringList>& rows);
+    // The profile's rows to offer back.
+    QList<QStringList> Unsaved(const QString& profile, const QList<QStringList>& listed) const;
+    // Rewrites the journal without its expired rows and with saves folded into the rows, when
+    // that changes anything.
+    bool Compact();
+
+    const QString& Path() const { return path_; }
+
+  private:
+    QList<JournalRow> Rows() const;
+    bool Append(const JournalEntry& entry);
+
+    platform::Files& files_;
+    const platform::Clock& clock_;
+    QString path_;
+    bool appendFailed_ = false;
+};
+
+}  // namespace brantor::records

@@ -1,0 +1,256 @@
+// The recovery journal: its lines, which rows a save settles, the days rows are kept, and the
+// journal on the disk across an unclean end.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "platform/files.h"
+#include "records/recovery_journal.h"
+#include "support/fixed_clock.h"
+
+namespace brantor::records {
+namespace {
+
+const QDateTime kStart(QDate(2026, 12, 1), QTime(8, 30), Qt::UTC);
+const QString kCb7 = QStringLiteral("/data/CB7");
+const QString kCb8 = QStringLiteral("/data/CB8");
+
+QStringList Row(const QString& point, const QString& value) {
+    QStringList texts{point, QStringLiteral("01.12.26"), QStringLiteral("09:00:00"), value};
+    while (texts.size() < 19) texts << QString();
+    return texts;
+}
+
+JournalRow Added(int minute, const QString& profile, const QStringList& texts) {
+    return {kStart.addSecs(60 * minute), profile, texts, false};
+}
+
+JournalSettle SavedAll(int minute, const QString& profile) {
+    return {kStart.addSecs(60 * minute), profile, std::nullopt};
+}
+
+TEST(JournalLines, ReadBackAsWritten) {
+    QStringList awkward = Row(QStringLiteral("Mp:1 \"A\"\t;"), QStringLiteral("12.5"));
+    awkward.last() = QStringLiteral("Pol L1 °C äöü\\");
+    const JournalEntry entries[] = {
+        Added(0, kCb7, awkward),
+        JournalRow{kStart, QString(), Row(QStringLiteral("Mpi:0"), QStringLiteral("3")), true},
+        SavedAll(5, kCb7),
+        JournalSettle{kStart, QString(), QList<QStringList>{awkward, Row("x", "y")}},
+    };
+    for (const JournalEntry& entry : entries) {
+        const QByteArray line = JournalLine(entry);
+        EXPECT_TRUE(line.endsWith('\n'));
+        EXPECT_EQ(line.count('\n'), 1) << "one entry, one line";
+        EXPECT_EQ(ParseJournalLine(line), entry) << line.toStdString();
+    }
+}
+
+TEST(JournalLines, WhatDoesNotReadIsPassedOver) {
+    const QByteArray good = JournalLine(Added(0, kCb7, Row("Mp:1", "1")));
+    const QByteArray damaged[] = {
+        good.left(good.size() / 2),
+        "{}",
+        "[1,2]",
+        R"({"at":"yesterday","profile":"/p","row":[]})",
+        R"({"at":"2026-12-01T08:30:00.000Z","profile":"/p","row":"text"})",
+        R"({"at":"2026-12-01T08:30:00.000Z","profile":"/p","row":[1]})",
+        R"({"at":"2026-12-01T08:30:00.000Z","saved":3})",
+        R"({"at":"2026-12-01T08:30:00.000Z","saved":"/p","rows":[["a"],"b"]})",
+    };
+    for (const QByteArray& line : damaged) {
+        EXPECT_FALSE(ParseJournalLine(line).has_value()) << line.toStdString();
+    }
+    // A crash tore the middle line: the lines around it still count.
+    const QList<JournalEntry> entries =
+        ParseJournal(good + damaged[0] + "\n\n" + JournalLine(SavedAll(1, kCb7)));
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_TRUE(std::holds_alternative<JournalSettle>(entries[1]));
+}
+
+TEST(JournalSettling, ASaveSettlesTheRowsBeforeIt) {
+    const QStringList a = Row("Mp:1", "1");
+    const QStringList b = Row("Mpi:0", "2");
+    const QStringList c = Row("Mp:2", "3");
+    struct Case {
+        const char* what;
+        QList<JournalEntry> entries;
+        std::vector<bool> settled;  // per row, in order
+    };
+    const Case cases[] = {
+        {"nothing saved", {Added(0, kCb7, a), Added(1, kCb7, c)}, {false, false}},
+        {"the profile saved: all its earlier rows, not later ones",
+         {Added(0, kCb7, a), Added(1, kCb7, c), SavedAll(2, kCb7), Added(3, kCb7, a)},
+         {true, true, false}},
+        {"another profile's save settles nothing here",
+         {Added(0, kCb7, a), SavedAll(1, kCb8)},
+         {false}},
+        {"rows of no profile settle only as listed, once each",
+         {Added(0, QString(), b), Added(1, QString(), b), Added(2, QString(), c),
+          JournalSettle{kStart.addSecs(180), QString(), QList<QStringList>{b}}},
+         {true, false, false}},
+        {"a save of no profile settles those rows of it",
+         {Added(0, QString(), b), Added(1, kCb7, b), SavedAll(2, QString())},
+         {true, false}},
+        {"a row already settled stays so",
+         {JournalRow{kStart, kCb7, a, true}, Added(1, kCb7, a)},
+         {true, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QList<JournalRow> rows = SettleRows(c.entries);
+        ASSERT_EQ(rows.size(), static_cast<qsizetype>(c.settled.size()));
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            EXPECT_EQ(rows[i].settled, c.settled[static_cast<std::size_t>(i)]) << "row " << i;
+    }
+}
+
+TEST(JournalSettling, RowsExpireAfterTheirDays) {
+    const QDateTime now = kStart.addDays(100);
+    struct Case {
+        int ageDays;
+        int ageExtraSeconds;
+        bool settled;
+        bool kept;
+    };
+    const Case cases[] = {
+        {29, 86399, true, true}, {30, 0, true, false}, {89, 86399, false, true},
+        {90, 0, false, false},   {0, 0, false, true},  {-1, 0, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.ageDays << " days " << (c.settled ? "settled" : ""));
+        const JournalRow row{now.addDays(-c.ageDays).addSecs(-c.ageExtraSeconds), kCb7,
+                             Row("Mp:1", "1"), c.settled};
+        EXPECT_EQ(WithoutExpired({row}, now).size(), c.kept ? 1 : 0);
+    }
+}
+
+TEST(JournalRecovery, OnlyTheProfilesUnsettledRowsNotAlreadyListed) {
+    const QStringList a = Row("Mp:1", "1");
+    const QStringList b = Row("Mp:2", "2");
+    const QList<JournalRow> rows = {
+        Added(0, kCb7, a), Added(1, kCb7, a),       Added(2, kCb8, b),
+        Added(3, kCb7, b), {kStart, kCb7, b, true}, Added(4, QString(), b),
+    };
+    EXPECT_EQ(RowsToRecover(rows, kCb7, {}), (QList<QStringList>{a, a, b}));
+    EXPECT_EQ(RowsToRecover(rows, kCb7, {a}), (QList<QStringList>{a, b}))
+        << "a row the file already holds is counted off once";
+    EXPECT_EQ(RowsToRecover(rows, kCb7, {a, a, b}), QList<QStringList>{});
+    EXPECT_EQ(RowsToRecover(rows, QString(), {}), QList<QStringList>{b});
+    EXPECT_EQ(AdoptedRows(rows, QStringLiteral("/data/CB9"), {a, b, b}), QList<QStringList>{b})
+        << "only rows of no profile are adopted by a save";
+    EXPECT_EQ(AdoptedRows(rows, kCb7, {a, b}), QList<QStringList>{})
+        << "the listed b is CB7's own unsaved b";
+    EXPECT_EQ(AdoptedRows(rows, kCb7, {a, b, b}), QList<QStringList>{b});
+}
+
+// The journal file in a temporary folder; each journal object plays one run of the program.
+class JournalOnDisk : public testing::Test {
+  protected:
+    RecoveryJournal Journal() { return RecoveryJournal(files, clock, folder.filePath("j")); }
+    void Later(int days) { clock.now = clock.now.addDays(days); }
+    QByteArray FileBytes() {
+        QFile file(folder.filePath("j"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir folder;
+    platform::DiskFiles files;
+    testing_support::FixedClock clock;
+    const QStringList a = Row("Mp:1", "1");
+    const QStringList b = Row("Mp:2", "2");
+};
+
+TEST_F(JournalOnDisk, RowsOfARunThatEndedUncleanAreOfferedUntilSaved) {
+    {
+        RecoveryJournal run = Journal();
+        EXPECT_TRUE(run.Add(kCb7, a));
+        EXPECT_EQ(FileBytes().count('\n'), 1) << "on the disk at once";
+        EXPECT_TRUE(run.Add(kCb7, b));
+        EXPECT_TRUE(run.Add(QString(), b));
+    }  // the program dies
+    RecoveryJournal next = Journal();
+    EXPECT_TRUE(next.Compact());
+    EXPECT_EQ(next.Unsaved(kCb7, {}), (QList<QStringList>{a, b}));
+    EXPECT_EQ(next.Unsaved(QString(), {}), QList<QStringList>{b});
+
+    // The operator deleted row a before saving: it is not offered again either.
+    EXPECT_TRUE(next.ProfileWritten(kCb7, {b}));
+    EXPECT_EQ(next.Unsaved(kCb7, {}), QList<QStringList>{});
+    EXPECT_EQ(next.Unsaved(QString(), {}), QList<QStringList>{b})
+        << "the lists held CB7's own b, not the one of no profile";
+}
+
+TEST_F(JournalOnDisk, RowsOfNoProfileSettleWhenSavedWithAProfile) {
+    RecoveryJournal journal = Journal();
+    journal.Add(QString(), a);
+    journal.Add(QString(), b);
+    journal.ProfileWritten(kCb8, {a});
+    EXPECT_EQ(journal.Unsaved(QString(), {}), QList<QStringList>{b});
+    journal.Discard(QString(), {b});
+    EXPECT_EQ(journal.Unsaved(QString(), {}), QList<QStringList>{});
+}
+
+TEST_F(JournalOnDisk, CompactionDropsExpiredRowsAndKeepsTheRest) {
+    RecoveryJournal journal = Journal();
+    journal.Add(kCb7, a);
+    journal.ProfileWritten(kCb7, {a});
+    journal.Add(kCb8, b);
+    Later(31);
+    journal.Add(kCb8, a);
+    ASSERT_TRUE(journal.Compact());
+    EXPECT_EQ(FileBytes().count('\n'), 2) << "the settled row and the save are gone";
+    EXPECT_EQ(journal.Unsaved(kCb8, {}), (QList<QStringList>{b, a}));
+    const QByteArray compacted = FileBytes();
+    ASSERT_TRUE(journal.Compact());
+    EXPECT_EQ(FileBytes(), compacted) << "nothing to do the second time";
+    Later(60);
+    ASSERT_TRUE(journal.Compact());
+    EXPECT_EQ(journal.Unsaved(kCb8, {}), QList<QStringList>{a}) << "b is past its 90 days";
+}
+
+TEST_F(JournalOnDisk, ATornLineCostsOnlyItself) {
+    // A crash in the middle of an append, or a write that failed half-way.
+    struct TearingFiles : platform::DiskFiles {
+        bool tear = false;
+        bool Append(const QString& path, const QByteArray& bytes) override {
+            if (!tear) return DiskFiles::Append(path, bytes);
+            DiskFiles::Append(path, bytes.left(bytes.size() / 2));
+            return false;
+        }
+    } tearing;
+    RecoveryJournal journal(tearing, clock, folder.filePath("j"));
+    journal.Add(kCb7, a);
+    tearing.tear = true;
+    EXPECT_FALSE(journal.Add(kCb7, Row("Mp:3", "torn")));
+    tearing.tear = false;
+    EXPECT_TRUE(journal.Add(kCb7, b));
+    EXPECT_EQ(journal.Unsaved(kCb7, {}), (QList<QStringList>{a, b}));
+
+    // Torn by a crash: the next run's compaction mends the end before anything is appended.
+    QFile file(folder.filePath("j"));
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write(R"({"at":"2026-12)");
+    file.close();
+    RecoveryJournal next = Journal();
+    ASSERT_TRUE(next.Compact());
+    next.Add(kCb7, a);
+    EXPECT_EQ(next.Unsaved(kCb7, {}), (QList<QStringList>{a, b, a}));
+}
+
+TEST_F(JournalOnDisk, AJournalThatCannotBeWrittenSaysSo) {
+    RecoveryJournal journal(files, clock, folder.filePath("missing/j"));
+    EXPECT_FALSE(journal.Add(kCb7, a));
+    EXPECT_EQ(journal.Unsaved(kCb7, {}), QList<QStringList>{});
+    EXPECT_TRUE(journal.Compact()) << "no journal yet is nothing to compact";
+}
+
+TEST(JournalPlace, BesideTheSettingsFile) {
+    EXPECT_EQ(JournalPathBeside(QStringLiteral("/home/op/.config/brantor/brantor-win.conf")),
+              QStringLiteral("/home/op/.config/brantor/measurements.journal"));
+}
+
+}  // namespace
+}  // namespace brantor::records
