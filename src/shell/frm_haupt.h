@@ -29,8 +29,8 @@ class Frm_Haupt : public QMainWindow {
     // Start-up before the window is shown: placement, options, language.
     void Load();
     // Start-up once the window is visible: opens the first serial port that opens, trying every
-    // number once from the stored one; tells the operator when none does, and why the stored
-    // one did not open where the system says.
+    // number once from the stored one; tells the operator when none does, why the stored one
+    // did not open where the system says, and which other serial devices this user may not use.
     void ProbePort();
     // What the probe and the options dialog ask the system about serial devices.
     void SetSerialDeviceQueries(SerialDeviceQueries devices) { devices_ = std::move(devices); }

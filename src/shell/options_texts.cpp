@@ -1,5 +1,7 @@
 #include "shell/options_texts.h"
 
+#include <QStringList>
+
 #include "state/startup_messages.h"
 
 namespace brantor::shell {
@@ -27,18 +29,31 @@ QString PortChangedText(const PortTestTexts& texts, int chosen, int opened) {
 QString WithPortCauses(const QString& text, int language, const QString& device,
                        const PortCauses& causes) {
     QString message = text;
-    const auto add = [&message](const QString& sentence, const QString& name) {
-        if (!sentence.isEmpty()) message += '\n' + sentence.arg(name);
+    const QString rights =
+        state::ByLanguage(language, "Ihnen fehlen Lese- oder Schreibrechte für %1.",
+                          "You lack read or write permission for %1.");
+    const QString rightsWithGroup =
+        state::ByLanguage(language, "Ihnen fehlen Lese- oder Schreibrechte für %1 (Gruppe %2).",
+                          "You lack read or write permission for %1 (group %2).");
+    // No sentences without texts for the language (QString::arg on "" warns).
+    if (rights.isEmpty()) return message;
+
+    QStringList named;  // the files already named, so that a device under two names comes once
+    const auto addRights = [&](const QString& path, const platform::DeviceAccess& access) {
+        const QString file = access.target.isEmpty() ? path : access.target;
+        if (!platform::AccessDenied(access) || named.contains(file)) return;
+        named << file;
+        message +=
+            '\n' + (access.groupToJoin.isEmpty() ? rights.arg(path)
+                                                 : rightsWithGroup.arg(path, access.groupToJoin));
     };
-    if (platform::AccessDenied(causes.access)) {
-        add(state::ByLanguage(language, "Ihnen fehlen Lese- oder Schreibrechte für %1.",
-                              "You lack read or write permission for %1."),
-            device);
-    }
+    addRights(device, causes.access);
+    for (const ListedDevice& listed : causes.listed) addRights(listed.path, listed.access);
+
     if (causes.holder) {
-        add(state::ByLanguage(language, "Der Port wird von %1 benutzt.",
-                              "The port is in use by %1."),
-            *causes.holder);
+        message += '\n' + state::ByLanguage(language, "Der Port wird von %1 benutzt.",
+                                            "The port is in use by %1.")
+                              .arg(*causes.holder);
     }
     return message;
 }

@@ -32,17 +32,27 @@ PortTestTexts PortTestTextsFor(int language);
 // The chosen port failed and a later one opened: "Port Nr. 3 ist nicht verfügbar! Port Nr. = 4".
 QString PortChangedText(const PortTestTexts& texts, int chosen, int opened);
 
+// A serial device the system lists, with this user's rights to it.
+struct ListedDevice {
+    QString path;
+    platform::DeviceAccess access;
+
+    bool operator==(const ListedDevice&) const = default;
+};
+
 // What the system tells about why a chosen device did not open.
 struct PortCauses {
     platform::DeviceAccess access;
     std::optional<QString> holder;  // the process that has the device, or likely has it
+    QList<ListedDevice> listed{};   // every serial device the system lists, the chosen one or not
 
     bool operator==(const PortCauses&) const = default;
 };
 
 // A port message followed, in the message's language, by the causes the operator can only learn
-// here: a sentence when the device is there but this user may not read or write it, then one
-// naming the process that holds it.
+// here: a sentence for each device that is there but that this user may not read or write, the
+// chosen one first, then the listed ones, each device once, naming the group to join where one
+// would help; then one naming the process that holds the chosen device.
 QString WithPortCauses(const QString& text, int language, const QString& device,
                        const PortCauses& causes);
 
@@ -55,7 +65,12 @@ struct SerialDeviceQueries {
         return platform::FindPortHolder(device);
     };
 
-    PortCauses CausesFor(const QString& device) const { return {access(device), holder(device)}; }
+    PortCauses CausesFor(const QString& device) const {
+        PortCauses causes{access(device), holder(device), {}};
+        for (const platform::SerialDevice& listed : list())
+            causes.listed.append({listed.path, access(listed.path)});
+        return causes;
+    }
 };
 
 }  // namespace brantor::shell

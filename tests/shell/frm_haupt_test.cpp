@@ -32,6 +32,11 @@ using testing_support::PtyPeer;
 // machine's own /dev/ttyS* may exist: the given ones to pty peers, the rest to missing paths.
 class FrmHauptTest : public ::testing::Test {
   protected:
+    // The machine's own serial devices are not the test's: the window sees none listed.
+    FrmHauptTest() {
+        window.SetSerialDeviceQueries({.list = [] { return QList<platform::SerialDevice>{}; }});
+    }
+
     void MapPorts(const std::map<int, const PtyPeer*>& peers) {
         std::map<int, QString> devices;
         for (const auto& [number, peer] : peers) devices[number] = peer->DevicePath();
@@ -204,26 +209,38 @@ TEST_F(FrmHauptTest, NoPortAtAllShowsOneMessageAndTheWindowStaysUsable) {
     }
 }
 
-TEST_F(FrmHauptTest, NoPortMessageTellsWhyTheStoredPortsDeviceDidNotOpen) {
+// A first start as a user outside the serial devices' group: the stored port's device first,
+// then the other devices the system lists, each naming the group where joining it would help.
+TEST_F(FrmHauptTest, NoPortMessageTellsWhyTheStoredPortsDeviceAndTheListedOnesDidNotOpen) {
     const QString held = settings.dir.filePath("ttyUSB0");
+    const QString adapter = settings.dir.filePath("ttyACM0");
+    const QString closed = settings.dir.filePath("ttyS0");
+    const QString usable = settings.dir.filePath("ttyS1");
     settings.MapPorts({{5, held}});
     settings.store.Write("Optionen", "COMMPORT", "5");
     settings.store.Write("Optionen", "Sprache", "2");
-    QStringList asked;
+    const platform::DeviceAccess dialoutDevice{.exists = true, .groupToJoin = "dialout"};
+    const std::map<QString, platform::DeviceAccess> access = {
+        {held, dialoutDevice},
+        {adapter, dialoutDevice},
+        {closed, {.exists = true, .readable = true}},
+        {usable, {.exists = true, .readable = true, .writable = true}}};
     window.SetSerialDeviceQueries(
-        {.access =
-             [&](const QString& device) {
-                 asked << device;
-                 return platform::DeviceAccess{true, false, true};
+        {.list =
+             [&] {
+                 return QList<platform::SerialDevice>{
+                     {adapter, "", ""}, {held, "", ""}, {closed, "", ""}, {usable, "", ""}};
              },
+         .access = [&](const QString& device) { return access.at(device); },
          .holder = [](const QString&) -> std::optional<QString> { return "ModemManager"; }});
     StartUp();
 
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_EQ(ui.messages[0].text,
               "No serialport available!\nYou lack read or write permission for " + held +
+                  " (group dialout).\nYou lack read or write permission for " + adapter +
+                  " (group dialout).\nYou lack read or write permission for " + closed +
                   ".\nThe port is in use by ModemManager.");
-    EXPECT_EQ(asked, QStringList{held});
     EXPECT_EQ(link.ComPort(), 5);
 }
 

@@ -454,11 +454,13 @@ TEST_F(FrmOptionenTest, AssignedDeviceIsSavedWithTheOptionsAndUsedByTheNextOpen)
     EXPECT_EQ(peer.Received().size(), 1);
 }
 
-TEST_F(FrmOptionenTest, AssignmentIsUndoneWhenNoPortOpensAndTheMissingRightIsNamed) {
+TEST_F(FrmOptionenTest, AssignmentIsUndoneWhenNoPortOpensAndTheMissingRightsAreNamed) {
     settings.MapPorts({});
     const QString denied = settings.dir.filePath("ttyUSB-denied");
-    systemDevices = {{denied, "", ""}};
-    accessByDevice[denied] = {true, true, false};
+    const QString otherDenied = settings.dir.filePath("ttyACM-denied");
+    systemDevices = {{denied, "", ""}, {otherDenied, "", ""}};
+    accessByDevice[denied] = {.exists = true, .readable = true, .groupToJoin = "dialout"};
+    accessByDevice[otherDenied] = {.exists = true};
     app.Language = 1;
     const auto dialog = OpenDialog();
 
@@ -470,7 +472,8 @@ TEST_F(FrmOptionenTest, AssignmentIsUndoneWhenNoPortOpensAndTheMissingRightIsNam
 
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_EQ(ui.messages[0].text,
-              "No Serialport available !\nYou lack read or write permission for " + denied + ".");
+              "No Serialport available !\nYou lack read or write permission for " + denied +
+                  " (group dialout).\nYou lack read or write permission for " + otherDenied + ".");
     EXPECT_EQ(ui.messages[0].title, "Error Serialport");
     EXPECT_EQ(Stored("Ports", "COM3"), MissingDevice(3));
     EXPECT_TRUE(dialog->isVisible());
@@ -482,10 +485,11 @@ TEST_F(FrmOptionenTest, AssignmentIsUndoneWhenNoPortOpensAndTheMissingRightIsNam
 }
 #endif
 
-TEST_F(FrmOptionenTest, PortChangedMessageNamesTheMissingRightAndTheHolderInTheDialogsLanguage) {
+TEST_F(FrmOptionenTest,
+       PortChangedMessageNamesTheMissingRightItsGroupAndTheHolderInTheDialogsLanguage) {
     const QString denied = settings.dir.filePath("ttyUSB-denied");
     settings.MapPorts({{3, denied}, {4, peer.DevicePath()}});
-    accessByDevice[denied] = {true, false, true};
+    accessByDevice[denied] = {.exists = true, .writable = true, .groupToJoin = "dialout"};
     holderByDevice[denied] = "minicom";
     app.Language = 1;
     const auto dialog = OpenDialog();
@@ -497,7 +501,8 @@ TEST_F(FrmOptionenTest, PortChangedMessageNamesTheMissingRightAndTheHolderInTheD
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_EQ(ui.messages[0].text, QStringLiteral("Port Nr. 3 ist nicht verfügbar! Port Nr. = 4\n"
                                                   "Ihnen fehlen Lese- oder Schreibrechte für ") +
-                                       denied + ".\nDer Port wird von minicom benutzt.");
+                                       denied +
+                                       " (Gruppe dialout).\nDer Port wird von minicom benutzt.");
     EXPECT_EQ(link.ComPort(), 4);
 }
 

@@ -54,9 +54,9 @@ TEST(OptionsTexts, CausesFollowTheMessageInItsLanguageRightsFirstThenTheHolder) 
     const QString germanRights =
         QStringLiteral("\nIhnen fehlen Lese- oder Schreibrechte für /dev/ttyUSB0.");
     const QString englishRights = "\nYou lack read or write permission for /dev/ttyUSB0.";
-    const DeviceAccess denied{true, false, true};
-    const DeviceAccess allowed{true, true, true};
-    const DeviceAccess missing{false, false, false};
+    const DeviceAccess denied{.exists = true, .readable = false, .writable = true};
+    const DeviceAccess allowed{.exists = true, .readable = true, .writable = true};
+    const DeviceAccess missing{};
     struct Case {
         QString text;
         int language;
@@ -66,8 +66,16 @@ TEST(OptionsTexts, CausesFollowTheMessageInItsLanguageRightsFirstThenTheHolder) 
     };
     const Case cases[] = {
         {noPort, 1, denied, nullptr, noPort + germanRights},
-        {noPort, 1, {true, true, false}, nullptr, noPort + germanRights},
-        {changed, 2, {true, false, false}, nullptr, changed + englishRights},
+        {noPort,
+         1,
+         {.exists = true, .readable = true, .writable = false},
+         nullptr,
+         noPort + germanRights},
+        {changed,
+         2,
+         {.exists = true, .readable = false, .writable = false},
+         nullptr,
+         changed + englishRights},
         {changed, 2, allowed, nullptr, changed},  // busy, nobody to name
         {changed, 2, missing, nullptr, changed},
         {noPort, 1, allowed, "minicom", noPort + "\nDer Port wird von minicom benutzt."},
@@ -79,9 +87,91 @@ TEST(OptionsTexts, CausesFollowTheMessageInItsLanguageRightsFirstThenTheHolder) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected.toStdString());
-        const shell::PortCauses causes{c.access,
-                                       c.holder ? std::optional<QString>(c.holder) : std::nullopt};
+        const shell::PortCauses causes{
+            c.access, c.holder ? std::optional<QString>(c.holder) : std::nullopt, {}};
         EXPECT_EQ(shell::WithPortCauses(c.text, c.language, device, causes), c.expected);
+    }
+}
+
+// The chosen device first, then every listed one this user may not use, each file once; the
+// group is named where joining it would give the rights.
+TEST(OptionsTexts, RightsSentencesNameTheGroupToJoinForTheChosenAndTheListedDevices) {
+    const QString chosen = "/dev/ttyUSB0";
+    const DeviceAccess deniedToOthers{.exists = true,
+                                      .readable = false,
+                                      .writable = false,
+                                      .groupToJoin = "dialout",
+                                      .target = "/dev/ttyUSB0"};
+    const DeviceAccess deniedToAll{.exists = true, .readable = false, .writable = false};
+    const DeviceAccess allowed{.exists = true, .readable = true, .writable = true};
+    const shell::ListedDevice acm{
+        "/dev/ttyACM0",
+        {.exists = true, .readable = true, .writable = false, .groupToJoin = "uucp"}};
+    const shell::ListedDevice closed{"/dev/ttyS0", deniedToAll};
+    const shell::ListedDevice open{"/dev/ttyS1", allowed};
+    // The chosen device again, by its stable name and by the path itself.
+    const shell::ListedDevice stable{"/dev/serial/by-id/usb-FTDI_FT232R-if00-port0",
+                                     deniedToOthers};
+    const shell::ListedDevice same{chosen, deniedToOthers};
+    struct Case {
+        const char* what;
+        int language;
+        DeviceAccess access;
+        QList<shell::ListedDevice> listed;
+        const char* holder;
+        QStringList sentences;
+    };
+    const Case cases[] = {
+        {"the chosen device in its group",
+         2,
+         deniedToOthers,
+         {},
+         nullptr,
+         {"You lack read or write permission for /dev/ttyUSB0 (group dialout)."}},
+        {"German",
+         1,
+         deniedToOthers,
+         {},
+         nullptr,
+         {QStringLiteral(
+             "Ihnen fehlen Lese- oder Schreibrechte für /dev/ttyUSB0 (Gruppe dialout).")}},
+        {"listed ones after the chosen one, each once",
+         2,
+         deniedToOthers,
+         {stable, acm, closed, open, same},
+         nullptr,
+         {"You lack read or write permission for /dev/ttyUSB0 (group dialout).",
+          "You lack read or write permission for /dev/ttyACM0 (group uucp).",
+          "You lack read or write permission for /dev/ttyS0."}},
+        {"the holder of the chosen device last",
+         1,
+         deniedToAll,
+         {acm},
+         "brltty",
+         {QStringLiteral("Ihnen fehlen Lese- oder Schreibrechte für /dev/ttyUSB0."),
+          QStringLiteral("Ihnen fehlen Lese- oder Schreibrechte für /dev/ttyACM0 (Gruppe uucp)."),
+          "Der Port wird von brltty benutzt."}},
+        {"a missing chosen device, the adapter that is there denied",
+         2,
+         {},
+         {{"/dev/ttyUSB1", {.exists = true, .groupToJoin = "dialout"}}, open},
+         nullptr,
+         {"You lack read or write permission for /dev/ttyUSB1 (group dialout)."}},
+        {"the chosen device allowed, a listed one denied",
+         2,
+         allowed,
+         {acm},
+         nullptr,
+         {"You lack read or write permission for /dev/ttyACM0 (group uucp)."}},
+        {"nothing denied", 2, allowed, {open}, nullptr, {}},
+        {"no language", 3, deniedToOthers, {acm}, "brltty", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const shell::PortCauses causes{
+            c.access, c.holder ? std::optional<QString>(c.holder) : std::nullopt, c.listed};
+        EXPECT_EQ(shell::WithPortCauses("No Serialport available !", c.language, chosen, causes),
+                  QStringList(QStringList{"No Serialport available !"} + c.sentences).join('\n'));
     }
 }
 

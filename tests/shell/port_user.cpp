@@ -3,9 +3,11 @@
 //
 //   port-user hold DEVICE             opens the port and keeps it until its input ends;
 //                                     prints "held" once it has it
-//   port-user open DEVICE LANGUAGE    tries a plain open(2), as any other program would, then
-//                                     the program's own; prints "plain: busy" or "plain: open"
-//                                     and "opened" or the port message with its causes
+//   port-user open DEVICE LANGUAGE [LISTED...]
+//                                     tries a plain open(2), as any other program would, then
+//                                     the program's own; prints "plain: busy", "plain: open" or
+//                                     "plain: failed" and "opened" or the port message with its
+//                                     causes, the system's serial devices being the LISTED ones
 
 #include <QCoreApplication>
 #include <QFile>
@@ -38,7 +40,7 @@ int Hold(const QString& device) {
     return 0;
 }
 
-int Open(const QString& device, int language) {
+int Open(const QString& device, int language, const QStringList& listed) {
     const int plain = ::open(QFile::encodeName(device).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
     std::printf("plain: %s\n", plain >= 0 ? "open" : errno == EBUSY ? "busy" : "failed");
     if (plain >= 0) ::close(plain);
@@ -48,9 +50,14 @@ int Open(const QString& device, int language) {
         std::puts("opened");
         return 0;
     }
-    const QString message =
-        shell::WithPortCauses(shell::OptionsMessages(language).MsgNoPort, language, device,
-                              shell::SerialDeviceQueries{}.CausesFor(device));
+    // The machine's own serial devices would make the message depend on where it runs.
+    const shell::SerialDeviceQueries queries{.list = [&listed] {
+        QList<platform::SerialDevice> devices;
+        for (const QString& path : listed) devices.append({path, "", ""});
+        return devices;
+    }};
+    const QString message = shell::WithPortCauses(shell::OptionsMessages(language).MsgNoPort,
+                                                  language, device, queries.CausesFor(device));
     std::puts(message.toUtf8().constData());
     return 1;
 }
@@ -61,8 +68,8 @@ int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     const QStringList arguments = application.arguments();
     if (arguments.size() == 3 && arguments[1] == "hold") return Hold(arguments[2]);
-    if (arguments.size() == 4 && arguments[1] == "open")
-        return Open(arguments[2], arguments[3].toInt());
-    std::fputs("usage: port-user hold DEVICE | open DEVICE LANGUAGE\n", stderr);
+    if (arguments.size() >= 4 && arguments[1] == "open")
+        return Open(arguments[2], arguments[3].toInt(), arguments.mid(4));
+    std::fputs("usage: port-user hold DEVICE | open DEVICE LANGUAGE [LISTED...]\n", stderr);
     return 2;
 }
