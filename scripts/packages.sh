@@ -6,6 +6,9 @@ BRANTOR_PACKAGES=(
   libgtest-dev libgmock-dev
   fonts-liberation2 locales
   xvfb xauth x11-utils imagemagick poppler-utils
+  # ./package and the tests of what it builds: cpack's Debian package (dpkg-shlibdeps, file),
+  # the desktop entry's check and the manual pages' rendering.
+  dpkg-dev file desktop-file-utils man-db groff-base
 )
 
 # Only for ./test --fuzz: libFuzzer and the sanitizers' runtimes come with libclang-rt, the

@@ -1,5 +1,9 @@
 #include <QApplication>
 
+#include <cstdio>
+#include <cstring>
+
+#include "brantor_version.h"
 #include "link/link.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -12,6 +16,11 @@
 
 int main(int argc, char** argv) {
     using namespace brantor;
+    // Answered before any Qt application exists, so that it works without a display.
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::puts(kVersion);
+        return 0;
+    }
     QApplication application(argc, argv);
 
     platform::SettingsStore settings;

@@ -177,6 +177,7 @@ ParseResult ParseArguments(const QStringList& arguments) {
     for (; next < arguments.size() && arguments[next].startsWith(QLatin1String("--")); ++next) {
         const QString& option = arguments[next];
         if (option == QLatin1String("--help")) return HelpRequest{};
+        if (option == QLatin1String("--version")) return VersionRequest{};
         if (option == QLatin1String("--demo") || option == QLatin1String("--verbose")) {
             bool& flag = option == QLatin1String("--demo") ? command.demo : command.verbose;
             if (flag) return UsageError{QStringLiteral("%1 given twice").arg(option)};
@@ -240,6 +241,8 @@ QString UsageText() {
         "  --demo          answer without an instrument; parameters live in the settings store\n"
         "  --lang 1|2      German or English texts (default: the stored language)\n"
         "  --verbose       the link's traffic (frames, replies, time-outs, port events) on stderr\n"
+        "  --help          show this text\n"
+        "  --version       print the version\n"
         "numbers: decimal or hex (0x1F), either may be negative; ADDR 0..65535\n"
         "prints \"ok [value=V] [high=H low=L] baud=B\" with what the reply carried (exit 0),\n"
         "for a measurement its fields as \"slot=N value=V ... empty=0|1\",\n"

@@ -82,12 +82,17 @@ struct HelpRequest {
     bool operator==(const HelpRequest&) const = default;
 };
 
+struct VersionRequest {
+    bool operator==(const VersionRequest&) const = default;
+};
+
 struct UsageError {
     QString reason;
     bool operator==(const UsageError&) const = default;
 };
 
-using ParseResult = std::variant<CliCommand, ProtocolRequest, HelpRequest, UsageError>;
+using ParseResult =
+    std::variant<CliCommand, ProtocolRequest, HelpRequest, VersionRequest, UsageError>;
 
 // The arguments after the program name. Options come before the command, so that a negative
 // number among the command's arguments is never taken for one.

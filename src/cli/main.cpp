@@ -7,6 +7,7 @@
 #include <QLoggingCategory>
 #include <QTextStream>
 
+#include "brantor_version.h"
 #include "cli/cli_arguments.h"
 #include "cli/cli_run.h"
 #include "cli/console_ui.h"
@@ -95,6 +96,10 @@ int main(int argc, char** argv) {
     const cli::ParseResult parsed = cli::ParseArguments(Arguments(argc, argv));
     if (std::holds_alternative<cli::HelpRequest>(parsed)) {
         out << cli::UsageText() << Qt::flush;
+        return 0;
+    }
+    if (std::holds_alternative<cli::VersionRequest>(parsed)) {
+        out << kVersion << '\n' << Qt::flush;
         return 0;
     }
     if (const auto* error = std::get_if<cli::UsageError>(&parsed)) {

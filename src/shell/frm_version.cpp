@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "brantor_version.h"
 #include "platform/screen_metrics.h"
 #include "platform/window_texts.h"
 #include "shell/frm_serial_change.h"
@@ -12,8 +13,6 @@
 
 namespace brantor::shell {
 namespace {
-
-constexpr char kVersion[] = "1.10.00";
 
 // Places and sizes in twips.
 constexpr QSize kWindowSize(11910, 9525);
@@ -68,7 +67,7 @@ Frm_Version::Frm_Version(Services services, QWidget* parent)
 
 void Frm_Version::Load() {
     platform::ApplyWindowTexts(*this, kTexts, services_.state.Language);
-    Lbl_Version_->setText(QString::fromLatin1(kVersion));
+    Lbl_Version_->setText(QString::fromLatin1(brantor::kVersion));
     platform::MoveToTwips(*this, services_.state.WindowX + state::kSecondaryWindowOffset,
                           services_.state.WindowY + state::kSecondaryWindowOffset);
 }

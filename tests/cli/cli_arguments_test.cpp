@@ -70,6 +70,8 @@ const ParseCase kCases[] = {
     {"--lang 1 --port /dev/pts/3 read32 31",
      CliCommand{"/dev/pts/3", false, 1, ReadRequest{Width::Bits32, 31}}},
     {"--help", HelpRequest{}},
+    {"--version", VersionRequest{}},
+    {"--demo --version read16 1", VersionRequest{}},  // whatever else the line holds
     {"--lang 3 read16 1", Usage()},
     {"--lang 0 read16 1", Usage()},
     {"--lang de read16 1", Usage()},

@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
 # Draws the main window's background picture (an instrument front panel, 800 x 600, 24-bit)
 # and the window icon with ImageMagick's draw primitives. Run from anywhere:
-#   tools/artwork/draw.sh            writes src/shell/resources/background.png and icon.png
+#   tools/artwork/draw.sh            writes src/shell/resources/background.png and icon.png,
+#                                    and the icon for the desktop's menus in three sizes:
+#                                    packaging/icons/brantor-win-{48,128,256}.png
 # Needs imagemagick and fonts-liberation2 (both in scripts/packages.sh).
 set -euo pipefail
-out=$(cd "$(dirname "$0")/../../src/shell/resources" && pwd)
+root=$(cd "$(dirname "$0")/../.." && pwd)
+out=$root/src/shell/resources
+icons=$root/packaging/icons
+mkdir -p "$icons"
 fonts=/usr/share/fonts/truetype/liberation2
 sans_bold=$fonts/LiberationSans-Bold.ttf
 sans=$fonts/LiberationSans-Regular.ttf
@@ -97,11 +102,21 @@ convert "$work/bench.png" \
   \
   -depth 8 -type TrueColor -define png:color-type=2 -strip "$out/background.png"
 
-# The icon: a small front panel with a red display and a green lamp.
-convert -size 64x64 xc:none \
-  -fill '#1f3a5a' -draw 'roundrectangle 2,6 61,57 8,8' \
-  -fill 'rgb(64,0,0)' -draw 'rectangle 9,14 54,32' \
-  -fill 'rgb(255,0,0)' -font "$mono_bold" -pointsize 16 -annotate +11+29 '0.12' \
-  -fill 'rgb(0,255,0)' -draw 'circle 16,45 21,45' \
-  -fill white -font "$sans_bold" -pointsize 13 -annotate +27+50 'Ω' \
-  -depth 8 -strip "$out/icon.png"
+# The icon: a small front panel with a red display and a green lamp. Its coordinates are those
+# of the 64-pixel window icon; the other sizes scale the drawing itself, so that they stay sharp.
+draw_icon() {
+  local size=$1 file=$2 scale
+  scale=$(awk -v size="$size" 'BEGIN { print size / 64 }')
+  convert -size "${size}x${size}" xc:none -affine "$scale,0,0,$scale,0,0" \
+    -fill '#1f3a5a' -draw 'roundrectangle 2,6 61,57 8,8' \
+    -fill 'rgb(64,0,0)' -draw 'rectangle 9,14 54,32' \
+    -fill 'rgb(255,0,0)' -font "$mono_bold" -pointsize 16 -draw "text 11,29 '0.12'" \
+    -fill 'rgb(0,255,0)' -draw 'circle 16,45 21,45' \
+    -fill white -font "$sans_bold" -pointsize 13 -draw "text 27,50 'Ω'" \
+    -depth 8 -strip "$file"
+}
+
+draw_icon 64 "$out/icon.png"
+for size in 48 128 256; do
+  draw_icon "$size" "$icons/brantor-win-$size.png"
+done

@@ -11,6 +11,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "brantor_version.h"
 #include "device_link.h"
 #include "instrument.h"
 #include "loader.h"
@@ -91,6 +92,10 @@ int main(int argc, char** argv) {
     const CommandLine commandLine = ParseCommandLine({argv + 1, argv + argc});
     if (commandLine.helpAsked) {
         std::cout << UsageText();
+        return 0;
+    }
+    if (commandLine.versionAsked) {
+        std::cout << brantor::kVersion << '\n';
         return 0;
     }
     if (!commandLine.options) {

@@ -108,6 +108,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             result.helpAsked = true;
             return result;
         }
+        if (name == "--version") {
+            result.versionAsked = true;
+            return result;
+        }
         given.insert(name);
         if (const auto flag = flags.find(name); flag != flags.end()) {
             if (value) return fail("option '" + name + "' takes no value");
@@ -165,6 +169,7 @@ Both:
                           adapter is found again after re-plugging
   --log FILE              write every chunk received and sent, with times, to FILE
   --help                  show this text
+  --version               print the version
 
 Faults (FAULT), each for the next N frames, or for every frame when N is left out:
   noise[:N]               garbage characters, then the reply 30 ms later

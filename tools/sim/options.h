@@ -21,8 +21,9 @@ struct Options {
 };
 
 struct CommandLine {
-    std::optional<Options> options;  // nullopt when help was asked for or the line is wrong
+    std::optional<Options> options;  // nullopt after --help or --version, or for a wrong line
     bool helpAsked = false;
+    bool versionAsked = false;
     std::string error;
 };
 
