@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The limits that judge a test object's resistance results, kept per profile in "<base>.lim"
+// (Windows-1252, CR LF, one key=value line each; every key optional):
+//   upper_uohm=120            no result above 120 micro-ohm
+//   baseline_percent=10       no result more than 10 % above its measurement point's baseline
+//   pole_percent=5            among the latest result of each point, the highest no more than
+//                             5 % above the lowest
+//   baseline=L1|07.03.24|12:00:00   the baseline of point L1 is that row, not its first
+namespace brantor::records {
+
+inline constexpr char kLimitsExtension[] = ".lim";
+
+// A row named by its measurement point, date and time texts.
+struct RowKey {
+    QString point;
+    QString date;
+    QString time;
+
+    bool operator==(const RowKey&) const = default;
+};
+RowKey KeyOfRow(const QStringList& row);
+
+struct Limits {
+    std::optional<double> upperMicroOhm;
+    std::optional<double> baselinePercent;
+    std::optional<double> polePercent;
+    QList<RowKey> baselines;  // at most one per point
+
+    bool operator==(const Limits&) const = default;
+    bool Empty() const { return !upperMicroOhm && !baselinePercent && !polePercent; }
+};
+
+// Reads what reads; an unknown key, a line without "=" and a value that is no number are passed
+// over, so that a file written by a later version still gives its limits.
+Limits ParseLimits(QByteArrayView bytes);
+QByteArray LimitsFile(const Limits& limits);
+
+// The limits with the point's baseline set to the row (the point's earlier one replaced).
+Limits WithBaseline(Limits limits, const RowKey& row);
+
+// Why a row breaks a limit, with the figures the operator needs to see it.
+struct Breach {
+    enum class Kind { Upper, Baseline, Pole };
+    Kind kind = Kind::Upper;
+    double microOhm = 0;   // the row's value
+    double reference = 0;  // the upper limit, the baseline's value, or the lowest pole's value
+    double percent = 0;    // the limit in per cent (baseline and pole)
+
+    bool operator==(const Breach&) const = default;
+};
+
+// Every breach of each row, rows oldest first; the values are raw or normalised to 20 °C as the
+// trend's switch is. A row whose value does not read breaks nothing.
+QList<QList<Breach>> JudgeRows(const QList<QStringList>& rowsOldestFirst, const Limits& limits,
+                               bool normaliseTo20);
+
+// The breach in a sentence of the language (1 German, else English), values in micro-ohm.
+QString BreachText(const Breach& breach, int language);
+
+}  // namespace brantor::records

@@ -1,0 +1,75 @@
+#include "records/trend.h"
+
+#include <QLocale>
+
+#include <algorithm>
+
+#include "platform/numeric_input.h"
+
+namespace brantor::records {
+namespace {
+
+// The program writes a row's numbers with the point; a profile edited by hand on a German
+// system may hold a comma, which reads as well.
+std::optional<double> NumberIn(const QStringList& row, int column) {
+    if (column >= row.size()) return std::nullopt;
+    const QString text = row[column].trimmed();
+    if (text.isEmpty()) return std::nullopt;
+    return platform::ParseNumber(text, QLocale(QLocale::German));
+}
+
+}  // namespace
+
+QString PointOf(const QStringList& row) {
+    return row.isEmpty() ? QString() : row[kPointColumn].trimmed();
+}
+
+std::optional<double> ResistanceMicroOhm(const QStringList& row) {
+    const std::optional<double> value = NumberIn(row, kValueColumn);
+    if (!value) return std::nullopt;
+    const bool milliOhm = row.size() > kUnitColumn &&
+                          row[kUnitColumn].trimmed().compare("mOhm", Qt::CaseInsensitive) == 0;
+    return milliOhm ? *value * 1000 : *value;
+}
+
+std::optional<double> NormalisedTo20(double resistance, double alpha, double temperature) {
+    const double divisor = 1 + alpha * (temperature - 20);
+    if (!(divisor > 0)) return std::nullopt;
+    return resistance / divisor;
+}
+
+std::optional<RowValue> ValueOf(const QStringList& row, bool normaliseTo20) {
+    const std::optional<double> raw = ResistanceMicroOhm(row);
+    if (!raw) return std::nullopt;
+    if (!normaliseTo20) return RowValue{*raw, false};
+    const std::optional<double> alpha = NumberIn(row, kAlphaColumn);
+    const std::optional<double> temperature = NumberIn(row, kTemperatureColumn);
+    if (!alpha || !temperature) return RowValue{*raw, false};
+    const std::optional<double> normalised = NormalisedTo20(*raw, *alpha, *temperature);
+    return normalised ? RowValue{*normalised, true} : RowValue{*raw, false};
+}
+
+QList<TrendSeries> TrendOf(const QList<QStringList>& rowsOldestFirst, bool normaliseTo20) {
+    QList<TrendSeries> series;
+    for (int order = 0; order < rowsOldestFirst.size(); ++order) {
+        const QStringList& row = rowsOldestFirst[order];
+        const std::optional<RowValue> value = ValueOf(row, normaliseTo20);
+        if (!value) continue;
+        const QString point = PointOf(row);
+        auto found = std::find_if(series.begin(), series.end(),
+                                  [&point](const TrendSeries& s) { return s.point == point; });
+        if (found == series.end()) found = series.insert(series.end(), TrendSeries{point, {}});
+        const QString label =
+            row.value(kDateColumn).trimmed() + ' ' + row.value(kTimeColumn).trimmed();
+        found->points << TrendPoint{order, label, *value};
+    }
+    return series;
+}
+
+TrendUnit UnitFor(double largestMicroOhm) {
+    if (largestMicroOhm >= 1e6) return {1e6, QStringLiteral("Ω")};
+    if (largestMicroOhm >= 1e3) return {1e3, QStringLiteral("mΩ")};
+    return {1, QStringLiteral("µΩ")};
+}
+
+}  // namespace brantor::records

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The history of a test object as the trend chart and the limits see it: each measurement row's
+// resistance in micro-ohm, raw or normalised to 20 °C, grouped by measurement point.
+namespace brantor::records {
+
+// The columns of a measurement row that the trend reads.
+inline constexpr int kPointColumn = 0;
+inline constexpr int kDateColumn = 1;
+inline constexpr int kTimeColumn = 2;
+inline constexpr int kValueColumn = 3;
+inline constexpr int kUnitColumn = 4;
+inline constexpr int kAlphaColumn = 9;
+inline constexpr int kTemperatureColumn = 10;
+
+// The measurement point a row belongs to: its first text without the blanks around it.
+QString PointOf(const QStringList& row);
+
+// The row's resistance in micro-ohm ("mOhm" rows times 1000); nothing when the value does not
+// read as a number.
+std::optional<double> ResistanceMicroOhm(const QStringList& row);
+
+// R20 = R / (1 + alpha * (T - 20)); nothing when the divisor is not positive (no temperature
+// coefficient of a real conductor gives that).
+std::optional<double> NormalisedTo20(double resistance, double alpha, double temperature);
+
+// The value the chart and the limits use: raw, or normalised where the row has both a
+// temperature coefficient and a temperature (a row without them stays raw).
+struct RowValue {
+    double microOhm = 0;
+    bool normalised = false;
+
+    bool operator==(const RowValue&) const = default;
+};
+std::optional<RowValue> ValueOf(const QStringList& row, bool normaliseTo20);
+
+struct TrendPoint {
+    int order = 0;  // the row's place among all rows, oldest 0
+    QString label;  // the row's date and time texts
+    RowValue value;
+
+    bool operator==(const TrendPoint&) const = default;
+};
+
+struct TrendSeries {
+    QString point;
+    QList<TrendPoint> points;
+
+    bool operator==(const TrendSeries&) const = default;
+};
+
+// One series per measurement point, in the order the points first appear, from rows oldest
+// first. A row whose value does not read keeps its order but draws no point.
+QList<TrendSeries> TrendOf(const QList<QStringList>& rowsOldestFirst, bool normaliseTo20);
+
+// A unit for the value axis that keeps its numbers readable.
+struct TrendUnit {
+    double microOhmPerUnit = 1;
+    QString name;
+
+    bool operator==(const TrendUnit&) const = default;
+};
+TrendUnit UnitFor(double largestMicroOhm);
+
+}  // namespace brantor::records

@@ -1,0 +1,140 @@
+// The limits of a test object: the .lim file and the three verdicts.
+
+#include <gtest/gtest.h>
+
+#include "records/limits.h"
+#include "records/trend.h"
+
+namespace brantor::records {
+namespace {
+
+QStringList Row(const QString& point, const QString& microOhm, const QString& time,
+                const QString& alpha = {}, const QString& temperature = {}) {
+    QStringList row(19);
+    row[kPointColumn] = point;
+    row[kDateColumn] = QStringLiteral("07.03.24");
+    row[kTimeColumn] = time;
+    row[kValueColumn] = microOhm;
+    row[kUnitColumn] = QStringLiteral("uOhm");
+    row[kAlphaColumn] = alpha;
+    row[kTemperatureColumn] = temperature;
+    return row;
+}
+
+TEST(LimitsFileFormat, WrittenAndReadBack) {
+    Limits limits;
+    limits.upperMicroOhm = 120.5;
+    limits.baselinePercent = 10;
+    limits.polePercent = 5;
+    limits.baselines = {{"L1", "07.03.24", "12:00:00"}, {"Pol Ü", "08.03.24", "09:30:00"}};
+    const QByteArray file = LimitsFile(limits);
+    EXPECT_EQ(file,
+              "upper_uohm=120.5\r\nbaseline_percent=10\r\npole_percent=5\r\n"
+              "baseline=L1|07.03.24|12:00:00\r\nbaseline=Pol \xDC|08.03.24|09:30:00\r\n");
+    EXPECT_EQ(ParseLimits(file), limits);
+    EXPECT_EQ(LimitsFile({}), "") << "no limits, an empty file";
+}
+
+TEST(LimitsFileFormat, WhatDoesNotReadIsPassedOver) {
+    const Limits limits = ParseLimits(
+        "# written by hand\n"
+        "upper_uohm = 99,5 \n"      // a German comma, blanks, LF alone
+        "baseline_percent=ten\r\n"  // no number
+        "pole_percent=-3\r\n"       // no negative limit
+        "colour=red\r\n"            // a later version's key
+        "baseline=L2|only two\r\n"  // no row key
+        "baseline=L1|01.01.24|08:00:00\r\n"
+        "baseline=L1|02.01.24|08:00:00\r\n");  // the later one holds
+    EXPECT_EQ(limits.upperMicroOhm, 99.5);
+    EXPECT_FALSE(limits.baselinePercent);
+    EXPECT_FALSE(limits.polePercent);
+    EXPECT_EQ(limits.baselines, (QList<RowKey>{{"L1", "02.01.24", "08:00:00"}}));
+}
+
+TEST(LimitsFileFormat, APointWithTheSeparatorStillReadsAsThreeParts) {
+    const Limits limits = WithBaseline({}, {"A|B", "07.03.24", "12:00:00"});
+    EXPECT_EQ(ParseLimits(LimitsFile(limits)).baselines,
+              (QList<RowKey>{{"A/B", "07.03.24", "12:00:00"}}));
+}
+
+// Which rows break which limit; each case lists the kinds per row, rows oldest first.
+TEST(LimitVerdicts, JudgeEachRow) {
+    using Kind = Breach::Kind;
+    const QList<QStringList> rows = {
+        Row("L1", "100", "10:00:00"),    // 0: L1's first
+        Row("L2", "104", "10:01:00"),    // 1: L2's first
+        Row("L1", "111", "10:02:00"),    // 2: 11 % above L1's first
+        Row("L2", "103", "10:03:00"),    // 3: L2's latest
+        Row("L1", "109", "10:04:00"),    // 4: L1's latest, 5.8 % above L2's latest
+        Row("L3", "-----", "10:05:00"),  // 5: no value: breaks nothing
+    };
+    struct Case {
+        const char* what;
+        Limits limits;
+        QList<QList<Kind>> kinds;
+    };
+    Limits upper;
+    upper.upperMicroOhm = 109;
+    Limits baseline;
+    baseline.baselinePercent = 10;
+    Limits namedBaseline = WithBaseline(baseline, {"L1", "07.03.24", "10:04:00"});
+    Limits pole;
+    pole.polePercent = 5;
+    Limits looserPole;
+    looserPole.polePercent = 6;
+    const Case cases[] = {
+        {"no limits", {}, {{}, {}, {}, {}, {}, {}}},
+        {"upper: only above, not at the limit", upper, {{}, {}, {Kind::Upper}, {}, {}, {}}},
+        {"baseline: the point's first row", baseline, {{}, {}, {Kind::Baseline}, {}, {}, {}}},
+        {"baseline: the named row (109): nothing is 10 % above it",
+         namedBaseline,
+         {{}, {}, {}, {}, {}, {}}},
+        {"pole: the latest of L1 is 5.8 % above the latest of L2",
+         pole,
+         {{}, {}, {}, {}, {Kind::Pole}, {}}},
+        {"pole: within 6 %", looserPole, {{}, {}, {}, {}, {}, {}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QList<QList<Breach>> breaches = JudgeRows(rows, c.limits, false);
+        ASSERT_EQ(breaches.size(), rows.size());
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            QList<Kind> kinds;
+            for (const Breach& breach : breaches[i]) kinds << breach.kind;
+            EXPECT_EQ(kinds, c.kinds[i]) << "row " << i;
+        }
+    }
+}
+
+TEST(LimitVerdicts, CarryTheirFiguresAndOnePointHasNoPoleVerdict) {
+    Limits limits;
+    limits.upperMicroOhm = 50;
+    limits.polePercent = 1;
+    const QList<QList<Breach>> breaches =
+        JudgeRows({Row("L1", "60", "10:00:00"), Row("L1", "80", "10:01:00")}, limits, false);
+    EXPECT_EQ(breaches[1], (QList<Breach>{{Breach::Kind::Upper, 80, 50, 0}}));
+}
+
+TEST(LimitVerdicts, OnTheNormalisedValueWhenTheSwitchIsOn) {
+    // 103.8 uOhm at 30 °C with alpha 0.0038 is 100 uOhm at 20 °C.
+    const QList<QStringList> rows = {Row("L1", "103.8", "10:00:00", "0.00380", "30.0")};
+    Limits limits;
+    limits.upperMicroOhm = 101;
+    EXPECT_EQ(JudgeRows(rows, limits, false)[0].size(), 1);
+    EXPECT_TRUE(JudgeRows(rows, limits, true)[0].isEmpty());
+}
+
+TEST(LimitVerdicts, TellTheirReasonInBothLanguages) {
+    const Breach pole{Breach::Kind::Pole, 109, 103, 5};
+    EXPECT_EQ(BreachText(pole, 1),
+              "Mehr als 5 % über dem niedrigsten Messpunkt: 109.00 µΩ, niedrigster 103.00 µΩ");
+    EXPECT_EQ(BreachText(pole, 2),
+              "More than 5 % above the lowest measurement point: 109.00 µΩ, lowest 103.00 µΩ");
+    EXPECT_EQ(BreachText({Breach::Kind::Upper, 120, 110.5, 0}, 2),
+              "Above the upper limit: 120.00 µΩ > 110.50 µΩ");
+    EXPECT_EQ(BreachText({Breach::Kind::Baseline, 120, 100, 10}, 1),
+              "Mehr als 10 % über dem Bezugswert: 120.00 µΩ, Bezugswert 100.00 µΩ");
+}
+
+}  // namespace
+}  // namespace brantor::records
