@@ -2,7 +2,7 @@
 
 BRANTOR_PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-serialport-dev libgl-dev
+  qt6-base-dev qt6-serialport-dev qt6-charts-dev libgl-dev
   libgtest-dev libgmock-dev
   fonts-liberation2 locales
   xvfb xauth x11-utils imagemagick poppler-utils

@@ -100,6 +100,7 @@ Frm_VELTRA::Frm_VELTRA(Services services, PanelState& state, QWidget* owner)
     CreateListHandlers();
     CreateFileMenuHandlers();
     CreateMemoryMenuHandlers();
+    CreateTrendHandlers();
 
     ResizeToDesign();
 }
@@ -153,6 +154,9 @@ void Frm_VELTRA::CreateMenus() {
     file->addSeparator();
     mnu_Print = NamedAction(file, "mnu_Print", "&Print");
     Mnu_Save = NamedAction(file, "Mnu_Save", "&Save");
+    file->addSeparator();
+    mnu_trend = NamedAction(file, "mnu_trend", "&Trend ...");
+    mnu_limits = NamedAction(file, "mnu_limits", "&Limits ...");
     file->addSeparator();
     mnu_beenden = NamedAction(file, "mnu_beenden", "E&xit");
 

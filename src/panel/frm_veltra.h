@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 #include <array>
 
@@ -10,6 +11,7 @@
 #include "panel/startup_rules.h"
 #include "platform/screen_metrics.h"
 #include "print/protocol.h"
+#include "records/limits.h"
 #include "records/recovery_journal.h"
 #include "services/services.h"
 
@@ -23,6 +25,7 @@ class QLineEdit;
 class QMenuBar;
 class QPushButton;
 class QRadioButton;
+class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -32,6 +35,7 @@ struct ProfileHeader;
 
 namespace brantor::panel {
 
+class Frm_Trend;
 class Lamp;
 
 // The remote-control panel: presets, Start/Stop, the displays and lamps, the instrument's
@@ -152,6 +156,8 @@ class Frm_VELTRA : public QDialog, private PanelView {
     QAction* mnu_openbreaker = nullptr;
     QAction* mnu_Print = nullptr;
     QAction* Mnu_Save = nullptr;
+    QAction* mnu_trend = nullptr;
+    QAction* mnu_limits = nullptr;
     QAction* mnu_beenden = nullptr;
     QAction* mnu_instrument = nullptr;
     QAction* mnu_readeeprom = nullptr;
@@ -260,6 +266,20 @@ class Frm_VELTRA : public QDialog, private PanelView {
     void CreateSettingsHandlers();
     // What the protocol reads: the header labels, the comment lines and the measurement rows.
     print::ProtocolData ProtocolOfLists() const;
+    // The trend window and the limits (trend_menu.cpp).
+    void CreateTrendHandlers();
+    void OpenTrend();
+    // Colours the rows that break a limit, with the reasons as tooltips, and redraws the trend.
+    void JudgeMeasurements();
+    // Tells the operator that limits need an open profile; false when one is open.
+    bool LimitsNeedAProfile();
+    void EditLimits();
+    void SetBaseline(const QTreeWidgetItem& row);
+    // Writes the limits to the profile's .lim file and judges with them; a failed write is told
+    // and leaves the limits as they were.
+    void StoreLimits(const records::Limits& limits);
+    // The open profile's limits, or none.
+    void ReadLimits();
     // The Instrument menu (memory_menu.cpp).
     void CreateMemoryMenuHandlers();
     void EraseInstrumentMemory();
@@ -277,6 +297,11 @@ class Frm_VELTRA : public QDialog, private PanelView {
     ListSizes listSizes_{6915, 6135};  // twips, as designed until the window is resized
     bool movingFocus_ = false;         // Confirm moves the focus on
     bool closeRequested_ = false;      // closed while an operation runs: closes after it
+    records::Limits limits_;           // of the open profile
+    bool normaliseTo20_ = false;       // the trend's switch: values and verdicts at 20 °C
+    QPointer<Frm_Trend> trend_;        // open while the operator keeps it open
+    QTimer* judgement_ = nullptr;      // judges the list once after a run of changes
+    bool colouring_ = false;           // the judgement's own changes of the list
 };
 
 }  // namespace brantor::panel

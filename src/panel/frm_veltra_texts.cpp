@@ -47,6 +47,8 @@ constexpr platform::WindowText kTexts[] = {
     {"mnu_openbreaker", "text", "Ö&ffnen Testobjekt", "&Open breaker/test object"},
     {"mnu_Print", "text", "D&rucken / In Datei exportieren", "P&rint / Export into file"},
     {"Mnu_Save", "text", "&Speichern", "&Save"},
+    {"mnu_trend", "text", "&Verlauf ...", "&Trend ..."},
+    {"mnu_limits", "text", "&Grenzwerte ...", "&Limits ..."},
     {"mnu_beenden", "text", "&Beenden", "E&xit"},
     {"mnu_instrument", "text", "Gerät", "Instrument"},
     {"mnu_readeeprom", "text", "Messwertspeicher &auslesen", "&Readout instrument memory"},

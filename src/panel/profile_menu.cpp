@@ -34,8 +34,11 @@ void Frm_VELTRA::NewProfile() {
     dialog.exec();
     // Left without creating one, the profile open before is read again from its files.
     state_.ProfileBase = dialog.ProfileBase();
-    // Rows a replaced profile of the same name never saved are not the new test object's.
-    if (dialog.Created()) journal_.ProfileWritten(state_.ProfileBase, {});
+    // Rows and limits of a replaced profile of the same name are not the new test object's.
+    if (dialog.Created()) {
+        journal_.ProfileWritten(state_.ProfileBase, {});
+        services_.files.Remove(state_.ProfileBase + QLatin1String(records::kLimitsExtension));
+    }
     ReadProfile();
 }
 
@@ -75,6 +78,7 @@ void Frm_VELTRA::ClearProfile() {
          {Lbl_HdObjectID_Wert, Lbl_HdObjectType_Wert, Lbl_HdOperator_Wert, Lbl_HdName_Wert})
         label->setText(QStringLiteral("none"));
     state_.ProfileOpen = false;
+    limits_ = {};
 }
 
 void Frm_VELTRA::ReadProfile() {
@@ -104,6 +108,7 @@ void Frm_VELTRA::ReadProfile() {
             ByLanguage("Datei beschädigt!", "File corrupt!"), platform::Buttons::Ok,
             platform::Icon::Error);
     }
+    ReadLimits();
     if (state_.ProfileOpen) session_.OfferUnsavedRows(MeasurementRows());
 }
 

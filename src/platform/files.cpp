@@ -75,6 +75,10 @@ bool DiskFiles::Append(const QString& path, const QByteArray& bytes) {
     return file.write(bytes) == bytes.size() && file.flush() && ::fsync(file.handle()) == 0;
 }
 
+bool DiskFiles::Remove(const QString& path) {
+    return QFile::remove(path) || !QFileInfo::exists(path);
+}
+
 FolderCreation DiskFiles::CreateFolder(const QString& path) {
     if (QDir().mkdir(path)) return FolderCreation::Created;
     return QFileInfo::exists(path) ? FolderCreation::Exists : FolderCreation::Failed;

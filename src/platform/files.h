@@ -48,6 +48,8 @@ class Files {
     // Adds the bytes at the end of the file, which is created when missing, and returns only once
     // the disk has them, so that a crash a moment later keeps them; false when anything failed.
     virtual bool Append(const QString& path, const QByteArray& bytes) = 0;
+    // Deletes a file; true when it is gone, also when there was none.
+    virtual bool Remove(const QString& path) = 0;
     // Creates one folder inside an existing one.
     virtual FolderCreation CreateFolder(const QString& path) = 0;
     virtual bool FolderExists(const QString& path) = 0;
@@ -72,6 +74,7 @@ class DiskFiles : public Files {
     std::optional<QByteArray> Read(const QString& path) override;
     bool Write(const QString& path, const QByteArray& bytes) override;
     bool Append(const QString& path, const QByteArray& bytes) override;
+    bool Remove(const QString& path) override;
     FolderCreation CreateFolder(const QString& path) override;
     bool FolderExists(const QString& path) override;
     bool FileExists(const QString& path) override;

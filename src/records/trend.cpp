@@ -1,6 +1,7 @@
 #include "records/trend.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -21,7 +22,9 @@ std::optional<double> NumberIn(const QStringList& row, int column) {
 }  // namespace
 
 QString PointOf(const QStringList& row) {
-    return row.isEmpty() ? QString() : row[kPointColumn].trimmed();
+    static const QRegularExpression numbered(QStringLiteral("^Mpi?:\\d+$"));
+    const QString point = row.value(kPointColumn).trimmed();
+    return numbered.match(point).hasMatch() ? QString::fromLatin1(kUnnamedPoint) : point;
 }
 
 std::optional<double> ResistanceMicroOhm(const QStringList& row) {

@@ -19,7 +19,10 @@ inline constexpr int kUnitColumn = 4;
 inline constexpr int kAlphaColumn = 9;
 inline constexpr int kTemperatureColumn = 10;
 
-// The measurement point a row belongs to: its first text without the blanks around it.
+// The measurement point a row belongs to: its first text without the blanks around it. Rows
+// whose point was never named keep the program's numbering ("Mp:7 ", "Mpi:3 ") and belong to
+// one point, kUnnamedPoint, rather than to one point each.
+inline constexpr char kUnnamedPoint[] = "Mp";
 QString PointOf(const QStringList& row);
 
 // The row's resistance in micro-ohm ("mOhm" rows times 1000); nothing when the value does not

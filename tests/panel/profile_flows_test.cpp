@@ -3,24 +3,38 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractAxis>
 #include <QAction>
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <memory>
 
+#include "link/command_catalogue.h"
 #include "link/link.h"
+#include "panel/frm_limits.h"
+#include "panel/frm_trend.h"
 #include "panel/frm_veltra.h"
 #include "platform/wait.h"
 #include "records/frm_new_object.h"
 #include "records/frm_open.h"
 #include "records/frm_select_folder.h"
 #include "records/profile_files.h"
+#include "records/record_slots.h"
 #include "services/services.h"
 #include "state/app_state.h"
 #include "state/startup_messages.h"
@@ -123,6 +137,18 @@ class ProfileFlowTest : public ::testing::Test {
 
     // A finished measurement listed at the top, as the countdown would do it.
     void Measure() { ASSERT_TRUE(panel->Session().FetchRecord()); }
+
+    // The same with the newest simulated record at a resistance in milli-ohm.
+    void Measure(const char* milliOhm) {
+        using records::DemoRecordField;
+        const int newest =
+            records::NewestSlot(link->ReadParam16(link::address::kRecordPointer).value.value_or(0));
+        settings.store.Write("EEPROM", records::DemoRecordKey(newest, DemoRecordField::Value),
+                             milliOhm);
+        settings.store.Write("EEPROM", records::DemoRecordKey(newest, DemoRecordField::Unit),
+                             "mOhm");
+        Measure();
+    }
 
     // A record of demo mode's simulated instrument in a slot: 1.5 mOhm at 200 A.
     void StoreDemoRecord(int slot) {
@@ -559,6 +585,122 @@ TEST_F(ProfileFlowTest, TheProtocolIsExportedAndPrintedFromTheFileMenu) {
     EXPECT_EQ(texts.count("CB7"), 1);
     EXPECT_EQ(texts.count("MPoint"), 2) << "a table block per measurement";
     EXPECT_FALSE(state.PrintJob.JobActive);
+}
+
+}  // namespace
+}  // namespace brantor::panel
+
+namespace brantor::panel {
+namespace {
+
+// The limits of a profile: set in the dialog, kept in <base>.lim, and judging every row.
+TEST_F(ProfileFlowTest, LimitsJudgeTheRowsAndStayWithTheProfile) {
+    // Without a profile there is nowhere to keep them.
+    panel->mnu_limits->trigger();
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0].text, "Limits belong to a test object. Open or create one first.");
+    ui.messages.clear();
+
+    CreateCB7();
+    Measure("1.5");
+    ModalScript typed;
+    typed.Then("Frm_Limits", [](QWidget& window) {
+        auto& dialog = static_cast<Frm_Limits&>(window);
+        dialog.Txt_Upper->setText("1400");
+        dialog.Txt_PolePercent->setText("fünf");
+        ModalScript::Queued(window, "But_Ok");
+    });
+    typed.Then("Frm_Limits", [](QWidget& window) {
+        auto& dialog = static_cast<Frm_Limits&>(window);
+        EXPECT_TRUE(dialog.Txt_PolePercent->hasFocus()) << "the box that did not read";
+        dialog.Txt_PolePercent->clear();
+        ModalScript::Queued(window, "But_Ok");
+    });
+    Run(panel->mnu_limits, typed);
+    EXPECT_EQ(MessageTexts(), QStringList{"Enter a number of 0 or more, or leave the box empty."});
+    EXPECT_EQ(FileBytes(CB7Base() + ".lim"), "upper_uohm=1400\r\n");
+
+    Measure("1.5");
+    QTest::qWait(0);  // the list is judged once after its changes
+    ASSERT_EQ(panel->Lsv_Measurements->topLevelItemCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const QTreeWidgetItem* row = panel->Lsv_Measurements->topLevelItem(i);
+        EXPECT_EQ(row->foreground(3).color(), QColor(Qt::red)) << "row " << i;
+        EXPECT_EQ(row->toolTip(0), "Above the upper limit: 1500.00 µΩ > 1400.00 µΩ");
+    }
+
+    // The newer row as the baseline, from the list's context menu.
+    QTimer::singleShot(50, [] {
+        QWidget* menu = QApplication::activePopupWidget();
+        ASSERT_NE(menu, nullptr);
+        menu->findChild<QAction*>("mnu_setbaseline")->trigger();
+        menu->close();
+    });
+    emit panel->Lsv_Measurements->customContextMenuRequested(InRow(*panel->Lsv_Measurements, 0));
+    const QStringList newest = RowTexts(*panel->Lsv_Measurements->topLevelItem(0));
+    EXPECT_EQ(FileBytes(CB7Base() + ".lim"), "upper_uohm=1400\r\nbaseline=Mp|" +
+                                                 newest[1].toLatin1() + "|" + newest[2].toLatin1() +
+                                                 "\r\n")
+        << "rows whose point was never named are one point";
+
+    // Saved and opened again, the limits judge the rows read from the files.
+    panel->Mnu_Save->trigger();
+    OpenFile(place.filePath("CB7"), "CB7 2024 3 7.hed");
+    QTest::qWait(0);
+    EXPECT_EQ(panel->Lsv_Measurements->topLevelItem(1)->foreground(0).color(), QColor(Qt::red));
+
+    // A profile created anew over this one starts without limits.
+    ui.buttonAnswers = {Button::Yes};
+    CreateCB7();
+    EXPECT_FALSE(QFile::exists(CB7Base() + ".lim"));
+}
+
+// The trend window: not modal, redrawn as rows arrive, switched to 20 °C, drawn as PNG.
+TEST_F(ProfileFlowTest, TheTrendWindowShowsTheHistoryBesideThePanel) {
+    CreateCB7();
+    Measure("1.5");
+    panel->mnu_trend->trigger();
+    auto* trend = panel->findChild<Frm_Trend*>("Frm_Trend");
+    ASSERT_NE(trend, nullptr);
+    EXPECT_TRUE(trend->isVisible());
+    EXPECT_FALSE(trend->isModal());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    const auto lineOf = [trend] {
+        const QList<QAbstractSeries*> series = trend->Chv_Trend->chart()->series();
+        return series.isEmpty() ? nullptr : qobject_cast<QLineSeries*>(series.first());
+    };
+    ASSERT_NE(lineOf(), nullptr);
+    EXPECT_EQ(lineOf()->count(), 1);
+    Measure("1.6");
+    Measure("1.7");
+    QTest::qWait(0);
+    ASSERT_NE(lineOf(), nullptr);
+    EXPECT_EQ(lineOf()->count(), 3) << "redrawn as rows arrive, unnamed points in one series";
+    EXPECT_DOUBLE_EQ(lineOf()->at(2).y(), 1.7) << "in milli-ohm";
+
+    const auto yTitle = [trend] {
+        return trend->Chv_Trend->chart()->axes(Qt::Vertical).first()->titleText();
+    };
+    EXPECT_EQ(yTitle(), "R [mΩ]");
+    trend->Chk_R20->click();
+    EXPECT_EQ(yTitle(), "R20 [mΩ]");
+
+    // Drawn: the PNG holds the chart's lines and labels, not one plain colour.
+    const QImage picture = QImage::fromData(trend->ChartPng(), "PNG");
+    ASSERT_FALSE(picture.isNull());
+    QSet<QRgb> colours;
+    for (int y = 0; y < picture.height(); y += 2) {
+        for (int x = 0; x < picture.width(); x += 2) colours.insert(picture.pixel(x, y));
+    }
+    EXPECT_GT(colours.size(), 20);
+
+    // Saved through the file question.
+    const QString png = place.filePath("trend.png");
+    ui.fileAnswers = {png};
+    trend->But_SavePng->click();
+    EXPECT_TRUE(QImage(png).size() == picture.size());
+    trend->close();
 }
 
 }  // namespace

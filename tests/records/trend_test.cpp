@@ -89,6 +89,17 @@ TEST(TrendSeriesOf, OnePerPointInOrderOfMeasurement) {
     EXPECT_TRUE(TrendOf({}, false).isEmpty());
 }
 
+TEST(TrendSeriesOf, PointsNeverNamedFormOneSeries) {
+    const QList<TrendSeries> series =
+        TrendOf({Row("Mp:1 ", "100", "uOhm"), Row("Mpi:7 ", "101", "uOhm"),
+                 Row("Mp:2 ", "102", "uOhm"), Row("Mp:2 a", "103", "uOhm")},
+                false);
+    ASSERT_EQ(series.size(), 2);
+    EXPECT_EQ(series[0].point, "Mp");
+    EXPECT_EQ(series[0].points.size(), 3);
+    EXPECT_EQ(series[1].point, "Mp:2 a") << "a name the operator gave stays a point of its own";
+}
+
 TEST(TrendUnitOf, KeepsTheAxisNumbersShort) {
     EXPECT_EQ(UnitFor(0.5), (TrendUnit{1, "µΩ"}));
     EXPECT_EQ(UnitFor(999.9), (TrendUnit{1, "µΩ"}));

@@ -1,0 +1,102 @@
+#include "panel/frm_limits.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/numeric_input.h"
+#include "platform/window_texts.h"
+
+namespace brantor::panel {
+namespace {
+
+QString Shown(const std::optional<double>& limit) {
+    return limit ? QString::number(*limit) : QString();
+}
+
+}  // namespace
+
+TypedLimit ReadTypedLimit(const QString& text) {
+    if (text.trimmed().isEmpty()) return {true, std::nullopt};
+    const std::optional<double> number = platform::ParseNumber(text);
+    if (!number || *number < 0) return {false, std::nullopt};
+    return {true, number};
+}
+
+Frm_Limits::Frm_Limits(Services services, const records::Limits& limits, QWidget* owner)
+    : QDialog(owner),
+      Txt_Upper(platform::Named(new QLineEdit(Shown(limits.upperMicroOhm), this),
+                                QStringLiteral("Txt_Upper"))),
+      Txt_BaselinePercent(platform::Named(new QLineEdit(Shown(limits.baselinePercent), this),
+                                          QStringLiteral("Txt_BaselinePercent"))),
+      Txt_PolePercent(platform::Named(new QLineEdit(Shown(limits.polePercent), this),
+                                      QStringLiteral("Txt_PolePercent"))),
+      But_Ok(
+          platform::Named(new QPushButton(QStringLiteral("OK"), this), QStringLiteral("But_Ok"))),
+      But_Cancel(platform::Named(new QPushButton(this), QStringLiteral("But_Cancel"))),
+      services_(services),
+      limits_(limits) {
+    setObjectName(QStringLiteral("Frm_Limits"));
+    setWindowTitle(ByLanguage("Grenzwerte", "Limits"));
+    But_Cancel->setText(ByLanguage("Abbrechen", "Cancel"));
+    But_Ok->setDefault(true);
+
+    auto* form = new QFormLayout;
+    form->addRow(ByLanguage("Obergrenze [µΩ]", "Upper limit [µΩ]"), Txt_Upper);
+    form->addRow(ByLanguage("Über dem Bezugswert des Messpunkts [%]",
+                            "Above the measurement point's baseline [%]"),
+                 Txt_BaselinePercent);
+    form->addRow(ByLanguage("Zwischen den Messpunkten [%]", "Between measurement points [%]"),
+                 Txt_PolePercent);
+    auto* hint = new QLabel(
+        ByLanguage("Ein leeres Feld setzt keinen Grenzwert. Bezugswert ist die erste Messung "
+                   "eines Messpunkts oder die im Kontextmenü der Liste gewählte.",
+                   "An empty box sets no limit. The baseline is a measurement point's first "
+                   "measurement or the one chosen in the list's context menu."),
+        this);
+    hint->setWordWrap(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(But_Ok);
+    buttons->addWidget(But_Cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(hint);
+    layout->addLayout(buttons);
+
+    connect(But_Ok, &QPushButton::clicked, this, &Frm_Limits::But_Ok_Click);
+    connect(But_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QString Frm_Limits::ByLanguage(const char* german, const char* english) const {
+    return state::ByLanguage(services_.state.Language, QString::fromUtf8(german),
+                             QString::fromUtf8(english));
+}
+
+void Frm_Limits::But_Ok_Click() {
+    records::Limits typed = limits_;
+    for (const auto& [box, limit] : {std::pair{Txt_Upper, &typed.upperMicroOhm},
+                                     std::pair{Txt_BaselinePercent, &typed.baselinePercent},
+                                     std::pair{Txt_PolePercent, &typed.polePercent}}) {
+        const TypedLimit read = ReadTypedLimit(box->text());
+        if (!read.valid) {
+            services_.ui.MessageBox(ByLanguage("Bitte eine Zahl ab 0 eingeben oder das Feld leer "
+                                               "lassen.",
+                                               "Enter a number of 0 or more, or leave the box "
+                                               "empty."),
+                                    ByLanguage("Grenzwerte", "Limits"), platform::Buttons::Ok,
+                                    platform::Icon::Warning);
+            box->setFocus();
+            box->selectAll();
+            return;
+        }
+        *limit = read.value;
+    }
+    limits_ = typed;
+    accept();
+}
+
+}  // namespace brantor::panel

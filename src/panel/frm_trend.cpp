@@ -1,0 +1,163 @@
+#include "panel/frm_trend.h"
+
+#include <QBuffer>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QSet>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include <algorithm>
+
+#include "platform/window_texts.h"
+#include "records/trend.h"
+
+namespace brantor::panel {
+namespace {
+
+// Labels beyond this many crowd the axis: only every n-th row is labelled then.
+constexpr int kMostAxisLabels = 12;
+
+// A category axis needs a label of its own for each value: rows with the same date and time
+// texts get the order number after them.
+QString UniqueLabel(const QString& label, int order, QSet<QString>& used) {
+    QString unique = label;
+    if (used.contains(unique)) unique += QStringLiteral(" #%1").arg(order + 1);
+    used.insert(unique);
+    return unique;
+}
+
+}  // namespace
+
+Frm_Trend::Frm_Trend(Services services, QWidget* owner)
+    : QWidget(owner, Qt::Window),
+      Chv_Trend(platform::Named(new QChartView(this), QStringLiteral("Chv_Trend"))),
+      Chk_R20(platform::Named(new QCheckBox(this), QStringLiteral("Chk_R20"))),
+      But_SavePng(platform::Named(new QPushButton(this), QStringLiteral("But_SavePng"))),
+      services_(services) {
+    setObjectName(QStringLiteral("Frm_Trend"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(ByLanguage("Verlauf", "Trend"));
+    Chk_R20->setText(ByLanguage("Auf 20 °C normiert (R20 = R / (1 + α × (T − 20)))",
+                                "Normalised to 20 °C (R20 = R / (1 + α × (T − 20)))"));
+    Chk_R20->setToolTip(
+        ByLanguage("Nur einschalten, wenn die Temperaturkompensation des Geräts aus war: sonst "
+                   "sind die Werte schon kompensiert.",
+                   "Switch on only when the instrument's temperature compensation was off: "
+                   "otherwise the values are compensated already."));
+    But_SavePng->setText(ByLanguage("Als PNG speichern ...", "Save as PNG ..."));
+    Chv_Trend->setRenderHint(QPainter::Antialiasing);
+    Chv_Trend->setMinimumSize(640, 400);
+
+    auto* controls = new QHBoxLayout;
+    controls->addWidget(Chk_R20);
+    controls->addStretch();
+    controls->addWidget(But_SavePng);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Chv_Trend);
+    layout->addLayout(controls);
+
+    connect(Chk_R20, &QCheckBox::toggled, this, &Frm_Trend::NormaliseToggled);
+    connect(But_SavePng, &QPushButton::clicked, this, &Frm_Trend::SavePng);
+}
+
+QString Frm_Trend::ByLanguage(const char* german, const char* english) const {
+    return state::ByLanguage(services_.state.Language, QString::fromUtf8(german),
+                             QString::fromUtf8(english));
+}
+
+void Frm_Trend::ShowRows(const QList<QStringList>& rowsOldestFirst,
+                         const QList<QList<records::Breach>>& breaches, bool normaliseTo20) {
+    Chk_R20->blockSignals(true);
+    Chk_R20->setChecked(normaliseTo20);
+    Chk_R20->blockSignals(false);
+
+    const QList<records::TrendSeries> trend = records::TrendOf(rowsOldestFirst, normaliseTo20);
+    double largest = 0;
+    for (const records::TrendSeries& series : trend) {
+        for (const records::TrendPoint& point : series.points)
+            largest = std::max(largest, point.value.microOhm);
+    }
+    const records::TrendUnit unit = records::UnitFor(largest);
+
+    auto* chart = new QChart;
+    chart->setTitle(ByLanguage("Widerstand je Messpunkt", "Resistance by measurement point"));
+    auto* axisX = new QCategoryAxis;
+    axisX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    axisX->setLabelsAngle(-60);
+    axisX->setTitleText(ByLanguage("Messung (Datum Uhrzeit)", "Measurement (date time)"));
+    auto* axisY = new QValueAxis;
+    axisY->setTitleText(
+        (normaliseTo20 ? QStringLiteral("R20 [%1]") : QStringLiteral("R [%1]")).arg(unit.name));
+    chart->addAxis(axisX, Qt::AlignBottom);
+    chart->addAxis(axisY, Qt::AlignLeft);
+
+    auto* broken = new QScatterSeries;
+    broken->setName(ByLanguage("Grenzwert verletzt", "Limit broken"));
+    broken->setColor(Qt::red);
+    broken->setBorderColor(Qt::darkRed);
+    broken->setMarkerSize(14);
+
+    const int every = std::max(1, static_cast<int>(rowsOldestFirst.size()) / kMostAxisLabels + 1);
+    QSet<QString> usedLabels;
+    double lowest = largest;
+    for (const records::TrendSeries& series : trend) {
+        auto* line = new QLineSeries;
+        line->setName(series.point);
+        line->setPointsVisible(true);
+        for (const records::TrendPoint& point : series.points) {
+            const double y = point.value.microOhm / unit.microOhmPerUnit;
+            line->append(point.order, y);
+            lowest = std::min(lowest, point.value.microOhm);
+            if (!breaches.value(point.order).isEmpty()) broken->append(point.order, y);
+            if (point.order % every == 0)
+                axisX->append(UniqueLabel(point.label, point.order, usedLabels), point.order);
+        }
+        chart->addSeries(line);
+        line->attachAxis(axisX);
+        line->attachAxis(axisY);
+    }
+    chart->addSeries(broken);
+    broken->attachAxis(axisX);
+    broken->attachAxis(axisY);
+
+    axisX->setRange(-0.5, std::max<double>(0, rowsOldestFirst.size() - 0.5));
+    // Some room above and below the values, and a range at all when there is one value.
+    const double margin = std::max((largest - lowest) * 0.1, largest * 0.05) + 1e-9;
+    axisY->setRange((lowest - margin) / unit.microOhmPerUnit,
+                    (largest + margin) / unit.microOhmPerUnit);
+    axisY->applyNiceNumbers();
+
+    QChart* previous = Chv_Trend->chart();
+    Chv_Trend->setChart(chart);
+    delete previous;
+}
+
+QByteArray Frm_Trend::ChartPng() const {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    Chv_Trend->grab().save(&buffer, "PNG");
+    return bytes;
+}
+
+void Frm_Trend::SavePng() {
+    const std::optional<QString> path = services_.ui.ChooseFileToWrite(
+        ByLanguage("Verlauf als PNG speichern", "Save the trend as PNG"),
+        {QStringLiteral("PNG (*.png)")}, QStringLiteral("trend.png"));
+    if (!path) return;
+    if (services_.files.Write(*path, ChartPng())) return;
+    services_.ui.MessageBox(ByLanguage("Die Datei %1 konnte nicht geschrieben werden.",
+                                       "The file %1 could not be written.")
+                                .arg(*path),
+                            ByLanguage("Verlauf", "Trend"), platform::Buttons::Ok,
+                            platform::Icon::Error);
+}
+
+}  // namespace brantor::panel

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QWidget>
+
+#include "records/limits.h"
+#include "services/services.h"
+
+class QChart;
+class QChartView;
+class QCheckBox;
+class QPushButton;
+
+namespace brantor::panel {
+
+// The history of the open test object as a chart: its resistance values by measurement order,
+// one series per measurement point, the rows that break a limit marked. Not modal: it stays
+// open beside the panel, which hands it the rows whenever they change.
+class Frm_Trend : public QWidget {
+    Q_OBJECT
+
+  public:
+    Frm_Trend(Services services, QWidget* owner);
+
+    // The rows oldest first, each with its breaches, the values normalised to 20 °C or raw.
+    void ShowRows(const QList<QStringList>& rowsOldestFirst,
+                  const QList<QList<records::Breach>>& breaches, bool normaliseTo20);
+    // The chart as the window shows it, as PNG bytes.
+    QByteArray ChartPng() const;
+
+    QChartView* const Chv_Trend;
+    QCheckBox* const Chk_R20;  // values normalised to 20 °C
+    QPushButton* const But_SavePng;
+
+  signals:
+    // The operator switched the normalisation; the panel judges the rows again and shows them.
+    void NormaliseToggled(bool normaliseTo20);
+
+  private:
+    void SavePng();
+    QString ByLanguage(const char* german, const char* english) const;
+
+    Services services_;
+};
+
+}  // namespace brantor::panel
