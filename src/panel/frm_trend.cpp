@@ -14,6 +14,7 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <map>
 
 #include "platform/window_texts.h"
 #include "records/trend.h"
@@ -105,7 +106,7 @@ void Frm_Trend::ShowRows(const QList<QStringList>& rowsOldestFirst,
     broken->setMarkerSize(14);
 
     const int every = std::max(1, static_cast<int>(rowsOldestFirst.size()) / kMostAxisLabels + 1);
-    QSet<QString> usedLabels;
+    std::map<int, QString> labels;  // by order: the axis takes its labels in rising order
     double lowest = largest;
     for (const records::TrendSeries& series : trend) {
         auto* line = new QLineSeries;
@@ -116,13 +117,15 @@ void Frm_Trend::ShowRows(const QList<QStringList>& rowsOldestFirst,
             line->append(point.order, y);
             lowest = std::min(lowest, point.value.microOhm);
             if (!breaches.value(point.order).isEmpty()) broken->append(point.order, y);
-            if (point.order % every == 0)
-                axisX->append(UniqueLabel(point.label, point.order, usedLabels), point.order);
+            if (point.order % every == 0) labels[point.order] = point.label;
         }
         chart->addSeries(line);
         line->attachAxis(axisX);
         line->attachAxis(axisY);
     }
+    QSet<QString> usedLabels;
+    for (const auto& [order, label] : labels)
+        axisX->append(UniqueLabel(label, order, usedLabels), order);
     chart->addSeries(broken);
     broken->attachAxis(axisX);
     broken->attachAxis(axisY);

@@ -1,5 +1,6 @@
 // Renders the panel as it opens in German and English, against the stand-in and in demo mode,
-// into PNG files: panel_screenshots FOLDER. The pictures in docs/ come from here.
+// and the trend window of a breaker's history with its limits, raw and at 20 °C, into PNG
+// files: panel_screenshots FOLDER. The pictures in docs/ come from here.
 
 #include <QApplication>
 #include <QDir>
@@ -7,8 +8,10 @@
 #include <cstdio>
 
 #include "link/link.h"
+#include "panel/frm_trend.h"
 #include "panel/frm_veltra.h"
 #include "platform/files.h"
+#include "records/limits.h"
 #include "services/services.h"
 #include "state/app_state.h"
 #include "support/fixed_clock.h"
@@ -57,6 +60,68 @@ bool Render(int language, bool demo, const QDir& folder) {
     return saved;
 }
 
+// A breaker's three poles measured once a year in the field, at the day's temperature; the
+// contacts of L3 wear.
+QList<QStringList> BreakerHistory() {
+    struct Visit {
+        const char* date;
+        const char* temperature;
+        const char* values[3];
+    };
+    const Visit visits[] = {
+        {"14.03.22", "8.5", {"31.20", "30.80", "31.50"}},
+        {"02.08.23", "31.0", {"33.10", "32.60", "34.40"}},
+        {"21.05.24", "18.0", {"31.40", "31.00", "34.90"}},
+        {"09.09.25", "26.5", {"32.30", "31.90", "37.80"}},
+        {"13.12.26", "4.0", {"29.90", "29.70", "38.60"}},
+    };
+    QList<QStringList> rows;
+    for (const Visit& visit : visits) {
+        for (int pole = 0; pole < 3; ++pole) {
+            QStringList row(19);
+            row[0] = QStringLiteral("L%1").arg(pole + 1);
+            row[1] = QString::fromLatin1(visit.date);
+            row[2] = QStringLiteral("10:%1:00").arg(10 + 5 * pole);
+            row[3] = QString::fromLatin1(visit.values[pole]);
+            row[4] = QStringLiteral("uOhm");
+            row[9] = QStringLiteral("0.00380");
+            row[10] = QString::fromLatin1(visit.temperature);
+            rows << row;
+        }
+    }
+    return rows;
+}
+
+bool RenderTrend(int language, bool normaliseTo20, const QDir& folder) {
+    state::AppState app;
+    app.Language = language;
+    testing_support::ScriptedUi ui;
+    platform::DiskFiles files;
+    testing_support::FixedClock clock;
+    testing_support::RecordingPrinters printers;
+    testing_support::TempSettings settings;
+    link::Link link(app, ui, settings.store, platform::Timing(), [](int) { return QString(); });
+
+    records::Limits limits;
+    limits.upperMicroOhm = 38;
+    limits.baselinePercent = 15;
+    limits.polePercent = 15;
+    const QList<QStringList> rows = BreakerHistory();
+    panel::Frm_Trend trend(Services{app, link, settings.store, ui, files, clock, printers},
+                           nullptr);
+    trend.resize(900, 560);
+    trend.ShowRows(rows, records::JudgeRows(rows, limits, normaliseTo20), normaliseTo20);
+    trend.show();
+    const QString name =
+        QStringLiteral("trend-%1-%2.png")
+            .arg(language == state::kGerman ? "de" : "en", normaliseTo20 ? "r20" : "raw");
+    const bool saved = trend.grab().save(folder.filePath(name));
+    std::fprintf(saved ? stdout : stderr, "%s %s\n", saved ? "wrote" : "cannot write",
+                 qPrintable(folder.filePath(name)));
+    trend.close();
+    return saved;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -69,6 +134,7 @@ int main(int argc, char** argv) {
     bool ok = true;
     for (const int language : {state::kGerman, state::kEnglish}) {
         for (const bool demo : {false, true}) ok = Render(language, demo, folder) && ok;
+        for (const bool r20 : {false, true}) ok = RenderTrend(language, r20, folder) && ok;
     }
     return ok ? 0 : 1;
 }
