@@ -221,6 +221,9 @@ class Frm_VELTRA : public QDialog, private PanelView {
     void ReadProfile();
     bool WriteProfileData();
     bool CreateProfileForLists();
+    // A profile just created at ProfileBase, perhaps over one of the same name: that one's
+    // unsaved rows and its limits are not the new test object's.
+    void ForgetReplacedProfile();
     void ShowHeader(const records::ProfileHeader& header);
     // The panel's own message texts by Language.
     QString ByLanguage(const char* german, const char* english) const;

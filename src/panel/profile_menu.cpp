@@ -34,11 +34,7 @@ void Frm_VELTRA::NewProfile() {
     dialog.exec();
     // Left without creating one, the profile open before is read again from its files.
     state_.ProfileBase = dialog.ProfileBase();
-    // Rows and limits of a replaced profile of the same name are not the new test object's.
-    if (dialog.Created()) {
-        journal_.ProfileWritten(state_.ProfileBase, {});
-        services_.files.Remove(state_.ProfileBase + QLatin1String(records::kLimitsExtension));
-    }
+    if (dialog.Created()) ForgetReplacedProfile();
     ReadProfile();
 }
 
@@ -139,12 +135,18 @@ bool Frm_VELTRA::WriteProfileData() {
     return true;
 }
 
+void Frm_VELTRA::ForgetReplacedProfile() {
+    journal_.ProfileWritten(state_.ProfileBase, {});
+    services_.files.Remove(state_.ProfileBase + QLatin1String(records::kLimitsExtension));
+}
+
 // The lists stay as they are and become the new profile's.
 bool Frm_VELTRA::CreateProfileForLists() {
     records::Frm_NewObject dialog(services_, state_.ProfileBase, this);
     dialog.exec();
     if (!dialog.Created()) return false;
     state_.ProfileBase = dialog.ProfileBase();
+    ForgetReplacedProfile();
     const records::ProfileContents created =
         records::ReadProfileFiles(services_.files, state_.ProfileBase);
     ShowHeader(created.header.value_or(records::ProfileHeader{}));
