@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -13,8 +14,9 @@
 namespace brantor::panel {
 namespace {
 
+// Every digit the limit has, so that OK without a change keeps it as it was.
 QString Shown(const std::optional<double>& limit) {
-    return limit ? QString::number(*limit) : QString();
+    return limit ? QString::number(*limit, 'g', QLocale::FloatingPointShortest) : QString();
 }
 
 }  // namespace

@@ -26,6 +26,11 @@ std::optional<double> LimitNumber(const QString& text) {
     return number;
 }
 
+// The shortest text that reads back as the same number.
+QString Written(double value) {
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
 QString Figure(double value) {
     return QString::number(value, 'f', 2);
 }
@@ -66,10 +71,9 @@ Limits ParseLimits(QByteArrayView bytes) {
 
 QByteArray LimitsFile(const Limits& limits) {
     QString text;
-    if (limits.upperMicroOhm) AddLine(text, kUpper, QString::number(*limits.upperMicroOhm));
-    if (limits.baselinePercent)
-        AddLine(text, kBaselinePercent, QString::number(*limits.baselinePercent));
-    if (limits.polePercent) AddLine(text, kPolePercent, QString::number(*limits.polePercent));
+    if (limits.upperMicroOhm) AddLine(text, kUpper, Written(*limits.upperMicroOhm));
+    if (limits.baselinePercent) AddLine(text, kBaselinePercent, Written(*limits.baselinePercent));
+    if (limits.polePercent) AddLine(text, kPolePercent, Written(*limits.polePercent));
     for (const RowKey& row : limits.baselines) {
         // A '|' inside a point's text would split its key wrongly on reading.
         QString point = row.point;

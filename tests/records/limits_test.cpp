@@ -33,6 +33,11 @@ TEST(LimitsFileFormat, WrittenAndReadBack) {
               "baseline=L1|07.03.24|12:00:00\r\nbaseline=Pol \xDC|08.03.24|09:30:00\r\n");
     EXPECT_EQ(ParseLimits(file), limits);
     EXPECT_EQ(LimitsFile({}), "") << "no limits, an empty file";
+
+    Limits precise;
+    precise.upperMicroOhm = 120.123456789;
+    precise.polePercent = 1e-7;
+    EXPECT_EQ(ParseLimits(LimitsFile(precise)), precise) << "every digit is kept";
 }
 
 TEST(LimitsFileFormat, WhatDoesNotReadIsPassedOver) {
