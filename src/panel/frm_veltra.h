@@ -48,6 +48,9 @@ class Frm_VELTRA : public QDialog, private PanelView {
 
   public:
     Frm_VELTRA(Services services, PanelState& state, QWidget* owner);
+    // The list's rows go with the window's children: no judgement of them by a half-destroyed
+    // window.
+    ~Frm_VELTRA() override;
 
     // Start-up, before the window is shown: texts, presets, the instrument's settings.
     void Load();

@@ -59,6 +59,10 @@ void Frm_VELTRA::CreateTrendHandlers() {
     });
 }
 
+Frm_VELTRA::~Frm_VELTRA() {
+    Lsv_Measurements->model()->disconnect(this);
+}
+
 void Frm_VELTRA::OpenTrend() {
     if (trend_ == nullptr) {
         trend_ = new Frm_Trend(services_, this);
