@@ -216,6 +216,9 @@ class Frm_VELTRA : public QDialog, private PanelView {
     // The comment lines that are saved (without the new-line row), and the measurement rows.
     QStringList CommentLines() const;
     QList<QStringList> MeasurementRows() const;
+    // Every row of the measurement list, the oldest (the bottom one) first, and one row's texts.
+    QList<QStringList> MeasurementRowsOldestFirst() const;
+    QStringList MeasurementTexts(const QTreeWidgetItem& row) const;
     bool ListsEmpty() const;
 
     // The File menu's profile entries and the profile's files (profile_menu.cpp).

@@ -24,15 +24,17 @@ QTreeWidgetItem* SelectedRow(const QTreeWidget& list) {
     return selected.isEmpty() ? nullptr : selected.first();
 }
 
+QStringList ItemTexts(const QTreeWidgetItem& row, int columns) {
+    QStringList texts;
+    for (int column = 0; column < columns; ++column) texts << row.text(column);
+    return texts;
+}
+
 // The texts of the list's first rows, at most count of them.
 QList<QStringList> RowTexts(const QTreeWidget& list, int count, int columns) {
     QList<QStringList> rows;
-    for (int i = 0; i < std::min(count, list.topLevelItemCount()); ++i) {
-        QStringList texts;
-        for (int column = 0; column < columns; ++column)
-            texts << list.topLevelItem(i)->text(column);
-        rows << texts;
-    }
+    for (int i = 0; i < std::min(count, list.topLevelItemCount()); ++i)
+        rows << ItemTexts(*list.topLevelItem(i), columns);
     return rows;
 }
 
@@ -130,6 +132,17 @@ QStringList Frm_VELTRA::CommentLines() const {
 
 QList<QStringList> Frm_VELTRA::MeasurementRows() const {
     return RowTexts(*Lsv_Measurements, state_.NextMeasurementNo - 1, records::kMeasurementFields);
+}
+
+QList<QStringList> Frm_VELTRA::MeasurementRowsOldestFirst() const {
+    QList<QStringList> rows = RowTexts(*Lsv_Measurements, Lsv_Measurements->topLevelItemCount(),
+                                       records::kMeasurementFields);
+    std::reverse(rows.begin(), rows.end());
+    return rows;
+}
+
+QStringList Frm_VELTRA::MeasurementTexts(const QTreeWidgetItem& row) const {
+    return ItemTexts(row, records::kMeasurementFields);
 }
 
 bool Frm_VELTRA::ListsEmpty() const {

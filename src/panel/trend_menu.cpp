@@ -6,29 +6,12 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include <algorithm>
-
 #include "panel/frm_limits.h"
 #include "panel/frm_trend.h"
 #include "panel/frm_veltra.h"
 #include "records/save_messages.h"
 
 namespace brantor::panel {
-namespace {
-
-// Every row of the list, oldest first (the list shows the newest on top).
-QList<QStringList> RowsOldestFirst(const QTreeWidget& list) {
-    QList<QStringList> rows;
-    for (int i = list.topLevelItemCount() - 1; i >= 0; --i) {
-        const QTreeWidgetItem* item = list.topLevelItem(i);
-        QStringList texts;
-        for (int column = 0; column < item->columnCount(); ++column) texts << item->text(column);
-        rows << texts;
-    }
-    return rows;
-}
-
-}  // namespace
 
 void Frm_VELTRA::CreateTrendHandlers() {
     // One judgement after any number of list changes in a row (a profile read row by row).
@@ -79,7 +62,7 @@ void Frm_VELTRA::OpenTrend() {
 
 void Frm_VELTRA::JudgeMeasurements() {
     judgement_->stop();
-    const QList<QStringList> rows = RowsOldestFirst(*Lsv_Measurements);
+    const QList<QStringList> rows = MeasurementRowsOldestFirst();
     const QList<QList<records::Breach>> breaches =
         records::JudgeRows(rows, limits_, normaliseTo20_);
     colouring_ = true;
@@ -122,9 +105,7 @@ void Frm_VELTRA::EditLimits() {
 
 void Frm_VELTRA::SetBaseline(const QTreeWidgetItem& row) {
     if (LimitsNeedAProfile()) return;
-    QStringList texts;
-    for (int column = 0; column < row.columnCount(); ++column) texts << row.text(column);
-    StoreLimits(records::WithBaseline(limits_, records::KeyOfRow(texts)));
+    StoreLimits(records::WithBaseline(limits_, records::KeyOfRow(MeasurementTexts(row))));
 }
 
 void Frm_VELTRA::StoreLimits(const records::Limits& limits) {
@@ -144,7 +125,8 @@ void Frm_VELTRA::ReadLimits() {
             services_.files.Read(state_.ProfileBase + QLatin1String(records::kLimitsExtension));
         if (bytes) limits_ = records::ParseLimits(*bytes);
     }
-    JudgeMeasurements();
+    // Once with the rows just read, which have asked for a judgement too.
+    judgement_->start();
 }
 
 }  // namespace brantor::panel

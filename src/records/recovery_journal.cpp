@@ -201,22 +201,32 @@ bool RecoveryJournal::Discard(const QString& profile, const QList<QStringList>& 
 }
 
 QList<QStringList> RecoveryJournal::Unsaved(const QString& profile,
-                                            const QList<QStringList>& listed) const {
+                                            const QList<QStringList>& listed) {
     return RowsToRecover(Rows(), profile, listed);
 }
 
 bool RecoveryJournal::Compact() {
     const std::optional<QByteArray> bytes = files_.Read(path_);
+    entries_.emplace();
     if (!bytes) return true;
     QByteArray compacted;
-    for (const JournalRow& row : WithoutExpired(SettleRows(ParseJournal(*bytes)), clock_.Now()))
+    QList<JournalEntry> kept;
+    for (const JournalRow& row : WithoutExpired(SettleRows(ParseJournal(*bytes)), clock_.Now())) {
         compacted += JournalLine(row);
+        kept << row;
+    }
     // Also rewritten when a line did not read, so that nothing is appended to a torn one.
-    return compacted == *bytes || files_.Write(path_, compacted);
+    if (compacted != *bytes && !files_.Write(path_, compacted)) {
+        entries_ = ParseJournal(*bytes);
+        return false;
+    }
+    entries_ = kept;
+    return true;
 }
 
-QList<JournalRow> RecoveryJournal::Rows() const {
-    return SettleRows(ParseJournal(files_.Read(path_).value_or(QByteArray())));
+QList<JournalRow> RecoveryJournal::Rows() {
+    if (!entries_) entries_ = ParseJournal(files_.Read(path_).value_or(QByteArray()));
+    return SettleRows(*entries_);
 }
 
 bool RecoveryJournal::Append(const JournalEntry& entry) {
@@ -224,8 +234,12 @@ bool RecoveryJournal::Append(const JournalEntry& entry) {
     // its own.
     const QByteArray line = (appendFailed_ ? QByteArray("\n") : QByteArray()) + JournalLine(entry);
     appendFailed_ = !files_.Append(path_, line);
-    if (appendFailed_) qCWarning(lcJournal).noquote() << "cannot append to" << path_;
-    return !appendFailed_;
+    if (appendFailed_) {
+        qCWarning(lcJournal).noquote() << "cannot append to" << path_;
+        return false;
+    }
+    if (entries_) entries_->append(entry);
+    return true;
 }
 
 }  // namespace brantor::records

@@ -72,7 +72,9 @@ QList<QStringList> AdoptedRows(const QList<JournalRow>& rows, const QString& pro
 // The journal file beside the settings store's file.
 QString JournalPathBeside(const QString& settingsFile);
 
-// The journal on the disk.
+// The journal on the disk. The file is read once, at the first question or compaction; later
+// entries are kept in memory as they are appended, so that one program's journal is never read
+// twice.
 class RecoveryJournal {
   public:
     RecoveryJournal(platform::Files& files, const platform::Clock& clock, QString path);
@@ -85,7 +87,7 @@ class RecoveryJournal {
     // Rows the operator chose not to take back.
     bool Discard(const QString& profile, const QList<QStringList>& rows);
     // The profile's rows to offer back.
-    QList<QStringList> Unsaved(const QString& profile, const QList<QStringList>& listed) const;
+    QList<QStringList> Unsaved(const QString& profile, const QList<QStringList>& listed);
     // Rewrites the journal without its expired rows and with saves folded into the rows, when
     // that changes anything.
     bool Compact();
@@ -93,13 +95,15 @@ class RecoveryJournal {
     const QString& Path() const { return path_; }
 
   private:
-    QList<JournalRow> Rows() const;
+    QList<JournalRow> Rows();
     bool Append(const JournalEntry& entry);
 
     platform::Files& files_;
     const platform::Clock& clock_;
     QString path_;
     bool appendFailed_ = false;
+    // What the file holds, once read.
+    std::optional<QList<JournalEntry>> entries_;
 };
 
 }  // namespace brantor::records

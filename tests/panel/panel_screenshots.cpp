@@ -24,6 +24,16 @@ namespace {
 
 using namespace brantor;
 
+// The window as shown, into the folder under the name; tells which file it wrote or could not.
+bool SaveShot(QWidget& window, const QDir& folder, const QString& name) {
+    const QString path = folder.filePath(name);
+    const bool saved = window.grab().save(path);
+    std::fprintf(saved ? stdout : stderr, "%s %s\n", saved ? "wrote" : "cannot write",
+                 qPrintable(path));
+    window.close();
+    return saved;
+}
+
 bool Render(int language, bool demo, const QDir& folder) {
     state::AppState app;
     app.Language = language;
@@ -50,14 +60,9 @@ bool Render(int language, bool demo, const QDir& folder) {
                             nullptr);
     panel.Load();
     panel.show();
-    const QString name =
-        QStringLiteral("panel-%1-%2.png")
-            .arg(language == state::kGerman ? "de" : "en", demo ? "demo" : "normal");
-    const bool saved = panel.grab().save(folder.filePath(name));
-    std::fprintf(saved ? stdout : stderr, "%s %s\n", saved ? "wrote" : "cannot write",
-                 qPrintable(folder.filePath(name)));
-    panel.close();
-    return saved;
+    return SaveShot(panel, folder,
+                    QStringLiteral("panel-%1-%2.png")
+                        .arg(language == state::kGerman ? "de" : "en", demo ? "demo" : "normal"));
 }
 
 // A breaker's three poles measured once a year in the field, at the day's temperature; the
@@ -112,14 +117,10 @@ bool RenderTrend(int language, bool normaliseTo20, const QDir& folder) {
     trend.resize(900, 560);
     trend.ShowRows(rows, records::JudgeRows(rows, limits, normaliseTo20), normaliseTo20);
     trend.show();
-    const QString name =
+    return SaveShot(
+        trend, folder,
         QStringLiteral("trend-%1-%2.png")
-            .arg(language == state::kGerman ? "de" : "en", normaliseTo20 ? "r20" : "raw");
-    const bool saved = trend.grab().save(folder.filePath(name));
-    std::fprintf(saved ? stdout : stderr, "%s %s\n", saved ? "wrote" : "cannot write",
-                 qPrintable(folder.filePath(name)));
-    trend.close();
-    return saved;
+            .arg(language == state::kGerman ? "de" : "en", normaliseTo20 ? "r20" : "raw"));
 }
 
 }  // namespace
