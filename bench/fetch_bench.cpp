@@ -60,6 +60,7 @@ class NoView : public panel::PanelView {
     void TellSlotNotRead(int) override {}
     void TellSlotNotErased(int) override {}
     bool AskToRecover(int) override { return false; }
+    void TellConnectionLost() override {}
     void SetStartEnabled(bool) override {}
     void ShowCountdown(int) override {}
     void OperationEnded() override {}
@@ -91,6 +92,7 @@ class CountingLink : public link::InstrumentLink {
     }
     bool DemoMode() const override { return link_.DemoMode(); }
     bool Variant9600() const override { return link_.Variant9600(); }
+    bool LineLost() const override { return link_.LineLost(); }
 
     int transactions = 0;
     double wireSeconds = 0;

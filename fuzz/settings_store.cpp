@@ -36,6 +36,7 @@ class DemoLink : public link::InstrumentLink {
     }
     bool DemoMode() const override { return true; }
     bool Variant9600() const override { return true; }
+    bool LineLost() const override { return false; }
 };
 
 class NoView : public panel::PanelView {
@@ -61,6 +62,7 @@ class NoView : public panel::PanelView {
     void TellSlotNotRead(int) override {}
     void TellSlotNotErased(int) override {}
     bool AskToRecover(int) override { return false; }
+    void TellConnectionLost() override {}
     void SetStartEnabled(bool) override {}
     void ShowCountdown(int) override {}
     void OperationEnded() override {}

@@ -30,6 +30,7 @@ class FirstFailureLink : public link::InstrumentLink {
     }
     bool DemoMode() const override { return link_.DemoMode(); }
     bool Variant9600() const override { return link_.Variant9600(); }
+    bool LineLost() const override { return link_.LineLost(); }
 
     const std::optional<QString>& FirstError() const { return firstError_; }
 

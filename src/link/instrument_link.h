@@ -30,6 +30,9 @@ class InstrumentLink {
     virtual bool DemoMode() const = 0;
     // True when the instrument last acknowledged at 9600 baud, and in demo mode.
     virtual bool Variant9600() const = 0;
+    // The line to the instrument is gone: the device vanished under the port, or the port could
+    // not be opened again. Demo mode has no line to lose.
+    virtual bool LineLost() const = 0;
 
     // "T0" with the address, then "T2" or "T4". In demo mode the mirror answers.
     TransactResult ReadParam16(int address);

@@ -81,6 +81,7 @@ class Link : public QObject, public InstrumentLink {
     bool Variant9600() const override { return variant9600_; }
     void SetVariant9600(bool variant9600) { variant9600_ = variant9600; }
     bool DemoMode() const override { return demoMode_; }
+    bool LineLost() const override { return !demoMode_ && !port_.IsOpen(); }
     void SetDemoMode(bool demoMode) { demoMode_ = demoMode; }
     std::int32_t ReplyValue() const { return replyValue_; }
     int ReplyHigh() const { return replyHigh_; }

@@ -13,14 +13,22 @@
 namespace brantor::panel {
 
 QList<QWidget*> Frm_VELTRA::OperatingControls() const {
-    QList<QWidget*> controls{But_Start, Chk_12h, Chk_US, Txt_DemoWiderstand, Txt_DemoMessstrom};
+    QList<QWidget*> controls{
+        But_Start,          Chk_12h,          Chk_US, Opt_DMY, Opt_MDY, Opt_YMD,
+        Txt_DemoWiderstand, Txt_DemoMessstrom};
     for (QPushButton* button : But_Strom) controls << button;
     return controls;
 }
 
+// The clamp sensitivity's box too: its Enter writes the sensitivity.
 QList<QWidget*> Frm_VELTRA::InstrumentOnlyControls() const {
-    return {But_Clampsens, But_print,     Chk_Dauerbetrieb, Chk_Druck_erweitert,
-            Chk_Piepser,   Chk_Temp_Comp, Chk_Clamp};
+    return {Txt_Clampsens,       But_Clampsens, But_print,     Chk_Dauerbetrieb,
+            Chk_Druck_erweitert, Chk_Piepser,   Chk_Temp_Comp, Chk_Clamp};
+}
+
+QList<QWidget*> Frm_VELTRA::SettingsWordControls() const {
+    return {Chk_Dauerbetrieb,    Chk_12h, Chk_US,  Chk_Piepser, Chk_Temp_Comp,
+            Chk_Druck_erweitert, Opt_DMY, Opt_MDY, Opt_YMD};
 }
 
 QList<QAction*> Frm_VELTRA::LockedMenuItems() const {
@@ -34,11 +42,18 @@ void Frm_VELTRA::LockControls() {
 }
 
 void Frm_VELTRA::UnlockControls() {
-    for (QWidget* control : OperatingControls()) control->setEnabled(true);
+    // The operation unlocks when it ends; a press before that would only be refused.
+    if (session_.Busy()) return;
+    QList<QWidget*> enabled = OperatingControls();
     // Demo mode disabled these at start-up for good.
-    if (!services_.link.DemoMode()) {
-        for (QWidget* control : InstrumentOnlyControls()) control->setEnabled(true);
-    }
+    if (!services_.link.DemoMode()) enabled += InstrumentOnlyControls();
+    const bool wordKnown = state_.SettingsWordKnown;
+    const QList<QWidget*> wordControls = SettingsWordControls();
+    for (QWidget* control : enabled)
+        control->setEnabled(wordKnown || !wordControls.contains(control));
+    const QString unread = ByLanguage("Die Einstellungen des Geräts wurden noch nicht gelesen.",
+                                      "The instrument's settings have not been read yet.");
+    for (QWidget* control : wordControls) control->setToolTip(wordKnown ? QString() : unread);
     for (QAction* item : LockedMenuItems()) item->setEnabled(true);
 }
 

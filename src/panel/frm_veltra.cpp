@@ -166,8 +166,6 @@ void Frm_VELTRA::CreateMenus() {
     mnu_clear = NamedAction(instrument, "mnu_clear", "&Clear instrument memory");
 
     connect(mnu_beenden, &QAction::triggered, this, &QWidget::close);
-    // The memory readout stays reachable whatever locking is in force.
-    connect(instrument, &QMenu::aboutToShow, this, [this] { mnu_readeeprom->setEnabled(true); });
 }
 
 void Frm_VELTRA::CreateOperatingColumn() {

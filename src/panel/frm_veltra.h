@@ -56,7 +56,8 @@ class Frm_VELTRA : public QDialog, private PanelView {
     void Load();
 
     // Disable and enable the operating controls around an instrument operation. Not counted:
-    // one unlock undoes any number of locks.
+    // one unlock undoes any number of locks, but an unlock asked for while an operation runs
+    // waits for its end.
     void LockControls() override;
     void UnlockControls() override;
 
@@ -254,10 +255,13 @@ class Frm_VELTRA : public QDialog, private PanelView {
     void TellSlotNotRead(int slot) override;
     void TellSlotNotErased(int slot) override;
     bool AskToRecover(int rows) override;
+    void TellConnectionLost() override;
 
     // What LockControls and UnlockControls cover (control_locking.cpp).
     QList<QWidget*> OperatingControls() const;
     QList<QWidget*> InstrumentOnlyControls() const;
+    // The switches and options of the settings word: of no use until it has been read.
+    QList<QWidget*> SettingsWordControls() const;
     QList<QAction*> LockedMenuItems() const;
 
     // The measurement cycle's controls (measurement_cycle.cpp).

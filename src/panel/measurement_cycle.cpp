@@ -18,14 +18,17 @@
 namespace brantor::panel {
 
 void Frm_VELTRA::ValidateCycleTime() {
-    LockControls();
+    // Inside an operation its own locking holds, Start/Stop as the stop of a continuous run
+    // included.
+    const bool lockHere = !session_.Busy();
+    if (lockHere) LockControls();
     ShowBusy(true);
     const CycleTimeEntry entry = ValidatedCycleTime(Txt_Zyklus->text(), state_.Countdown);
     Txt_Zyklus->setText(entry.text);
     state_.CycleTime = entry.cycleTime;
     state_.Countdown = entry.countdown;
     ShowBusy(false);
-    UnlockControls();
+    if (lockHere) UnlockControls();
 }
 
 void Frm_VELTRA::CreateMeasurementHandlers() {

@@ -33,7 +33,7 @@ PanelSession::PanelSession(PanelState& state, link::InstrumentLink& link,
                            platform::SettingsStore& settings, records::RecoveryJournal& journal,
                            PanelView& view, PanelTimers& timers)
     : state_(state),
-      link_(link),
+      link_(link, settings),
       settings_(settings),
       journal_(journal),
       view_(view),
@@ -56,9 +56,22 @@ void PanelSession::StartDemo() {
     view_.ShowDemoCurrent(QString::number(values.current));
 }
 
+void PanelSession::BeginOperation(Operation operation) {
+    operation_ = operation;
+    closing_ = false;
+    link_.BeginOperation();
+    view_.LockControls();
+}
+
+void PanelSession::EndOperation() {
+    operation_ = Operation::None;
+    view_.UnlockControls();
+    view_.OperationEnded();
+}
+
 void PanelSession::ReadInstrumentSettings() {
     state_.Loading = true;
-    view_.LockControls();
+    BeginOperation(Operation::StartUp);
     const BusyScope busy(view_);
 
     std::optional<std::int32_t> firmware;
@@ -71,8 +84,8 @@ void PanelSession::ReadInstrumentSettings() {
     } else {
         if (!link_.Transact("A3", 0, 0)) {
             // No instrument: the panel keeps what it shows and reads nothing.
-            view_.UnlockControls();
             state_.Loading = false;
+            EndOperation();
             return;
         }
         link_.Transact("T7", 0, 0);
@@ -83,8 +96,8 @@ void PanelSession::ReadInstrumentSettings() {
 
     ReadSettingsParameters();
 
-    view_.UnlockControls();
     state_.Loading = false;
+    EndOperation();
 }
 
 void PanelSession::RefreshSettings() {

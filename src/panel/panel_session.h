@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+#include "panel/operation_link.h"
 #include "panel/panel_state.h"
 #include "panel/panel_timers.h"
 #include "panel/settings_word.h"
@@ -67,6 +68,8 @@ class PanelView {
     virtual void TellSlotNotErased(int slot) = 0;
     // Rows that were never saved were found in the journal: whether to list them again.
     virtual bool AskToRecover(int rows) = 0;
+    // The line went during a continuous run: the instrument may still be measuring.
+    virtual void TellConnectionLost() = 0;
 
     // Start/Stop alone, apart from the locking: it stops a continuous run.
     virtual void SetStartEnabled(bool enabled) = 0;
@@ -99,9 +102,10 @@ class PanelSession {
     void ResetMeasurement();
 
     // Start/Stop: starts a measurement, or asks a continuous one to stop. Skipped while another
-    // operation runs.
+    // operation runs. The measurement begins before the settings are read again for it.
     void StartPressed();
-    // One measurement: single, or continuous until a stop request, then the record fetched.
+    // One measurement as the countdown starts it: single, or continuous until a stop request,
+    // with the controls locked as for Start. Skipped while another operation runs.
     void RunMeasurement();
     // The newest record into the displays and, with a profile open, the list; false when it
     // could not be read.
@@ -143,8 +147,11 @@ class PanelSession {
         const std::function<bool(int slot)>& slotErased);
     // An instrument operation runs; the panel closes only after it.
     bool Busy() const { return operation_ != Operation::None; }
-    // The panel is to close: a running continuous measurement is asked to stop.
+    // A running continuous measurement is asked to stop.
     void RequestStop();
+    // The panel is to close: a running continuous measurement is asked to stop, and one that has
+    // not sent its first frame yet ends without sending it.
+    void RequestClose();
 
     // One status poll: "TB", and the lamps set from the answer.
     void PollStatus();
@@ -157,7 +164,15 @@ class PanelSession {
     PanelState& State() { return state_; }
 
   private:
-    enum class Operation { None, Measurement, Writing, Readout, Erasing };
+    enum class Operation { None, StartUp, Measurement, Writing, Readout, Erasing };
+
+    // An operation begins before its first frame and ends after its last: the controls are
+    // locked for it, and the line is tried anew.
+    void BeginOperation(Operation operation);
+    void EndOperation();
+    // The measurement of an operation begun: single, or continuous until a stop request or a
+    // lost line, then the record fetched.
+    void Measure();
 
     void ReadSettingsParameters();
     // The settings word once a read of it has succeeded.
@@ -179,7 +194,7 @@ class PanelSession {
     bool SimulatedPulseMoved() const;
 
     PanelState& state_;
-    link::InstrumentLink& link_;
+    OperationLink link_;
     platform::SettingsStore& settings_;
     records::RecoveryJournal& journal_;
     PanelView& view_;
@@ -187,6 +202,7 @@ class PanelSession {
     QColor activity_;
     std::chrono::milliseconds statusInterval_{500};
     Operation operation_ = Operation::None;
+    bool closing_ = false;  // asked to close during the operation under way
     // The simulated pulse: 0 rising or idle, 1 risen, 2 holding or falling, 3 fallen.
     int demoState_ = 0;
     bool demoHoldElapsed_ = false;

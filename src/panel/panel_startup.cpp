@@ -193,7 +193,7 @@ void Frm_VELTRA::done(int result) {
     // A close during a measurement asks it to stop and takes effect when it has ended: the
     // shut-down never switches demo mode under a running cycle.
     if (session_.Busy()) {
-        session_.RequestStop();
+        session_.RequestClose();
         closeRequested_ = true;
         return;
     }

@@ -36,12 +36,20 @@ void PanelSession::StartPressed() {
         return;
     }
     if (Busy()) return;
+    BeginOperation(Operation::Measurement);
+    // The mode and the pulse times as the instrument has them now.
+    view_.ShowBusy(true);
     RefreshSettings();
-    view_.LockControls();
-    // The same button stops a continuous run.
-    if (Continuous()) view_.SetStartEnabled(true);
-    RunMeasurement();
-    view_.UnlockControls();
+    view_.ShowBusy(false);
+    if (!closing_) Measure();
+    EndOperation();
+}
+
+void PanelSession::RunMeasurement() {
+    if (Busy()) return;
+    BeginOperation(Operation::Measurement);
+    Measure();
+    EndOperation();
 }
 
 void PanelSession::RequestStop() {
@@ -52,9 +60,14 @@ void PanelSession::RequestStop() {
     view_.SetStartEnabled(false);
 }
 
-void PanelSession::RunMeasurement() {
-    if (Busy()) return;
-    operation_ = Operation::Measurement;
+void PanelSession::RequestClose() {
+    if (Busy()) closing_ = true;
+    RequestStop();
+}
+
+void PanelSession::Measure() {
+    // The same button stops a continuous run.
+    if (Continuous()) view_.SetStartEnabled(true);
     link_.Transact("A0", 0, 0);
     activity_ = kAlarmOn;
     view_.ShowActivity(activity_);
@@ -70,8 +83,6 @@ void PanelSession::RunMeasurement() {
     activity_ = kAlarmOff;
     view_.ShowActivity(activity_);
     view_.ShowPulseLampsOff();
-    operation_ = Operation::None;
-    view_.OperationEnded();
 }
 
 void PanelSession::RunSingle() {
@@ -82,7 +93,8 @@ void PanelSession::RunSingle() {
     timers_.Start(PanelTimer::Update, statusInterval_);
     const bool demo = link_.DemoMode();
     if (demo) FileSimulatedRecord();
-    while (!state_.MeasureTimeUp) {
+    // A lost line ends the wait: the record cannot be read, and saying so need not wait.
+    while (!state_.MeasureTimeUp && !link_.LineLost()) {
         timers_.WaitUntil([this, demo] {
             return state_.MeasureTimeUp || state_.UpdateDue || (demo && SimulatedPulseMoved());
         });
@@ -90,6 +102,7 @@ void PanelSession::RunSingle() {
         if (state_.UpdateDue) ServeStatusTick();
     }
     timers_.Stop(PanelTimer::Update);
+    timers_.Stop(PanelTimer::Measurement);
     FetchRecord();
 }
 
@@ -98,7 +111,7 @@ void PanelSession::RunContinuous() {
     statusInterval_ = kContinuousStatusInterval;
     timers_.Start(PanelTimer::Update, statusInterval_);
     std::optional<std::int32_t> pointer = link_.ReadParam16(link::address::kRecordPointer).value;
-    while (!state_.StopRequested) {
+    while (!state_.StopRequested && !link_.LineLost()) {
         timers_.WaitUntil([this] { return state_.StopRequested || state_.UpdateDue; });
         if (!state_.UpdateDue) continue;
         activity_ = ToggledActivity(activity_);
@@ -115,6 +128,15 @@ void PanelSession::RunContinuous() {
         PollStatus();
         state_.UpdateDue = false;
         timers_.Start(PanelTimer::Update, statusInterval_);
+    }
+    if (link_.LineLost()) {
+        // No stop can reach the instrument: the operator must stop it there.
+        timers_.Stop(PanelTimer::Update);
+        state_.ContinuousRunning = false;
+        state_.StopRequested = false;
+        view_.SetStartEnabled(false);
+        view_.TellConnectionLost();
+        return;
     }
     timers_.Start(PanelTimer::Measurement, kContinuousTail);
     link_.Transact("A0", 0, 0);
@@ -133,7 +155,7 @@ void PanelSession::ChooseAutoRestart(bool automatic) {
 }
 
 // A countdown that runs out while an operation runs holds at 0 and starts the measurement at
-// the first tick after it.
+// the first tick after it, locked as one started by Start.
 void PanelSession::ServeCountdownTick() {
     state_.Countdown = std::max(state_.Countdown - 1, 0);
     view_.ShowCountdown(state_.Countdown);

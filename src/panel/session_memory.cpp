@@ -8,8 +8,7 @@ namespace brantor::panel {
 
 void PanelSession::ReadMemory() {
     if (Busy()) return;
-    operation_ = Operation::Readout;
-    view_.LockControls();
+    BeginOperation(Operation::Readout);
     view_.ShowBusy(true);
     const std::optional<int> unread =
         records::ReadMemory(link_, settings_, RecordQueryNow(), [this](const auto& record) {
@@ -26,20 +25,17 @@ void PanelSession::ReadMemory() {
         });
     state_.DataChanged = true;
     view_.ShowBusy(false);
-    view_.UnlockControls();
-    operation_ = Operation::None;
     if (unread) view_.TellSlotNotRead(*unread);
-    view_.OperationEnded();
+    EndOperation();
 }
 
 std::optional<records::EraseResult> PanelSession::EraseMemory(
     const std::function<bool(int slot)>& slotErased) {
     if (Busy()) return std::nullopt;
-    operation_ = Operation::Erasing;
+    BeginOperation(Operation::Erasing);
     const records::EraseResult result = records::EraseMemory(link_, settings_, slotErased);
-    operation_ = Operation::None;
     if (result.end == records::EraseResult::End::Failed) view_.TellSlotNotErased(result.slot);
-    view_.OperationEnded();
+    EndOperation();
     return result;
 }
 

@@ -24,8 +24,7 @@ void PanelSession::ValidatePreset(int row, const QString& text) {
 
 void PanelSession::PresetPressed(int row, bool immediateStart) {
     if (Busy()) return;
-    operation_ = Operation::Writing;
-    view_.LockControls();
+    BeginOperation(Operation::Writing);
     // Sent as it stands: the bounds apply when its box is confirmed.
     const int current = state_.PresetCurrent[static_cast<std::size_t>(row)];
     link_.Transact("T8", link::WriteEnableCode, 0);
@@ -37,27 +36,21 @@ void PanelSession::PresetPressed(int row, bool immediateStart) {
     view_.ShowActualCurrent(records::FormatNumber(current, u"##0"));
     // The set current takes effect with A1; no T7 follows.
     link_.Transact("A1", current, 0);
-    operation_ = Operation::None;
     if (immediateStart) {
-        if (Continuous()) view_.SetStartEnabled(true);
-        RunMeasurement();  // ends with its own OperationEnded
-    } else {
-        view_.OperationEnded();
+        operation_ = Operation::Measurement;
+        Measure();
     }
-    view_.UnlockControls();
+    EndOperation();
 }
 
 void PanelSession::WriteSettings(const std::function<void()>& writes) {
-    operation_ = Operation::Writing;
-    view_.LockControls();
+    BeginOperation(Operation::Writing);
     view_.ShowBusy(true);
     link_.Transact("T8", link::WriteEnableCode, 0);
     writes();
     link_.Transact("T7", 0, 0);
     view_.ShowBusy(false);
-    view_.UnlockControls();
-    operation_ = Operation::None;
-    view_.OperationEnded();
+    EndOperation();
 }
 
 void PanelSession::SetClampSensitivity(const QString& text) {
@@ -81,9 +74,10 @@ void PanelSession::SetClampSensitivity(const QString& text) {
     });
 }
 
+// A click that cannot be written now puts its control back: a tick never shows what the
+// instrument does not have.
 void PanelSession::SwitchClicked(int bit, bool ticked) {
-    if (state_.Loading) return;
-    if (Busy() || !state_.SettingsWordKnown) {
+    if (state_.Loading || Busy() || !state_.SettingsWordKnown) {
         view_.ShowSwitches(SwitchTicksOf(state_.SettingsWord));
         return;
     }
@@ -93,8 +87,7 @@ void PanelSession::SwitchClicked(int bit, bool ticked) {
 }
 
 void PanelSession::ClampSwitchClicked(bool ticked) {
-    if (state_.Loading) return;
-    if (Busy()) {
+    if (state_.Loading || Busy()) {
         view_.ShowClampOn(state_.ClampOn);
         return;
     }
@@ -103,8 +96,7 @@ void PanelSession::ClampSwitchClicked(bool ticked) {
 }
 
 void PanelSession::DateOrderChosen(DateOrder order) {
-    if (state_.Loading) return;
-    if (Busy() || !state_.SettingsWordKnown) {
+    if (state_.Loading || Busy() || !state_.SettingsWordKnown) {
         view_.ShowDateOrder(DateOrderOf(state_.SettingsWord));
         return;
     }
@@ -115,12 +107,9 @@ void PanelSession::DateOrderChosen(DateOrder order) {
 
 void PanelSession::PrintPressed() {
     if (Busy()) return;
-    operation_ = Operation::Writing;
-    view_.LockControls();
+    BeginOperation(Operation::Writing);
     link_.Transact("A2", 0, 0);
-    view_.UnlockControls();
-    operation_ = Operation::None;
-    view_.OperationEnded();
+    EndOperation();
 }
 
 }  // namespace brantor::panel

@@ -54,6 +54,15 @@ bool Frm_VELTRA::AskToRecover(int rows) {
     return answer == platform::Button::Yes;
 }
 
+void Frm_VELTRA::TellConnectionLost() {
+    services_.ui.MessageBox(
+        ByLanguage("Die Verbindung zum Gerät ist getrennt. Eine laufende Dauermessung muss am "
+                   "Gerät beendet werden.",
+                   "The connection to the instrument is lost. A continuous measurement that is "
+                   "running must be stopped at the instrument."),
+        windowTitle(), platform::Buttons::Ok, platform::Icon::Warning);
+}
+
 void Frm_VELTRA::TellRecordNotRead() {
     services_.ui.MessageBox(ByLanguage("Der Messwert konnte nicht gelesen werden.",
                                        "The measurement could not be read."),

@@ -284,6 +284,9 @@ const QStringList kEarlierComment = {"1", "contacts cleaned"};
 
 const QString kNoCommunication = "No communication";
 const QString kRecordNotRead = "The measurement could not be read.";
+const QString kConnectionLost =
+    "The connection to the instrument is lost. A continuous measurement that is running must be "
+    "stopped at the instrument.";
 const QString kSlot99NotRead = "Slot 99 could not be read; the readout was stopped.";
 const QString kSlot0NotErased = "Slot 0 could not be erased; the erase was stopped.";
 const QString kEraseQuestion =
@@ -418,7 +421,7 @@ class FaultMatrix : public ::testing::TestWithParam<MatrixCase> {
     void RunConnectionSequence();
     void RunPanelOperation();
     void RunFirmwareTransfer();
-    void PressStartUntilStopped();
+    void PressStartUntilStopped(bool endsByItself);
 
     state::AppState app;
     testing_support::ScriptedUi ui;
@@ -477,8 +480,8 @@ void FaultMatrix::RunConnectionSequence() {
 
 // Presses Start/Stop, and once more to stop the continuous run: when it has listed a record,
 // or when it has checked the record pointer without finding one (the third blink of the
-// activity lamp).
-void FaultMatrix::PressStartUntilStopped() {
+// activity lamp). A run whose line is lost ends by itself.
+void FaultMatrix::PressStartUntilStopped(bool endsByItself) {
     int blinks = 0;
     QColor lastColour;
     bool stopped = false;
@@ -495,7 +498,7 @@ void FaultMatrix::PressStartUntilStopped() {
     });
     watch.start(5);
     QTest::mouseClick(panel->But_Start, Qt::LeftButton);
-    EXPECT_TRUE(stopped) << "the run ended without a stop";
+    EXPECT_NE(stopped, endsByItself) << "the run ended without a stop";
     EXPECT_FALSE(panelState.ContinuousRunning);
 }
 
@@ -544,7 +547,8 @@ void FaultMatrix::RunPanelOperation() {
             }
             break;
         case Operation::ContinuousMeasurement:
-            took = Timed([this] { PressStartUntilStopped(); }, bound);
+            took =
+                Timed([this, &c] { PressStartUntilStopped(c.fault == Fault::LineClosed); }, bound);
             if (succeeds) {
                 ASSERT_FALSE(NewRows().isEmpty());
                 EXPECT_EQ(NewRows().constLast()[0], "Mp:3 ");
@@ -722,6 +726,13 @@ TEST_P(FaultMatrix, EndsAsDescribed) {
             break;
     }
     EXPECT_EQ(ShownOnce(ui), c.shown);
+    // A pulled cable ends an operation at once: no box is repeated. (The connection sequence
+    // asks three questions before it knows there is no instrument.)
+    if (c.fault == Fault::LineClosed && c.operation != Operation::ConnectionSequence) {
+        QStringList every;
+        for (const testing_support::ShownMessage& message : ui.messages) every << message.text;
+        EXPECT_EQ(every, c.shown);
+    }
     const double scale =
         c.operation == Operation::FirmwareTransfer ? 0.2 : Describe(c.fault).timeScale;
     EXPECT_LE(took, Bound(c.operation, scale)) << "waited past its time-outs";
@@ -804,12 +815,12 @@ const MatrixCase kMatrix[] = {
     // waited out and thrown away, so that none answers the next transaction.
     {LatePastTheTimeOut, ConnectionSequence, Succeeds, {}},
 
-    // The line closed: the port fails at once, and every later call finds it closed and shows
-    // its box again (a single measurement a dozen times, a continuous one more).
+    // The line closed: the port fails at once, the link says so once, and the operation ends
+    // at once with its own message; a continuous run asks to be stopped at the instrument.
     {LineClosed, ConnectionSequence, DemoPanel, {kNoCommunication, kDemo}},
     {LineClosed, PanelStartUp, Fails, {kNoCommunication}},
     {LineClosed, SingleMeasurement, Fails, {kNoCommunication, kRecordNotRead}},
-    {LineClosed, ContinuousMeasurement, Fails, {kNoCommunication}},
+    {LineClosed, ContinuousMeasurement, Fails, {kNoCommunication, kConnectionLost}},
     {LineClosed, Preset, Fails, {kNoCommunication}},
     {LineClosed, Switch, Fails, {kNoCommunication}},
     {LineClosed, Readout, Fails, {kNoCommunication, kSlot99NotRead}},

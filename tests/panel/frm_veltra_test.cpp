@@ -275,9 +275,14 @@ TEST_F(PanelTest, SilentInstrumentLeavesThePanelUnread) {
     EXPECT_TRUE(Shown(panel->Lbl_firmware));
     EXPECT_TRUE(Shown(panel->Label14));
     EXPECT_EQ(panel->Txt_Clampsens->text(), "");
-    // Unlocked again.
-    for (const char* name : {"But_Start", "Chk_Piepser", "mnu_readeeprom"})
+    // Unlocked again, but the switches of the settings word say that it is unknown.
+    for (const char* name : {"But_Start", "Chk_Clamp", "mnu_readeeprom"})
         EXPECT_TRUE(EnabledByName(*panel, name)) << name;
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{panel->Chk_Piepser, panel->Chk_12h, panel->Opt_DMY}) {
+        EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
+        EXPECT_EQ(control->toolTip(), "Die Einstellungen des Geräts wurden noch nicht gelesen.");
+    }
     EXPECT_FALSE(panelState.Loading);
 }
 
@@ -389,13 +394,15 @@ const Locked kLockedControls[] = {
     {"Txt_DemoMessstrom", true}, {"mnu_newbraker", true},
     {"mnu_openbreaker", true},   {"mnu_Print", true},
     {"Mnu_Save", true},          {"mnu_readeeprom", true},
-    {"mnu_clear", true},
+    {"mnu_clear", true},         {"Opt_DMY", true},
+    {"Opt_MDY", true},           {"Opt_YMD", true},
+    {"Txt_Clampsens", false},
 };
 // Never touched by either routine.
-const char* const kNeverLocked[] = {
-    "Txt_Strom",   "Txt_Strom5",     "Chk_Strom",   "Chk_Strom4",      "Txt_Zyklus",
-    "Opt_Single",  "Opt_Automatic",  "Opt_DMY",     "Opt_YMD",         "Mnu_Datei",
-    "mnu_beenden", "mnu_instrument", "Lsv_Comment", "Lsv_Measurements"};
+const char* const kNeverLocked[] = {"Txt_Strom",      "Txt_Strom5",  "Chk_Strom",
+                                    "Chk_Strom4",     "Txt_Zyklus",  "Opt_Single",
+                                    "Opt_Automatic",  "Mnu_Datei",   "mnu_beenden",
+                                    "mnu_instrument", "Lsv_Comment", "Lsv_Measurements"};
 
 TEST_F(PanelTest, LockingInNormalMode) {
     SimProcess sim;
@@ -427,16 +434,32 @@ TEST_F(PanelTest, LockingInDemoModeLeavesTheInstrumentOnlyControlsOff) {
         EXPECT_EQ(EnabledByName(*panel, control.name), control.enabledAfterUnlockInDemo)
             << control.name;
     }
-    EXPECT_FALSE(panel->Txt_Clampsens->isEnabled());
 }
 
-TEST_F(PanelTest, OpeningTheInstrumentMenuEnablesTheReadoutWhileLocked) {
-    EnterDemoMode();
+// The switches and options of the settings word stay off until a read of it has succeeded, and
+// say why.
+TEST_F(PanelTest, AnUnknownSettingsWordKeepsItsSwitchesOff) {
+    SimProcess sim;
+    Attach(sim);
     const auto panel = OpenPanel();
-    panel->LockControls();
-    emit panel->mnu_instrument->menu()->aboutToShow();
-    EXPECT_TRUE(panel->mnu_readeeprom->isEnabled());
-    EXPECT_FALSE(panel->mnu_clear->isEnabled());
+    const QList<QWidget*> wordControls = {
+        panel->Chk_Dauerbetrieb, panel->Chk_12h,       panel->Chk_US,
+        panel->Chk_Piepser,      panel->Chk_Temp_Comp, panel->Chk_Druck_erweitert,
+        panel->Opt_DMY,          panel->Opt_MDY,       panel->Opt_YMD};
+    app.Language = state::kEnglish;
+    for (const bool known : {false, true}) {
+        SCOPED_TRACE(known ? "known" : "unknown");
+        panelState.SettingsWordKnown = known;
+        panel->LockControls();
+        panel->UnlockControls();
+        for (QWidget* control : wordControls) {
+            EXPECT_EQ(control->isEnabled(), known) << control->objectName().toStdString();
+            EXPECT_EQ(control->toolTip(),
+                      known ? "" : "The instrument's settings have not been read yet.");
+        }
+        EXPECT_TRUE(panel->Chk_Clamp->isEnabled()) << "the clamp is another parameter";
+        EXPECT_TRUE(panel->But_Start->isEnabled());
+    }
 }
 
 TEST_F(PanelTest, EnterInTheCycleTimeValidatesAndUnlocks) {
@@ -444,7 +467,7 @@ TEST_F(PanelTest, EnterInTheCycleTimeValidatesAndUnlocks) {
     const auto panel = OpenPanel();
     panel->show();
     QApplication::setActiveWindow(panel.get());
-    panel->LockControls();  // as during a measurement
+    panel->LockControls();  // outside an operation the box's own unlock undoes this
 
     struct Case {
         const char* typed;
@@ -1013,6 +1036,42 @@ TEST_F(PanelMeasurementTest, ASwitchWritesTheInstrumentsWord) {
     QTest::mouseClick(panel->Opt_MDY, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(link->ReadParam16(1).value, 0x2019);
     EXPECT_FALSE(panel->Opt_DMY->isChecked());
+}
+
+// While an operation runs nothing that it would refuse is enabled: not by the cycle time
+// confirmed, "Automatic start" chosen or the Instrument menu opened. Start/Stop stays the stop
+// of a continuous run.
+TEST_F(PanelMeasurementTest, NothingUnlocksDuringAnOperation) {
+    SimProcess sim({"--variant", "115200"});
+    OpenOnStandIn(sim, 0x0011);
+    QApplication::setActiveWindow(panel.get());
+    QStringList enabledDuringTheRun;
+    bool startWasTheStop = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!panelState.ContinuousRunning) return;
+        watch.stop();
+        panel->Txt_Zyklus->setFocus();
+        panel->Txt_Zyklus->setText("30");
+        QTest::keyClick(panel->Txt_Zyklus, Qt::Key_Return);
+        QTest::mouseClick(panel->Opt_Automatic, Qt::LeftButton, {}, QPoint(5, 5));
+        emit panel->mnu_instrument->menu()->aboutToShow();
+        for (const Locked& control : kLockedControls)
+            if (EnabledByName(*panel, control.name)) enabledDuringTheRun << control.name;
+        startWasTheStop = panel->But_Start->isEnabled();
+        QTest::mouseClick(panel->But_Start, Qt::LeftButton);
+    });
+    watch.start(20);
+
+    Measure();
+
+    EXPECT_FALSE(watch.isActive()) << "the run was seen";
+    EXPECT_EQ(enabledDuringTheRun, QStringList{"But_Start"});
+    EXPECT_TRUE(startWasTheStop);
+    EXPECT_EQ(panel->Txt_Zyklus->text(), "30");
+    EXPECT_EQ(FramesFromLastA3(sim).count("A0 0"), 2) << "started and stopped";
+    for (const Locked& control : kLockedControls)
+        EXPECT_TRUE(EnabledByName(*panel, control.name)) << control.name << " after the run";
 }
 
 }  // namespace

@@ -64,6 +64,7 @@ class RecordingView : public PanelView {
         shown << QStringLiteral("recover %1?").arg(count);
         return recover;
     }
+    void TellConnectionLost() override { shown << "connection lost"; }
     void SetStartEnabled(bool enabled) override { shown << (enabled ? "start on" : "start off"); }
     void ShowCountdown(int seconds) override { countdown << seconds; }
     void OperationEnded() override { shown << "ended"; }
@@ -202,7 +203,7 @@ TEST_F(PanelSessionTest, StartUpReadsIdentityAndSettingsInOrder) {
     EXPECT_EQ(link.frames, kIdentityFrames + kSettingsFrames);
     EXPECT_EQ(view.shown, (QStringList{"lock", "busy", "firmware 4.40", "switches", "clamp on",
                                        "sensitivity 12.50", "actual 150", "demo current 150",
-                                       "unlock", "idle"}));
+                                       "unlock", "ended", "idle"}));
     EXPECT_EQ(state.SettingsWord, 0x0218);
     ASSERT_TRUE(view.switches);
     EXPECT_EQ(*view.switches, (SwitchTicks{.Chk_Piepser = true, .Chk_Druck_erweitert = true}));
@@ -222,7 +223,7 @@ TEST_F(PanelSessionTest, AnUnansweredA3ReadsNothing) {
     session.ReadInstrumentSettings();
 
     EXPECT_EQ(link.frames, QStringList{"A3 0"});
-    EXPECT_EQ(view.shown, (QStringList{"lock", "busy", "unlock", "idle"}));
+    EXPECT_EQ(view.shown, (QStringList{"lock", "busy", "unlock", "ended", "idle"}));
     EXPECT_EQ(state.SettingsWord, 0x0123);
     EXPECT_EQ(state.ClampSensitivityRaw, 777);
     EXPECT_FALSE(state.Loading);
@@ -305,7 +306,7 @@ TEST_F(PanelSessionTest, DemoModeTalksToTheMirrorOnly) {
     EXPECT_EQ(link.frames, (QStringList{"T2 0", "T2 0", "T2 0", "T2 0", "T2 0", "T2 0"}));
     EXPECT_EQ(view.shown, (QStringList{"demo resistance 0.2500", "demo current 150", "lock", "busy",
                                        "firmware 9.99", "switches", "sensitivity 2.50",
-                                       "actual 150", "unlock", "idle"}));
+                                       "actual 150", "unlock", "ended", "idle"}));
     EXPECT_EQ(state.SettingsWord, 0x0006) << "the instrument-only bits are cleared";
     EXPECT_FALSE(state.ClampOn);
     EXPECT_EQ(state.DemoCurrent, 150);
@@ -407,7 +408,7 @@ TEST_F(MeasurementTest, ASingleMeasurementFetchesTheRecordAfterThePulse) {
     EXPECT_EQ(state.NextMeasurementNo, 4);
     EXPECT_TRUE(state.DataChanged);
     EXPECT_LT(view.shown.indexOf("lock"), view.shown.indexOf("activity on"));
-    EXPECT_EQ(view.shown.last(), "unlock");
+    EXPECT_EQ(view.shown.mid(view.shown.size() - 2), (QStringList{"unlock", "ended"}));
     EXPECT_FALSE(session.Busy());
 }
 
@@ -478,7 +479,7 @@ TEST_F(MeasurementTest, AContinuousRunFetchesEachNewRecordUntilStopped) {
     EXPECT_EQ(timers.now.count(), 11200) << "4 s after the stop";
     EXPECT_FALSE(state.ContinuousRunning);
     EXPECT_FALSE(state.StopRequested);
-    EXPECT_EQ(view.shown.last(), "unlock");
+    EXPECT_EQ(view.shown.mid(view.shown.size() - 2), (QStringList{"unlock", "ended"}));
 }
 
 TEST_F(MeasurementTest, StartDuringASingleMeasurementSendsNothing) {
@@ -490,6 +491,206 @@ TEST_F(MeasurementTest, StartDuringASingleMeasurementSendsNothing) {
     session.StartPressed();
     EXPECT_EQ(link.frames.count("A0 0"), 1);
     EXPECT_EQ(view.rows.size(), 1);
+}
+
+// Start/Stop's measurement begins before the settings are read again for it: by the first frame
+// of that read the controls are locked and the pointer is busy.
+TEST_F(MeasurementTest, StartBeginsItsOperationBeforeItsFirstFrame) {
+    std::optional<QStringList> shownAtFirstFrame;
+    link.onFrame = [&](const QString&) {
+        if (!shownAtFirstFrame) shownAtFirstFrame = view.shown;
+    };
+    session.StartPressed();
+    EXPECT_EQ(link.frames.constFirst(), "T0 1");
+    ASSERT_TRUE(shownAtFirstFrame);
+    EXPECT_EQ(*shownAtFirstFrame, (QStringList{"lock", "busy"}));
+}
+
+// What the operator does while the settings are read again before a start: each is refused as
+// during the measurement itself, and the measurement runs once, as started.
+TEST_F(MeasurementTest, PressesDuringTheRereadAreRefused) {
+    struct Case {
+        const char* what;
+        std::function<void(PanelSession&, PanelState&)> press;
+        const char* neverSent;
+    };
+    const Case cases[] = {
+        {"Start again (a double-click)", [](PanelSession& s, PanelState&) { s.StartPressed(); },
+         nullptr},
+        {"a preset", [](PanelSession& s, PanelState&) { s.PresetPressed(0, true); }, "A1"},
+        {"a switch",
+         [](PanelSession& s, PanelState&) {
+             s.SwitchClicked(settings_bit::kTwelveHourClock, true);
+         },
+         "T1"},
+        {"the instrument's printout", [](PanelSession& s, PanelState&) { s.PrintPressed(); }, "A2"},
+        {"the readout", [](PanelSession& s, PanelState&) { s.ReadMemory(); }, "T0 110"},
+        {"the countdown running out",
+         [](PanelSession& s, PanelState& st) {
+             st.AutoRestart = true;
+             st.Countdown = 1;
+             s.OnTick(PanelTimer::AutoStart);
+         },
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        link.frames.clear();
+        view.shown.clear();
+        view.switches.reset();
+        state.AutoRestart = false;
+        bool pressed = false;
+        link.onFrame = [&](const QString&) {
+            if (pressed) return;
+            pressed = true;
+            c.press(session, state);
+        };
+
+        session.StartPressed();
+
+        ASSERT_TRUE(pressed);
+        EXPECT_EQ(link.frames.count("A0 0"), 1);
+        if (c.neverSent) {
+            EXPECT_TRUE(link.frames.filter(c.neverSent).isEmpty()) << c.neverSent;
+        }
+        EXPECT_EQ(view.shown.count("not read"), 0);
+        EXPECT_FALSE(view.shown.contains(QStringLiteral("actual %1").arg(state.PresetCurrent[0])))
+            << "Txt_Actual shows the current the instrument has";
+        if (view.switches) {
+            EXPECT_FALSE(view.switches->Chk_12h) << "the switch is put back";
+        }
+        EXPECT_FALSE(session.Busy());
+    }
+    EXPECT_EQ(state.Countdown, 0) << "the countdown held while the measurement ran";
+}
+
+// A double-click on Start/Stop in continuous mode, then Stop: the run ends at the Stop.
+TEST_F(MeasurementTest, ADoubleClickThenStopEndsAContinuousRun) {
+    link.memory[1] = 0x0019;
+    LogFrameTimes();
+    bool pressed = false;
+    link.onFrame = [&](const QString& frame) {
+        frameTimes.emplace_back(timers.now.count(), frame);
+        if (pressed) return;
+        pressed = true;
+        session.StartPressed();
+    };
+    timers.At(3000ms, [this] { session.StartPressed(); });
+
+    session.StartPressed();
+
+    EXPECT_EQ(Timed("A0"), (QStringList{"0 A0 0", "3000 A0 0"}));
+    EXPECT_EQ(timers.now.count(), 7000) << "4 s after the stop";
+    EXPECT_FALSE(state.ContinuousRunning);
+    EXPECT_FALSE(session.Busy());
+}
+
+// A close asked for while the settings are read again ends the operation without "A0".
+TEST_F(MeasurementTest, ACloseDuringTheRereadStartsNothing) {
+    bool closed = false;
+    link.onFrame = [&](const QString&) {
+        if (closed) return;
+        closed = true;
+        session.RequestClose();
+    };
+    session.StartPressed();
+    EXPECT_FALSE(link.frames.contains("A0 0"));
+    EXPECT_TRUE(view.rows.isEmpty());
+    EXPECT_EQ(view.shown.mid(view.shown.size() - 2), (QStringList{"unlock", "ended"}));
+    EXPECT_FALSE(session.Busy());
+
+    // The next start is not affected by the close that was not carried out.
+    link.onFrame = nullptr;
+    session.StartPressed();
+    EXPECT_TRUE(link.frames.contains("A0 0"));
+}
+
+// The countdown's measurement locks as one started by Start, in continuous mode with Start/Stop
+// as its stop.
+TEST_F(MeasurementTest, TheCountdownsMeasurementLocksLikeStart) {
+    link.memory[1] = 0x0019;
+    session.RefreshSettings();
+    state.AutoRestart = true;
+    state.Countdown = 1;
+    view.shown.clear();
+    timers.At(2500ms, [this] { session.StartPressed(); });
+
+    session.OnTick(PanelTimer::AutoStart);
+
+    ASSERT_GE(view.shown.size(), 3);
+    EXPECT_EQ(view.shown.mid(0, 3), (QStringList{"lock", "start on", "activity on"}));
+    EXPECT_EQ(view.shown.mid(view.shown.size() - 2), (QStringList{"unlock", "ended"}));
+    EXPECT_EQ(link.frames.count("A0 0"), 2) << "started and stopped";
+}
+
+// The line to the instrument lost during an operation: the link has said so once, the operation
+// says its own message once and ends at once, sending nothing more.
+TEST_F(MeasurementTest, ALostLineEndsTheOperationAtOnce) {
+    struct Case {
+        const char* what;
+        int settingsWord;
+        std::function<void(PanelSession&)> operation;
+        const char* pulledAt;  // the frame that finds the line gone
+        QStringList told;
+    };
+    const Case cases[] = {
+        {"a single measurement",
+         0x0018,
+         [](PanelSession& s) { s.StartPressed(); },
+         "TB 0",
+         {"not read"}},
+        {"a continuous run",
+         0x0019,
+         [](PanelSession& s) { s.StartPressed(); },
+         "TB 0",
+         {"connection lost"}},
+        {"the readout",
+         0x0018,
+         [](PanelSession& s) { s.ReadMemory(); },
+         "T0 ",
+         {"slot 99 not read"}},
+        {"a preset with its measurement",
+         0x0018,
+         [](PanelSession& s) { s.PresetPressed(0, true); },
+         "A1 ",
+         {"not read"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        link.memory[1] = c.settingsWord;
+        state.SettingsWord = c.settingsWord;
+        link.lineLost = false;
+        link.frames.clear();
+        view.shown.clear();
+        const auto started = timers.now;
+        qsizetype pulled = -1;
+        link.onFrame = [&](const QString& frame) {
+            if (pulled >= 0 || !frame.startsWith(c.pulledAt)) return;
+            link.lineLost = true;
+            pulled = link.frames.size();
+        };
+
+        c.operation(session);
+
+        ASSERT_GE(pulled, 0);
+        EXPECT_EQ(link.frames.size(), pulled) << "nothing sent after the loss";
+        QStringList told;
+        for (const QString& line : view.shown)
+            if (line == "connection lost" || line.endsWith("not read")) told << line;
+        EXPECT_EQ(told, c.told);
+        // The pulse would take 6 s, the tail of a continuous run 4 s.
+        EXPECT_LE(timers.now - started, 1000ms) << "ended at once";
+        EXPECT_FALSE(state.ContinuousRunning);
+        EXPECT_FALSE(session.Busy());
+        EXPECT_EQ(view.shown.constLast(), "ended");
+    }
+
+    // The next operation tries the line again.
+    link.lineLost = false;
+    link.onFrame = nullptr;
+    link.frames.clear();
+    session.StartPressed();
+    EXPECT_TRUE(link.frames.contains("A0 0"));
 }
 
 TEST_F(MeasurementTest, TheCountdownRestartsAndHoldsWhileAMeasurementRuns) {
@@ -741,8 +942,8 @@ TEST_F(SettingsTest, NothingIsWrittenWhileLoadingOrWithAnUnknownWord) {
     EXPECT_EQ(state.SettingsWord, 0x0011);
 }
 
-// A switch clicked while a measurement runs (one the countdown started, with nothing locked)
-// is put back and sends nothing.
+// A switch clicked while a measurement runs (as the countdown starts one) is put back and sends
+// nothing; a preset and the printout are refused.
 TEST_F(SettingsTest, DuringAMeasurementASwitchIsPutBack) {
     link.memory[1] = 0x0010;
     session.RefreshSettings();
@@ -855,7 +1056,7 @@ TEST_F(MemoryTest, AnEraseThatFailsIsToldAndEnds) {
     std::optional<records::EraseResult> erased = session.EraseMemory(goOn);
     ASSERT_TRUE(erased);
     EXPECT_EQ(erased->end, records::EraseResult::End::Completed);
-    EXPECT_EQ(view.shown, QStringList{"ended"});
+    EXPECT_EQ(view.shown, (QStringList{"lock", "unlock", "ended"}));
 
     link.failing = {QStringLiteral("T0 %1").arg(110 + 2 * 7)};
     view.shown.clear();
@@ -863,7 +1064,7 @@ TEST_F(MemoryTest, AnEraseThatFailsIsToldAndEnds) {
     ASSERT_TRUE(erased);
     EXPECT_EQ(erased->end, records::EraseResult::End::Failed);
     EXPECT_EQ(erased->slot, 7);
-    EXPECT_EQ(view.shown, (QStringList{"slot 7 not erased", "ended"}));
+    EXPECT_EQ(view.shown, (QStringList{"lock", "slot 7 not erased", "unlock", "ended"}));
     EXPECT_FALSE(session.Busy());
 }
 

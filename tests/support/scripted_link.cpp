@@ -12,6 +12,7 @@ link::TransactResult ScriptedLink::Transact(QByteArrayView code, std::int32_t pa
     frames << frame;
     if (onFrame) onFrame(frame);
     if (demoMode) return {link::Outcome::Succeeded, demoValue, std::nullopt};
+    if (lineLost) return {};
     const bool read = code == "T2" || code == "T4";
     if (failing.contains(frame) || (read && failingReads.contains(selected_))) return {};
 

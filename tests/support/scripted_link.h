@@ -24,6 +24,7 @@ class ScriptedLink : public link::InstrumentLink {
                                   std::int32_t demoValue) override;
     bool DemoMode() const override { return demoMode; }
     bool Variant9600() const override { return variant9600; }
+    bool LineLost() const override { return lineLost; }
 
     std::map<int, std::int32_t> memory;       // parameter memory by address
     std::map<QString, std::int32_t> answers;  // data commands by "code parameter", e.g. "T9 1"
@@ -32,6 +33,7 @@ class ScriptedLink : public link::InstrumentLink {
     QSet<QString> refused;  // frames the link refuses, as while another transaction waits: not sent
     bool variant9600 = false;
     bool demoMode = false;  // every transaction answers with its demo value, as the link does
+    bool lineLost = false;  // the device is gone: every frame fails
 
     QStringList frames;                                 // everything sent, in order
     std::function<void(const QString& frame)> onFrame;  // told of each frame as it goes
