@@ -37,8 +37,9 @@ class NamedFileUi : public platform::Ui {
   public:
     NamedFileUi(platform::Ui& console, QString path) : console_(console), path_(std::move(path)) {}
     platform::Button MessageBox(const QString& text, const QString& title,
-                                platform::Buttons buttons, platform::Icon icon) override {
-        return console_.MessageBox(text, title, buttons, icon);
+                                platform::Buttons buttons, platform::Icon icon,
+                                std::optional<platform::Button> defaultButton) override {
+        return console_.MessageBox(text, title, buttons, icon, defaultButton);
     }
     QString InputBox(const QString& prompt, const QString& title) override {
         return console_.InputBox(prompt, title);

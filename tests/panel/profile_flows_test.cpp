@@ -331,6 +331,7 @@ TEST_F(ProfileFlowTest, TheCommentListGrowsFromItsNewLineRow) {
     ASSERT_EQ(ui.messages.size(), 2);
     EXPECT_EQ(ui.messages[1].text, "Confirm, delete this item?");
     EXPECT_EQ(ui.messages[1].title, "Delete item?");
+    EXPECT_EQ(ui.messages[1].defaultButton, Button::No) << "Enter deletes nothing";
     EXPECT_EQ(Column(*panel->Lsv_Comment, 0), (QStringList{"1", "3", "4", "5"}));
     EXPECT_EQ(state.NextCommentNo, 4);
 
@@ -506,6 +507,7 @@ TEST_F(ProfileFlowTest, TheInstrumentMenuReadsAndErasesTheMemory) {
     panel->mnu_clear->trigger();
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_EQ(ui.messages[0].title, "Erase stored measurements ...");
+    EXPECT_EQ(ui.messages[0].defaultButton, Button::No) << "Enter erases nothing";
     EXPECT_EQ(settings.store.Read("EEPROM", "9040"), "1.5");
 
     // Yes: the erase window runs the erase and closes by itself.
