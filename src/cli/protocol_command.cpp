@@ -89,7 +89,7 @@ bool RunJob(const print::ProtocolData& data, print::PrinterOption option, const 
     NamedFileUi ui(console.ui, path);
     FixedAnswers answers(option);
     print::PrintEngine engine(job, {app, ui, console.files, printers, clock, answers});
-    print::PrintListe(engine, data);
+    print::PrintListe(engine, data, console.decimalSeparator);
     return job.JobStatus != print::kCancelled;
 }
 
