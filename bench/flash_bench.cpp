@@ -44,8 +44,9 @@ constexpr double kPacedMs = kRecords * 55.0 + 50.0;
 // Answers every message with OK and keeps it; the transfer's own end message is expected.
 class AcceptingUi : public bench::NoUi {
   public:
+    using bench::NoUi::MessageBox;
     platform::Button MessageBox(const QString& text, const QString&, platform::Buttons,
-                                platform::Icon) override {
+                                platform::Icon, std::optional<platform::Button>) override {
         messages << text;
         return platform::Button::Ok;
     }

@@ -11,8 +11,9 @@ namespace brantor::bench {
 // The benchmarks expect no message: one that comes is reported on standard error.
 class NoUi : public platform::Ui {
   public:
+    using platform::Ui::MessageBox;
     platform::Button MessageBox(const QString& text, const QString&, platform::Buttons,
-                                platform::Icon) override {
+                                platform::Icon, std::optional<platform::Button>) override {
         std::fprintf(stderr, "unexpected message: %s\n", qPrintable(text));
         return platform::Button::Ok;
     }

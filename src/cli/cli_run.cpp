@@ -226,7 +226,7 @@ Erasure EraseWholeMemory(link::Link& link, platform::SettingsStore& settings) {
 int ReportReadout(const Readout& readout, const std::optional<QString>& csvFile, Console& console) {
     bool written = true;
     if (csvFile) {
-        const platform::EncodedText csv = ReadoutCsv(readout.records);
+        const platform::EncodedText csv = ReadoutCsv(readout.records, console.decimalSeparator);
         written = console.files.Write(*csvFile, csv.bytes);
         if (!written)
             records::TellNotSaved(console.ui, console.language, *csvFile);

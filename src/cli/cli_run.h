@@ -86,12 +86,13 @@ struct Erasure {
 Erasure EraseWholeMemory(link::Link& link, platform::SettingsStore& settings);
 
 // Where a command's results go: lines on out, messages as boxes in the chosen language, files
-// through files.
+// through files; CSV files with the decimal separator of the user's locale.
 struct Console {
     QTextStream& out;
     platform::Ui& ui;
     platform::Files& files;
     int language = state::kGerman;
+    QString decimalSeparator = QStringLiteral(".");
 };
 
 // The records as RecordLine lines, or written whole to the CSV file; then a slot that stopped

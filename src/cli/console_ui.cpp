@@ -7,7 +7,8 @@ QString MessageLine(const QString& title, const QString& text) {
 }
 
 platform::Button ConsoleUi::MessageBox(const QString& text, const QString& title,
-                                       platform::Buttons buttons, platform::Icon) {
+                                       platform::Buttons buttons, platform::Icon,
+                                       std::optional<platform::Button>) {
     out_ << MessageLine(title, text) << Qt::endl;
     const bool yesFirst =
         buttons == platform::Buttons::YesNo || buttons == platform::Buttons::YesNoCancel;

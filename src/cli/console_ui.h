@@ -15,8 +15,11 @@ class ConsoleUi : public platform::Ui {
   public:
     explicit ConsoleUi(QTextStream& out) : out_(out) {}
 
+    using platform::Ui::MessageBox;
+    // The default button plays no part: nobody presses Enter.
     platform::Button MessageBox(const QString& text, const QString& title,
-                                platform::Buttons buttons, platform::Icon icon) override;
+                                platform::Buttons buttons, platform::Icon icon,
+                                std::optional<platform::Button> defaultButton) override;
     QString InputBox(const QString& prompt, const QString& title) override;
     void Beep() override {}
     // Files are named on the command line, never asked for.

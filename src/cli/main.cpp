@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QLoggingCategory>
 #include <QTextStream>
 
@@ -39,7 +40,8 @@ int RunProtocol(int argc, char** argv, const cli::ProtocolRequest& request, QTex
     const platform::SettingsStore settings;
     cli::ConsoleUi ui(err);
     platform::DiskFiles files;
-    cli::Console console{out, ui, files, request.language.value_or(StoredLanguage(settings))};
+    cli::Console console{out, ui, files, request.language.value_or(StoredLanguage(settings)),
+                         QLocale().decimalPoint()};
     platform::PdfOnlyPrinters printers;
     const platform::SystemClock clock;
     return cli::WriteProtocol(request, console, printers, clock);
@@ -76,7 +78,7 @@ int RunOnTheInstrument(int argc, char** argv, const cli::CliCommand& command, QT
     }
 
     platform::DiskFiles files;
-    cli::Console console{out, ui, files, app.Language};
+    cli::Console console{out, ui, files, app.Language, QLocale().decimalPoint()};
     return cli::Perform(link, settings, command.request, console);
 }
 

@@ -37,8 +37,9 @@ class NamedFileUi : public platform::Ui {
   public:
     NamedFileUi(platform::Ui& console, QString path) : console_(console), path_(std::move(path)) {}
     platform::Button MessageBox(const QString& text, const QString& title,
-                                platform::Buttons buttons, platform::Icon icon) override {
-        return console_.MessageBox(text, title, buttons, icon);
+                                platform::Buttons buttons, platform::Icon icon,
+                                std::optional<platform::Button> defaultButton) override {
+        return console_.MessageBox(text, title, buttons, icon, defaultButton);
     }
     QString InputBox(const QString& prompt, const QString& title) override {
         return console_.InputBox(prompt, title);
@@ -88,7 +89,7 @@ bool RunJob(const print::ProtocolData& data, print::PrinterOption option, const 
     NamedFileUi ui(console.ui, path);
     FixedAnswers answers(option);
     print::PrintEngine engine(job, {app, ui, console.files, printers, clock, answers});
-    print::PrintListe(engine, data);
+    print::PrintListe(engine, data, console.decimalSeparator);
     return job.JobStatus != print::kCancelled;
 }
 

@@ -9,7 +9,8 @@
 
 // The memory readout as a file a spreadsheet opens: a header line with the field names, then one
 // row per record, ";" between fields and CR LF after every line, in Windows-1252 like the
-// program's other files.
+// program's other files. Decimal numbers take the decimal separator of the user's locale; the
+// unit, date, time and serial number are written as they are.
 namespace brantor::cli {
 
 // A field as a spreadsheet reads it back: in double quotes with its quotes doubled when it holds
@@ -17,6 +18,7 @@ namespace brantor::cli {
 QString CsvField(const QString& text);
 
 // The fields of SlotFields, in its order.
-platform::EncodedText ReadoutCsv(const std::vector<records::MeasurementRecord>& records);
+platform::EncodedText ReadoutCsv(const std::vector<records::MeasurementRecord>& records,
+                                 const QString& decimalSeparator);
 
 }  // namespace brantor::cli

@@ -311,8 +311,8 @@ void Frm_Flash::But_Beenden_Click() {
         services_.ui.MessageBox(
             ByLanguage("Die Übertragung abbrechen? Das Gerät bleibt ohne Firmware.",
                        "Abandon the transfer? The instrument is left without firmware."),
-            windowTitle(), platform::Buttons::YesNo,
-            platform::Icon::Warning) != platform::Button::Yes)
+            windowTitle(), platform::Buttons::YesNo, platform::Icon::Warning,
+            platform::Button::No) != platform::Button::Yes)
         return;
     abandonRequested_ = true;
 }

@@ -21,7 +21,7 @@ void Frm_VELTRA::EraseInstrumentMemory() {
                    "data will be lost. Are you sure?"),
         ByLanguage("Im BRANTOR gespeicherte Messwerte löschen ...",
                    "Erase stored measurements ..."),
-        platform::Buttons::YesNo, platform::Icon::None);
+        platform::Buttons::YesNo, platform::Icon::None, platform::Button::No);
     if (answer != platform::Button::Yes) return;
     records::Frm_Erase window(
         services_.state,

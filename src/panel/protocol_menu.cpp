@@ -2,6 +2,7 @@
 // dialog.
 
 #include <QLabel>
+#include <QLocale>
 #include <QTreeWidget>
 
 #include "panel/frm_veltra.h"
@@ -19,7 +20,8 @@ void Frm_VELTRA::PrintListe() {
     print::Dlg_Print dialog(services_.state, this);
     print::PrintEngine engine(job, {services_.state, services_.ui, services_.files,
                                     services_.printers, services_.clock, dialog});
-    print::PrintListe(engine, data);
+    // The export goes to a spreadsheet of this system: its numbers take the system's separator.
+    print::PrintListe(engine, data, QLocale().decimalPoint());
 }
 
 print::ProtocolData Frm_VELTRA::ProtocolOfLists() const {

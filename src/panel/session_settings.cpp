@@ -8,11 +8,6 @@
 #include "records/number_pattern.h"
 
 namespace brantor::panel {
-namespace {
-
-const QString kDefaultClampSensitivity = QStringLiteral("10.00");
-
-}  // namespace
 
 void PanelSession::ValidatePreset(int row, const QString& text) {
     const std::size_t index = static_cast<std::size_t>(row);
@@ -63,8 +58,8 @@ void PanelSession::SetClampSensitivity(const QString& text) {
     }
     const std::optional<int> raw = ValidatedClampSensitivity(text);
     if (!raw) {
-        // Nothing is sent, and the sensitivity stays as it was.
-        view_.ShowClampSensitivity(kDefaultClampSensitivity);
+        // Nothing is sent: the box shows the sensitivity that stays in effect.
+        view_.ShowClampSensitivity(shown());
         return;
     }
     state_.ClampSensitivityRaw = *raw;

@@ -101,7 +101,7 @@ void Frm_VELTRA::DeleteSelectedRow(QTreeWidget& list) {
     const platform::Button answer = services_.ui.MessageBox(
         ByLanguage("Diesen Eintrag wirklich löschen?", "Confirm, delete this item?"),
         ByLanguage("Eintrag löschen?", "Delete item?"), platform::Buttons::YesNo,
-        platform::Icon::None);
+        platform::Icon::None, platform::Button::No);
     if (answer != platform::Button::Yes) return;
     delete row;
     --(comments ? state_.NextCommentNo : state_.NextMeasurementNo);

@@ -36,6 +36,20 @@ QMessageBox::Icon QtIcon(Icon icon) {
     return QMessageBox::NoIcon;
 }
 
+QMessageBox::StandardButton QtButton(Button button) {
+    switch (button) {
+        case Button::Ok:
+            return QMessageBox::Ok;
+        case Button::Cancel:
+            return QMessageBox::Cancel;
+        case Button::Yes:
+            return QMessageBox::Yes;
+        case Button::No:
+            return QMessageBox::No;
+    }
+    return QMessageBox::NoButton;
+}
+
 Button ButtonFor(int pressed, Buttons shown) {
     switch (pressed) {
         case QMessageBox::Ok:
@@ -72,10 +86,12 @@ QString AskForText(const QString& prompt, const QString& title, QLineEdit::EchoM
 
 }  // namespace
 
-Button QtUi::MessageBox(const QString& text, const QString& title, Buttons buttons, Icon icon) {
+Button QtUi::MessageBox(const QString& text, const QString& title, Buttons buttons, Icon icon,
+                        std::optional<Button> defaultButton) {
     const PointerForTheOperator pointer;
     QMessageBox box(QtIcon(icon), title, text, StandardButtonsFor(buttons),
                     QApplication::activeWindow());
+    if (defaultButton) box.setDefaultButton(QtButton(*defaultButton));
     return ButtonFor(box.exec(), buttons);
 }
 

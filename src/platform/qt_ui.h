@@ -9,8 +9,9 @@ namespace brantor::platform {
 // Message and input boxes as Qt dialogs, modal over the active window.
 class QtUi : public Ui {
   public:
-    Button MessageBox(const QString& text, const QString& title, Buttons buttons,
-                      Icon icon) override;
+    using Ui::MessageBox;
+    Button MessageBox(const QString& text, const QString& title, Buttons buttons, Icon icon,
+                      std::optional<Button> defaultButton) override;
     QString InputBox(const QString& prompt, const QString& title) override;
     QString PasswordBox(const QString& prompt, const QString& title) override;
     void Beep() override;

@@ -16,9 +16,16 @@ enum class Button { Ok, Cancel, Yes, No };
 class Ui {
   public:
     virtual ~Ui() = default;
-    // Shows a modal message and returns the button pressed.
-    virtual Button MessageBox(const QString& text, const QString& title, Buttons buttons,
-                              Icon icon) = 0;
+    // Shows a modal message and returns the button pressed. Enter presses the box's usual
+    // default button.
+    Button MessageBox(const QString& text, const QString& title, Buttons buttons, Icon icon) {
+        return MessageBox(text, title, buttons, icon, std::nullopt);
+    }
+    // As above, Enter pressing defaultButton (one of the buttons shown) when one is given. A
+    // question whose Yes destroys data (erase, delete, overwrite) gives No, so that an Enter
+    // typed by habit destroys nothing.
+    virtual Button MessageBox(const QString& text, const QString& title, Buttons buttons, Icon icon,
+                              std::optional<Button> defaultButton) = 0;
     // Asks for a line of text; "" when the operator cancels.
     virtual QString InputBox(const QString& prompt, const QString& title) = 0;
     // Asks for a secret, as InputBox, but what is typed is not shown. A front end without a

@@ -185,7 +185,8 @@ bool PrintEngine::ConfirmOverwrite(const QString& path) {
     const QString title = state::ByLanguage(language, QStringLiteral("Datei überschreiben?"),
                                             QStringLiteral("Overwrite file?"));
     return context_.ui.MessageBox(question, title, platform::Buttons::YesNoCancel,
-                                  platform::Icon::None) == platform::Button::Yes;
+                                  platform::Icon::None,
+                                  platform::Button::No) == platform::Button::Yes;
 }
 
 void PrintEngine::RefuseJob() {

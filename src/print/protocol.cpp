@@ -2,8 +2,11 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 #include "print/print_engine.h"
 #include "records/list_columns.h"
+#include "records/number_pattern.h"
 #include "records/profile_files.h"
 #include "records/profile_store.h"
 #include "state/app_state.h"
@@ -22,6 +25,8 @@ constexpr int kFirstLineColumns = 11;
 constexpr std::array<int, records::kMeasurementFields> kColumnWidths{
     16, 12, 12, 10, 10, 10, 12, 22, 10, 18, 10,  // first line
     16, 12, 12, 10, 10, 10, 12, 80};             // second line
+// The fields that are texts, whatever they hold: point, date, time, unit, serial number, comment.
+constexpr std::array kTextFields{0, 1, 2, 4, 17, 18};
 
 QString EachFollowedBySemicolon(const QStringList& texts) {
     QString line;
@@ -99,9 +104,14 @@ QStringList ExportHead(const ProtocolData& data) {
     return lines;
 }
 
-QString ExportMeasurementLine(const QStringList& row) {
-    QStringList values = row.mid(0, records::kMeasurementFields);
-    while (values.size() < records::kMeasurementFields) values.append(QString());
+QString ExportMeasurementLine(const QStringList& row, const QString& decimalSeparator) {
+    QStringList values;
+    for (int field = 0; field < records::kMeasurementFields; ++field) {
+        const QString text = row.value(field);
+        const bool isText =
+            std::find(kTextFields.begin(), kTextFields.end(), field) != kTextFields.end();
+        values.append(isText ? text : records::WithDecimalSeparator(text, decimalSeparator));
+    }
     return EachFollowedBySemicolon(values);
 }
 
@@ -130,7 +140,7 @@ ProtocolData ProtocolFromProfile(const records::ProfileContents& contents,
     return data;
 }
 
-void PrintListe(PrintEngine& engine, const ProtocolData& data) {
+void PrintListe(PrintEngine& engine, const ProtocolData& data, const QString& decimalSeparator) {
     if (engine.PrDialog_Start() == kCancelled) return;
     engine.PrintStart(static_cast<int>(platform::PageOrientation::Portrait), engine.Job().JobName);
     engine.PrintPageHeader();
@@ -147,7 +157,7 @@ void PrintListe(PrintEngine& engine, const ProtocolData& data) {
             return;
         }
         if (engine.Job().FileMode)
-            engine.WriteExportLine(ExportMeasurementLine(row));
+            engine.WriteExportLine(ExportMeasurementLine(row, decimalSeparator));
         else
             PrintMeasurementBlock(engine, data, row);
     }

@@ -55,8 +55,11 @@ QString DefaultPdfNameFor(const ProtocolData& data);     // object ID + ".pdf"
 
 // The export file up to and including the empty line after the column names.
 QStringList ExportHead(const ProtocolData& data);
-// A measurement row: each of its 19 texts followed by ";".
-QString ExportMeasurementLine(const QStringList& row);
+// A measurement row: each of its 19 texts followed by ";". The export is made for a spreadsheet
+// of this system: a decimal number takes the given decimal separator (the system's), while the
+// point, date, time, unit, serial number and comment are written as they are, even where one
+// looks like a number.
+QString ExportMeasurementLine(const QStringList& row, const QString& decimalSeparator);
 
 // The protocol of a profile as the panel holds it after opening that profile: the captions and
 // column names of the language, the name field the profile's base path + ".hed" in the system's
@@ -66,8 +69,8 @@ ProtocolData ProtocolFromProfile(const records::ProfileContents& contents,
                                  const QString& projectHeader);
 
 // One protocol job through the engine: the dialog, then the printed header block and two table
-// lines per measurement, or the export file's lines; a job stopped by an error ends without
-// output.
-void PrintListe(PrintEngine& engine, const ProtocolData& data);
+// lines per measurement, or the export file's lines with the system's decimal separator given;
+// a job stopped by an error ends without output.
+void PrintListe(PrintEngine& engine, const ProtocolData& data, const QString& decimalSeparator);
 
 }  // namespace brantor::print

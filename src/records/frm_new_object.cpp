@@ -141,7 +141,8 @@ bool Frm_NewObject::MayOverwrite() {
                                  "Der gewählte Profilname existiert bereits, Profil überschreiben?",
                                  "The profile name already exists, owerwrite?"),
                state::ByLanguage(language_, "Name schon vorhanden", "Name exists already"),
-               platform::Buttons::YesNo, platform::Icon::None) == platform::Button::Yes;
+               platform::Buttons::YesNo, platform::Icon::None,
+               platform::Button::No) == platform::Button::Yes;
 }
 
 }  // namespace brantor::records

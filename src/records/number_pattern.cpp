@@ -1,5 +1,7 @@
 #include "records/number_pattern.h"
 
+#include <QRegularExpression>
+
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -65,6 +67,15 @@ QString FormatNumber(double value, QStringView pattern) {
     text += digits.integer;
     if (places > 0) text += '.' + digits.fraction;
     return QString::fromStdString(text);
+}
+
+QString WithDecimalSeparator(const QString& text, const QString& separator) {
+    static const QRegularExpression decimalNumber(
+        QStringLiteral("\\A *[+-]?[0-9]*(\\.)[0-9]+ *\\z"));
+    const QRegularExpressionMatch match = decimalNumber.match(text);
+    if (!match.hasMatch()) return text;
+    QString written = text;
+    return written.replace(match.capturedStart(1), 1, separator);
 }
 
 long long RoundHalfEven(double value) {

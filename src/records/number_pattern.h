@@ -13,6 +13,12 @@ namespace brantor::records {
 // and digits beyond the pattern are shown in full. A negative number gets a leading "-".
 QString FormatNumber(double value, QStringView pattern);
 
+// A decimal number as FormatNumber writes it (an optional sign, digits, one point, digits; no
+// digits before the point, as in ".500", count too), blanks around it kept, with the given
+// decimal separator in place of its point; any other text as it is. For a file that a
+// spreadsheet of this system reads.
+QString WithDecimalSeparator(const QString& text, const QString& separator);
+
 // A number converted to a whole number, halves to even (2.5 gives 2, 3.5 gives 4).
 long long RoundHalfEven(double value);
 

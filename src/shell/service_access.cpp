@@ -68,7 +68,10 @@ std::optional<ServicePasswordHash> StoredServicePassword(const platform::Setting
     const auto salt = StrictHex(settings.Read(kServiceSection, kKeySalt), 0);
     const auto hash = StrictHex(settings.Read(kServiceSection, kKeyHash), kHashBytes);
     const auto iterations = settings.ReadInt(kServiceSection, kKeyIterations);
-    if (!salt || !hash || !iterations || *iterations < 1) return std::nullopt;
+    if (!salt || !hash || !iterations || *iterations < 1 ||
+        *iterations > kMaxServiceHashIterations) {
+        return std::nullopt;
+    }
     return ServicePasswordHash{*salt, *hash, *iterations};
 }
 

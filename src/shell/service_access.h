@@ -29,12 +29,15 @@ struct ServicePasswordHash {
 
 // The iterations of the program's own hash, and of new ones.
 inline constexpr int kServiceHashIterations = 310000;
+// More iterations than this would hold the program for minutes at every try, so a store that
+// asks for them is treated as damaged.
+inline constexpr int kMaxServiceHashIterations = 10'000'000;
 
 QByteArray DeriveServiceHash(const QString& password, const QByteArray& salt, int iterations);
 
 // The stored salt, hash and iterations; the program's default when none of them is stored;
-// nullopt when what is stored is incomplete or unreadable, so that no password matches a
-// damaged store.
+// nullopt when what is stored is incomplete or unreadable, or its iterations lie outside
+// 1..kMaxServiceHashIterations, so that no password matches a damaged store.
 std::optional<ServicePasswordHash> StoredServicePassword(const platform::SettingsStore& settings);
 
 // True when the typed text, exactly as typed, is the password behind the hash.

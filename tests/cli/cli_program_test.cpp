@@ -49,10 +49,12 @@ struct ConfigHome {
 // the event loop, so the test waits on the program's end instead of blocking.
 class CliProgramTest : public ::testing::Test {
   protected:
-    CliRun Run(const QStringList& arguments) {
+    // The program runs under this process's locale, or the one given (its LC_ALL).
+    CliRun Run(const QStringList& arguments, const QString& locale = {}) {
         home->store.Sync();
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (!locale.isEmpty()) environment.insert("LC_ALL", locale);
         environment.insert("XDG_CONFIG_HOME", home->dir.path());
         environment.insert("XDG_RUNTIME_DIR", home->dir.path());  // private, as Qt GUI wants it
         // As on a machine without a display: the program chooses its platform itself.
@@ -332,13 +334,23 @@ QString StoredRecordPattern(int slot) {
         .arg(StoredCurrent(slot));
 }
 
-// The same record as a row of the CSV file, with its CR.
-QRegularExpression StoredRecordRow(int slot) {
+// The same record as a row of the CSV file, with its CR; the value with the decimal separator
+// of the locale the file was written under, the date with its points.
+QRegularExpression StoredRecordRow(int slot, const QString& decimalSeparator) {
     return QRegularExpression(
-        QStringLiteral("^%1;1\\.\\d\\d\\d;mOhm;%2;\\d\\d\\.\\d\\d\\.\\d\\d;\\d\\d:\\d\\d;0123\\r$")
+        QStringLiteral("^%1;1%3\\d\\d\\d;mOhm;%2;\\d\\d\\.\\d\\d\\.\\d\\d;\\d\\d:\\d\\d;0123\\r$")
             .arg(slot)
-            .arg(StoredCurrent(slot)));
+            .arg(StoredCurrent(slot))
+            .arg(QRegularExpression::escape(decimalSeparator)));
 }
+
+// The locales a test pins, with their decimal separators.
+struct Locale {
+    const char* name;
+    const char* decimalSeparator;
+};
+constexpr Locale kGerman{"de_DE.UTF-8", ","};
+constexpr Locale kEnglish{"en_US.UTF-8", "."};
 
 void ExpectStoredRecordLines(const QStringList& lines, const QList<int>& expectedSlots) {
     ASSERT_EQ(lines.size(), expectedSlots.size()) << lines.join('\n').toStdString();
@@ -364,24 +376,29 @@ TEST_F(CliProgramTest, ReadoutListsTheFilledSlotsFromTheTopInBothVariants) {
 }
 
 TEST_F(CliProgramTest, ReadoutCsvFileOpensInASpreadsheet) {
-    SimProcess sim({"--records", "2"});
-    const QString file = home->dir.filePath("readout.csv");
-    const CliRun run = Run(OnSim(sim, {"readout", "--csv", file}));
-    EXPECT_EQ(run.out, "ok records=2 baud=9600\n");
-    EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.exitCode, 0);
+    for (const Locale& locale : {kGerman, kEnglish}) {
+        SCOPED_TRACE(locale.name);
+        SimProcess sim({"--records", "2"});
+        const QString file = home->dir.filePath("readout.csv");
+        const CliRun run = Run(OnSim(sim, {"readout", "--csv", file}), locale.name);
+        EXPECT_EQ(run.out, "ok records=2 baud=9600\n");
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.exitCode, 0);
 
-    const QByteArray bytes = FileBytes(file);
-    EXPECT_TRUE(bytes.endsWith("\r\n"));
-    EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n")) << "every line ends in CR LF";
-    const QList<QByteArray> rows = bytes.split('\n');
-    ASSERT_EQ(rows.size(), 4);  // the header, two records, nothing after the last CR LF
-    EXPECT_EQ(rows[0], "slot;value;unit;current;date;time;serial\r");
-    EXPECT_TRUE(StoredRecordRow(1).match(QString::fromLatin1(rows[1])).hasMatch())
-        << rows[1].toStdString();
-    EXPECT_TRUE(StoredRecordRow(0).match(QString::fromLatin1(rows[2])).hasMatch())
-        << rows[2].toStdString();
-    EXPECT_EQ(rows[3], "");
+        const QByteArray bytes = FileBytes(file);
+        EXPECT_TRUE(bytes.endsWith("\r\n"));
+        EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n")) << "every line ends in CR LF";
+        const QList<QByteArray> rows = bytes.split('\n');
+        ASSERT_EQ(rows.size(), 4);  // the header, two records, nothing after the last CR LF
+        EXPECT_EQ(rows[0], "slot;value;unit;current;date;time;serial\r");
+        for (const int row : {1, 2}) {
+            EXPECT_TRUE(StoredRecordRow(2 - row, locale.decimalSeparator)
+                            .match(QString::fromLatin1(rows[row]))
+                            .hasMatch())
+                << rows[row].toStdString();
+        }
+        EXPECT_EQ(rows[3], "");
+    }
 }
 
 // The stand-in hangs up in the middle of a slot, as a pulled cable would: the program has what
@@ -409,7 +426,7 @@ TEST_F(CliProgramTest, ReadoutStopsAtTheSlotThatCannotBeRead) {
         SimProcess sim({"--records", "100", "--fault", answered, "--fault", "close"});
         const QString file = home->dir.filePath("stopped.csv");
         const QStringList csv = c.csv ? QStringList{"--csv", file} : QStringList{};
-        const CliRun run = Run(c.options + OnSim(sim, QStringList{"readout"} + csv));
+        const CliRun run = Run(c.options + OnSim(sim, QStringList{"readout"} + csv), kEnglish.name);
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_TRUE(run.err.endsWith(c.message)) << run.err.toStdString();
         QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
@@ -419,9 +436,13 @@ TEST_F(CliProgramTest, ReadoutStopsAtTheSlotThatCannotBeRead) {
             EXPECT_TRUE(lines.isEmpty());
             const QList<QByteArray> rows = FileBytes(file).split('\n');
             ASSERT_EQ(rows.size(), 4);
-            EXPECT_TRUE(StoredRecordRow(99).match(QString::fromLatin1(rows[1])).hasMatch())
+            EXPECT_TRUE(StoredRecordRow(99, kEnglish.decimalSeparator)
+                            .match(QString::fromLatin1(rows[1]))
+                            .hasMatch())
                 << rows[1].toStdString();
-            EXPECT_TRUE(StoredRecordRow(98).match(QString::fromLatin1(rows[2])).hasMatch())
+            EXPECT_TRUE(StoredRecordRow(98, kEnglish.decimalSeparator)
+                            .match(QString::fromLatin1(rows[2]))
+                            .hasMatch())
                 << rows[2].toStdString();
         } else {
             ExpectStoredRecordLines(lines, {99, 98});
@@ -554,7 +575,8 @@ TEST_F(CliProgramTest, ProtocolOfAProfileAsExportAndPdfWithoutADisplay) {
     const QString profile = WriteProfile(home->dir.path());
     const QString csv = home->dir.filePath("cb7");  // no point: ".CSV" is appended
     const QString pdf = home->dir.filePath("cb7.pdf");
-    const CliRun run = Run({"protocol", profile, "--csv", csv, "--pdf", pdf, "--lang", "1"});
+    const CliRun run =
+        Run({"protocol", profile, "--csv", csv, "--pdf", pdf, "--lang", "1"}, kEnglish.name);
     EXPECT_EQ(run.out,
               QString("ok csv=%1.CSV measurements=30\nok pdf=%2 measurements=30\n").arg(csv, pdf));
     EXPECT_EQ(run.err, "");
@@ -579,6 +601,24 @@ TEST_F(CliProgramTest, ProtocolOfAProfileAsExportAndPdfWithoutADisplay) {
     const QList<QImage> pages = testing_support::RenderPdfPages(pdf, 30);
     ASSERT_GE(pages.size(), 2);
     for (const QImage& page : pages) EXPECT_GT(testing_support::InkedPixels(page), 100);
+}
+
+TEST_F(CliProgramTest, ProtocolExportTakesTheDecimalSeparatorOfTheUsersLocale) {
+    const QString profile = WriteProfile(home->dir.path());
+    for (const Locale& locale : {kGerman, kEnglish}) {
+        SCOPED_TRACE(locale.name);
+        const QString csv = home->dir.filePath(QStringLiteral("cb7 %1.csv").arg(locale.name));
+        const CliRun run = Run({"protocol", profile, "--csv", csv}, locale.name);
+        EXPECT_EQ(run.exitCode, 0) << run.out.toStdString();
+
+        const QList<QByteArray> lines = FileBytes(csv).split('\n');
+        ASSERT_EQ(lines.size(), 10 + 1 + 30 + 1);
+        const QList<QByteArray> values = lines[12].split(';');
+        ASSERT_EQ(values.size(), 19 + 1);
+        EXPECT_EQ(values[0].trimmed(), "Mp:1");
+        EXPECT_EQ(values[3].trimmed(), QByteArray("123") + locale.decimalSeparator + "4");
+        EXPECT_EQ(values[10].trimmed(), QByteArray("21") + locale.decimalSeparator + "5");
+    }
 }
 
 TEST_F(CliProgramTest, ProtocolOfAProfileThatCannotBeReadWritesNothing) {

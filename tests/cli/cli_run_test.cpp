@@ -112,25 +112,33 @@ TEST(CliCsv, ReadoutFileIsWindows1252WithCrLfAndSemicolons) {
     struct Case {
         const char* name;
         std::vector<records::MeasurementRecord> records;
+        const char* decimalSeparator;
         QByteArray bytes;
         bool replaced;
     };
     const QByteArray header = "slot;value;unit;current;date;time;serial\r\n";
+    const std::vector<records::MeasurementRecord> twoRecords{StoredRecord(99, "1.234", true),
+                                                             StoredRecord(3, ".500", false)};
     const Case cases[] = {
-        {"no records", {}, header, false},
-        {"two records",
-         {StoredRecord(99, "1.234", true), StoredRecord(3, "905.1", false)},
+        {"no records", {}, ",", header, false},
+        {"two records on an English system", twoRecords, ".",
          header + "99;1.234;mOhm;200;24.12.13;03:15pm;0007\r\n"
-                  "3;905.1;uOhm;200;24.12.13;03:15pm;0007\r\n",
+                  "3;.500;uOhm;200;24.12.13;03:15pm;0007\r\n",
+         false},
+        // Only the value is a decimal number; the date keeps its points.
+        {"two records on a German system", twoRecords, ",",
+         header + "99;1,234;mOhm;200;24.12.13;03:15pm;0007\r\n"
+                  "3;,500;uOhm;200;24.12.13;03:15pm;0007\r\n",
          false},
         {"a text with a separator and characters of both sets",
          {StoredRecord(5, QString::fromUtf8("1;5 µΩ"), true)},
+         ",",
          header + "5;\"1;5 \xB5?\";mOhm;200;24.12.13;03:15pm;0007\r\n",
          true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const platform::EncodedText csv = ReadoutCsv(c.records);
+        const platform::EncodedText csv = ReadoutCsv(c.records, c.decimalSeparator);
         EXPECT_EQ(csv.bytes, c.bytes);
         EXPECT_EQ(csv.replaced, c.replaced);
     }
@@ -141,7 +149,7 @@ TEST(CliCsv, ReadoutFileIsWindows1252WithCrLfAndSemicolons) {
 class CliReadoutReportTest : public ::testing::Test {
   protected:
     int Report(const Readout& readout, const std::optional<QString>& csvFile, int language = 2) {
-        Console console{stream, ui, files, language};
+        Console console{stream, ui, files, language, QStringLiteral(",")};  // a German system
         return ReportReadout(readout, csvFile, console);
     }
     QString File(const QString& name) { return dir.filePath(name); }
@@ -181,7 +189,8 @@ TEST_F(CliReadoutReportTest, CsvFileHoldsWhatWasReadEvenWhenTheReadoutStopped) {
     EXPECT_EQ(
         Report({false, twoRecords, 97, "Error timeout communication", 9600}, File("readout.csv")),
         1);
-    EXPECT_EQ(Written("readout.csv"), ReadoutCsv(twoRecords).bytes);
+    EXPECT_EQ(Written("readout.csv"), ReadoutCsv(twoRecords, ",").bytes);
+    EXPECT_TRUE(Written("readout.csv").contains("\r\n99;1,234;mOhm;"));
     EXPECT_EQ(printed, "fail error=Error timeout communication\n");
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_EQ(ui.messages[0].text, "Slot 97 could not be read; the readout was stopped.");
@@ -192,7 +201,7 @@ TEST_F(CliReadoutReportTest, CsvFileHoldsWhatWasReadEvenWhenTheReadoutStopped) {
     ui.messages.clear();
     EXPECT_EQ(Report({false, {}, std::nullopt, "Error communication !", 9600}, File("none.csv")),
               1);
-    EXPECT_EQ(Written("none.csv"), ReadoutCsv({}).bytes);
+    EXPECT_EQ(Written("none.csv"), ReadoutCsv({}, ",").bytes);
     EXPECT_EQ(printed, "fail error=Error communication !\n");
     EXPECT_TRUE(ui.messages.isEmpty());
 }

@@ -237,6 +237,7 @@ TEST_F(FlashTest, StoppingAfterTheEraseCodeIsAskedAndEndsInError) {
     EXPECT_EQ(ui.messages[0].text,
               "Abandon the transfer? The instrument is left without firmware.");
     EXPECT_EQ(ui.messages[0].icon, platform::Icon::Warning);
+    EXPECT_EQ(ui.messages[0].defaultButton, platform::Button::No);
     EXPECT_EQ(ui.messages[2].title, "Data transfer failed!");
     EXPECT_TRUE(window->isVisible());
     EXPECT_LT(ReceivedImage().size(), 200 * 16) << "it stopped";

@@ -1023,6 +1023,12 @@ TEST_F(PanelMeasurementTest, EnterInAPresetBoxValidatesWhileEnterInTheClampBoxWr
     EXPECT_EQ(FramesFromLastA3(sim).mid(FramesFromLastA3(sim).size() - 4),
               (QStringList{QStringLiteral("T8 %1").arg(link::WriteEnableCode), "T0 30", "T1 250",
                            "T7 0"}));
+
+    const qsizetype written = sim.ReceivedFrames().size();
+    panel->Txt_Clampsens->setText("abc");
+    QTest::keyClick(panel->Txt_Clampsens, Qt::Key_Return);
+    EXPECT_EQ(panel->Txt_Clampsens->text(), "2.50") << "the sensitivity that stays in effect";
+    EXPECT_EQ(sim.ReceivedFrames().size(), written) << "nothing sent";
 }
 
 TEST_F(PanelMeasurementTest, ASwitchWritesTheInstrumentsWord) {

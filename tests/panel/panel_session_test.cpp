@@ -901,12 +901,17 @@ TEST_F(SettingsTest, TheClampSensitivityIsWrittenAtOnce) {
                                         "T1 2000", "T7 0"}));
     EXPECT_TRUE(view.shown.contains("sensitivity 20.00"));
     EXPECT_EQ(state.ClampSensitivityRaw, 2000);
+}
 
+TEST_F(SettingsTest, AClampTextThatIsNoNumberShowsTheSensitivityInEffect) {
+    session.SetClampSensitivity("2.5");
+    ASSERT_EQ(state.ClampSensitivityRaw, 250);
     link.frames.clear();
+
     session.SetClampSensitivity("abc");
     EXPECT_TRUE(link.frames.isEmpty());
-    EXPECT_EQ(view.shown.last(), "sensitivity 10.00");
-    EXPECT_EQ(state.ClampSensitivityRaw, 2000);
+    EXPECT_EQ(view.shown.last(), "sensitivity 2.50");
+    EXPECT_EQ(state.ClampSensitivityRaw, 250);
 }
 
 TEST_F(SettingsTest, SwitchesWriteTheWholeWord) {

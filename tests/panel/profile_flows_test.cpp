@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QLocale>
 #include <QPushButton>
 #include <QSet>
 #include <QTemporaryDir>
@@ -68,6 +69,18 @@ QStringList Column(const QTreeWidget& list, int column) {
     for (int i = 0; i < list.topLevelItemCount(); ++i) texts << list.topLevelItem(i)->text(column);
     return texts;
 }
+
+// The program's locale for one test, the one before put back after it.
+class PinnedLocale {
+  public:
+    explicit PinnedLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~PinnedLocale() { QLocale::setDefault(before_); }
+    PinnedLocale(const PinnedLocale&) = delete;
+    PinnedLocale& operator=(const PinnedLocale&) = delete;
+
+  private:
+    QLocale before_;
+};
 
 QStringList RowTexts(const QTreeWidgetItem& row) {
     QStringList texts;
@@ -331,6 +344,7 @@ TEST_F(ProfileFlowTest, TheCommentListGrowsFromItsNewLineRow) {
     ASSERT_EQ(ui.messages.size(), 2);
     EXPECT_EQ(ui.messages[1].text, "Confirm, delete this item?");
     EXPECT_EQ(ui.messages[1].title, "Delete item?");
+    EXPECT_EQ(ui.messages[1].defaultButton, Button::No) << "Enter deletes nothing";
     EXPECT_EQ(Column(*panel->Lsv_Comment, 0), (QStringList{"1", "3", "4", "5"}));
     EXPECT_EQ(state.NextCommentNo, 4);
 
@@ -506,6 +520,7 @@ TEST_F(ProfileFlowTest, TheInstrumentMenuReadsAndErasesTheMemory) {
     panel->mnu_clear->trigger();
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_EQ(ui.messages[0].title, "Erase stored measurements ...");
+    EXPECT_EQ(ui.messages[0].defaultButton, Button::No) << "Enter erases nothing";
     EXPECT_EQ(settings.store.Read("EEPROM", "9040"), "1.5");
 
     // Yes: the erase window runs the erase and closes by itself.
@@ -555,7 +570,10 @@ TEST_F(ProfileFlowTest, TheProtocolIsExportedAndPrintedFromTheFileMenu) {
         ModalScript::Queued(window, "Opt_Printer2");
         ModalScript::Queued(window, "But_PrintAll");
     });
-    Run(panel->mnu_Print, exportScript);
+    {
+        const PinnedLocale german(QLocale(QLocale::German, QLocale::Germany));
+        Run(panel->mnu_Print, exportScript);
+    }
 
     EXPECT_EQ(ui.fileDialogs,
               QList<QString>{"ID: CB7, T-100 file open | Text (*.CSV);;Alle (*.*) | CB7.CSV"});
@@ -564,10 +582,15 @@ TEST_F(ProfileFlowTest, TheProtocolIsExportedAndPrintedFromTheFileMenu) {
     EXPECT_EQ(lines[0], "Project header:;;;;;;;;;;;;;;;;;;\r");
     EXPECT_EQ(lines[1], "Object Id:CB7;;;;;;;;;;;;;;;;;;\r");
     EXPECT_EQ(lines[4], "Proj. name:" + QFile::encodeName(CB7Base()) + ".hed;;;;;;;;;;;;;;;;;;\r");
-    // The newest measurement at the top, as in the list.
-    const QTreeWidgetItem& newest = *panel->Lsv_Measurements->topLevelItem(0);
+    // The newest measurement at the top, as in the list, with the comma of a German system in
+    // its numbers; the point, date and time, unit and serial number as the list shows them.
+    const QString newest =
+        RowTexts(*panel->Lsv_Measurements->topLevelItem(0)).join(';') + QStringLiteral(";\r");
     EXPECT_EQ(lines[7], ";;;;;;;;;;;;;;;;;;\r");
-    EXPECT_EQ(lines[11], (RowTexts(newest).join(';') + ";\r").toLatin1());
+    EXPECT_EQ(lines[11],
+              "Mp:2 ;00.00.05;00:00;,0;uOhm;200;0;0,00;-;0,00380;25,0;60,00;15,00;45,00;"
+              "1000;3000;1000;x690999;;\r");
+    EXPECT_EQ(QString::fromLatin1(lines[11]).replace(',', '.'), newest);
     EXPECT_TRUE(printers.documents.isEmpty());
 
     printers.installed = {"Laser"};

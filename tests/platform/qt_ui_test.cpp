@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
 
 #include <optional>
 
@@ -35,6 +37,28 @@ TEST(QtUi, AsksWithTheNormalPointerOverAnHourglass) {
     EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
     QApplication::restoreOverrideCursor();
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// A question whose Yes destroys data waits on No: Enter, typed by habit, answers No.
+TEST(QtUi, EnterPressesTheDefaultButtonAskedFor) {
+    for (const Buttons buttons : {Buttons::YesNo, Buttons::YesNoCancel}) {
+        SCOPED_TRACE(static_cast<int>(buttons));
+        bool noIsDefault = false;
+        testing_support::ModalAnswer answer([&](QWidget& modal) {
+            auto& box = dynamic_cast<QMessageBox&>(modal);
+            const QAbstractButton* no = box.button(QMessageBox::No);
+            noIsDefault = no != nullptr && box.defaultButton() == no;
+            QTest::keyClick(&box, Qt::Key_Return);
+        });
+
+        QtUi ui;
+        const Button pressed = ui.MessageBox(QStringLiteral("Erase?"), QStringLiteral("Title"),
+                                             buttons, Icon::None, Button::No);
+
+        EXPECT_EQ(answer.Answered(), 1);
+        EXPECT_TRUE(noIsDefault);
+        EXPECT_EQ(pressed, Button::No);
+    }
 }
 
 }  // namespace

@@ -555,6 +555,7 @@ TEST_F(PrintEngineTest, ExistingExportFileIsReplacedOnlyAfterYes) {
         EXPECT_EQ(ui.messages[0].title, "Datei überschreiben?");
         EXPECT_EQ(ui.messages[0].buttons, platform::Buttons::YesNoCancel);
         EXPECT_EQ(ui.messages[0].icon, platform::Icon::None);
+        EXPECT_EQ(ui.messages[0].defaultButton, Button::No);
         EXPECT_EQ(status, c.replaced ? kPrintAll : kCancelled);
         engine.WriteExportLine("neu");
         engine.PrDialog_End();

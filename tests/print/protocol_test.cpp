@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -26,6 +27,9 @@ using testing_support::PrintedItem;
 using testing_support::PrintLog;
 
 const QString kEighteen = QStringLiteral(";;;;;;;;;;;;;;;;;;");
+// The decimal separators of a German and an English system.
+const QString kGermanSeparator = QLocale(QLocale::German, QLocale::Germany).decimalPoint();
+const QString kEnglishSeparator = QLocale(QLocale::English, QLocale::UnitedStates).decimalPoint();
 
 QStringList FullRow() {
     return {"L1 oben", "07.03.24", "15:15:07", "123.4", "µOhm",         "200", "199.8",
@@ -103,11 +107,55 @@ TEST(ExportLines, WithoutCommentsAndMeasurementsTenLines) {
 }
 
 TEST(ExportLines, AMeasurementIsNineteenValuesEachWithItsSemicolon) {
-    EXPECT_EQ(ExportMeasurementLine(EmptyRow("Mp:2")), "Mp:2;;;;;;;;;;;;;;;;;;;");
-    EXPECT_EQ(ExportMeasurementLine(FullRow()).count(u';'), records::kMeasurementFields);
+    EXPECT_EQ(ExportMeasurementLine(EmptyRow("Mp:2"), kGermanSeparator), "Mp:2;;;;;;;;;;;;;;;;;;;");
+    EXPECT_EQ(ExportMeasurementLine(FullRow(), kGermanSeparator).count(u';'),
+              records::kMeasurementFields);
     // Nothing is trimmed or quoted.
     QStringList row = EmptyRow(" a;b ");
-    EXPECT_TRUE(ExportMeasurementLine(row).startsWith(" a;b ;"));
+    EXPECT_TRUE(ExportMeasurementLine(row, kGermanSeparator).startsWith(" a;b ;"));
+}
+
+// The export opens in a spreadsheet of this system: its decimal numbers take the system's
+// separator, while the texts stay as they are even where one looks like a number.
+TEST(ExportLines, WhichFieldsTakeTheCommaUnderAGermanAndAnEnglishLocale) {
+    EXPECT_EQ(kGermanSeparator, ",");
+    EXPECT_EQ(kEnglishSeparator, ".");
+    struct Case {
+        const char* field;
+        QString german;  // "1.5" written on a German system
+    };
+    const Case cases[records::kMeasurementFields] = {
+        {"point", "1.5"},         {"date", "1.5"},
+        {"time", "1.5"},          {"value", "1,5"},
+        {"unit", "1.5"},          {"set current", "1,5"},
+        {"current", "1,5"},       {"clamp sensitivity", "1,5"},
+        {"clamp current", "1,5"}, {"alpha", "1,5"},
+        {"temperature", "1,5"},   {"voltage of the object", "1,5"},
+        {"clamp voltage", "1,5"}, {"shunt voltage", "1,5"},
+        {"rise time", "1,5"},     {"hold time", "1,5"},
+        {"fall time", "1,5"},     {"serial number", "1.5"},
+        {"comment", "1.5"},
+    };
+    const QStringList row(records::kMeasurementFields, QStringLiteral("1.5"));
+    const QStringList german = ExportMeasurementLine(row, kGermanSeparator).split(u';');
+    const QStringList english = ExportMeasurementLine(row, kEnglishSeparator).split(u';');
+    ASSERT_EQ(german.size(), records::kMeasurementFields + 1);
+    ASSERT_EQ(english.size(), records::kMeasurementFields + 1);
+    for (int field = 0; field < records::kMeasurementFields; ++field) {
+        SCOPED_TRACE(cases[field].field);
+        EXPECT_EQ(german[field], cases[field].german);
+        EXPECT_EQ(english[field], "1.5");
+    }
+
+    // A row as the program lists it, on a German system.
+    EXPECT_EQ(ExportMeasurementLine(FullRow(), kGermanSeparator),
+              QString::fromUtf8("L1 oben;07.03.24;15:15:07;123,4;µOhm;200;199,8;;;0,00380;21,0;"
+                                "24,66;;;200;1000;200;0123;erste Messung;"));
+    // Values of the smallest range and a negative temperature, as the displays write them.
+    QStringList small = EmptyRow("Mp:3");
+    small[3] = ".500";
+    small[10] = "-5.0";
+    EXPECT_EQ(ExportMeasurementLine(small, kGermanSeparator), "Mp:3;;;,500;;;;;;;-5,0;;;;;;;;;");
 }
 
 // One protocol job through the engine with the scripted dialog, into recording printers or
@@ -120,7 +168,7 @@ struct ProtocolJob {
         job.DefaultExportName = DefaultExportNameFor(data);
         job.DefaultPdfName = DefaultPdfNameFor(data);
         PrintEngine engine(job, {app, ui, files, *printers, clock, dialog});
-        PrintListe(engine, data);
+        PrintListe(engine, data, decimalSeparator);
     }
     void ExportTo(const QString& path) {
         dialog.jobAnswers.push_back({DialogButton::PrintAll, PrinterOption::ExportFile, {}});
@@ -144,8 +192,10 @@ struct ProtocolJob {
     testing_support::FixedClock clock;
     testing_support::ScriptedJobDialog dialog;
     JobState job;
+    QString decimalSeparator = kGermanSeparator;
 };
 
+// A German protocol exported on a German system.
 TEST(ProtocolExport, TheFileByteForByte) {
     ProtocolJob run;
     const QString path = run.folder.filePath("cb7");

@@ -63,6 +63,43 @@ TEST(FormatNumber, PatternsAsTheDisplaysUseThem) {
     }
 }
 
+// The numbers FormatNumber writes take another separator; everything else stays as it is.
+TEST(WithDecimalSeparator, OnlyADecimalNumberTakesTheSeparator) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"1.234", "1,234"},
+        {"0.123", "0,123"},
+        {"2.50", "2,50"},
+        {"104857.5", "104857,5"},
+        {".500", ",500"},
+        {"-.500", "-,500"},
+        {"-655.36", "-655,36"},
+        {"+1.5", "+1,5"},
+        {"123.4     ", "123,4     "},  // blanks around it kept
+        {" 7.50", " 7,50"},
+        // no decimal number
+        {"200", "200"},
+        {"0123", "0123"},
+        {"", ""},
+        {"24.12.13", "24.12.13"},
+        {"12.", "12."},
+        {".", "."},
+        {"1.5e3", "1.5e3"},
+        {"1,5", "1,5"},
+        {"1 .5", "1 .5"},
+        {"--1.5", "--1.5"},
+        {"x1.5", "x1.5"},
+        {"03:15pm", "03:15pm"},
+        {"mOhm", "mOhm"},
+    };
+    for (const auto& [text, written] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(records::WithDecimalSeparator(QString::fromLatin1(text), ","),
+                  QString::fromLatin1(written));
+        EXPECT_EQ(records::WithDecimalSeparator(QString::fromLatin1(text), "."),
+                  QString::fromLatin1(text));
+    }
+}
+
 TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
     const std::pair<double, long long> cases[] = {
         {0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-2.5, -2}, {2.4, 2}, {2.6, 3}, {60, 60},

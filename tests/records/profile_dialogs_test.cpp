@@ -109,12 +109,14 @@ class ProfileDialogsTest : public ::testing::Test {
     }
     // The one message shown since the last look.
     void ExpectOneMessage(const QString& text, const QString& title, platform::Buttons buttons,
-                          platform::Icon icon) {
+                          platform::Icon icon,
+                          std::optional<platform::Button> defaultButton = std::nullopt) {
         ASSERT_EQ(ui.messages.size(), 1);
         EXPECT_EQ(ui.messages[0].text, text);
         EXPECT_EQ(ui.messages[0].title, title);
         EXPECT_EQ(ui.messages[0].buttons, buttons);
         EXPECT_EQ(ui.messages[0].icon, icon);
+        EXPECT_EQ(ui.messages[0].defaultButton, defaultButton);
         ui.messages.clear();
     }
 
@@ -404,7 +406,7 @@ TEST_F(ProfileDialogsTest, NewObjectAsksBeforeOverwritingAnExistingProfile) {
         ClickCreate(dialog, ChooseLocation(disk.Path("stick/Tests")));
 
         ExpectOneMessage("The profile name already exists, owerwrite?", "Name exists already",
-                         platform::Buttons::YesNo, platform::Icon::None);
+                         platform::Buttons::YesNo, platform::Icon::None, platform::Button::No);
         if (c.created) {
             EXPECT_FALSE(dialog.isVisible());
             EXPECT_TRUE(dialog.Created());

@@ -97,6 +97,34 @@ TEST(ServiceAccess, DamagedStoreMatchesNothing) {
     }
 }
 
+// A store asking for more iterations than the program will spend reads as damaged instead of
+// freezing the about window at every try.
+TEST(ServiceAccess, IterationsAboveTenMillionAreUnreadable) {
+    struct Case {
+        const char* iterations;
+        std::optional<int> readAs;  // nullopt: unreadable
+    };
+    const Case cases[] = {
+        {"1", 1},
+        {"9999999", 9'999'999},
+        {"10000000", 10'000'000},
+        {"10000001", std::nullopt},
+        {"2147483647", std::nullopt},
+        {"2147483648", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.iterations);
+        TempSettings settings;
+        settings.store.Write("Service", "Salt", "00112233");
+        settings.store.Write("Service", "Hash", QString(64, 'a'));
+        settings.store.Write("Service", "Iterations", c.iterations);
+        const auto stored = shell::StoredServicePassword(settings.store);
+        const std::optional<int> readAs =
+            stored ? std::optional<int>(stored->iterations) : std::nullopt;
+        EXPECT_EQ(readAs, c.readAs);
+    }
+}
+
 TEST(ServiceAccess, PromptAndWrongPasswordSpeakTheLanguage) {
     struct Case {
         int language;

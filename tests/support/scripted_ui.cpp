@@ -3,8 +3,9 @@
 namespace brantor::testing_support {
 
 platform::Button ScriptedUi::MessageBox(const QString& text, const QString& title,
-                                        platform::Buttons buttons, platform::Icon icon) {
-    messages.append({text, title, buttons, icon});
+                                        platform::Buttons buttons, platform::Icon icon,
+                                        std::optional<platform::Button> defaultButton) {
+    messages.append({text, title, buttons, icon, defaultButton});
     if (onMessage) onMessage();
     if (!buttonAnswers.empty()) {
         const platform::Button answer = buttonAnswers.front();

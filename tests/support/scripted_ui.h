@@ -16,14 +16,17 @@ struct ShownMessage {
     QString title;
     platform::Buttons buttons;
     platform::Icon icon;
+    std::optional<platform::Button> defaultButton;  // nullopt: the box's usual one
 };
 
 // Records what the program showed and answers from a script. Without a scripted answer a
 // message box answers with its first button (OK or Yes) and an input box with "".
 class ScriptedUi : public platform::Ui {
   public:
+    using platform::Ui::MessageBox;
     platform::Button MessageBox(const QString& text, const QString& title,
-                                platform::Buttons buttons, platform::Icon icon) override;
+                                platform::Buttons buttons, platform::Icon icon,
+                                std::optional<platform::Button> defaultButton) override;
     QString InputBox(const QString& prompt, const QString& title) override;
     // Answers from inputAnswers too, but records in passwordPrompts.
     QString PasswordBox(const QString& prompt, const QString& title) override;
