@@ -1,21 +1,45 @@
 #include "platform/print_metrics.h"
 
-#include <QFontMetricsF>
 #include <QPaintDevice>
+#include <QRawFont>
 
 namespace brantor::platform {
 namespace {
 
 constexpr double kMmPerInch = 25.4;
+constexpr double kPointsPerInch = 72;
+// The em square of most outline fonts; taken when the font tells none.
+constexpr int kUsualUnitsPerEm = 2048;
+
+QFont EmSizedFont(const PrinterFont& font) {
+    QFont qtFont(font.face);
+    qtFont.setBold(font.bold);
+    qtFont.setItalic(font.italic);
+    qtFont.setHintingPreference(QFont::PreferNoHinting);
+    const QRawFont outline = QRawFont::fromFont(qtFont);
+    const int unitsPerEm = outline.isValid() ? qRound(outline.unitsPerEm()) : 0;
+    qtFont.setPixelSize(unitsPerEm > 0 ? unitsPerEm : kUsualUnitsPerEm);
+    return qtFont;
+}
 
 }  // namespace
 
-QFont QtFont(const PrinterFont& font) {
-    QFont qtFont(font.face);
-    qtFont.setPointSize(font.size);
-    qtFont.setBold(font.bold);
-    qtFont.setItalic(font.italic);
-    return qtFont;
+DesignFont::DesignFont(const PrinterFont& font)
+    : font_(font),
+      emFont_(EmSizedFont(font)),
+      metrics_(emFont_),
+      mmPerPixel_(font.size * kMmPerInch / kPointsPerInch / emFont_.pixelSize()) {}
+
+double DesignFont::TextWidthMm(const QString& text) const {
+    return metrics_.horizontalAdvance(text) * mmPerPixel_;
+}
+
+double DesignFont::HeightMm() const {
+    return metrics_.height() * mmPerPixel_;
+}
+
+double DesignFont::AscentMm() const {
+    return metrics_.ascent() * mmPerPixel_;
 }
 
 double MmFromPixels(double pixels, const QPaintDevice& device) {
@@ -24,16 +48,6 @@ double MmFromPixels(double pixels, const QPaintDevice& device) {
 
 double PixelsFromMm(double mm, const QPaintDevice& device) {
     return mm * device.logicalDpiY() / kMmPerInch;
-}
-
-double TextWidthMm(const PrinterFont& font, const QString& text, const QPaintDevice& device) {
-    const QFontMetricsF metrics(QtFont(font), &device);
-    return MmFromPixels(metrics.horizontalAdvance(text), device);
-}
-
-double TextHeightMm(const PrinterFont& font, const QPaintDevice& device) {
-    const QFontMetricsF metrics(QtFont(font), &device);
-    return MmFromPixels(metrics.height(), device);
 }
 
 }  // namespace brantor::platform
