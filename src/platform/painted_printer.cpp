@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QTransform>
 
 #include "platform/print_metrics.h"
 
@@ -66,15 +67,13 @@ void PaintedPrinter::SetLineWidth(int dots) {
 
 void PaintedPrinter::DrawText(double x, double y, const QString& text) {
     if (!ReadyToDraw()) return;
-    // In the font that measured the text, scaled from its em size to the point size, with the
-    // origin on the baseline: the caller places the text by its top.
+    // In the font that measured the text, scaled to the point size, with the origin on the
+    // baseline: the caller places the text by its top. Everything else is drawn unscaled.
     const double scale = Px(design_.MmPerPixel());
-    painter_->save();
-    painter_->translate(Px(x), Px(y + design_.AscentMm()));
-    painter_->scale(scale, scale);
-    painter_->setFont(design_.EmFont());
+    painter_->setTransform(QTransform(scale, 0, 0, scale, Px(x), Px(y + design_.AscentMm())));
+    painter_->setFont(design_.QtFont());
     painter_->drawText(QPointF(0, 0), text);
-    painter_->restore();
+    painter_->resetTransform();
 }
 
 void PaintedPrinter::DrawLine(double x1, double y1, double x2, double y2) {

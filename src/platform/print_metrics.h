@@ -12,17 +12,17 @@ namespace brantor::platform {
 
 // A printer font with its design metrics at its exact point size. A font sized for a device
 // comes in whole pixels (8 points at 600 dpi become 67 pixels, half a percent too wide) and is
-// hinted to them; so the font is taken unhinted at the size of its em square in pixels, where
-// every advance is the designer's own, and each length is scaled from there to the point size.
-// Texts are drawn in the same font at the same scale, so that they are as wide on the page as
-// they were measured, whatever the device's resolution.
+// hinted to them; so the font is taken unhinted at a size where its advances are the designer's
+// own, exactly, and each length is scaled from there to the point size. Texts are drawn in the
+// same font at the same scale, so that they are as wide on the page as they were measured,
+// whatever the device's resolution.
 class DesignFont {
   public:
     explicit DesignFont(const PrinterFont& font);
 
     const PrinterFont& Font() const { return font_; }
-    // The font to draw with: at the em size, in pixels that each stand for MmPerPixel() mm.
-    const QFont& EmFont() const { return emFont_; }
+    // The Qt font to draw with, in pixels that each stand for MmPerPixel() mm.
+    const QFont& QtFont() const { return qtFont_; }
     double MmPerPixel() const { return mmPerPixel_; }
 
     // A text's advance width, the line height and the ascent, in mm.
@@ -32,7 +32,7 @@ class DesignFont {
 
   private:
     PrinterFont font_;
-    QFont emFont_;
+    QFont qtFont_;
     QFontMetricsF metrics_;
     double mmPerPixel_;
 };
