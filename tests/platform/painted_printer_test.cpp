@@ -247,7 +247,7 @@ TEST_F(PdfPrinterTest, ATextIsAsWideInTheFileAsItWasMeasured) {
         SCOPED_TRACE(text.toStdString());
         EXPECT_EQ(words[index].text, text);
         EXPECT_NEAR(words[index].box.left(), 30.3, 0.001);
-        // By the glyphs' widths in the file, to a hundredth of a percent of an 8 mm text.
+        // By the glyphs' widths in the file, to a thousandth of a millimetre.
         EXPECT_NEAR(words[index].box.width(), width, 0.001);
     }
 }
