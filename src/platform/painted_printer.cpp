@@ -1,6 +1,5 @@
 #include "platform/painted_printer.h"
 
-#include <QFontMetricsF>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -8,14 +7,15 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QTransform>
 
 #include "platform/print_metrics.h"
 
 namespace brantor::platform {
 namespace {
 
-// PDF pages are laid out at a printer's resolution, so that a text measured for the page is
-// the text drawn.
+// PDF pages are laid out at a printer's resolution, so that lines are as many dots wide as on
+// paper.
 constexpr int kPdfDpi = 600;
 constexpr double kA4Width = 210;
 constexpr double kA4Height = 297;
@@ -45,20 +45,19 @@ double PaintedPrinter::PrintableHeight() const {
 }
 
 void PaintedPrinter::SetFont(const PrinterFont& font) {
-    font_ = font;
-    if (painter_ && painter_->isActive()) painter_->setFont(QtFont(font_));
+    if (font != design_.Font()) design_ = DesignFont(font);
 }
 
 PrinterFont PaintedPrinter::Font() const {
-    return font_;
+    return design_.Font();
 }
 
 double PaintedPrinter::TextWidth(const QString& text) const {
-    return TextWidthMm(font_, text, *device_);
+    return design_.TextWidthMm(text);
 }
 
 double PaintedPrinter::TextHeight(const QString&) const {
-    return TextHeightMm(font_, *device_);
+    return design_.HeightMm();
 }
 
 void PaintedPrinter::SetLineWidth(int dots) {
@@ -68,9 +67,13 @@ void PaintedPrinter::SetLineWidth(int dots) {
 
 void PaintedPrinter::DrawText(double x, double y, const QString& text) {
     if (!ReadyToDraw()) return;
-    // The caller places the text by its top; the painter places it by its baseline.
-    const QFontMetricsF metrics(painter_->font(), device_.get());
-    painter_->drawText(QPointF(Px(x), Px(y) + metrics.ascent()), text);
+    // In the font that measured the text, scaled to the point size, with the origin on the
+    // baseline: the caller places the text by its top. Everything else is drawn unscaled.
+    const double scale = Px(design_.MmPerPixel());
+    painter_->setTransform(QTransform(scale, 0, 0, scale, Px(x), Px(y + design_.AscentMm())));
+    painter_->setFont(design_.QtFont());
+    painter_->drawText(QPointF(0, 0), text);
+    painter_->resetTransform();
 }
 
 void PaintedPrinter::DrawLine(double x1, double y1, double x2, double y2) {
@@ -128,7 +131,6 @@ bool PaintedPrinter::ReadyToDraw() {
             Fail(QStringLiteral("Printing could not be started."));
             return false;
         }
-        painter_->setFont(QtFont(font_));
         painter_->setPen(LinePen());
         painter_->setBrush(Qt::NoBrush);
         return true;
@@ -168,12 +170,7 @@ void PaintedPrinter::ThrowAway() {
     if (auto* file = qobject_cast<QSaveFile*>(output_.get())) file->cancelWriting();
 }
 
-MissingPrinter::MissingPrinter(const QString& deviceName)
-    : deviceName_(deviceName), metricsDevice_(8, 8, QImage::Format_RGB32) {
-    const int dotsPerMetre = qRound(kPdfDpi / 0.0254);
-    metricsDevice_.setDotsPerMeterX(dotsPerMetre);
-    metricsDevice_.setDotsPerMeterY(dotsPerMetre);
-}
+MissingPrinter::MissingPrinter(const QString& deviceName) : deviceName_(deviceName) {}
 
 double MissingPrinter::PrintableWidth() const {
     return orientation_ == PageOrientation::Portrait ? kA4Width : kA4Height;
@@ -183,12 +180,16 @@ double MissingPrinter::PrintableHeight() const {
     return orientation_ == PageOrientation::Portrait ? kA4Height : kA4Width;
 }
 
+void MissingPrinter::SetFont(const PrinterFont& font) {
+    if (font != design_.Font()) design_ = DesignFont(font);
+}
+
 double MissingPrinter::TextWidth(const QString& text) const {
-    return TextWidthMm(font_, text, metricsDevice_);
+    return design_.TextWidthMm(text);
 }
 
 double MissingPrinter::TextHeight(const QString&) const {
-    return TextHeightMm(font_, metricsDevice_);
+    return design_.HeightMm();
 }
 
 void MissingPrinter::Fail() {

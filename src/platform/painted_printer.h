@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QIODevice>
-#include <QImage>
 #include <QPagedPaintDevice>
 #include <QPen>
 
@@ -9,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/print_metrics.h"
 #include "platform/printer.h"
 
 class QPainter;
@@ -17,6 +17,8 @@ namespace brantor::platform {
 
 // A printer that paints on a paged device (a system printer or a PDF writer) in device pixels
 // converted from millimetres: a painter scaled to millimetres would scale the fonts with it.
+// Texts are measured and drawn with their font's design metrics (DesignFont), so that a text is
+// as wide on the page as it was measured.
 // The painter begins at the first drawing, and a new page is started only when something is
 // drawn after NewPage.
 class PaintedPrinter : public Printer {
@@ -64,15 +66,15 @@ class PaintedPrinter : public Printer {
     std::unique_ptr<QPagedPaintDevice> device_;
     std::unique_ptr<QPainter> painter_;
     AbortPrinting abort_;
-    PrinterFont font_;
+    DesignFont design_{PrinterFont{}};
     int lineWidthDots_ = 1;
     bool pageWanted_ = false;  // NewPage was asked and nothing drawn since
     bool finished_ = false;    // ended or abandoned: nothing more is drawn or sent
     std::optional<QString> failure_;
 };
 
-// A printer that is not there: it measures like an A4 page at 600 dpi so that a layout can be
-// made, and its first drawing fails with a text that names the printer. Nothing is ever sent.
+// A printer that is not there: it measures like an A4 page so that a layout can be made, and its
+// first drawing fails with a text that names the printer. Nothing is ever sent.
 class MissingPrinter : public Printer {
   public:
     explicit MissingPrinter(const QString& deviceName);
@@ -80,8 +82,8 @@ class MissingPrinter : public Printer {
     void SetOrientation(PageOrientation orientation) override { orientation_ = orientation; }
     double PrintableWidth() const override;
     double PrintableHeight() const override;
-    void SetFont(const PrinterFont& font) override { font_ = font; }
-    PrinterFont Font() const override { return font_; }
+    void SetFont(const PrinterFont& font) override;
+    PrinterFont Font() const override { return design_.Font(); }
     double TextWidth(const QString& text) const override;
     double TextHeight(const QString& text) const override;
     void SetLineWidth(int) override {}
@@ -97,9 +99,8 @@ class MissingPrinter : public Printer {
     void Fail();
 
     QString deviceName_;
-    QImage metricsDevice_;
     PageOrientation orientation_ = PageOrientation::Portrait;
-    PrinterFont font_;
+    DesignFont design_{PrinterFont{}};
     std::optional<QString> failure_;
 };
 

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFontMetricsF>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -214,13 +213,66 @@ TEST_F(PdfPrinterTest, TheWholeA4PageIsPrintableInEitherOrientation) {
     }
 }
 
+TEST_F(PdfPrinterTest, ATextIsAsWideInTheFileAsItWasMeasured) {
+    // At 600 dpi none of these sizes is a whole number of pixels but 12 points.
+    const PrinterFont fonts[] = {
+        {"ARIAL", 8, false, false},
+        {"ARIAL", 8, false, true},
+        {"ARIAL", 12, true, false},
+        {"ARIAL", 7, true, true},
+    };
+    const QStringList texts = {"24.12.13", "03:15pm", "Serie_Nr.", "x6912345", "Wolfram"};
+    QList<std::pair<QString, double>> measured;
+    {
+        auto printer = Open();
+        ASSERT_NE(printer, nullptr);
+        double y = 10;
+        for (const PrinterFont& font : fonts) {
+            printer->SetFont(font);
+            for (const QString& text : texts) {
+                const QString shown =
+                    QStringLiteral("%1_%2%3").arg(text).arg(font.size).arg(font.italic ? "i" : "");
+                measured.append({shown, printer->TextWidth(shown)});
+                printer->DrawText(30.3, y, shown);
+                y += 8;
+            }
+        }
+        printer->EndDocument();
+        ASSERT_EQ(printer->Failure(), std::nullopt);
+    }
+    const QList<testing_support::PdfWord> words = testing_support::ReadPdfWords(PathOf("out.pdf"));
+    ASSERT_EQ(words.size(), measured.size()) << "pdftotext (poppler-utils) read other words";
+    for (qsizetype index = 0; index < words.size(); ++index) {
+        const auto& [text, width] = measured[index];
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(words[index].text, text);
+        EXPECT_NEAR(words[index].box.left(), 30.3, 0.001);
+        // By the glyphs' widths in the file, to a thousandth of a millimetre.
+        EXPECT_NEAR(words[index].box.width(), width, 0.001);
+    }
+}
+
+TEST(DesignFont, ATextMeasuresInProportionToThePointSizeOnEveryPrinter) {
+    const QString text = QStringLiteral("24.12.13");
+    const double at8 = DesignFont({"ARIAL", 8, false, false}).TextWidthMm(text);
+    const double at12 = DesignFont({"ARIAL", 12, false, false}).TextWidthMm(text);
+    EXPECT_NEAR(at12, 1.5 * at8, 1e-9);
+    // A text of eight digit-wide characters in the 8-point font fits a 12 mm column.
+    EXPECT_LT(at8, 11);
+
+    QTemporaryDir dir;
+    auto pdf = OpenPdfPrinter(dir.filePath(QStringLiteral("out.pdf")));
+    ASSERT_NE(pdf, nullptr);
+    MissingPrinter missing(QStringLiteral("Office Laser"));
+    for (Printer* printer : {pdf.get(), static_cast<Printer*>(&missing)}) {
+        printer->SetFont({"ARIAL", 8, false, false});
+        EXPECT_DOUBLE_EQ(printer->TextWidth(text), at8);
+    }
+}
+
 TEST_F(PdfPrinterTest, ATextLandsWithItsTopLeftCornerWhereItIsPlaced) {
     constexpr int kDpi = 200;
-    // The ascent on a 600 dpi device, as the PDF is laid out.
-    QImage device(8, 8, QImage::Format_RGB32);
-    device.setDotsPerMeterX(qRound(600 / 0.0254));
-    device.setDotsPerMeterY(qRound(600 / 0.0254));
-    const double ascent = MmFromPixels(QFontMetricsF(QtFont(kArial12), &device).ascent(), device);
+    const double ascent = DesignFont(kArial12).AscentMm();
     struct Case {
         PageOrientation orientation;
         double x;

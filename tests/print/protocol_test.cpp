@@ -12,10 +12,12 @@
 #include "print/print_engine.h"
 #include "print/protocol.h"
 #include "records/profile_store.h"
+#include "records/record_words.h"
 #include "state/app_state.h"
 #include "state/startup_messages.h"
 #include "support/fixed_clock.h"
 #include "support/pdf_pages.h"
+#include "support/qt_printers.h"
 #include "support/recording_printer.h"
 #include "support/scripted_job_dialog.h"
 #include "support/scripted_ui.h"
@@ -23,6 +25,7 @@
 namespace brantor::print {
 namespace {
 
+using testing_support::PdfWord;
 using testing_support::PrintedItem;
 using testing_support::PrintLog;
 
@@ -346,6 +349,122 @@ TEST(ProtocolPrint, ThreePagesOfPdfAllInked) {
     const QList<QImage> pages = testing_support::RenderPdfPages(path + ".pdf", 40);
     ASSERT_EQ(pages.size(), 3);
     for (const QImage& page : pages) EXPECT_GT(testing_support::InkedPixels(page), 1000);
+}
+
+// A cell of a protocol as a PDF viewer reads it: the words that begin inside its column on its
+// line, joined by blanks, and where the last of them ends (mm).
+struct PdfCell {
+    QString text;
+    double right = 0;
+};
+
+// One printing of a column: where it begins (mm), its heading's cell and the value's cell on
+// the line below.
+struct PdfColumn {
+    double left = 0;
+    PdfCell heading;
+    PdfCell value;
+};
+
+// Every printing of the column whose heading begins with headingWord, in page order.
+QList<PdfColumn> PrintedColumn(const QList<PdfWord>& words, const QString& headingWord,
+                               double width) {
+    const auto cellAt = [&words, width](int page, double top, double left) {
+        QList<PdfWord> inside;
+        for (const PdfWord& word : words)
+            if (word.page == page && qAbs(word.box.top() - top) < 0.1 &&
+                word.box.left() > left - 0.01 && word.box.left() < left + width)
+                inside.append(word);
+        std::sort(inside.begin(), inside.end(),
+                  [](const PdfWord& a, const PdfWord& b) { return a.box.left() < b.box.left(); });
+        PdfCell cell;
+        for (const PdfWord& word : inside) {
+            cell.text += (cell.text.isEmpty() ? "" : " ") + word.text;
+            cell.right = word.box.right();
+        }
+        return cell;
+    };
+    QList<PdfWord> headings;
+    for (const PdfWord& word : words)
+        if (word.text == headingWord) headings.append(word);
+    std::sort(headings.begin(), headings.end(), [](const PdfWord& a, const PdfWord& b) {
+        return std::pair(a.page, a.box.top()) < std::pair(b.page, b.box.top());
+    });
+    QList<PdfColumn> columns;
+    for (const PdfWord& heading : headings) {
+        double below = 1e9;
+        for (const PdfWord& word : words)
+            if (word.page == heading.page && word.box.top() > heading.box.top() + 0.1)
+                below = std::min(below, word.box.top());
+        const double left = heading.box.left();
+        columns.append({left, cellAt(heading.page, heading.box.top(), left),
+                        cellAt(heading.page, below, left)});
+    }
+    return columns;
+}
+
+TEST(ProtocolPrint, APdfShowsWholeWhatFitsItsColumnAndCutsWhatDoesNot) {
+    // Every hour of the 12-hour clock, dates in both orders, and a row of texts too wide for
+    // their columns: a point of ten digits and the longest serial number.
+    ProtocolData data = CB7();
+    data.measurements.clear();
+    struct Expected {
+        QString point, date, time, serial;
+    };
+    QList<Expected> expected;
+    for (int hour = 0; hour < 24; ++hour) {
+        QStringList row = EmptyRow(QStringLiteral("Mp:%1").arg(hour).leftJustified(10));
+        row[1] = records::DateText(hour + 8, hour % 12 + 1, 99 - hour, hour % 2 == 1);
+        row[2] = records::TimeText(hour, 59 - hour, true);
+        row[17] = QStringLiteral("0123");
+        data.measurements.append(row);
+        expected.append({row[0].trimmed(), row[1], row[2], row[17]});
+    }
+    QStringList tooWide = EmptyRow(QStringLiteral("1234567890"));
+    tooWide[1] = QStringLiteral("31.12.99");
+    tooWide[2] = QStringLiteral("23:59");
+    tooWide[17] = QStringLiteral("x6912345");
+    data.measurements.append(tooWide);
+    expected.append({"123456789", "31.12.99", "23:59", "x691234"});
+
+    ProtocolJob run;
+    platform::PdfOnlyPrinters pdf;
+    run.printers = &pdf;
+    run.dialog.jobAnswers.push_back({DialogButton::PrintAll, PrinterOption::CurrentPrinter, {}});
+    const QString path = run.folder.filePath("cb7.pdf");
+    run.ui.fileAnswers.push_back(path);
+    run.Run(data);
+    const QList<PdfWord> words = testing_support::ReadPdfWords(path);
+    ASSERT_FALSE(words.isEmpty()) << "pdftotext (poppler-utils) read nothing";
+
+    struct Column {
+        QString headingWord;
+        QString heading;  // as printed: "Serie Nr." is wider than its column
+        int width;
+        QString Expected::*value;
+    };
+    const Column columns[] = {
+        {"MPunkt", "MPunkt", 16, &Expected::point},
+        {"Datum", "Datum", 12, &Expected::date},
+        {"Zeit", "Zeit", 12, &Expected::time},
+        {"Serie", "Serie Nr", 12, &Expected::serial},
+    };
+    for (const Column& column : columns) {
+        SCOPED_TRACE(column.heading.toStdString());
+        const auto printed = PrintedColumn(words, column.headingWord, column.width);
+        ASSERT_EQ(printed.size(), expected.size());
+        for (qsizetype row = 0; row < printed.size(); ++row) {
+            SCOPED_TRACE(row);
+            const PdfColumn& cells = printed[row];
+            EXPECT_EQ(cells.heading.text, column.heading);
+            EXPECT_EQ(cells.value.text, expected[row].*column.value);
+            // By the glyph widths in the file, not by the engine's measure: every text ends at
+            // least 1 mm before its column does.
+            const double end = cells.left + column.width - 1 + 0.001;
+            EXPECT_LE(cells.heading.right, end);
+            EXPECT_LE(cells.value.right, end);
+        }
+    }
 }
 
 }  // namespace

@@ -3,8 +3,14 @@
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 namespace brantor::testing_support {
+namespace {
+
+constexpr double kMmPerPoint = 25.4 / 72;
+
+}  // namespace
 
 QList<QImage> RenderPdfPages(const QString& pdfPath, int dpi) {
     const QTemporaryDir folder;
@@ -28,6 +34,29 @@ int InkedPixels(const QImage& page) {
         for (int x = 0; x < page.width(); ++x)
             if (page.pixel(x, y) != qRgb(255, 255, 255)) ++inked;
     return inked;
+}
+
+QList<PdfWord> ReadPdfWords(const QString& pdfPath) {
+    QProcess reader;
+    reader.start(QStringLiteral("pdftotext"),
+                 {QStringLiteral("-bbox"), pdfPath, QStringLiteral("-")});
+    if (!reader.waitForFinished(60000) || reader.exitCode() != 0) return {};
+    // XHTML: <page> elements holding <word xMin= yMin= xMax= yMax=> elements, in points.
+    QXmlStreamReader xml(reader.readAllStandardOutput());
+    QList<PdfWord> words;
+    int page = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (xml.name() == u"page") ++page;
+        if (xml.name() != u"word") continue;
+        const QXmlStreamAttributes attributes = xml.attributes();
+        const auto mm = [&attributes](const char* name) {
+            return attributes.value(QLatin1StringView(name)).toDouble() * kMmPerPoint;
+        };
+        const QRectF box(QPointF(mm("xMin"), mm("yMin")), QPointF(mm("xMax"), mm("yMax")));
+        words.append({page, xml.readElementText(), box});
+    }
+    return xml.hasError() ? QList<PdfWord>{} : words;
 }
 
 }  // namespace brantor::testing_support

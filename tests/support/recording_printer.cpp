@@ -1,12 +1,8 @@
 #include "support/recording_printer.h"
 
-#include "platform/print_metrics.h"
-
 namespace brantor::testing_support {
 namespace {
 
-constexpr int kMetricsDpi = 600;
-constexpr double kDotsPerMetre = kMetricsDpi / 0.0254;
 constexpr double kA4Width = 210;
 constexpr double kA4Height = 297;
 
@@ -57,11 +53,7 @@ int PagesDrawn(const PrintLog& log) {
     return pages;
 }
 
-RecordingPrinter::RecordingPrinter(std::shared_ptr<PrintLog> log)
-    : log(std::move(log)), metricsDevice_(8, 8, QImage::Format_RGB32) {
-    metricsDevice_.setDotsPerMeterX(static_cast<int>(kDotsPerMetre));
-    metricsDevice_.setDotsPerMeterY(static_cast<int>(kDotsPerMetre));
-}
+RecordingPrinter::RecordingPrinter(std::shared_ptr<PrintLog> log) : log(std::move(log)) {}
 
 double RecordingPrinter::PrintableWidth() const {
     return orientation_ == platform::PageOrientation::Portrait ? kA4Width : kA4Height;
@@ -71,12 +63,16 @@ double RecordingPrinter::PrintableHeight() const {
     return orientation_ == platform::PageOrientation::Portrait ? kA4Height : kA4Width;
 }
 
+void RecordingPrinter::SetFont(const platform::PrinterFont& font) {
+    if (font != design_.Font()) design_ = platform::DesignFont(font);
+}
+
 double RecordingPrinter::TextWidth(const QString& text) const {
-    return platform::TextWidthMm(font_, text, metricsDevice_);
+    return design_.TextWidthMm(text);
 }
 
 double RecordingPrinter::TextHeight(const QString&) const {
-    return platform::TextHeightMm(font_, metricsDevice_);
+    return design_.HeightMm();
 }
 
 void RecordingPrinter::Draw(PrintedItem item) {
@@ -86,7 +82,7 @@ void RecordingPrinter::Draw(PrintedItem item) {
         failure_ = QStringLiteral("The printer went away");
         return;
     }
-    item.font = font_;
+    item.font = design_.Font();
     item.lineWidth = lineWidth_;
     log->append(item);
 }

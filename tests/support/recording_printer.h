@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QImage>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -8,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/print_metrics.h"
 #include "platform/printer.h"
 
 namespace brantor::testing_support {
@@ -35,8 +35,8 @@ PrintLog ItemsOnPage(const PrintLog& log, int page);
 // Pages that something was drawn on: a page break counts only when drawing followed it.
 int PagesDrawn(const PrintLog& log);
 
-// Records what is printed into a log, measuring texts with the real font metrics of a 600 dpi
-// device. The printable area is A4; failAtDrawing makes that drawing (counted from 1) and all
+// Records what is printed into a log, measuring texts as a printer does, with the fonts' design
+// metrics. The printable area is A4; failAtDrawing makes that drawing (counted from 1) and all
 // later ones fail, as a printer that goes away would.
 class RecordingPrinter : public platform::Printer {
   public:
@@ -47,8 +47,8 @@ class RecordingPrinter : public platform::Printer {
     }
     double PrintableWidth() const override;
     double PrintableHeight() const override;
-    void SetFont(const platform::PrinterFont& font) override { font_ = font; }
-    platform::PrinterFont Font() const override { return font_; }
+    void SetFont(const platform::PrinterFont& font) override;
+    platform::PrinterFont Font() const override { return design_.Font(); }
     double TextWidth(const QString& text) const override;
     double TextHeight(const QString& text) const override;
     void SetLineWidth(int dots) override { lineWidth_ = dots; }
@@ -66,9 +66,8 @@ class RecordingPrinter : public platform::Printer {
   private:
     void Draw(PrintedItem item);
 
-    QImage metricsDevice_;
     platform::PageOrientation orientation_ = platform::PageOrientation::Portrait;
-    platform::PrinterFont font_;
+    platform::DesignFont design_{platform::PrinterFont{}};
     int lineWidth_ = 1;
     int drawings_ = 0;
     std::optional<QString> failure_;
