@@ -11,11 +11,10 @@ QString PathOf(const QString& base, const char* extension) {
     return base + QLatin1StringView(extension);
 }
 
-// Writes the lines unless an earlier file failed; notes the failure and any '?' in the result.
-void WriteLines(platform::Files& files, const QString& path, const QStringList& lines,
+// Writes the bytes unless an earlier file failed; notes the failure and any '?' in the result.
+void WriteBytes(platform::Files& files, const QString& path, const platform::EncodedText& encoded,
                 ProfileWrite& result) {
     if (!result.Succeeded()) return;
-    const platform::EncodedText encoded = FileBytes(lines);
     if (!files.Write(path, encoded.bytes)) {
         result.failedPath = path;
         return;
@@ -39,7 +38,8 @@ ProfileContents ReadProfileFiles(platform::Files& files, const QString& base) {
     if (!comments) return contents;
     contents.comments = FileLines(*comments);
 
-    const std::optional<QByteArray> measurements = files.Read(PathOf(base, kMeasurementExtension));
+    const std::optional<QByteArray> measurements =
+        files.Read(PathOf(base, kMeasurementExtension));
     if (!measurements) return contents;
     contents.measurements = RowsFromMeasurementFile(FileLines(*measurements));
     if (!contents.measurements) contents.damagedExtension = kMeasurementExtension;
@@ -49,17 +49,20 @@ ProfileContents ReadProfileFiles(platform::Files& files, const QString& base) {
 ProfileWrite WriteProfileFiles(platform::Files& files, const QString& base,
                                const QStringList& comments, const QList<QStringList>& rows) {
     ProfileWrite result;
-    WriteLines(files, PathOf(base, kCommentExtension), comments, result);
-    WriteLines(files, PathOf(base, kMeasurementExtension), MeasurementFileLines(rows), result);
+    WriteBytes(files, PathOf(base, kCommentExtension), FileBytes(comments), result);
+    WriteBytes(files, PathOf(base, kMeasurementExtension), MeasurementFileBytes(rows),
+               result);
     return result;
 }
 
 ProfileWrite CreateProfileFiles(platform::Files& files, const QString& base,
                                 const ProfileHeader& header) {
     ProfileWrite result;
-    WriteLines(files, PathOf(base, kHeaderExtension), HeaderFileLines(header), result);
-    WriteLines(files, PathOf(base, kCommentExtension), {QString()}, result);
-    WriteLines(files, PathOf(base, kMeasurementExtension), {OlderMeasurementHeaderLine()}, result);
+    WriteBytes(files, PathOf(base, kHeaderExtension), FileBytes(HeaderFileLines(header)),
+               result);
+    WriteBytes(files, PathOf(base, kCommentExtension), FileBytes({QString()}), result);
+    WriteBytes(files, PathOf(base, kMeasurementExtension),
+               FileBytes({OlderMeasurementHeaderLine()}), result);
     return result;
 }
 

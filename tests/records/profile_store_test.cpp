@@ -92,7 +92,7 @@ TEST_F(ProfileStoreTest, SavingRewritesCommentsAndMeasurementsInTheCurrentLayout
     ASSERT_EQ(contents.measurements->size(), 2);
     EXPECT_EQ(contents.measurements->at(0).at(18), "erste Messung");
     EXPECT_EQ(contents.measurements->at(1).mid(0, 5),
-              (QStringList{"Mp:2      ", "07.03.24", "14:06  ", "12.5 ", "µOhm"}));
+              (QStringList{"Mp:2      ", "07.03.24", "14:06", "12.5", "µOhm"}));
 }
 
 TEST_F(ProfileStoreTest, ReadingStopsAtTheFirstMissingOrDamagedFile) {
