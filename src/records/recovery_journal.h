@@ -61,7 +61,9 @@ QList<JournalRow> SettleRows(const QList<JournalEntry>& entries);
 // The rows still within their days at now.
 QList<JournalRow> WithoutExpired(const QList<JournalRow>& rows, const QDateTime& now);
 // A profile's unsettled rows, oldest first, except those the lists already hold (a row saved
-// moments before a crash kept the journal from learning of it).
+// moments before a crash kept the journal from learning of it). Rows match as the profile's file
+// gives them back: each text in the file's character set and without trailing blanks; so do the
+// rows a settle lists.
 QList<QStringList> RowsToRecover(const QList<JournalRow>& rows, const QString& profile,
                                  const QList<QStringList>& listed);
 // Of the lists' rows, those that came from no profile and are unsettled: saved with a profile

@@ -12,6 +12,7 @@
 #include "panel/panel_session.h"
 #include "panel/presets.h"
 #include "platform/files.h"
+#include "records/profile_files.h"
 #include "support/fixed_clock.h"
 #include "support/qt_printers.h"
 #include "support/scripted_link.h"
@@ -458,6 +459,23 @@ TEST_F(MeasurementTest, ADeclinedOfferIsNotMadeAgain) {
     Reopened later(*this, state.ProfileBase);
     later.session.OfferUnsavedRows({});
     EXPECT_TRUE(later.view.shown.isEmpty());
+}
+
+// Rows saved just before the program died come back from the profile's file with the blanks of
+// their zones ("Mp:3      "): they are the journal's rows, not ones to offer again.
+TEST_F(MeasurementTest, RowsReadBackFromTheFileAreNotOfferedAgain) {
+    state.ProfileBase = QStringLiteral("/data/CB7");
+    session.StartPressed();
+    session.StartPressed();
+    ASSERT_EQ(view.rows.size(), 2);
+    const std::optional<QList<QStringList>> saved = records::RowsFromMeasurementFile(
+        records::FileLines(records::MeasurementFileBytes(view.rows).bytes));
+    ASSERT_TRUE(saved.has_value());
+    ASSERT_EQ(saved->at(0).at(0), "Mp:4      ");
+
+    Reopened next(*this, state.ProfileBase);
+    next.session.OfferUnsavedRows(*saved);
+    EXPECT_TRUE(next.view.shown.isEmpty()) << next.view.shown.join(", ").toStdString();
 }
 
 TEST_F(MeasurementTest, AContinuousRunFetchesEachNewRecordUntilStopped) {

@@ -34,6 +34,7 @@
 #include "records/frm_open.h"
 #include "records/frm_select_folder.h"
 #include "records/profile_files.h"
+#include "records/profile_store.h"
 #include "records/record_slots.h"
 #include "services/services.h"
 #include "state/app_state.h"
@@ -538,6 +539,22 @@ TEST_F(ProfileFlowTest, CharactersOutsideTheFileSetAreReportedOncePerSave) {
     EXPECT_EQ(FileBytes(CB7Base() + ".cmt"),
               "? ? ok, 20 \xB0"
               "C\r\n");
+}
+
+// The program died after the files were written and before the journal learnt of it: the rows
+// read back from the files are the journal's, not unsaved ones.
+TEST_F(ProfileFlowTest, RowsSavedJustBeforeACrashAreNotOfferedAgain) {
+    CreateCB7();
+    Measure();
+    Measure();
+    QList<QStringList> rows;
+    for (int i = 0; i < 2; ++i) rows << RowTexts(*panel->Lsv_Measurements->topLevelItem(i));
+    ASSERT_TRUE(records::WriteProfileFiles(files, CB7Base(), {}, rows).Succeeded());
+
+    ui.buttonAnswers = {Button::No};  // the lists are not saved again
+    OpenFile(place.filePath("CB7"), "CB7 2024 3 7.mvs");
+    EXPECT_EQ(MessageTexts(), QStringList{"Data has been changed, save?"});
+    EXPECT_EQ(Column(*panel->Lsv_Measurements, 0), (QStringList{"Mp:2      ", "Mp:1      "}));
 }
 
 // The protocol of what the panel shows, through the real print dialog: exported into a file

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "platform/files.h"
+#include "records/profile_files.h"
 #include "records/recovery_journal.h"
 #include "support/fixed_clock.h"
 
@@ -144,6 +145,33 @@ TEST(JournalRecovery, OnlyTheProfilesUnsettledRowsNotAlreadyListed) {
     EXPECT_EQ(AdoptedRows(rows, kCb7, {a, b}), QList<QStringList>{})
         << "the listed b is CB7's own unsaved b";
     EXPECT_EQ(AdoptedRows(rows, kCb7, {a, b, b}), QList<QStringList>{b});
+}
+
+// A row saved moments before a crash comes back from its profile's file with the blanks of its
+// zones ("Mp:3      ") and in the file's character set, while the journal holds it as listed:
+// it is the same row, neither offered again nor left unsettled.
+TEST(JournalRecovery, ARowReadBackFromItsFileIsTheRowListed) {
+    QStringList listed = Row(QStringLiteral("Mp:3 "), QStringLiteral("1234.5"));
+    listed[18] = QStringLiteral("L1 \U0001F600");
+    const QStringList readBack = RowFromMeasurementLine(MeasurementLine(listed));
+    ASSERT_EQ(readBack[0], "Mp:3      ");
+    ASSERT_EQ(readBack[18], "L1 ?");
+
+    const QList<JournalRow> rows = {Added(0, kCb7, listed), Added(1, QString(), listed)};
+    EXPECT_EQ(RowsToRecover(rows, kCb7, {readBack}), QList<QStringList>{});
+    EXPECT_EQ(AdoptedRows(rows, kCb8, {readBack}), QList<QStringList>{listed})
+        << "a row of no profile, saved with CB8";
+    const QList<JournalRow> settled =
+        SettleRows({Added(0, QString(), listed),
+                    JournalSettle{kStart, QString(), QList<QStringList>{readBack}}});
+    EXPECT_TRUE(settled.at(0).settled);
+
+    // Beyond blanks at the end, a text that differs is another row.
+    for (const int field : {0, 3}) {
+        QStringList other = readBack;
+        other[field].prepend(u' ');
+        EXPECT_EQ(RowsToRecover(rows, kCb7, {other}), QList<QStringList>{listed}) << field;
+    }
 }
 
 // The journal file in a temporary folder; each journal object plays one run of the program.
