@@ -1,14 +1,22 @@
 #include "records/profile_store.h"
 
+#include <QFileInfo>
 #include <QLatin1StringView>
 
 #include "platform/files.h"
+#include "records/profile_names.h"
 
 namespace brantor::records {
 namespace {
 
-QString PathOf(const QString& base, const char* extension) {
-    return base + QLatin1StringView(extension);
+// The profile's file with the extension, under the name it has.
+QString PathOf(platform::Files& files, const QString& base, const char* extension) {
+    const QString path = base + QLatin1StringView(extension);
+    const QFileInfo file(path);
+    const QStringList names =
+        files.FilesMatching(file.path(), QStringLiteral("*") + QLatin1StringView(extension));
+    const std::optional<QString> name = NameIgnoringCase(names, file.fileName());
+    return name ? path.chopped(file.fileName().size()) + *name : path;
 }
 
 // Writes the bytes unless an earlier file failed; notes the failure and any '?' in the result.
@@ -26,7 +34,7 @@ void WriteBytes(platform::Files& files, const QString& path, const platform::Enc
 
 ProfileContents ReadProfileFiles(platform::Files& files, const QString& base) {
     ProfileContents contents;
-    const std::optional<QByteArray> header = files.Read(PathOf(base, kHeaderExtension));
+    const std::optional<QByteArray> header = files.Read(PathOf(files, base, kHeaderExtension));
     if (!header) return contents;
     contents.header = HeaderFromLines(FileLines(*header));
     if (!contents.header) {
@@ -34,12 +42,12 @@ ProfileContents ReadProfileFiles(platform::Files& files, const QString& base) {
         return contents;
     }
 
-    const std::optional<QByteArray> comments = files.Read(PathOf(base, kCommentExtension));
+    const std::optional<QByteArray> comments = files.Read(PathOf(files, base, kCommentExtension));
     if (!comments) return contents;
     contents.comments = FileLines(*comments);
 
     const std::optional<QByteArray> measurements =
-        files.Read(PathOf(base, kMeasurementExtension));
+        files.Read(PathOf(files, base, kMeasurementExtension));
     if (!measurements) return contents;
     contents.measurements = RowsFromMeasurementFile(FileLines(*measurements));
     if (!contents.measurements) contents.damagedExtension = kMeasurementExtension;
@@ -49,8 +57,8 @@ ProfileContents ReadProfileFiles(platform::Files& files, const QString& base) {
 ProfileWrite WriteProfileFiles(platform::Files& files, const QString& base,
                                const QStringList& comments, const QList<QStringList>& rows) {
     ProfileWrite result;
-    WriteBytes(files, PathOf(base, kCommentExtension), FileBytes(comments), result);
-    WriteBytes(files, PathOf(base, kMeasurementExtension), MeasurementFileBytes(rows),
+    WriteBytes(files, PathOf(files, base, kCommentExtension), FileBytes(comments), result);
+    WriteBytes(files, PathOf(files, base, kMeasurementExtension), MeasurementFileBytes(rows),
                result);
     return result;
 }
@@ -58,12 +66,16 @@ ProfileWrite WriteProfileFiles(platform::Files& files, const QString& base,
 ProfileWrite CreateProfileFiles(platform::Files& files, const QString& base,
                                 const ProfileHeader& header) {
     ProfileWrite result;
-    WriteBytes(files, PathOf(base, kHeaderExtension), FileBytes(HeaderFileLines(header)),
+    WriteBytes(files, PathOf(files, base, kHeaderExtension), FileBytes(HeaderFileLines(header)),
                result);
-    WriteBytes(files, PathOf(base, kCommentExtension), FileBytes({QString()}), result);
-    WriteBytes(files, PathOf(base, kMeasurementExtension),
+    WriteBytes(files, PathOf(files, base, kCommentExtension), FileBytes({QString()}), result);
+    WriteBytes(files, PathOf(files, base, kMeasurementExtension),
                FileBytes({OlderMeasurementHeaderLine()}), result);
     return result;
+}
+
+QString MeasurementFilePath(platform::Files& files, const QString& base) {
+    return PathOf(files, base, kMeasurementExtension);
 }
 
 }  // namespace brantor::records

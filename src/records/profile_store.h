@@ -12,7 +12,10 @@ namespace brantor::platform {
 class Files;
 }
 
-// Reading and writing a profile's three files through the file service; no widgets.
+// Reading and writing a profile's three files through the file service; no widgets. A file is
+// the one of its extension whatever the letter case of its name ("P.MVS", as a stick written
+// elsewhere may hold it), and is rewritten under that name; only a file that is not there yet
+// gets the lower-case extension.
 namespace brantor::records {
 
 inline constexpr auto kHeaderExtension = ".hed";
@@ -48,5 +51,8 @@ ProfileWrite WriteProfileFiles(platform::Files& files, const QString& base,
 // the older layout's header line. Existing files of the same names are replaced.
 ProfileWrite CreateProfileFiles(platform::Files& files, const QString& base,
                                 const ProfileHeader& header);
+
+// The path of the profile's measurement file, as reading takes it.
+QString MeasurementFilePath(platform::Files& files, const QString& base);
 
 }  // namespace brantor::records

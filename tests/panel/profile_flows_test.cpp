@@ -10,11 +10,13 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSet>
 #include <QTemporaryDir>
@@ -539,6 +541,44 @@ TEST_F(ProfileFlowTest, CharactersOutsideTheFileSetAreReportedOncePerSave) {
     EXPECT_EQ(FileBytes(CB7Base() + ".cmt"),
               "? ? ok, 20 \xB0"
               "C\r\n");
+}
+
+// A profile copied from a stick written elsewhere, its files named with upper-case extensions:
+// listed, opened and saved under the names it has.
+TEST_F(ProfileFlowTest, AProfileWithUpperCaseExtensionsOpensAndSavesUnderItsNames) {
+    const QString folder = place.filePath("STICK");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    WriteFile(folder + "/P.HED", "Object Id\r\nP7\r\nObject Type\r\nT\r\nOperator\r\nOP\r\n");
+    WriteFile(folder + "/P.CMT", "from the stick\r\n");
+    QStringList row(records::kMeasurementFields);
+    row[0] = "Mp:1 ";
+    row[3] = "1234.5";
+    row[4] = "uOhm";
+    WriteFile(folder + "/P.MVS", records::MeasurementFileBytes({row}).bytes);
+
+    ModalScript open;
+    open.Then("Frm_Open", [&](QWidget& window) {
+        auto& dialog = static_cast<records::Frm_Open&>(window);
+        EXPECT_TRUE(dialog.ChooseFolder(folder));
+        EXPECT_EQ(dialog.Fle_Filebox->count(), 1);
+        dialog.Fle_Filebox->setCurrentRow(0);
+        EXPECT_EQ(dialog.Txt_Filename->text(), "P.MVS");
+        ModalScript::Queued(window, "But_Laden");
+    });
+    Run(panel->mnu_openbreaker, open);
+    EXPECT_TRUE(ui.messages.isEmpty()) << MessageTexts().join('\n').toStdString();
+    EXPECT_EQ(panel->Lbl_HdObjectID_Wert->text(), "P7");
+    EXPECT_EQ(Column(*panel->Lsv_Comment, 1), (QStringList{"from the stick", ""}));
+    EXPECT_EQ(Column(*panel->Lsv_Measurements, 3), QStringList{"1234.5"});
+
+    Measure();
+    panel->Mnu_Save->trigger();
+    EXPECT_FALSE(state.DataChanged);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name),
+              (QStringList{"P.CMT", "P.HED", "P.MVS"}))
+        << "no second set beside them";
+    EXPECT_EQ(FileBytes(folder + "/P.MVS").count('\n'), 3);
+    EXPECT_EQ(FileBytes(folder + "/P.CMT"), "from the stick\r\n");
 }
 
 // The program died after the files were written and before the journal learnt of it: the rows
