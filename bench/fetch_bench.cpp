@@ -60,6 +60,7 @@ class NoView : public panel::PanelView {
     void TellSlotNotRead(int) override {}
     void TellSlotNotErased(int) override {}
     bool AskToRecover(int) override { return false; }
+    void TellJournalNotKept() override { std::fprintf(stderr, "the journal keeps no rows\n"); }
     void SetStartEnabled(bool) override {}
     void ShowCountdown(int) override {}
     void OperationEnded() override {}

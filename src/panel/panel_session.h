@@ -67,6 +67,8 @@ class PanelView {
     virtual void TellSlotNotErased(int slot) = 0;
     // Rows that were never saved were found in the journal: whether to list them again.
     virtual bool AskToRecover(int rows) = 0;
+    // The journal could not keep a row: the rows are not safe from a crash until saved.
+    virtual void TellJournalNotKept() = 0;
 
     // Start/Stop alone, apart from the locking: it stops a continuous run.
     virtual void SetStartEnabled(bool enabled) = 0;

@@ -131,12 +131,12 @@ bool Frm_VELTRA::WriteProfileData() {
         records::TellNotSaved(services_.ui, language, written.failedPath);
         return false;
     }
-    journal_.ProfileWritten(state_.ProfileBase, MeasurementRows());
+    if (!journal_.ProfileWritten(state_.ProfileBase, MeasurementRows())) TellJournalNotKept();
     return true;
 }
 
 void Frm_VELTRA::ForgetReplacedProfile() {
-    journal_.ProfileWritten(state_.ProfileBase, {});
+    if (!journal_.ProfileWritten(state_.ProfileBase, {})) TellJournalNotKept();
     services_.files.Remove(state_.ProfileBase + QLatin1String(records::kLimitsExtension));
 }
 

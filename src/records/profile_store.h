@@ -44,13 +44,14 @@ struct ProfileWrite {
 
 // The comment file and the measurement file from the lists; the header file is not rewritten.
 // Stops at the first file that fails.
-ProfileWrite WriteProfileFiles(platform::Files& files, const QString& base,
-                               const QStringList& comments, const QList<QStringList>& rows);
+[[nodiscard]] ProfileWrite WriteProfileFiles(platform::Files& files, const QString& base,
+                                             const QStringList& comments,
+                                             const QList<QStringList>& rows);
 
 // A new profile: the header, a comment file of one empty line, and a measurement file holding
 // the older layout's header line. Existing files of the same names are replaced.
-ProfileWrite CreateProfileFiles(platform::Files& files, const QString& base,
-                                const ProfileHeader& header);
+[[nodiscard]] ProfileWrite CreateProfileFiles(platform::Files& files, const QString& base,
+                                              const ProfileHeader& header);
 
 // The path of the profile's measurement file, as reading takes it.
 QString MeasurementFilePath(platform::Files& files, const QString& base);

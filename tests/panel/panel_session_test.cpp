@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QStringList>
 
 #include <algorithm>
@@ -65,6 +66,7 @@ class RecordingView : public PanelView {
         shown << QStringLiteral("recover %1?").arg(count);
         return recover;
     }
+    void TellJournalNotKept() override { shown << "journal not kept"; }
     void SetStartEnabled(bool enabled) override { shown << (enabled ? "start on" : "start off"); }
     void ShowCountdown(int seconds) override { countdown << seconds; }
     void OperationEnded() override { shown << "ended"; }
@@ -476,6 +478,13 @@ TEST_F(MeasurementTest, RowsReadBackFromTheFileAreNotOfferedAgain) {
     Reopened next(*this, state.ProfileBase);
     next.session.OfferUnsavedRows(*saved);
     EXPECT_TRUE(next.view.shown.isEmpty()) << next.view.shown.join(", ").toStdString();
+}
+
+TEST_F(MeasurementTest, ARowTheJournalCannotKeepIsListedAndTold) {
+    ASSERT_TRUE(QDir().mkpath(journal.Path())) << "a folder where the file should be";
+    session.StartPressed();
+    EXPECT_EQ(view.rows.size(), 1);
+    EXPECT_EQ(view.shown.count("journal not kept"), 1);
 }
 
 TEST_F(MeasurementTest, AContinuousRunFetchesEachNewRecordUntilStopped) {

@@ -38,6 +38,7 @@
 #include "records/profile_files.h"
 #include "records/profile_store.h"
 #include "records/record_slots.h"
+#include "records/recovery_journal.h"
 #include "services/services.h"
 #include "state/app_state.h"
 #include "state/startup_messages.h"
@@ -595,6 +596,37 @@ TEST_F(ProfileFlowTest, RowsSavedJustBeforeACrashAreNotOfferedAgain) {
     OpenFile(place.filePath("CB7"), "CB7 2024 3 7.mvs");
     EXPECT_EQ(MessageTexts(), QStringList{"Data has been changed, save?"});
     EXPECT_EQ(Column(*panel->Lsv_Measurements, 0), (QStringList{"Mp:2      ", "Mp:1      "}));
+}
+
+// A journal that cannot be written does not stop the measurements; the operator learns of it
+// once in each opening of the panel, in the panel's language.
+TEST_F(ProfileFlowTest, AJournalThatCannotKeepRowsIsToldOnceAPanel) {
+    CreateCB7();
+    files.failingSuffixes = {"measurements.journal"};
+    Measure();
+    Measure();
+    panel->Mnu_Save->trigger();
+    EXPECT_EQ(panel->Lsv_Measurements->topLevelItemCount(), 2);
+    EXPECT_FALSE(state.DataChanged) << "saved all the same";
+    const QString journal =
+        QDir::toNativeSeparators(records::JournalPathBeside(settings.store.FileName()));
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0].text, "The measurements cannot be kept in " + journal +
+                                       " for recovery. Save the test object before you close "
+                                       "the program.");
+    EXPECT_EQ(ui.messages[0].icon, platform::Icon::Warning);
+
+    app.Language = state::kGerman;
+    PanelState nextState;
+    Frm_VELTRA next(Services{app, *link, settings.store, ui, files, clock, printers}, nextState,
+                    nullptr);
+    next.Load();
+    nextState.ProfileOpen = true;  // rows are listed, and so journalled
+    ASSERT_TRUE(next.Session().FetchRecord());
+    ASSERT_EQ(ui.messages.size(), 2);
+    EXPECT_EQ(ui.messages[1].text, "Die Messwerte können nicht in " + journal +
+                                       " gesichert werden. Speichern Sie das Testobjekt, bevor "
+                                       "Sie das Programm beenden.");
 }
 
 // The protocol of what the panel shows, through the real print dialog: exported into a file

@@ -213,21 +213,21 @@ TEST_F(JournalOnDisk, RowsOfARunThatEndedUncleanAreOfferedUntilSaved) {
 
 TEST_F(JournalOnDisk, RowsOfNoProfileSettleWhenSavedWithAProfile) {
     RecoveryJournal journal = Journal();
-    journal.Add(QString(), a);
-    journal.Add(QString(), b);
-    journal.ProfileWritten(kCb8, {a});
+    ASSERT_TRUE(journal.Add(QString(), a));
+    ASSERT_TRUE(journal.Add(QString(), b));
+    ASSERT_TRUE(journal.ProfileWritten(kCb8, {a}));
     EXPECT_EQ(journal.Unsaved(QString(), {}), QList<QStringList>{b});
-    journal.Discard(QString(), {b});
+    ASSERT_TRUE(journal.Discard(QString(), {b}));
     EXPECT_EQ(journal.Unsaved(QString(), {}), QList<QStringList>{});
 }
 
 TEST_F(JournalOnDisk, CompactionDropsExpiredRowsAndKeepsTheRest) {
     RecoveryJournal journal = Journal();
-    journal.Add(kCb7, a);
-    journal.ProfileWritten(kCb7, {a});
-    journal.Add(kCb8, b);
+    ASSERT_TRUE(journal.Add(kCb7, a));
+    ASSERT_TRUE(journal.ProfileWritten(kCb7, {a}));
+    ASSERT_TRUE(journal.Add(kCb8, b));
     Later(31);
-    journal.Add(kCb8, a);
+    ASSERT_TRUE(journal.Add(kCb8, a));
     ASSERT_TRUE(journal.Compact());
     EXPECT_EQ(FileBytes().count('\n'), 2) << "the settled row and the save are gone";
     EXPECT_EQ(journal.Unsaved(kCb8, {}), (QList<QStringList>{b, a}));
@@ -250,7 +250,7 @@ TEST_F(JournalOnDisk, ATornLineCostsOnlyItself) {
         }
     } tearing;
     RecoveryJournal journal(tearing, clock, folder.filePath("j"));
-    journal.Add(kCb7, a);
+    ASSERT_TRUE(journal.Add(kCb7, a));
     tearing.tear = true;
     EXPECT_FALSE(journal.Add(kCb7, Row("Mp:3", "torn")));
     tearing.tear = false;
@@ -264,7 +264,7 @@ TEST_F(JournalOnDisk, ATornLineCostsOnlyItself) {
     file.close();
     RecoveryJournal next = Journal();
     ASSERT_TRUE(next.Compact());
-    next.Add(kCb7, a);
+    ASSERT_TRUE(next.Add(kCb7, a));
     EXPECT_EQ(next.Unsaved(kCb7, {}), (QList<QStringList>{a, b, a}));
 }
 
