@@ -112,8 +112,8 @@ void Frm_VELTRA::ShowHeader(const records::ProfileHeader& header) {
     Lbl_HdObjectID_Wert->setText(header.objectId);
     Lbl_HdObjectType_Wert->setText(header.objectType);
     Lbl_HdOperator_Wert->setText(header.operatorName);
-    Lbl_HdName_Wert->setText(
-        QDir::toNativeSeparators(state_.ProfileBase + QLatin1String(records::kHeaderExtension)));
+    Lbl_HdName_Wert->setText(QDir::toNativeSeparators(
+        records::ProfileFilePath(services_.files, state_.ProfileBase, records::kHeaderExtension)));
     state_.ProfileOpen = true;
 }
 

@@ -129,7 +129,8 @@ void Frm_Open::But_Laden_Click() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const std::optional<QString> base = ProfileBaseOfFile(lists_.CurrentFolder(), fileName);
     const bool found =
-        base && services_.files.Read(MeasurementFilePath(services_.files, *base)).has_value();
+        base && services_.files.Read(ProfileFilePath(services_.files, *base, kMeasurementExtension))
+                    .has_value();
     QApplication::restoreOverrideCursor();
     if (!found) {
         TellWrongFileName();

@@ -9,16 +9,6 @@
 namespace brantor::records {
 namespace {
 
-// The profile's file with the extension, under the name it has.
-QString PathOf(platform::Files& files, const QString& base, const char* extension) {
-    const QString path = base + QLatin1StringView(extension);
-    const QFileInfo file(path);
-    const QStringList names =
-        files.FilesMatching(file.path(), QStringLiteral("*") + QLatin1StringView(extension));
-    const std::optional<QString> name = NameIgnoringCase(names, file.fileName());
-    return name ? path.chopped(file.fileName().size()) + *name : path;
-}
-
 // Writes the bytes unless an earlier file failed; notes the failure and any '?' in the result.
 void WriteBytes(platform::Files& files, const QString& path, const platform::EncodedText& encoded,
                 ProfileWrite& result) {
@@ -34,7 +24,8 @@ void WriteBytes(platform::Files& files, const QString& path, const platform::Enc
 
 ProfileContents ReadProfileFiles(platform::Files& files, const QString& base) {
     ProfileContents contents;
-    const std::optional<QByteArray> header = files.Read(PathOf(files, base, kHeaderExtension));
+    const std::optional<QByteArray> header =
+        files.Read(ProfileFilePath(files, base, kHeaderExtension));
     if (!header) return contents;
     contents.header = HeaderFromLines(FileLines(*header));
     if (!contents.header) {
@@ -42,12 +33,13 @@ ProfileContents ReadProfileFiles(platform::Files& files, const QString& base) {
         return contents;
     }
 
-    const std::optional<QByteArray> comments = files.Read(PathOf(files, base, kCommentExtension));
+    const std::optional<QByteArray> comments =
+        files.Read(ProfileFilePath(files, base, kCommentExtension));
     if (!comments) return contents;
     contents.comments = FileLines(*comments);
 
     const std::optional<QByteArray> measurements =
-        files.Read(PathOf(files, base, kMeasurementExtension));
+        files.Read(ProfileFilePath(files, base, kMeasurementExtension));
     if (!measurements) return contents;
     contents.measurements = RowsFromMeasurementFile(FileLines(*measurements));
     if (!contents.measurements) contents.damagedExtension = kMeasurementExtension;
@@ -57,25 +49,31 @@ ProfileContents ReadProfileFiles(platform::Files& files, const QString& base) {
 ProfileWrite WriteProfileFiles(platform::Files& files, const QString& base,
                                const QStringList& comments, const QList<QStringList>& rows) {
     ProfileWrite result;
-    WriteBytes(files, PathOf(files, base, kCommentExtension), FileBytes(comments), result);
-    WriteBytes(files, PathOf(files, base, kMeasurementExtension), MeasurementFileBytes(rows),
-               result);
+    WriteBytes(files, ProfileFilePath(files, base, kCommentExtension), FileBytes(comments), result);
+    WriteBytes(files, ProfileFilePath(files, base, kMeasurementExtension),
+               MeasurementFileBytes(rows), result);
     return result;
 }
 
 ProfileWrite CreateProfileFiles(platform::Files& files, const QString& base,
                                 const ProfileHeader& header) {
     ProfileWrite result;
-    WriteBytes(files, PathOf(files, base, kHeaderExtension), FileBytes(HeaderFileLines(header)),
+    WriteBytes(files, ProfileFilePath(files, base, kHeaderExtension),
+               FileBytes(HeaderFileLines(header)), result);
+    WriteBytes(files, ProfileFilePath(files, base, kCommentExtension), FileBytes({QString()}),
                result);
-    WriteBytes(files, PathOf(files, base, kCommentExtension), FileBytes({QString()}), result);
-    WriteBytes(files, PathOf(files, base, kMeasurementExtension),
+    WriteBytes(files, ProfileFilePath(files, base, kMeasurementExtension),
                FileBytes({OlderMeasurementHeaderLine()}), result);
     return result;
 }
 
-QString MeasurementFilePath(platform::Files& files, const QString& base) {
-    return PathOf(files, base, kMeasurementExtension);
+QString ProfileFilePath(platform::Files& files, const QString& base, const char* extension) {
+    const QString path = base + QLatin1StringView(extension);
+    const QFileInfo file(path);
+    const QStringList names =
+        files.FilesMatching(file.path(), QStringLiteral("*") + QLatin1StringView(extension));
+    const std::optional<QString> name = NameIgnoringCase(names, file.fileName());
+    return name ? path.chopped(file.fileName().size()) + *name : path;
 }
 
 }  // namespace brantor::records

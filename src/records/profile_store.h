@@ -53,7 +53,7 @@ struct ProfileWrite {
 [[nodiscard]] ProfileWrite CreateProfileFiles(platform::Files& files, const QString& base,
                                               const ProfileHeader& header);
 
-// The path of the profile's measurement file, as reading takes it.
-QString MeasurementFilePath(platform::Files& files, const QString& base);
+// The path of the profile's file with the extension, under the name it has.
+QString ProfileFilePath(platform::Files& files, const QString& base, const char* extension);
 
 }  // namespace brantor::records

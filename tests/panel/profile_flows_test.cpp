@@ -569,6 +569,7 @@ TEST_F(ProfileFlowTest, AProfileWithUpperCaseExtensionsOpensAndSavesUnderItsName
     Run(panel->mnu_openbreaker, open);
     EXPECT_TRUE(ui.messages.isEmpty()) << MessageTexts().join('\n').toStdString();
     EXPECT_EQ(panel->Lbl_HdObjectID_Wert->text(), "P7");
+    EXPECT_EQ(panel->Lbl_HdName_Wert->text(), QDir::toNativeSeparators(folder + "/P.HED"));
     EXPECT_EQ(Column(*panel->Lsv_Comment, 1), (QStringList{"from the stick", ""}));
     EXPECT_EQ(Column(*panel->Lsv_Measurements, 3), QStringList{"1234.5"});
 

@@ -218,7 +218,7 @@ TEST_F(ProfileStoreTest, FilesAreReadAndWrittenUnderTheLetterCaseTheirNamesHave)
         EXPECT_EQ(read.comments, QStringList{"eins"});
         ASSERT_TRUE(read.measurements.has_value());
         EXPECT_EQ(read.measurements->size(), 1);
-        EXPECT_EQ(MeasurementFilePath(disk_, base_), base_ + c.mvs);
+        EXPECT_EQ(ProfileFilePath(disk_, base_, kMeasurementExtension), base_ + c.mvs);
 
         ASSERT_TRUE(WriteProfileFiles(disk_, base_, {"zwei"}, rows + rows).Succeeded());
         ASSERT_TRUE(CreateProfileFiles(disk_, base_, kHeader).Succeeded());
@@ -236,7 +236,7 @@ TEST_F(ProfileStoreTest, FilesAreReadAndWrittenUnderTheLetterCaseTheirNamesHave)
     QFile lower(base_ + kMeasurementExtension);
     ASSERT_TRUE(lower.open(QIODevice::WriteOnly));
     lower.close();
-    EXPECT_EQ(MeasurementFilePath(disk_, base_), base_ + kMeasurementExtension);
+    EXPECT_EQ(ProfileFilePath(disk_, base_, kMeasurementExtension), base_ + kMeasurementExtension);
 }
 
 TEST_F(ProfileStoreTest, ACharacterOutsideTheSetIsWrittenAsAQuestionMarkAndReported) {
