@@ -304,7 +304,8 @@ std::vector<RoundTripCase> RoundTripCases() {
                                typical, clampOff));
     }
 
-    // Times and dates in every form and at the ends of what the words hold.
+    // Times and dates in every form and at the ends of what the words hold. The listed date
+    // puts the day or the month first; the instrument's date-order options do not change it.
     const struct {
         const char* what;
         QString date;
