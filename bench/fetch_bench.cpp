@@ -61,6 +61,7 @@ class NoView : public panel::PanelView {
     void TellSlotNotErased(int) override {}
     bool AskToRecover(int) override { return false; }
     void TellConnectionLost() override {}
+    void TellJournalNotKept() override { std::fprintf(stderr, "the journal keeps no rows\n"); }
     void SetStartEnabled(bool) override {}
     void ShowCountdown(int) override {}
     void OperationEnded() override {}

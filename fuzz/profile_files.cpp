@@ -1,10 +1,14 @@
 // The three files of a test object's profile (.hed, .cmt, .mvs) as the open dialog reads them,
 // and saved again as the panel saves them: whatever a file holds, reading gives whole rows, and
-// what was saved once reads back unchanged.
+// what was saved once reads back unchanged. Rows as the panel lists them come back whole: saved,
+// read, saved and read again, the two files are the same bytes, the two reads the same rows, and
+// each row is the one saved as the file's character set holds it, its point padded to 10.
 //
 // Input: a byte choosing the file (0 .hed, 1 .cmt, 2 .mvs), then the file's bytes; or 3, then a
-// .hed and a .cmt as chunks (a length byte, then the bytes) and a .mvs.
+// .hed and a .cmt as chunks (a length byte, then the bytes) and a .mvs; or 4, then listed rows,
+// 19 texts each, every text a chunk in UTF-8.
 
+#include "platform/text_encoding.h"
 #include "records/profile_files.h"
 #include "fuzz_input.h"
 
@@ -13,8 +17,20 @@ namespace {
 using namespace brantor;
 using fuzz::Require;
 
+constexpr int kPointLength = 10;
+constexpr int kCommentField = records::kMeasurementFields - 1;
+
 QStringList Saved(const QStringList& lines) {
     return records::FileLines(records::FileBytes(lines).bytes);
+}
+
+std::optional<QList<QStringList>> SavedRows(const QList<QStringList>& rows) {
+    return records::RowsFromMeasurementFile(
+        records::FileLines(records::MeasurementFileBytes(rows).bytes));
+}
+
+QByteArray InFile(const QString& text) {
+    return platform::EncodeWindows1252(text).bytes;
 }
 
 void ReadHeader(const QByteArray& bytes) {
@@ -34,6 +50,29 @@ void ReadComments(const QByteArray& bytes) {
     Require(Saved(once) == once, "comments saved twice read as saved once");
 }
 
+// Saved, read, saved and read again: the same bytes and the same rows; each row read is the one
+// saved, each text as the file holds it and the point padded to its 10 characters.
+void RequireRoundTrip(const QList<QStringList>& rows) {
+    const QByteArray first = records::MeasurementFileBytes(rows).bytes;
+    const std::optional<QList<QStringList>> once =
+        records::RowsFromMeasurementFile(records::FileLines(first));
+    Require(once && once->size() == rows.size(), "a saved list keeps its rows");
+    const QByteArray second = records::MeasurementFileBytes(*once).bytes;
+    Require(second == first, "a list saved, read and saved again is the same bytes");
+    Require(SavedRows(*once) == once, "a list saved twice reads as saved once");
+    for (qsizetype row = 0; row < rows.size(); ++row) {
+        const QStringList& read = once->at(row);
+        Require(read.size() == records::kMeasurementFields, "every row has all its fields");
+        for (int field = 0; field < records::kMeasurementFields; ++field) {
+            QByteArray saved = InFile(rows[row].value(field));
+            if (field == 0) saved = saved.leftJustified(kPointLength, ' ');
+            Require(InFile(read[field]) == saved, "a text reads back as the file holds it");
+            Require(!platform::EncodeWindows1252(read[field]).replaced,
+                    "what is read back is in the file's character set");
+        }
+    }
+}
+
 void ReadMeasurements(const QByteArray& bytes) {
     const std::optional<QList<QStringList>> rows =
         records::RowsFromMeasurementFile(records::FileLines(bytes));
@@ -42,20 +81,47 @@ void ReadMeasurements(const QByteArray& bytes) {
         Require(row.size() == records::kMeasurementFields, "every row has all its fields");
     // Rows are saved one line each, at least 252 characters: the first few show what saving
     // does to any row, without a file of blank lines costing thousands of them.
-    const QList<QStringList> firstRows = rows->mid(0, 16);
-    const auto resaved = [](const QList<QStringList>& r) {
-        return records::RowsFromMeasurementFile(Saved(records::MeasurementFileLines(r)));
-    };
-    const std::optional<QList<QStringList>> once = resaved(firstRows);
-    Require(once && once->size() == firstRows.size(), "a saved list keeps its rows");
-    Require(resaved(*once) == once, "a list saved twice reads as saved once");
+    RequireRoundTrip(rows->mid(0, 16));
+}
+
+// A text as UTF-8 (what does not decode is a character the file's set lacks like any other), cut
+// to the code units a box or a number takes; a surrogate pair cut in two leaves half of it.
+QString Text(fuzz::Script& input, int limit) {
+    QString text = QString::fromUtf8(input.Chunk()).left(limit);
+    // No text of a list row holds a line end.
+    text.remove(u'\r');
+    text.remove(u'\n');
+    return text;
+}
+
+// A row as the panel can list it: the point typed in at most 10 code units, the comment in at
+// most 60, and the others as the program writes its numbers, dates and times, at most 13
+// characters without blanks at the end.
+QStringList ListedRow(fuzz::Script& input) {
+    QStringList row;
+    for (int field = 0; field < records::kMeasurementFields; ++field) {
+        if (field == 0 || field == kCommentField) {
+            row << Text(input, field == 0 ? kPointLength : 60);
+            continue;
+        }
+        QString text = Text(input, 13);
+        while (text.endsWith(u' ')) text.chop(1);
+        row << text;
+    }
+    return row;
+}
+
+void SaveListedRows(fuzz::Script& input) {
+    QList<QStringList> rows;
+    while (!input.Empty() && rows.size() < 16) rows << ListedRow(input);
+    RequireRoundTrip(rows);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Script input(data, size);
-    switch (input.Byte() % 4) {
+    switch (input.Byte() % 5) {
         case 0:
             ReadHeader(input.Rest());
             break;
@@ -65,10 +131,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 2:
             ReadMeasurements(input.Rest());
             break;
-        default:
+        case 3:
             ReadHeader(input.Chunk());
             ReadComments(input.Chunk());
             ReadMeasurements(input.Rest());
+            break;
+        default:
+            SaveListedRows(input);
             break;
     }
     return 0;

@@ -256,6 +256,8 @@ class Frm_VELTRA : public QDialog, private PanelView {
     void TellSlotNotErased(int slot) override;
     bool AskToRecover(int rows) override;
     void TellConnectionLost() override;
+    // Once in the panel's life: the first failure says it for every later one.
+    void TellJournalNotKept() override;
 
     // What LockControls and UnlockControls cover (control_locking.cpp).
     QList<QWidget*> OperatingControls() const;
@@ -315,6 +317,7 @@ class Frm_VELTRA : public QDialog, private PanelView {
     QPointer<Frm_Trend> trend_;        // open while the operator keeps it open
     QTimer* judgement_ = nullptr;      // judges the list once after a run of changes
     bool colouring_ = false;           // the judgement's own changes of the list
+    bool journalNotKeptTold_ = false;  // the operator knows that rows are not journalled
 };
 
 }  // namespace brantor::panel

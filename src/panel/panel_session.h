@@ -70,6 +70,8 @@ class PanelView {
     virtual bool AskToRecover(int rows) = 0;
     // The line went during a continuous run: the instrument may still be measuring.
     virtual void TellConnectionLost() = 0;
+    // The journal could not keep a row: the rows are not safe from a crash until saved.
+    virtual void TellJournalNotKept() = 0;
 
     // Start/Stop alone, apart from the locking: it stops a continuous run.
     virtual void SetStartEnabled(bool enabled) = 0;

@@ -112,8 +112,8 @@ void Frm_VELTRA::ShowHeader(const records::ProfileHeader& header) {
     Lbl_HdObjectID_Wert->setText(header.objectId);
     Lbl_HdObjectType_Wert->setText(header.objectType);
     Lbl_HdOperator_Wert->setText(header.operatorName);
-    Lbl_HdName_Wert->setText(
-        QDir::toNativeSeparators(state_.ProfileBase + QLatin1String(records::kHeaderExtension)));
+    Lbl_HdName_Wert->setText(QDir::toNativeSeparators(
+        records::ProfileFilePath(services_.files, state_.ProfileBase, records::kHeaderExtension)));
     state_.ProfileOpen = true;
 }
 
@@ -131,12 +131,12 @@ bool Frm_VELTRA::WriteProfileData() {
         records::TellNotSaved(services_.ui, language, written.failedPath);
         return false;
     }
-    journal_.ProfileWritten(state_.ProfileBase, MeasurementRows());
+    if (!journal_.ProfileWritten(state_.ProfileBase, MeasurementRows())) TellJournalNotKept();
     return true;
 }
 
 void Frm_VELTRA::ForgetReplacedProfile() {
-    journal_.ProfileWritten(state_.ProfileBase, {});
+    if (!journal_.ProfileWritten(state_.ProfileBase, {})) TellJournalNotKept();
     services_.files.Remove(state_.ProfileBase + QLatin1String(records::kLimitsExtension));
 }
 

@@ -226,7 +226,7 @@ void PanelSession::OfferUnsavedRows(const QList<QStringList>& listed) {
     const QList<QStringList> unsaved = journal_.Unsaved(profile, listed);
     if (unsaved.isEmpty()) return;
     if (!view_.AskToRecover(static_cast<int>(unsaved.size()))) {
-        journal_.Discard(profile, unsaved);
+        if (!journal_.Discard(profile, unsaved)) view_.TellJournalNotKept();
         return;
     }
     // Oldest first, so that the newest ends on top as when they arrived.
@@ -239,7 +239,8 @@ void PanelSession::OfferUnsavedRows(const QList<QStringList>& listed) {
 
 void PanelSession::ListRow(const QStringList& texts) {
     view_.InsertMeasurementRow(texts);
-    journal_.Add(state_.ProfileOpen ? state_.ProfileBase : QString(), texts);
+    if (!journal_.Add(state_.ProfileOpen ? state_.ProfileBase : QString(), texts))
+        view_.TellJournalNotKept();
 }
 
 }  // namespace brantor::panel

@@ -1,6 +1,7 @@
 // The live status and the displays: the lamps follow the instrument's status word while a
 // measurement runs, the displays and the list show the records fetched.
 
+#include <QDir>
 #include <QLineEdit>
 #include <QTreeWidget>
 
@@ -60,6 +61,19 @@ void Frm_VELTRA::TellConnectionLost() {
                    "Gerät beendet werden.",
                    "The connection to the instrument is lost. A continuous measurement that is "
                    "running must be stopped at the instrument."),
+        windowTitle(), platform::Buttons::Ok, platform::Icon::Warning);
+}
+
+void Frm_VELTRA::TellJournalNotKept() {
+    if (journalNotKeptTold_) return;
+    journalNotKeptTold_ = true;
+    const QString path = QDir::toNativeSeparators(journal_.Path());
+    services_.ui.MessageBox(
+        ByLanguage("Die Messwerte können nicht in %1 gesichert werden. Speichern Sie das "
+                   "Testobjekt, bevor Sie das Programm beenden.",
+                   "The measurements cannot be kept in %1 for recovery. Save the test object "
+                   "before you close the program.")
+            .arg(path),
         windowTitle(), platform::Buttons::Ok, platform::Icon::Warning);
 }
 

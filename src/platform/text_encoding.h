@@ -14,6 +14,14 @@ struct EncodedText {
     bool replaced = false;
 };
 
+// The text with each character the set lacks as one '?' (a surrogate pair is one character), so
+// that what is counted or laid out is what the file will hold.
+struct Windows1252Text {
+    QString text;
+    bool replaced = false;
+};
+Windows1252Text InWindows1252(QStringView text);
+
 EncodedText EncodeWindows1252(QStringView text);
 QString DecodeWindows1252(QByteArrayView bytes);
 

@@ -128,7 +128,9 @@ void Frm_Open::But_Laden_Click() {
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const std::optional<QString> base = ProfileBaseOfFile(lists_.CurrentFolder(), fileName);
-    const bool found = base && services_.files.Read(*base + kMeasurementExtension).has_value();
+    const bool found =
+        base && services_.files.Read(ProfileFilePath(services_.files, *base, kMeasurementExtension))
+                    .has_value();
     QApplication::restoreOverrideCursor();
     if (!found) {
         TellWrongFileName();

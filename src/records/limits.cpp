@@ -61,9 +61,11 @@ Limits ParseLimits(QByteArrayView bytes) {
             limits.polePercent = LimitNumber(value);
         } else if (key == kBaseline) {
             const QStringList parts = value.split(kKeySeparator);
+            // Read as a row's texts are keyed, so that a key kept with a row's own texts (a
+            // numbered point, the blanks a profile file gave them) still names that row.
             if (parts.size() == 3)
-                limits = WithBaseline(limits,
-                                      {parts[0].trimmed(), parts[1].trimmed(), parts[2].trimmed()});
+                limits = WithBaseline(
+                    limits, {PointNamed(parts[0]), parts[1].trimmed(), parts[2].trimmed()});
         }
     }
     return limits;

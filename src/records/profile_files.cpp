@@ -9,31 +9,31 @@ namespace {
 // A line this long or longer cannot be of the older layout, whose comment starts at column 85.
 constexpr int kCurrentLayoutMinLength = 130;
 constexpr int kRowTextLength = 10;
+constexpr int kCommentField = kMeasurementFields - 1;
+constexpr int kCommentLength = 60;
+// Every other field is read up to the next zone: the program writes none longer.
+constexpr int kFieldLength = kZoneWidth - 1;
 
 constexpr std::array<const char*, kMeasurementFields> kCaptions = {
     "MeasPnt", "Date",   "Time",    "Value",  "Unit",   "SetCurr", "Current",
     "CTSens",  "CTCurr", "TKAlpha", "Tempr",  "UEUT",   "UClamp",  "UShunt",
     "trise",   "thold",  "tfall",   "Serial", "Comment"};
 
-// How many characters of each sub-item reading takes back; index 0 is the row's text.
-constexpr std::array<int, kMeasurementFields> kReadingLengths = {
-    kRowTextLength, 8, 7, 5, 4, 3, 3, 5, 3, 7, 5, 6, 6, 5, 4, 4, 4, 7, 60};
-
 constexpr std::array<const char*, 7> kOlderCaptions = {
     "Measuring Point", "Value", "Unit", "Current [A]", "Date", "Time", "Comment"};
 
+// Where the older layout keeps the sub-items it has.
 struct OlderField {
     int subItem;
     int column;  // 1-based
-    int length;
 };
 constexpr std::array<OlderField, 6> kOlderFields = {{
-    {1, 57, 8},    // date
-    {2, 71, 7},    // time
-    {3, 15, 5},    // value
-    {4, 29, 4},    // unit
-    {6, 43, 3},    // current
-    {18, 85, 60},  // comment
+    {1, 57},   // date
+    {2, 71},   // time
+    {3, 15},   // value
+    {4, 29},   // unit
+    {6, 43},   // current
+    {18, 85},  // comment
 }};
 
 int ZoneColumn(int field) {
@@ -47,9 +47,38 @@ QString Cut(const QString& line, int column, int length) {
     return line.mid(start, length);
 }
 
+QString WithoutTrailingBlanks(QString text) {
+    qsizetype length = text.size();
+    while (length > 0 && text[length - 1] == u' ') --length;
+    text.truncate(length);
+    return text;
+}
+
+// A sub-item from its column: the comment cut to its length, any other field without the blanks
+// that pad it to the next zone.
+QString SubItemAt(const QString& line, int column, int subItem) {
+    if (subItem == kCommentField) return Cut(line, column, kCommentLength);
+    return WithoutTrailingBlanks(Cut(line, column, kFieldLength));
+}
+
 QStringList Captions(const auto& captions) {
     QStringList fields;
     for (const char* caption : captions) fields.append(QString::fromLatin1(caption));
+    return fields;
+}
+
+// The row's 19 texts as the file holds them.
+struct FileFields {
+    QStringList texts;
+    bool replaced = false;
+};
+FileFields InFileSet(const QStringList& row) {
+    FileFields fields;
+    for (int field = 0; field < kMeasurementFields; ++field) {
+        const platform::Windows1252Text text = platform::InWindows1252(row.value(field));
+        fields.texts.append(text.text);
+        fields.replaced = fields.replaced || text.replaced;
+    }
     return fields;
 }
 
@@ -92,29 +121,35 @@ QString OlderMeasurementHeaderLine() {
 }
 
 QString MeasurementLine(const QStringList& row) {
-    QStringList fields = row.mid(0, kMeasurementFields);
-    while (fields.size() < kMeasurementFields) fields.append(QString());
-    return ZoneLine(fields);
+    return ZoneLine(InFileSet(row).texts);
 }
 
 QStringList RowFromMeasurementLine(const QString& line) {
-    QStringList row;
-    row.append(Cut(line, 1, kRowTextLength));
+    QStringList row(kMeasurementFields, QString(""));
+    row[0] = Cut(line, 1, kRowTextLength);
     if (line.size() >= kCurrentLayoutMinLength) {
         for (int field = 1; field < kMeasurementFields; ++field)
-            row.append(Cut(line, ZoneColumn(field), kReadingLengths[field]));
+            row[field] = SubItemAt(line, ZoneColumn(field), field);
         return row;
     }
-    while (row.size() < kMeasurementFields) row.append(QString(""));
     for (const OlderField& field : kOlderFields)
-        row[field.subItem] = Cut(line, field.column, field.length);
+        row[field.subItem] = SubItemAt(line, field.column, field.subItem);
     return row;
 }
 
-QStringList MeasurementFileLines(const QList<QStringList>& rows) {
+QString ComparedForm(const QString& text) {
+    return WithoutTrailingBlanks(platform::InWindows1252(text).text);
+}
+
+platform::EncodedText MeasurementFileBytes(const QList<QStringList>& rows) {
     QStringList lines{MeasurementHeaderLine()};
-    for (const QStringList& row : rows) lines.append(MeasurementLine(row));
-    return lines;
+    bool replaced = false;
+    for (const QStringList& row : rows) {
+        const FileFields fields = InFileSet(row);
+        lines.append(ZoneLine(fields.texts));
+        replaced = replaced || fields.replaced;
+    }
+    return {FileBytes(lines).bytes, replaced};
 }
 
 std::optional<QList<QStringList>> RowsFromMeasurementFile(const QStringList& lines) {

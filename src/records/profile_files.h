@@ -22,8 +22,12 @@
 // runs into the next zone pushes the following one a zone further. The current layout has 19
 // fields (the row's text and its 18 sub-items, the comment last); the older one, still read,
 // has 7 (point, value, unit, current, date, time, comment). A line of 130 characters or more is
-// read in the current layout. Reading cuts each field to its reading length and keeps its
-// blanks.
+// read in the current layout.
+//
+// Reading gives back what the program writes, in both layouts: the point is the line's first 10
+// characters, blanks kept; the comment 60 characters from its column; every other field the 13
+// characters from its column up to the next zone, without the blanks that pad it. A character
+// the file's set lacks is one '?' before the zones are laid out, so that it takes one column.
 //
 // Every line ends with CR LF on disk; reading also accepts LF alone.
 namespace brantor::records {
@@ -55,9 +59,14 @@ QString OlderMeasurementHeaderLine();
 QString MeasurementLine(const QStringList& row);
 // The row's 19 texts as read back from a line of either layout.
 QStringList RowFromMeasurementLine(const QString& line);
+// A text of a row in the form in which a row read from a file is matched with the same row
+// remembered from the list: in the file's character set, without trailing blanks (the padding
+// of a field, and of the point to its 10 characters).
+QString ComparedForm(const QString& text);
 
-// The measurement file: the current header line, then one line per row.
-QStringList MeasurementFileLines(const QList<QStringList>& rows);
+// The measurement file: the current header line, then one line per row; replaced tells whether a
+// character was written as '?'.
+platform::EncodedText MeasurementFileBytes(const QList<QStringList>& rows);
 // The rows of a measurement file's lines; nullopt when there is not even a first line.
 std::optional<QList<QStringList>> RowsFromMeasurementFile(const QStringList& lines);
 

@@ -56,4 +56,12 @@ std::optional<QString> ProfileBaseOfFile(const QString& folder, const QString& f
     return JoinedPath(folder, fileName.chopped(kExtensionLength));
 }
 
+std::optional<QString> NameIgnoringCase(const QStringList& names, const QString& name) {
+    if (names.contains(name)) return name;
+    for (const QString& listed : names) {
+        if (listed.compare(name, Qt::CaseInsensitive) == 0) return listed;
+    }
+    return std::nullopt;
+}
+
 }  // namespace brantor::records

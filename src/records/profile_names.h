@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -29,5 +30,9 @@ QString NewProfileBase(const QString& profileFolder, const QString& objectId, QD
 // name without its last four characters (".mvs"). nullopt when the name has fewer than four
 // characters or holds a path separator or "..".
 std::optional<QString> ProfileBaseOfFile(const QString& folder, const QString& fileName);
+
+// Of the names of a folder's files, the name itself, or else the first that differs from it only
+// in letter case; nullopt when there is neither.
+std::optional<QString> NameIgnoringCase(const QStringList& names, const QString& name);
 
 }  // namespace brantor::records

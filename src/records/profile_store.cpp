@@ -1,21 +1,18 @@
 #include "records/profile_store.h"
 
+#include <QFileInfo>
 #include <QLatin1StringView>
 
 #include "platform/files.h"
+#include "records/profile_names.h"
 
 namespace brantor::records {
 namespace {
 
-QString PathOf(const QString& base, const char* extension) {
-    return base + QLatin1StringView(extension);
-}
-
-// Writes the lines unless an earlier file failed; notes the failure and any '?' in the result.
-void WriteLines(platform::Files& files, const QString& path, const QStringList& lines,
+// Writes the bytes unless an earlier file failed; notes the failure and any '?' in the result.
+void WriteBytes(platform::Files& files, const QString& path, const platform::EncodedText& encoded,
                 ProfileWrite& result) {
     if (!result.Succeeded()) return;
-    const platform::EncodedText encoded = FileBytes(lines);
     if (!files.Write(path, encoded.bytes)) {
         result.failedPath = path;
         return;
@@ -27,7 +24,8 @@ void WriteLines(platform::Files& files, const QString& path, const QStringList& 
 
 ProfileContents ReadProfileFiles(platform::Files& files, const QString& base) {
     ProfileContents contents;
-    const std::optional<QByteArray> header = files.Read(PathOf(base, kHeaderExtension));
+    const std::optional<QByteArray> header =
+        files.Read(ProfileFilePath(files, base, kHeaderExtension));
     if (!header) return contents;
     contents.header = HeaderFromLines(FileLines(*header));
     if (!contents.header) {
@@ -35,11 +33,13 @@ ProfileContents ReadProfileFiles(platform::Files& files, const QString& base) {
         return contents;
     }
 
-    const std::optional<QByteArray> comments = files.Read(PathOf(base, kCommentExtension));
+    const std::optional<QByteArray> comments =
+        files.Read(ProfileFilePath(files, base, kCommentExtension));
     if (!comments) return contents;
     contents.comments = FileLines(*comments);
 
-    const std::optional<QByteArray> measurements = files.Read(PathOf(base, kMeasurementExtension));
+    const std::optional<QByteArray> measurements =
+        files.Read(ProfileFilePath(files, base, kMeasurementExtension));
     if (!measurements) return contents;
     contents.measurements = RowsFromMeasurementFile(FileLines(*measurements));
     if (!contents.measurements) contents.damagedExtension = kMeasurementExtension;
@@ -49,18 +49,31 @@ ProfileContents ReadProfileFiles(platform::Files& files, const QString& base) {
 ProfileWrite WriteProfileFiles(platform::Files& files, const QString& base,
                                const QStringList& comments, const QList<QStringList>& rows) {
     ProfileWrite result;
-    WriteLines(files, PathOf(base, kCommentExtension), comments, result);
-    WriteLines(files, PathOf(base, kMeasurementExtension), MeasurementFileLines(rows), result);
+    WriteBytes(files, ProfileFilePath(files, base, kCommentExtension), FileBytes(comments), result);
+    WriteBytes(files, ProfileFilePath(files, base, kMeasurementExtension),
+               MeasurementFileBytes(rows), result);
     return result;
 }
 
 ProfileWrite CreateProfileFiles(platform::Files& files, const QString& base,
                                 const ProfileHeader& header) {
     ProfileWrite result;
-    WriteLines(files, PathOf(base, kHeaderExtension), HeaderFileLines(header), result);
-    WriteLines(files, PathOf(base, kCommentExtension), {QString()}, result);
-    WriteLines(files, PathOf(base, kMeasurementExtension), {OlderMeasurementHeaderLine()}, result);
+    WriteBytes(files, ProfileFilePath(files, base, kHeaderExtension),
+               FileBytes(HeaderFileLines(header)), result);
+    WriteBytes(files, ProfileFilePath(files, base, kCommentExtension), FileBytes({QString()}),
+               result);
+    WriteBytes(files, ProfileFilePath(files, base, kMeasurementExtension),
+               FileBytes({OlderMeasurementHeaderLine()}), result);
     return result;
+}
+
+QString ProfileFilePath(platform::Files& files, const QString& base, const char* extension) {
+    const QString path = base + QLatin1StringView(extension);
+    const QFileInfo file(path);
+    const QStringList names =
+        files.FilesMatching(file.path(), QStringLiteral("*") + QLatin1StringView(extension));
+    const std::optional<QString> name = NameIgnoringCase(names, file.fileName());
+    return name ? path.chopped(file.fileName().size()) + *name : path;
 }
 
 }  // namespace brantor::records

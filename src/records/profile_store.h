@@ -12,7 +12,10 @@ namespace brantor::platform {
 class Files;
 }
 
-// Reading and writing a profile's three files through the file service; no widgets.
+// Reading and writing a profile's three files through the file service; no widgets. A file is
+// the one of its extension whatever the letter case of its name ("P.MVS", as a stick written
+// elsewhere may hold it), and is rewritten under that name; only a file that is not there yet
+// gets the lower-case extension.
 namespace brantor::records {
 
 inline constexpr auto kHeaderExtension = ".hed";
@@ -41,12 +44,16 @@ struct ProfileWrite {
 
 // The comment file and the measurement file from the lists; the header file is not rewritten.
 // Stops at the first file that fails.
-ProfileWrite WriteProfileFiles(platform::Files& files, const QString& base,
-                               const QStringList& comments, const QList<QStringList>& rows);
+[[nodiscard]] ProfileWrite WriteProfileFiles(platform::Files& files, const QString& base,
+                                             const QStringList& comments,
+                                             const QList<QStringList>& rows);
 
 // A new profile: the header, a comment file of one empty line, and a measurement file holding
 // the older layout's header line. Existing files of the same names are replaced.
-ProfileWrite CreateProfileFiles(platform::Files& files, const QString& base,
-                                const ProfileHeader& header);
+[[nodiscard]] ProfileWrite CreateProfileFiles(platform::Files& files, const QString& base,
+                                              const ProfileHeader& header);
+
+// The path of the profile's file with the extension, under the name it has.
+QString ProfileFilePath(platform::Files& files, const QString& base, const char* extension);
 
 }  // namespace brantor::records

@@ -9,6 +9,7 @@
 
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "records/profile_files.h"
 
 namespace brantor::records {
 namespace {
@@ -36,9 +37,13 @@ std::optional<QStringList> TextsOf(const QJsonValue& value) {
     return texts;
 }
 
-// A row's texts as one hash key; the separator is no character a list row holds.
+// A row's texts as one hash key, each in the form in which a row read back from its profile's
+// file matches the row listed ("Mp:3      " is "Mp:3 "); the separator is no character a list
+// row holds.
 QString KeyOf(const QStringList& texts) {
-    return texts.join(QChar(0x1F));
+    QStringList compared;
+    for (const QString& text : texts) compared << ComparedForm(text);
+    return compared.join(QChar(0x1F));
 }
 
 // How many times each row is listed.

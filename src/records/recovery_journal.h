@@ -61,7 +61,9 @@ QList<JournalRow> SettleRows(const QList<JournalEntry>& entries);
 // The rows still within their days at now.
 QList<JournalRow> WithoutExpired(const QList<JournalRow>& rows, const QDateTime& now);
 // A profile's unsettled rows, oldest first, except those the lists already hold (a row saved
-// moments before a crash kept the journal from learning of it).
+// moments before a crash kept the journal from learning of it). Rows match as the profile's file
+// gives them back: each text in the file's character set and without trailing blanks; so do the
+// rows a settle lists.
 QList<QStringList> RowsToRecover(const QList<JournalRow>& rows, const QString& profile,
                                  const QList<QStringList>& listed);
 // Of the lists' rows, those that came from no profile and are unsettled: saved with a profile
@@ -79,17 +81,20 @@ class RecoveryJournal {
   public:
     RecoveryJournal(platform::Files& files, const platform::Clock& clock, QString path);
 
-    // A row added to the lists; false when the journal could not keep it.
-    bool Add(const QString& profile, const QStringList& row);
+    // The appends below are false when the journal could not keep the entry (a full disk, a
+    // file that cannot be written): the rows are then not safe, which the operator must learn.
+    // A row added to the lists.
+    [[nodiscard]] bool Add(const QString& profile, const QStringList& row);
     // A profile's files written, saved or created anew: the profile's earlier rows settle, and
     // those of the listed rows that came from no profile.
-    bool ProfileWritten(const QString& profile, const QList<QStringList>& listed);
+    [[nodiscard]] bool ProfileWritten(const QString& profile, const QList<QStringList>& listed);
     // Rows the operator chose not to take back.
-    bool Discard(const QString& profile, const QList<QStringList>& rows);
+    [[nodiscard]] bool Discard(const QString& profile, const QList<QStringList>& rows);
     // The profile's rows to offer back.
     QList<QStringList> Unsaved(const QString& profile, const QList<QStringList>& listed);
     // Rewrites the journal without its expired rows and with saves folded into the rows, when
-    // that changes anything.
+    // that changes anything. False when it could not be rewritten; nothing is lost then, the
+    // journal goes on as it was.
     bool Compact();
 
     const QString& Path() const { return path_; }

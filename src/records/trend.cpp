@@ -22,8 +22,12 @@ std::optional<double> NumberIn(const QStringList& row, int column) {
 }  // namespace
 
 QString PointOf(const QStringList& row) {
+    return PointNamed(row.value(kPointColumn));
+}
+
+QString PointNamed(const QString& text) {
     static const QRegularExpression numbered(QStringLiteral("^Mpi?:\\d+$"));
-    const QString point = row.value(kPointColumn).trimmed();
+    const QString point = text.trimmed();
     return numbered.match(point).hasMatch() ? QString::fromLatin1(kUnnamedPoint) : point;
 }
 

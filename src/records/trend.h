@@ -24,6 +24,8 @@ inline constexpr int kTemperatureColumn = 10;
 // one point, kUnnamedPoint, rather than to one point each.
 inline constexpr char kUnnamedPoint[] = "Mp";
 QString PointOf(const QStringList& row);
+// The same for a row's first text alone.
+QString PointNamed(const QString& text);
 
 // The row's resistance in micro-ohm ("mOhm" rows times 1000); nothing when the value does not
 // read as a number.

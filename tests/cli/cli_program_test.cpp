@@ -562,12 +562,14 @@ TEST_F(CliProgramTest, UsageErrorsExitWithTwo) {
 QString WriteProfile(const QString& folder) {
     platform::DiskFiles files;
     const QString base = folder + "/CB7";
-    records::CreateProfileFiles(files, base, {"CB7", "T-100", "OP1"});
+    EXPECT_TRUE(records::CreateProfileFiles(files, base, {"CB7", "T-100", "OP1"}).Succeeded());
     QStringList row(records::kMeasurementFields);
     row[0] = "Mp:1";
     row[3] = "123.4";
     row[10] = "21.5";
-    records::WriteProfileFiles(files, base, {"Temperatur 21 °C"}, QList<QStringList>(30, row));
+    EXPECT_TRUE(
+        records::WriteProfileFiles(files, base, {"Temperatur 21 °C"}, QList<QStringList>(30, row))
+            .Succeeded());
     return base + ".hed";
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QStringList>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "panel/panel_session.h"
 #include "panel/presets.h"
 #include "platform/files.h"
+#include "records/profile_files.h"
 #include "support/fixed_clock.h"
 #include "support/qt_printers.h"
 #include "support/scripted_link.h"
@@ -65,6 +67,7 @@ class RecordingView : public PanelView {
         return recover;
     }
     void TellConnectionLost() override { shown << "connection lost"; }
+    void TellJournalNotKept() override { shown << "journal not kept"; }
     void SetStartEnabled(bool enabled) override { shown << (enabled ? "start on" : "start off"); }
     void ShowCountdown(int seconds) override { countdown << seconds; }
     void OperationEnded() override { shown << "ended"; }
@@ -459,6 +462,30 @@ TEST_F(MeasurementTest, ADeclinedOfferIsNotMadeAgain) {
     Reopened later(*this, state.ProfileBase);
     later.session.OfferUnsavedRows({});
     EXPECT_TRUE(later.view.shown.isEmpty());
+}
+
+// Rows saved just before the program died come back from the profile's file with the blanks of
+// their zones ("Mp:3      "): they are the journal's rows, not ones to offer again.
+TEST_F(MeasurementTest, RowsReadBackFromTheFileAreNotOfferedAgain) {
+    state.ProfileBase = QStringLiteral("/data/CB7");
+    session.StartPressed();
+    session.StartPressed();
+    ASSERT_EQ(view.rows.size(), 2);
+    const std::optional<QList<QStringList>> saved = records::RowsFromMeasurementFile(
+        records::FileLines(records::MeasurementFileBytes(view.rows).bytes));
+    ASSERT_TRUE(saved.has_value());
+    ASSERT_EQ(saved->at(0).at(0), "Mp:4      ");
+
+    Reopened next(*this, state.ProfileBase);
+    next.session.OfferUnsavedRows(*saved);
+    EXPECT_TRUE(next.view.shown.isEmpty()) << next.view.shown.join(", ").toStdString();
+}
+
+TEST_F(MeasurementTest, ARowTheJournalCannotKeepIsListedAndTold) {
+    ASSERT_TRUE(QDir().mkpath(journal.Path())) << "a folder where the file should be";
+    session.StartPressed();
+    EXPECT_EQ(view.rows.size(), 1);
+    EXPECT_EQ(view.shown.count("journal not kept"), 1);
 }
 
 TEST_F(MeasurementTest, AContinuousRunFetchesEachNewRecordUntilStopped) {

@@ -10,12 +10,14 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QLocale>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSet>
 #include <QTemporaryDir>
@@ -35,7 +37,9 @@
 #include "records/frm_open.h"
 #include "records/frm_select_folder.h"
 #include "records/profile_files.h"
+#include "records/profile_store.h"
 #include "records/record_slots.h"
+#include "records/recovery_journal.h"
 #include "services/services.h"
 #include "state/app_state.h"
 #include "state/startup_messages.h"
@@ -553,6 +557,92 @@ TEST_F(ProfileFlowTest, CharactersOutsideTheFileSetAreReportedOncePerSave) {
     EXPECT_EQ(FileBytes(CB7Base() + ".cmt"),
               "? ? ok, 20 \xB0"
               "C\r\n");
+}
+
+// A profile copied from a stick written elsewhere, its files named with upper-case extensions:
+// listed, opened and saved under the names it has.
+TEST_F(ProfileFlowTest, AProfileWithUpperCaseExtensionsOpensAndSavesUnderItsNames) {
+    const QString folder = place.filePath("STICK");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    WriteFile(folder + "/P.HED", "Object Id\r\nP7\r\nObject Type\r\nT\r\nOperator\r\nOP\r\n");
+    WriteFile(folder + "/P.CMT", "from the stick\r\n");
+    QStringList row(records::kMeasurementFields);
+    row[0] = "Mp:1 ";
+    row[3] = "1234.5";
+    row[4] = "uOhm";
+    WriteFile(folder + "/P.MVS", records::MeasurementFileBytes({row}).bytes);
+
+    ModalScript open;
+    open.Then("Frm_Open", [&](QWidget& window) {
+        auto& dialog = static_cast<records::Frm_Open&>(window);
+        EXPECT_TRUE(dialog.ChooseFolder(folder));
+        EXPECT_EQ(dialog.Fle_Filebox->count(), 1);
+        dialog.Fle_Filebox->setCurrentRow(0);
+        EXPECT_EQ(dialog.Txt_Filename->text(), "P.MVS");
+        ModalScript::Queued(window, "But_Laden");
+    });
+    Run(panel->mnu_openbreaker, open);
+    EXPECT_TRUE(ui.messages.isEmpty()) << MessageTexts().join('\n').toStdString();
+    EXPECT_EQ(panel->Lbl_HdObjectID_Wert->text(), "P7");
+    EXPECT_EQ(panel->Lbl_HdName_Wert->text(), QDir::toNativeSeparators(folder + "/P.HED"));
+    EXPECT_EQ(Column(*panel->Lsv_Comment, 1), (QStringList{"from the stick", ""}));
+    EXPECT_EQ(Column(*panel->Lsv_Measurements, 3), QStringList{"1234.5"});
+
+    Measure();
+    panel->Mnu_Save->trigger();
+    EXPECT_FALSE(state.DataChanged);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name),
+              (QStringList{"P.CMT", "P.HED", "P.MVS"}))
+        << "no second set beside them";
+    EXPECT_EQ(FileBytes(folder + "/P.MVS").count('\n'), 3);
+    EXPECT_EQ(FileBytes(folder + "/P.CMT"), "from the stick\r\n");
+}
+
+// The program died after the files were written and before the journal learnt of it: the rows
+// read back from the files are the journal's, not unsaved ones.
+TEST_F(ProfileFlowTest, RowsSavedJustBeforeACrashAreNotOfferedAgain) {
+    CreateCB7();
+    Measure();
+    Measure();
+    QList<QStringList> rows;
+    for (int i = 0; i < 2; ++i) rows << RowTexts(*panel->Lsv_Measurements->topLevelItem(i));
+    ASSERT_TRUE(records::WriteProfileFiles(files, CB7Base(), {}, rows).Succeeded());
+
+    ui.buttonAnswers = {Button::No};  // the lists are not saved again
+    OpenFile(place.filePath("CB7"), "CB7 2024 3 7.mvs");
+    EXPECT_EQ(MessageTexts(), QStringList{"Data has been changed, save?"});
+    EXPECT_EQ(Column(*panel->Lsv_Measurements, 0), (QStringList{"Mp:2      ", "Mp:1      "}));
+}
+
+// A journal that cannot be written does not stop the measurements; the operator learns of it
+// once in each opening of the panel, in the panel's language.
+TEST_F(ProfileFlowTest, AJournalThatCannotKeepRowsIsToldOnceAPanel) {
+    CreateCB7();
+    files.failingSuffixes = {"measurements.journal"};
+    Measure();
+    Measure();
+    panel->Mnu_Save->trigger();
+    EXPECT_EQ(panel->Lsv_Measurements->topLevelItemCount(), 2);
+    EXPECT_FALSE(state.DataChanged) << "saved all the same";
+    const QString journal =
+        QDir::toNativeSeparators(records::JournalPathBeside(settings.store.FileName()));
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0].text, "The measurements cannot be kept in " + journal +
+                                       " for recovery. Save the test object before you close "
+                                       "the program.");
+    EXPECT_EQ(ui.messages[0].icon, platform::Icon::Warning);
+
+    app.Language = state::kGerman;
+    PanelState nextState;
+    Frm_VELTRA next(Services{app, *link, settings.store, ui, files, clock, printers}, nextState,
+                    nullptr);
+    next.Load();
+    nextState.ProfileOpen = true;  // rows are listed, and so journalled
+    ASSERT_TRUE(next.Session().FetchRecord());
+    ASSERT_EQ(ui.messages.size(), 2);
+    EXPECT_EQ(ui.messages[1].text, "Die Messwerte können nicht in " + journal +
+                                       " gesichert werden. Speichern Sie das Testobjekt, bevor "
+                                       "Sie das Programm beenden.");
 }
 
 // The protocol of what the panel shows, through the real print dialog: exported into a file

@@ -34,6 +34,11 @@ TEST(EncodeWindows1252, OneByteForEachCharacterOfTheSetAndAQuestionMarkForAnyOth
         const EncodedText encoded = EncodeWindows1252(text);
         EXPECT_EQ(encoded.bytes, c.bytes);
         EXPECT_EQ(encoded.replaced, c.replaced);
+        // Replaced before the bytes: one character of the text for each byte of the file.
+        const Windows1252Text inSet = InWindows1252(text);
+        EXPECT_EQ(inSet.text.size(), c.bytes.size());
+        EXPECT_EQ(EncodeWindows1252(inSet.text).bytes, c.bytes);
+        EXPECT_EQ(inSet.replaced, c.replaced);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "records/limits.h"
+#include "records/profile_files.h"
 #include "records/trend.h"
 
 namespace brantor::records {
@@ -108,6 +109,32 @@ TEST(LimitVerdicts, JudgeEachRow) {
             for (const Breach& breach : breaches[i]) kinds << breach.kind;
             EXPECT_EQ(kinds, c.kinds[i]) << "row " << i;
         }
+    }
+}
+
+// The rows as a profile's file gives them back, the point padded to 10 characters: the baseline
+// chosen on the listed row, or kept in a .lim with the texts as a file gave them, still names its
+// row. The baseline row is the middle one; without it the first would be, and both later rows
+// would be more than 10 % above it.
+TEST(LimitVerdicts, ABaselineNamesItsRowReadBackFromTheFile) {
+    for (const QString& point : {QStringLiteral("L1"), QStringLiteral("Mp:3 ")}) {
+        SCOPED_TRACE(point.toStdString());
+        const QList<QStringList> listed = {Row(point, "100", "10:00"), Row(point, "120", "14:05"),
+                                           Row(point, "125", "15:00")};
+        const std::optional<QList<QStringList>> readBack =
+            RowsFromMeasurementFile(FileLines(MeasurementFileBytes(listed).bytes));
+        ASSERT_TRUE(readBack.has_value());
+        ASSERT_EQ(readBack->at(1).at(kPointColumn), point.leftJustified(10, u' '));
+
+        Limits baseline;
+        baseline.baselinePercent = 10;
+        const QByteArray padded =
+            "baseline_percent=10\r\nbaseline=" + point.leftJustified(10, u' ').toLatin1() +
+            "|07.03.24|14:05  \r\n";
+        const QList<QList<Breach>> none = {{}, {}, {}};
+        ASSERT_NE(JudgeRows(*readBack, baseline, false), none) << "the first row as baseline";
+        const Limits kept[] = {WithBaseline(baseline, KeyOfRow(listed[1])), ParseLimits(padded)};
+        for (const Limits& limits : kept) EXPECT_EQ(JudgeRows(*readBack, limits, false), none);
     }
 }
 

@@ -99,5 +99,24 @@ TEST(ProfileBaseOfFile, TheNameWithoutItsExtensionInsideTheFolder) {
     EXPECT_EQ(ProfileBaseOfFile("/", "x.mvs"), "/x");
 }
 
+TEST(NameIgnoringCase, TheNameItselfElseOneThatDiffersOnlyInLetterCase) {
+    struct Case {
+        QStringList names;
+        std::optional<QString> found;
+    };
+    const Case cases[] = {
+        {{"P.mvs"}, "P.mvs"},
+        {{"P.MVS"}, "P.MVS"},
+        {{"a.mvs", "p.Mvs"}, "p.Mvs"},
+        {{"P.MVS", "P.mvs"}, "P.mvs"},
+        {{"P.mvsx", "PP.mvs"}, std::nullopt},
+        {{}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.names.join(", ").toStdString());
+        EXPECT_EQ(NameIgnoringCase(c.names, "P.mvs"), c.found);
+    }
+}
+
 }  // namespace
 }  // namespace brantor::records

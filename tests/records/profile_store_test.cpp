@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "platform/files.h"
@@ -92,7 +93,7 @@ TEST_F(ProfileStoreTest, SavingRewritesCommentsAndMeasurementsInTheCurrentLayout
     ASSERT_EQ(contents.measurements->size(), 2);
     EXPECT_EQ(contents.measurements->at(0).at(18), "erste Messung");
     EXPECT_EQ(contents.measurements->at(1).mid(0, 5),
-              (QStringList{"Mp:2      ", "07.03.24", "14:06  ", "12.5 ", "µOhm"}));
+              (QStringList{"Mp:2      ", "07.03.24", "14:06", "12.5", "µOhm"}));
 }
 
 TEST_F(ProfileStoreTest, ReadingStopsAtTheFirstMissingOrDamagedFile) {
@@ -188,6 +189,54 @@ TEST_F(ProfileStoreTest, WhenTheCommentFileFailsTheMeasurementFileStaysAsItWas) 
               PathOf(kMeasurementExtension));
     EXPECT_EQ(Bytes(kCommentExtension), "neu\r\n");
     EXPECT_EQ(Bytes(kMeasurementExtension), before);
+}
+
+// A profile copied from a system that ignores letter case may name its files "P.MVS": they are
+// read, and rewritten, under the names they have; no second set with lower-case names appears.
+TEST_F(ProfileStoreTest, FilesAreReadAndWrittenUnderTheLetterCaseTheirNamesHave) {
+    const QString folder = dir_.filePath("CB7");
+    const struct {
+        const char* hed;
+        const char* cmt;
+        const char* mvs;
+    } cases[] = {{".HED", ".CMT", ".MVS"}, {".Hed", ".cmt", ".MVS"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mvs);
+        for (const QString& name : QDir(folder).entryList(QDir::Files)) QDir(folder).remove(name);
+        const QList<QStringList> rows = {{"Mp:1", "07.03.24", "14:05", "1234.5", "uOhm"}};
+        const auto put = [this](const char* extension, const QByteArray& bytes) {
+            QFile file(base_ + extension);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        };
+        put(c.hed, kHeaderBytes);
+        put(c.cmt, "eins\r\n");
+        put(c.mvs, MeasurementFileBytes(rows).bytes);
+
+        const ProfileContents read = ReadProfileFiles(disk_, base_);
+        EXPECT_EQ(read.header, kHeader);
+        EXPECT_EQ(read.comments, QStringList{"eins"});
+        ASSERT_TRUE(read.measurements.has_value());
+        EXPECT_EQ(read.measurements->size(), 1);
+        EXPECT_EQ(ProfileFilePath(disk_, base_, kMeasurementExtension), base_ + c.mvs);
+
+        ASSERT_TRUE(WriteProfileFiles(disk_, base_, {"zwei"}, rows + rows).Succeeded());
+        ASSERT_TRUE(CreateProfileFiles(disk_, base_, kHeader).Succeeded());
+        ASSERT_TRUE(WriteProfileFiles(disk_, base_, {"drei"}, rows + rows).Succeeded());
+        const QString name = QFileInfo(base_).fileName();
+        QStringList expected = {name + c.cmt, name + c.hed, name + c.mvs};
+        expected.sort(Qt::CaseInsensitive);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase), expected);
+        const ProfileContents reread = ReadProfileFiles(disk_, base_);
+        EXPECT_EQ(reread.comments, QStringList{"drei"});
+        EXPECT_EQ(reread.measurements->size(), 2);
+    }
+
+    // Where both spellings lie side by side, the exact one is the profile's.
+    QFile lower(base_ + kMeasurementExtension);
+    ASSERT_TRUE(lower.open(QIODevice::WriteOnly));
+    lower.close();
+    EXPECT_EQ(ProfileFilePath(disk_, base_, kMeasurementExtension), base_ + kMeasurementExtension);
 }
 
 TEST_F(ProfileStoreTest, ACharacterOutsideTheSetIsWrittenAsAQuestionMarkAndReported) {

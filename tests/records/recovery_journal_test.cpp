@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "platform/files.h"
+#include "records/profile_files.h"
 #include "records/recovery_journal.h"
 #include "support/fixed_clock.h"
 
@@ -146,6 +147,33 @@ TEST(JournalRecovery, OnlyTheProfilesUnsettledRowsNotAlreadyListed) {
     EXPECT_EQ(AdoptedRows(rows, kCb7, {a, b, b}), QList<QStringList>{b});
 }
 
+// A row saved moments before a crash comes back from its profile's file with the blanks of its
+// zones ("Mp:3      ") and in the file's character set, while the journal holds it as listed:
+// it is the same row, neither offered again nor left unsettled.
+TEST(JournalRecovery, ARowReadBackFromItsFileIsTheRowListed) {
+    QStringList listed = Row(QStringLiteral("Mp:3 "), QStringLiteral("1234.5"));
+    listed[18] = QStringLiteral("L1 \U0001F600");
+    const QStringList readBack = RowFromMeasurementLine(MeasurementLine(listed));
+    ASSERT_EQ(readBack[0], "Mp:3      ");
+    ASSERT_EQ(readBack[18], "L1 ?");
+
+    const QList<JournalRow> rows = {Added(0, kCb7, listed), Added(1, QString(), listed)};
+    EXPECT_EQ(RowsToRecover(rows, kCb7, {readBack}), QList<QStringList>{});
+    EXPECT_EQ(AdoptedRows(rows, kCb8, {readBack}), QList<QStringList>{listed})
+        << "a row of no profile, saved with CB8";
+    const QList<JournalRow> settled =
+        SettleRows({Added(0, QString(), listed),
+                    JournalSettle{kStart, QString(), QList<QStringList>{readBack}}});
+    EXPECT_TRUE(settled.at(0).settled);
+
+    // Beyond blanks at the end, a text that differs is another row.
+    for (const int field : {0, 3}) {
+        QStringList other = readBack;
+        other[field].prepend(u' ');
+        EXPECT_EQ(RowsToRecover(rows, kCb7, {other}), QList<QStringList>{listed}) << field;
+    }
+}
+
 // The journal file in a temporary folder; each journal object plays one run of the program.
 class JournalOnDisk : public testing::Test {
   protected:
@@ -185,21 +213,21 @@ TEST_F(JournalOnDisk, RowsOfARunThatEndedUncleanAreOfferedUntilSaved) {
 
 TEST_F(JournalOnDisk, RowsOfNoProfileSettleWhenSavedWithAProfile) {
     RecoveryJournal journal = Journal();
-    journal.Add(QString(), a);
-    journal.Add(QString(), b);
-    journal.ProfileWritten(kCb8, {a});
+    ASSERT_TRUE(journal.Add(QString(), a));
+    ASSERT_TRUE(journal.Add(QString(), b));
+    ASSERT_TRUE(journal.ProfileWritten(kCb8, {a}));
     EXPECT_EQ(journal.Unsaved(QString(), {}), QList<QStringList>{b});
-    journal.Discard(QString(), {b});
+    ASSERT_TRUE(journal.Discard(QString(), {b}));
     EXPECT_EQ(journal.Unsaved(QString(), {}), QList<QStringList>{});
 }
 
 TEST_F(JournalOnDisk, CompactionDropsExpiredRowsAndKeepsTheRest) {
     RecoveryJournal journal = Journal();
-    journal.Add(kCb7, a);
-    journal.ProfileWritten(kCb7, {a});
-    journal.Add(kCb8, b);
+    ASSERT_TRUE(journal.Add(kCb7, a));
+    ASSERT_TRUE(journal.ProfileWritten(kCb7, {a}));
+    ASSERT_TRUE(journal.Add(kCb8, b));
     Later(31);
-    journal.Add(kCb8, a);
+    ASSERT_TRUE(journal.Add(kCb8, a));
     ASSERT_TRUE(journal.Compact());
     EXPECT_EQ(FileBytes().count('\n'), 2) << "the settled row and the save are gone";
     EXPECT_EQ(journal.Unsaved(kCb8, {}), (QList<QStringList>{b, a}));
@@ -222,7 +250,7 @@ TEST_F(JournalOnDisk, ATornLineCostsOnlyItself) {
         }
     } tearing;
     RecoveryJournal journal(tearing, clock, folder.filePath("j"));
-    journal.Add(kCb7, a);
+    ASSERT_TRUE(journal.Add(kCb7, a));
     tearing.tear = true;
     EXPECT_FALSE(journal.Add(kCb7, Row("Mp:3", "torn")));
     tearing.tear = false;
@@ -236,7 +264,7 @@ TEST_F(JournalOnDisk, ATornLineCostsOnlyItself) {
     file.close();
     RecoveryJournal next = Journal();
     ASSERT_TRUE(next.Compact());
-    next.Add(kCb7, a);
+    ASSERT_TRUE(next.Add(kCb7, a));
     EXPECT_EQ(next.Unsaved(kCb7, {}), (QList<QStringList>{a, b, a}));
 }
 
