@@ -3,6 +3,8 @@
 BRANTOR_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-serialport-dev qt6-charts-dev libgl-dev
+  # Qt's own texts (the buttons of questions, file dialogs) in German.
+  qt6-translations-l10n
   libgtest-dev libgmock-dev
   fonts-liberation2 locales
   xvfb xauth x11-utils imagemagick poppler-utils

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QTranslator>
+
 #include "platform/ui.h"
 
 class QWidget;
@@ -18,9 +20,11 @@ class QtUi : public Ui {
     std::optional<QString> ChooseFileToWrite(const QString& title, const QStringList& filters,
                                              const QString& offeredName) override;
     void ShowBusyPointer(bool busy) override;
+    bool UseQtLanguage(const QString& name) override;
 
   private:
     bool busyPointer_ = false;
+    QTranslator qtTexts_;
 };
 
 }  // namespace brantor::platform

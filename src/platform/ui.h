@@ -42,6 +42,14 @@ class Ui {
                                                      const QString& offeredName) = 0;
     // The busy pointer (an hourglass) over the whole program, or the normal one again.
     virtual void ShowBusyPointer(bool busy) = 0;
+    // Qt's own texts (the buttons of the boxes, the file dialogs, the menus of text boxes) in a
+    // language, named as "de"; "" keeps them English. False when no translation of Qt's is
+    // installed for it: they stay English then. A front end without Qt's dialogs has nothing to
+    // translate.
+    virtual bool UseQtLanguage(const QString& name) {
+        (void)name;
+        return true;
+    }
 };
 
 }  // namespace brantor::platform

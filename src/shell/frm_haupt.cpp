@@ -122,8 +122,9 @@ void Frm_Haupt::CreateMenus() {
     });
 }
 
-void Frm_Haupt::SetMenuCaptions(int language) {
+void Frm_Haupt::UseLanguage(int language) {
     platform::ApplyWindowTexts(*this, kMenuCaptions, language);
+    services_.ui.UseQtLanguage(language == state::kGerman ? QStringLiteral("de") : QString());
 }
 
 void Frm_Haupt::Load() {
@@ -138,7 +139,7 @@ void Frm_Haupt::Load() {
     services_.state.Language = language;
     // The link's timers already wait disabled, Tim_Link at 500 ms.
 
-    SetMenuCaptions(language);
+    UseLanguage(language);
     services_.state.Messages = state::StartupMessages(language);
 }
 

@@ -34,8 +34,9 @@ class Frm_Haupt : public QMainWindow {
     void ProbePort();
     // What the probe and the options dialog ask the system about serial devices.
     void SetSerialDeviceQueries(SerialDeviceQueries devices) { devices_ = std::move(devices); }
-    // The menu captions for language 1 or 2; any other language leaves them as they are.
-    void SetMenuCaptions(int language);
+    // The menu captions for language 1 or 2 (any other language leaves them as they are), and
+    // Qt's own texts German for 1, English otherwise.
+    void UseLanguage(int language);
 
     // The menu items, for the windows they open. Mnu_Datei, Mnu_Geraet and Mnu_Help carry the
     // menus themselves (QAction::menu()).

@@ -235,10 +235,9 @@ bool Frm_Optionen::ApplyAndTestPort() {
     const int chosen = SelectedComPort();
     link.SetComPort(chosen);
     if (const std::optional<int> language = SelectedLanguage()) app.Language = *language;
-    if (app.Language == state::kGerman || app.Language == state::kEnglish) {
-        mainWindow_.SetMenuCaptions(app.Language);
+    mainWindow_.UseLanguage(app.Language);
+    if (app.Language == state::kGerman || app.Language == state::kEnglish)
         app.Messages = OptionsMessages(app.Language);
-    }
 
     const QList<PreviousMapping> previous = ApplyAssignments();
     const QString chosenDevice = platform::PortDevice(chosen, settings);

@@ -41,7 +41,7 @@ deb=${debs[0]}
 [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "no Maintainer"
 [ -n "$(dpkg-deb -f "$deb" Description)" ] || fail "no Description"
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in fonts-liberation2 qt6-qpa-plugins libc6 libqt6core6 libqt6widgets6 \
+for package in fonts-liberation2 qt6-qpa-plugins qt6-translations-l10n libc6 libqt6core6 libqt6widgets6 \
   libqt6serialport6 libqt6printsupport6; do
   tr ',' '\n' <<<"$depends" | grep -qE "^ *$package( |\$)" ||
     fail "Depends lacks $package: $depends"

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -58,6 +59,45 @@ TEST(QtUi, EnterPressesTheDefaultButtonAskedFor) {
         EXPECT_EQ(answer.Answered(), 1);
         EXPECT_TRUE(noIsDefault);
         EXPECT_EQ(pressed, Button::No);
+    }
+}
+
+// Qt's own texts follow the program's language: the buttons of a question and the file dialog.
+TEST(QtUi, QtsOwnTextsInTheChosenLanguage) {
+    struct Case {
+        const char* language;
+        const char* yes;
+        const char* no;
+        const char* save;
+    };
+    QtUi ui;
+    for (const Case& c :
+         {Case{"de", "&Ja", "&Nein", "S&peichern"}, Case{"", "&Yes", "&No", "&Save"}}) {
+        SCOPED_TRACE(c.language);
+        ASSERT_TRUE(ui.UseQtLanguage(QString::fromLatin1(c.language)));
+        QStringList buttons;
+        {
+            testing_support::ModalAnswer answer([&](QWidget& modal) {
+                auto& box = dynamic_cast<QMessageBox&>(modal);
+                buttons << box.button(QMessageBox::Yes)->text()
+                        << box.button(QMessageBox::No)->text();
+                box.button(QMessageBox::No)->click();
+            });
+            ui.MessageBox(QStringLiteral("?"), QStringLiteral("Title"), Buttons::YesNo, Icon::None);
+        }
+        EXPECT_EQ(buttons, (QStringList{c.yes, c.no}));
+
+        QString accept;
+        {
+            testing_support::ModalAnswer answer([&](QWidget& modal) {
+                auto& dialog = dynamic_cast<QFileDialog&>(modal);
+                accept = dialog.labelText(QFileDialog::Accept);
+                dialog.reject();
+            });
+            ui.ChooseFileToWrite(QStringLiteral("Export"), {QStringLiteral("Text (*.CSV)")},
+                                 QStringLiteral("x.CSV"));
+        }
+        EXPECT_EQ(accept, c.save);
     }
 }
 

@@ -259,12 +259,13 @@ TEST_F(FrmHauptTest, LanguageChoosesCaptionsAndMessages) {
         int language;
         QStringList captions;
         state::MessageTable messages;
+        const char* qtLanguage;  // of Qt's own texts: "" is English
     };
     const Case cases[] = {
-        {"2", 2, english, state::StartupMessages(2)},
-        {"3", 3, design, {}},
-        {"1", 1, kGermanCaptions, state::StartupMessages(1)},
-        {"abc", 1, kGermanCaptions, state::StartupMessages(1)},
+        {"2", 2, english, state::StartupMessages(2), ""},
+        {"3", 3, design, {}, ""},
+        {"1", 1, kGermanCaptions, state::StartupMessages(1), "de"},
+        {"abc", 1, kGermanCaptions, state::StartupMessages(1), "de"},
     };
     MapPorts({{1, &peer}});
     for (const Case& c : cases) {
@@ -276,6 +277,8 @@ TEST_F(FrmHauptTest, LanguageChoosesCaptionsAndMessages) {
         EXPECT_EQ(app.Language, c.language);
         EXPECT_EQ(app.Messages, c.messages);
         EXPECT_EQ(MenuCaptions(fresh), c.captions);
+        ASSERT_FALSE(ui.qtLanguages.isEmpty());
+        EXPECT_EQ(ui.qtLanguages.constLast(), c.qtLanguage);
     }
 }
 

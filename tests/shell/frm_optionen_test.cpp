@@ -214,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FrmOptionenTest, LanguageChosenInTheSameOkSwitchesMenusButNotThePortMessage) {
     settings.MapPorts({{4, peer.DevicePath()}});
     app.Language = 1;
-    mainWindow.SetMenuCaptions(1);
+    mainWindow.UseLanguage(1);
     const auto dialog = OpenDialog();
 
     dialog->Opt_Com(3)->click();
@@ -228,13 +228,14 @@ TEST_F(FrmOptionenTest, LanguageChosenInTheSameOkSwitchesMenusButNotThePortMessa
     EXPECT_EQ(app.Messages, shell::OptionsMessages(2));
     EXPECT_EQ(mainWindow.Mnu_Datei()->text(), "&File");
     EXPECT_EQ(mainWindow.Mnu_Version()->text(), "About BRANTOR Win ...");
+    EXPECT_EQ(ui.qtLanguages, (QStringList{"de", ""})) << "Qt's own texts switch too";
     EXPECT_EQ(Stored("Optionen", "Sprache"), "2");
 }
 
 TEST_F(FrmOptionenTest, NoPortKeepsTheDialogOpenSavesNothingAndSpeaksTheNewLanguage) {
     settings.MapPorts({});
     app.Language = 1;
-    mainWindow.SetMenuCaptions(1);
+    mainWindow.UseLanguage(1);
     const auto dialog = OpenDialog();
 
     dialog->Opt_Com(6)->click();
@@ -256,7 +257,7 @@ TEST_F(FrmOptionenTest, NoPortKeepsTheDialogOpenSavesNothingAndSpeaksTheNewLangu
 TEST_F(FrmOptionenTest, StoredLanguageThreeIsKeptAndChangesNoText) {
     settings.MapPorts({{1, peer.DevicePath()}});
     app.Language = 3;
-    mainWindow.SetMenuCaptions(2);
+    mainWindow.UseLanguage(2);
     const auto dialog = OpenDialog();
     ASSERT_TRUE(dialog->Opt_Francais()->isChecked());
 
@@ -275,7 +276,7 @@ TEST_F(FrmOptionenTest, CancelAndEscapeChangeNothing) {
     systemDevices = {{otherPeer.DevicePath(), "FT232R USB UART", "A50285BI"}};
     app.Language = 1;
     app.Messages = state::StartupMessages(1);
-    mainWindow.SetMenuCaptions(1);
+    mainWindow.UseLanguage(1);
     link.SetComPort(2);
     ASSERT_EQ(link.OpenPort9600(), link::Outcome::Succeeded);
 

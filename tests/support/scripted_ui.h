@@ -35,7 +35,12 @@ class ScriptedUi : public platform::Ui {
     std::optional<QString> ChooseFileToWrite(const QString& title, const QStringList& filters,
                                              const QString& offeredName) override;
     void ShowBusyPointer(bool busy) override { busyPointer = busy; }
+    bool UseQtLanguage(const QString& name) override {
+        qtLanguages << name;
+        return true;
+    }
 
+    QStringList qtLanguages;  // every language asked of Qt's own texts, in order
     std::deque<platform::Button> buttonAnswers;
     std::deque<QString> inputAnswers;
     std::deque<QString> fileAnswers;
