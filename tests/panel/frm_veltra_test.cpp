@@ -497,6 +497,36 @@ TEST_F(PanelTest, EnterInTheCycleTimeValidatesAndUnlocks) {
     EXPECT_EQ(panel->But_Start->hasFocus(), panel->But_Start->isEnabled());
 }
 
+// In the German panel Alt+D opens the File menu every time: its title "&Datei" wins the key
+// over the button "Drucken", which no longer takes turns with it. The Instrument menu has no
+// key of its own: Alt and the arrow keys reach it.
+TEST_F(PanelTest, AltAndTheFileMenusKeyOpenItEveryTime) {
+    app.Language = state::kGerman;
+    SimProcess sim;
+    Attach(sim);
+    const auto panel = OpenPanel();
+    panel->show();
+    QApplication::setActiveWindow(panel.get());
+    ASSERT_TRUE(panel->But_print->isEnabled());
+    QMenu* file = panel->Mnu_Datei->menu();
+    QMenu* instrument = panel->mnu_instrument->menu();
+    for (int time = 1; time <= 3; ++time) {
+        SCOPED_TRACE(time);
+        panel->Txt_Zyklus->setFocus();
+        QTest::keyClick(panel.get(), Qt::Key_D, Qt::AltModifier);
+        EXPECT_EQ(QApplication::activePopupWidget(), file);
+        EXPECT_FALSE(panel->But_print->hasFocus());
+        if (QApplication::activePopupWidget() != file) continue;
+        QTest::keyClick(file, Qt::Key_Right);
+        EXPECT_EQ(QApplication::activePopupWidget(), instrument);
+        // Escape closes the menu, and again leaves the menu bar.
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    }
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
 TEST_F(PanelTest, LoadStartsFromACleanMeasurementState) {
     EnterDemoMode();
     panelState.CycleTime = 12;
@@ -702,7 +732,8 @@ struct TextCase {
 const TextCase kTexts[] = {
     {"Frm_VELTRA", "windowTitle", "BRANTOR Fernsteuerung", "BRANTOR Remote Control",
      "BRANTOR Remote Control"},
-    {"But_print", "text", "&Drucken", "&Print", "&Print"},
+    // The File menu's "&Datei" wins Alt+D.
+    {"But_print", "text", "Drucken", "&Print", "&Print"},
     {"But_Start", "text", "&Start/Stopp", "&Start/Stop", "Start/Stop"},
     {"But_Strom", "text", "Strom 1 einstellen", "Set current 1", "Preset Current 1"},
     {"But_Strom5", "text", "Strom 6 einstellen", "Set current 6", "Preset Current 6"},
