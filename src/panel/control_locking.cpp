@@ -35,9 +35,23 @@ QList<QAction*> Frm_VELTRA::LockedMenuItems() const {
     return {mnu_newbraker, mnu_openbreaker, mnu_Print, Mnu_Save, mnu_readeeprom, mnu_clear};
 }
 
+void Frm_VELTRA::EnableControl(QWidget* control, bool enabled) {
+    if (!enabled && focusWidget() == control) {
+        focusHeld_ = control;
+        // As in MoveFocus: the window's own move confirms no box.
+        movingFocus_ = true;
+        control->clearFocus();
+        movingFocus_ = false;
+    }
+    control->setEnabled(enabled);
+    if (control != focusHeld_ || !control->isEnabled()) return;
+    focusHeld_ = nullptr;
+    if (focusWidget() == nullptr) MoveFocus(control);
+}
+
 void Frm_VELTRA::LockControls() {
     for (QWidget* control : OperatingControls() + InstrumentOnlyControls())
-        control->setEnabled(false);
+        EnableControl(control, false);
     for (QAction* item : LockedMenuItems()) item->setEnabled(false);
 }
 
@@ -50,7 +64,7 @@ void Frm_VELTRA::UnlockControls() {
     const bool wordKnown = state_.SettingsWordKnown;
     const QList<QWidget*> wordControls = SettingsWordControls();
     for (QWidget* control : enabled)
-        control->setEnabled(wordKnown || !wordControls.contains(control));
+        EnableControl(control, wordKnown || !wordControls.contains(control));
     const QString unread = ByLanguage("Die Einstellungen des Geräts wurden noch nicht gelesen.",
                                       "The instrument's settings have not been read yet.");
     for (QWidget* control : wordControls) control->setToolTip(wordKnown ? QString() : unread);

@@ -92,8 +92,10 @@ Frm_VELTRA::Frm_VELTRA(Services services, PanelState& state, QWidget* owner)
     CreateDisplayColumn();
     CreateDemoFrame();
     CreateTestObjectArea();
+    SetTabOrder();
 
-    // Enter confirms a text box here; no button of the panel is a default button.
+    // No button of the panel is a default button: Enter confirms a text box, opens a list's row
+    // and presses the focused button only (keyPressEvent).
     for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
     CreateMeasurementHandlers();
     CreateSettingsHandlers();
@@ -159,6 +161,10 @@ void Frm_VELTRA::CreateMenus() {
     mnu_limits = NamedAction(file, "mnu_limits", "&Limits ...");
     file->addSeparator();
     mnu_beenden = NamedAction(file, "mnu_beenden", "E&xit");
+    mnu_newbraker->setShortcuts(QKeySequence::New);
+    mnu_openbreaker->setShortcuts(QKeySequence::Open);
+    mnu_Print->setShortcuts(QKeySequence::Print);
+    Mnu_Save->setShortcuts(QKeySequence::Save);
 
     QMenu* instrument = menuBar_->addMenu(Text("&Instrument"));
     mnu_instrument = Named(instrument->menuAction(), "mnu_instrument");
@@ -375,10 +381,32 @@ void Frm_VELTRA::CreateTestObjectArea() {
     Place(Lsv_Measurements, 7140, 2310, listSizes_.width, listSizes_.measurementsHeight);
 }
 
+// Tab follows the reading order: the operating column row by row (presets, clamp sensitivity,
+// switches, Print), the display column (Start/Stop, the restart options and cycle, the demo
+// inputs), then the comment list and the measurement list.
+void Frm_VELTRA::SetTabOrder() {
+    QList<QWidget*> order;
+    for (int row = 0; row < kPresetRows; ++row)
+        order << Txt_Strom[row] << But_Strom[row] << Chk_Strom[row];
+    order << Txt_Actual << Txt_Clampsens << But_Clampsens << Chk_Piepser << Chk_Dauerbetrieb
+          << Chk_12h << Chk_US << Chk_Druck_erweitert << Chk_Temp_Comp << Chk_Clamp << Opt_DMY
+          << Opt_MDY << Opt_YMD << But_print << But_Start << Opt_Single << Opt_Automatic
+          << Txt_Zyklus << Txt_DemoMessstrom << Txt_DemoWiderstand << Lsv_Comment
+          << Lsv_Measurements;
+    for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
 void Frm_VELTRA::keyPressEvent(QKeyEvent* event) {
     // The panel is closed through its menu or the window frame, not by Escape.
     if (event->key() == Qt::Key_Escape) {
         event->ignore();
+        return;
+    }
+    // Enter presses the focused button, as Space does; held down, it presses it once.
+    auto* button = qobject_cast<QPushButton*>(focusWidget());
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && button != nullptr &&
+        button->isEnabled()) {
+        if (!event->isAutoRepeat()) button->click();
         return;
     }
     QDialog::keyPressEvent(event);

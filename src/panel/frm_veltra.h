@@ -181,6 +181,7 @@ class Frm_VELTRA : public QDialog, private PanelView {
     void CreateDisplayColumn();
     void CreateDemoFrame();
     void CreateTestObjectArea();
+    void SetTabOrder();
     void ResizeToDesign();
     // The window's size as its frame would make it at design, in twips.
     QSize OuterSizeTwips() const;
@@ -208,6 +209,7 @@ class Frm_VELTRA : public QDialog, private PanelView {
     void CommentListClicked();
     void EditCommentLine(QTreeWidgetItem* row);
     void EditMeasurement(QTreeWidgetItem* row);
+    void EditSelectedRow(QTreeWidget& list);
     void DeleteSelectedRow(QTreeWidget& list);
     bool IsNewLineRow(QTreeWidgetItem* row) const;
     // The new-line row of the comment list after the last: the next number, no comment.
@@ -265,6 +267,10 @@ class Frm_VELTRA : public QDialog, private PanelView {
     // The switches and options of the settings word: of no use until it has been read.
     QList<QWidget*> SettingsWordControls() const;
     QList<QAction*> LockedMenuItems() const;
+    // Disabling the control that has the focus would pass the focus on to the next one, a text
+    // box perhaps, where the next key would type: the window holds it instead and gives it back
+    // when the control is enabled again, unless the operator has put it elsewhere meanwhile.
+    void EnableControl(QWidget* control, bool enabled);
 
     // The measurement cycle's controls (measurement_cycle.cpp).
     void CreateMeasurementHandlers();
@@ -311,6 +317,7 @@ class Frm_VELTRA : public QDialog, private PanelView {
     QList<QWidget*> demoFrame_;
     ListSizes listSizes_{6915, 6135};  // twips, as designed until the window is resized
     bool movingFocus_ = false;         // Confirm moves the focus on
+    QWidget* focusHeld_ = nullptr;     // disabled while it had the focus (EnableControl)
     bool closeRequested_ = false;      // closed while an operation runs: closes after it
     records::Limits limits_;           // of the open profile
     bool normaliseTo20_ = false;       // the trend's switch: values and verdicts at 20 °C

@@ -73,7 +73,6 @@ constexpr platform::WindowText kRowTexts[] = {
 
 void Frm_VELTRA::ApplyTexts(int language) {
     if (language != state::kGerman && language != state::kEnglish) return;
-    platform::ApplyWindowTexts(*this, kTexts, language);
     for (const print::HeaderCaption& caption : print::kHeaderCaptions)
         platform::SetWindowText(*this, QString::fromUtf8(caption.control), "text",
                                 state::ByLanguage(language, QString::fromUtf8(caption.german),
@@ -88,6 +87,8 @@ void Frm_VELTRA::ApplyTexts(int language) {
                 chosen.contains(QStringLiteral("%1")) ? chosen.arg(row + 1) : chosen);
         }
     }
+    // Last: its menu titles win their keys over the captions set above as well.
+    platform::ApplyWindowTexts(*this, kTexts, language);
 }
 
 }  // namespace brantor::panel

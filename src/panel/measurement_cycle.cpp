@@ -91,7 +91,9 @@ void Frm_VELTRA::MoveFocus(QWidget* to) {
 void Frm_VELTRA::Confirm(QLineEdit* box, bool byEnter) {
     if (box == Txt_Zyklus) {
         ValidateCycleTime();
-        if (But_Start->isEnabled()) MoveFocus(But_Start);
+        // Enter sends the operator on to Start/Stop; leaving the box goes where the operator
+        // went (Tab, Shift+Tab, a click).
+        if (byEnter && But_Start->isEnabled()) MoveFocus(But_Start);
         ShowCountdown(state_.Countdown);
     } else if (box == Txt_DemoMessstrom) {
         session_.TakeDemoCurrent(box->text());
@@ -134,7 +136,7 @@ bool Frm_VELTRA::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Frm_VELTRA::SetStartEnabled(bool enabled) {
-    But_Start->setEnabled(enabled);
+    EnableControl(But_Start, enabled);
 }
 
 void Frm_VELTRA::ShowCountdown(int seconds) {

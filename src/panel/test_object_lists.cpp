@@ -52,19 +52,29 @@ void Frm_VELTRA::CreateListHandlers() {
             [this](QTreeWidgetItem* row) { EditMeasurement(row); });
 }
 
-// A click anywhere in the comment list, and the Delete key in either list.
+// A click anywhere in the comment list; in either list Enter and F2, which edit the selected row
+// as a double-click does, and the Delete key.
 bool Frm_VELTRA::HandleListEvent(QObject* watched, QEvent* event) {
     if (watched == Lsv_Comment->viewport() && event->type() == QEvent::MouseButtonRelease) {
         CommentListClicked();
         return false;
     }
-    if ((watched == Lsv_Comment || watched == Lsv_Measurements) &&
-        event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
-        DeleteSelectedRow(*static_cast<QTreeWidget*>(watched));
-        return true;
+    if ((watched != Lsv_Comment && watched != Lsv_Measurements) ||
+        event->type() != QEvent::KeyPress)
+        return false;
+    auto& list = *static_cast<QTreeWidget*>(watched);
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_F2:
+            EditSelectedRow(list);
+            return true;
+        case Qt::Key_Delete:
+            DeleteSelectedRow(list);
+            return true;
+        default:
+            return false;
     }
-    return false;
 }
 
 void Frm_VELTRA::CommentListClicked() {
@@ -90,6 +100,16 @@ void Frm_VELTRA::EditMeasurement(QTreeWidgetItem* row) {
     row->setText(0, dialog.Point());
     row->setText(kMeasurementCommentColumn, dialog.Comment());
     state_.DataChanged = true;
+}
+
+void Frm_VELTRA::EditSelectedRow(QTreeWidget& list) {
+    QTreeWidgetItem* row = SelectedRow(list);
+    if (row == nullptr) return;
+    if (&list == Lsv_Comment) {
+        EditCommentLine(row);
+    } else {
+        EditMeasurement(row);
+    }
 }
 
 void Frm_VELTRA::DeleteSelectedRow(QTreeWidget& list) {

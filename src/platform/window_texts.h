@@ -7,6 +7,7 @@
 class QAction;
 class QMenu;
 class QObject;
+class QWidget;
 
 namespace brantor::platform {
 
@@ -34,7 +35,9 @@ QAction* NamedAction(QMenu* menu, const QString& name, const QString& designCapt
 void SetWindowText(QObject& window, const QString& control, const char* property,
                    const QString& text);
 
-// Sets the texts for language 1 or 2; any other language leaves the design texts.
-void ApplyWindowTexts(QObject& window, std::span<const WindowText> texts, int language);
+// Sets the texts for language 1 or 2; any other language leaves the design texts. Then the
+// window's menu titles win their access keys: a control whose key a title of the window's menu
+// bar uses gives it up and keeps its text. Set the window's other texts before this.
+void ApplyWindowTexts(QWidget& window, std::span<const WindowText> texts, int language);
 
 }  // namespace brantor::platform

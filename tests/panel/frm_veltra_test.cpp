@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -486,15 +487,106 @@ TEST_F(PanelTest, EnterInTheCycleTimeValidatesAndUnlocks) {
         EXPECT_EQ(panel->But_Start->hasFocus(), panel->But_Start->isEnabled());
         EXPECT_TRUE(panel->isVisible()) << "Enter must not close the panel";
     }
+}
 
-    // Leaving the box confirms it as well, and the focus goes on to Start/Stop.
-    panel->Txt_Zyklus->setFocus();
-    panel->Txt_Zyklus->setText("44.5");
-    panel->Chk_Strom[0]->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(panel->Txt_Zyklus->text(), "45");
-    EXPECT_EQ(panelState.Countdown, 44);
-    EXPECT_DOUBLE_EQ(panelState.CycleTime, 44.5);
-    EXPECT_EQ(panel->But_Start->hasFocus(), panel->But_Start->isEnabled());
+// Leaving the cycle time confirms it as well, and the focus goes where the operator sent it, a
+// control that the check locks for a moment included: no Tab trap.
+TEST_F(PanelTest, LeavingTheCycleTimeValidatesItAndGoesWhereSent) {
+    EnterDemoMode();
+    const auto panel = OpenPanel();
+    panel->show();
+    QApplication::setActiveWindow(panel.get());
+    struct Case {
+        const char* how;
+        std::function<void()> leave;
+        QWidget* to;
+    };
+    const Case cases[] = {
+        {"Tab", [&] { QTest::keyClick(panel->Txt_Zyklus, Qt::Key_Tab); }, panel->Txt_DemoMessstrom},
+        {"Shift+Tab",
+         [&] { QTest::keyClick(panel->Txt_Zyklus, Qt::Key_Backtab, Qt::ShiftModifier); },
+         panel->Opt_Single},
+        {"click", [&] { QTest::mouseClick(panel->Chk_12h, Qt::LeftButton, {}, QPoint(5, 5)); },
+         panel->Chk_12h},
+    };
+    // Once the focus has been in an option group, the option it was on is the group's one stop.
+    panel->Opt_Single->setFocus(Qt::TabFocusReason);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        panel->Txt_Zyklus->setFocus();
+        panel->Txt_Zyklus->setText("44.5");
+        panel->Lbl_TimeToAutostart->clear();
+        c.leave();
+        EXPECT_EQ(panel->Txt_Zyklus->text(), "45");
+        EXPECT_EQ(panelState.Countdown, 44);
+        EXPECT_DOUBLE_EQ(panelState.CycleTime, 44.5);
+        EXPECT_EQ(panel->Lbl_TimeToAutostart->text(), "44");
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), c.to->objectName());
+        EXPECT_TRUE(c.to->isEnabled());
+    }
+}
+
+// Tab walks the panel in reading order and Shift+Tab back; hidden and disabled controls are
+// passed over, and an option group is one stop, at the chosen option that Tab came to.
+TEST_F(PanelTest, TabFollowsTheReadingOrder) {
+    SimProcess sim({"--variant", "115200"});
+    Attach(sim);
+    ASSERT_TRUE(link->Transact("TB", 0, 0));
+    const auto panel = OpenPanel();
+    panel->show();
+    QApplication::setActiveWindow(panel.get());
+    QStringList readingOrder;
+    for (const QString row : {"", "1", "2", "3", "4", "5"})
+        readingOrder << "Txt_Strom" + row << "But_Strom" + row << "Chk_Strom" + row;
+    // Firmware 3.40 has no temperature compensation; at 115200 the date is an order, and the
+    // demo inputs belong to demo mode.
+    readingOrder += QStringList{
+        "Txt_Actual", "Txt_Clampsens",       "But_Clampsens", "Chk_Piepser", "Chk_Dauerbetrieb",
+        "Chk_12h",    "Chk_Druck_erweitert", "Chk_Clamp",     "Opt_DMY",     "But_print",
+        "But_Start",  "Opt_Single",          "Txt_Zyklus",    "Lsv_Comment", "Lsv_Measurements"};
+    const auto walk = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        panel->Txt_Strom[0]->setFocus(Qt::TabFocusReason);
+        QStringList visited;
+        for (qsizetype step = 0; step < readingOrder.size(); ++step) {
+            QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        return visited;
+    };
+    EXPECT_EQ(walk(Qt::Key_Tab, Qt::NoModifier), readingOrder.mid(1) << readingOrder.first());
+    QStringList backwards(readingOrder.rbegin(), readingOrder.rend());
+    EXPECT_EQ(walk(Qt::Key_Backtab, Qt::ShiftModifier), backwards);
+}
+
+// In the German panel Alt+D opens the File menu every time: its title "&Datei" wins the key
+// over the button "Drucken", which no longer takes turns with it. The Instrument menu has no
+// key of its own: Alt and the arrow keys reach it.
+TEST_F(PanelTest, AltAndTheFileMenusKeyOpenItEveryTime) {
+    app.Language = state::kGerman;
+    SimProcess sim;
+    Attach(sim);
+    const auto panel = OpenPanel();
+    panel->show();
+    QApplication::setActiveWindow(panel.get());
+    ASSERT_TRUE(panel->But_print->isEnabled());
+    QMenu* file = panel->Mnu_Datei->menu();
+    QMenu* instrument = panel->mnu_instrument->menu();
+    for (int time = 1; time <= 3; ++time) {
+        SCOPED_TRACE(time);
+        panel->Txt_Zyklus->setFocus();
+        QTest::keyClick(panel.get(), Qt::Key_D, Qt::AltModifier);
+        EXPECT_EQ(QApplication::activePopupWidget(), file);
+        EXPECT_FALSE(panel->But_print->hasFocus());
+        if (QApplication::activePopupWidget() != file) continue;
+        QTest::keyClick(file, Qt::Key_Right);
+        EXPECT_EQ(QApplication::activePopupWidget(), instrument);
+        // Escape closes the menu, and again leaves the menu bar.
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    }
+    EXPECT_TRUE(ui.messages.isEmpty());
 }
 
 TEST_F(PanelTest, LoadStartsFromACleanMeasurementState) {
@@ -702,7 +794,8 @@ struct TextCase {
 const TextCase kTexts[] = {
     {"Frm_VELTRA", "windowTitle", "BRANTOR Fernsteuerung", "BRANTOR Remote Control",
      "BRANTOR Remote Control"},
-    {"But_print", "text", "&Drucken", "&Print", "&Print"},
+    // The File menu's "&Datei" wins Alt+D.
+    {"But_print", "text", "Drucken", "&Print", "&Print"},
     {"But_Start", "text", "&Start/Stopp", "&Start/Stop", "Start/Stop"},
     {"But_Strom", "text", "Strom 1 einstellen", "Set current 1", "Preset Current 1"},
     {"But_Strom5", "text", "Strom 6 einstellen", "Set current 6", "Preset Current 6"},
@@ -999,6 +1092,34 @@ TEST_F(PanelMeasurementTest, DemoModeListsTheSimulatedRecord) {
     EXPECT_EQ(panel->Txt_Messwert->text(), "12.50");
     ASSERT_EQ(panel->Lsv_Measurements->topLevelItemCount(), 1);
     EXPECT_EQ(panel->Lsv_Measurements->topLevelItem(0)->text(4), "mOhm");
+}
+
+// Enter presses the focused button as Space does, and the focus is back on it when the
+// measurement has ended: the next key measures again. Enter on a switch presses no button.
+TEST_F(PanelMeasurementTest, EnterPressesTheFocusedButton) {
+    EnterDemoMode();
+    panel = OpenPanel();
+    panel->show();
+    QApplication::setActiveWindow(panel.get());
+    panelState.ProfileBase = settings.dir.filePath("breaker");
+    panelState.ProfileOpen = true;
+    for (const char* key : {"21", "22", "23"}) WriteMirror(key, "100");
+    panel->But_Start->setFocus();
+    int measured = 0;
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        SCOPED_TRACE(key);
+        QTest::keyClick(QApplication::focusWidget(), key);
+        ASSERT_TRUE(WaitFor([this] { return !panel->Session().Busy(); }));
+        EXPECT_EQ(panel->Lsv_Measurements->topLevelItemCount(), ++measured);
+        EXPECT_EQ(QApplication::focusWidget(), panel->But_Start);
+    }
+
+    panel->Chk_12h->setFocus();
+    QTest::keyClick(panel->Chk_12h, Qt::Key_Return);
+    EXPECT_FALSE(panel->Session().Busy());
+    EXPECT_EQ(panel->Lsv_Measurements->topLevelItemCount(), measured);
+    EXPECT_TRUE(panel->Chk_12h->hasFocus());
+    EXPECT_TRUE(panel->isVisible());
 }
 
 // Presets, the clamp sensitivity and the switches in the window, against the stand-in.

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -45,6 +46,7 @@
 #include "state/startup_messages.h"
 #include "support/failing_files.h"
 #include "support/fixed_clock.h"
+#include "support/modal_answer.h"
 #include "support/modal_script.h"
 #include "support/recording_printer.h"
 #include "support/scripted_ui.h"
@@ -355,6 +357,87 @@ TEST_F(ProfileFlowTest, TheCommentListGrowsFromItsNewLineRow) {
     // Saving writes the rows before the new-line row ("5" is now the fourth row, not new).
     panel->Mnu_Save->trigger();
     EXPECT_EQ(FileBytes(CB7Base() + ".cmt"), "first\r\n\r\n\r\n");
+}
+
+// Enter and F2 edit the selected row as a double-click does, in either list; with no row
+// selected they open nothing.
+TEST_F(ProfileFlowTest, EnterAndF2EditTheSelectedRow) {
+    CreateCB7();
+    Measure();
+    Measure();
+    QApplication::setActiveWindow(panel.get());
+    // Presses the key on the list's row; its edit dialog takes the text into the box and saves.
+    const auto editByKey = [](QTreeWidget& list, int row, Qt::Key key, const char* window,
+                              const char* box, const QString& text) {
+        ModalScript edit;
+        edit.Then(window, [box, text](QWidget& dialog) {
+            dialog.findChild<QLineEdit*>(box)->setText(text);
+            ModalScript::Queued(dialog, "But_Save");
+        });
+        list.setFocus();
+        list.setCurrentItem(list.topLevelItem(row));
+        QTest::keyClick(&list, key);
+        return edit.Done();
+    };
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_F2}) {
+        SCOPED_TRACE(key);
+        const QString typed = QKeySequence(key).toString();
+        EXPECT_TRUE(
+            editByKey(*panel->Lsv_Measurements, 1, key, "Frm_MeasurementEdit", "Txt_MP", typed));
+        EXPECT_EQ(Column(*panel->Lsv_Measurements, 0), (QStringList{"Mp:2 ", typed}));
+        // The first edit of the new-line row makes it a comment line with a new one after it.
+        EXPECT_TRUE(
+            editByKey(*panel->Lsv_Comment, 0, key, "Frm_CommentEdit", "Txt_Commentline", typed));
+        EXPECT_EQ(Column(*panel->Lsv_Comment, 1), (QStringList{typed, ""}));
+        EXPECT_EQ(state.NextCommentNo, 2);
+    }
+
+    const testing_support::ModalAnswer none([](QWidget& window) { window.close(); });
+    for (QTreeWidget* list : {panel->Lsv_Measurements, panel->Lsv_Comment}) {
+        list->setFocus();
+        list->clearSelection();
+        QTest::keyClick(list, Qt::Key_Return);
+        QTest::keyClick(list, Qt::Key_F2);
+    }
+    EXPECT_EQ(none.Answered(), 0);
+    EXPECT_TRUE(panel->isVisible()) << "Enter in a list presses no button of the panel";
+}
+
+// The File menu's standard keys, shown beside its entries: New, Open, Save and Print.
+TEST_F(ProfileFlowTest, TheFileMenusStandardKeys) {
+    for (const auto& [entry, keys] :
+         {std::pair{panel->mnu_newbraker, "Ctrl+N"}, std::pair{panel->mnu_openbreaker, "Ctrl+O"},
+          std::pair{panel->Mnu_Save, "Ctrl+S"}, std::pair{panel->mnu_Print, "Ctrl+P"}})
+        EXPECT_EQ(entry->shortcut().toString(), keys) << entry->objectName().toStdString();
+    // Ctrl and a letter with the focus in a box of the panel, which is active again after each
+    // dialog as a desktop makes it.
+    const auto press = [this](Qt::Key letter) {
+        QApplication::setActiveWindow(panel.get());
+        panel->Txt_Zyklus->setFocus();
+        QTest::keyClick(panel->Txt_Zyklus, letter, Qt::ControlModifier);
+    };
+
+    ModalScript created;
+    AddCreation(created, "CB7", Place());
+    press(Qt::Key_N);
+    EXPECT_TRUE(created.Done());
+    EXPECT_TRUE(state.ProfileOpen);
+
+    Measure();
+    ASSERT_TRUE(state.DataChanged);
+    press(Qt::Key_S);
+    EXPECT_FALSE(state.DataChanged);
+    EXPECT_EQ(FileBytes(CB7Base() + ".mvs").count('\n'), 2) << "the header and the row";
+
+    ModalScript print;
+    print.Then("Dlg_Print", [](QWidget& window) { ModalScript::Queued(window, "But_Esc"); });
+    press(Qt::Key_P);
+    EXPECT_TRUE(print.Done());
+
+    ModalScript open;
+    open.Then("Frm_Open", [](QWidget& window) { ModalScript::Queued(window, "But_Beenden"); });
+    press(Qt::Key_O);
+    EXPECT_TRUE(open.Done());
 }
 
 TEST_F(ProfileFlowTest, AnEditOrADeleteStaysWithTheRowWhileAMeasurementArrives) {

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QDialog>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QWidget>
 
 #include "platform/window_texts.h"
@@ -32,6 +38,55 @@ TEST(WindowTexts, ByLanguageAndTheDesignTextsOtherwise) {
         ApplyWindowTexts(window.widget, kTexts, language);
         EXPECT_EQ(window.widget.windowTitle(), title);
         EXPECT_EQ(window.widget.findChild<QLabel*>()->text(), caption);
+    }
+}
+
+// A window whose menu bar and controls claim keys in one language and not in the other.
+constexpr WindowText kKeyedTexts[] = {
+    {"Mnu_Datei", "text", "&Datei", "&File"},
+    {"But_Print", "text", "&Drucken", "&Print"},
+    {"Chk_Druck", "text", "Alles &drucken", "Print &all"},
+    {"Fra_Drucker", "title", "&Drucker", "Printer"},
+    {"Lbl_Datei", "text", "&Dateiname", "File &name"},
+    {"Lbl_Note", "text", "&Drucken", "&File"},
+    {"But_Start", "text", "&Start", "&Start"},
+};
+
+TEST(WindowTexts, MenuTitlesWinTheirKeys) {
+    struct Case {
+        int language;
+        QString print, printAll, frame, fileLabel, start;
+    };
+    const Case cases[] = {
+        {1, "Drucken", "Alles drucken", "Drucker", "Dateiname", "&Start"},
+        {2, "&Print", "Print &all", "Printer", "File &name", "&Start"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        QWidget window;
+        auto* bar = new QMenuBar(&window);
+        bar->addMenu(QStringLiteral("design"))->menuAction()->setObjectName("Mnu_Datei");
+        auto* print = Named(new QPushButton(&window), QStringLiteral("But_Print"));
+        auto* printAll = Named(new QCheckBox(&window), QStringLiteral("Chk_Druck"));
+        auto* frame = Named(new QGroupBox(&window), QStringLiteral("Fra_Drucker"));
+        auto* fileLabel = Named(new QLabel(&window), QStringLiteral("Lbl_Datei"));
+        fileLabel->setBuddy(new QLineEdit(&window));
+        // Without a buddy a label shows its '&' and claims no key.
+        auto* note = Named(new QLabel(&window), QStringLiteral("Lbl_Note"));
+        auto* start = Named(new QPushButton(&window), QStringLiteral("But_Start"));
+        // A window of its own keeps its keys.
+        QDialog inner(&window);
+        auto* innerButton = new QPushButton(QStringLiteral("&Drucken"), &inner);
+
+        ApplyWindowTexts(window, kKeyedTexts, c.language);
+
+        EXPECT_EQ(print->text(), c.print);
+        EXPECT_EQ(printAll->text(), c.printAll);
+        EXPECT_EQ(frame->title(), c.frame);
+        EXPECT_EQ(fileLabel->text(), c.fileLabel);
+        EXPECT_EQ(note->text(), c.language == 1 ? "&Drucken" : "&File");
+        EXPECT_EQ(start->text(), c.start);
+        EXPECT_EQ(innerButton->text(), "&Drucken");
     }
 }
 
