@@ -1,5 +1,6 @@
 #include "records/profile_names.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -48,6 +49,23 @@ QString DatePart(QDate date) {
 
 QString NewProfileBase(const QString& profileFolder, const QString& objectId, QDate created) {
     return JoinedPath(profileFolder, objectId + DatePart(created));
+}
+
+QString NewObjectLocation(const QString& lastFolder, const QStringList& measurementFiles) {
+    const qsizetype slash = lastFolder.lastIndexOf(u'/');
+    const QString name = lastFolder.mid(slash + 1);
+    // A root ("/", "C:/") is no object's folder.
+    if (slash < 0 || name.isEmpty()) return lastFolder;
+    const QRegularExpression ownProfile(
+        QStringLiteral("^%1 \\d+ \\d+ \\d+\\.[Mm][Vv][Ss]$").arg(QRegularExpression::escape(name)));
+    const bool ownFolder = std::any_of(
+        measurementFiles.cbegin(), measurementFiles.cend(),
+        [&ownProfile](const QString& file) { return ownProfile.match(file).hasMatch(); });
+    if (!ownFolder) return lastFolder;
+    QString parent = lastFolder.left(slash);
+    // The root keeps its separator: "/", "C:/".
+    if (parent.isEmpty() || parent.endsWith(u':')) parent += u'/';
+    return parent;
 }
 
 std::optional<QString> ProfileBaseOfFile(const QString& folder, const QString& fileName) {

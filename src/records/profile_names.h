@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -24,6 +25,12 @@ QString DatePart(QDate date);
 // The base path (without extension) of a new profile's files: the object identification and the
 // date part, inside the profile's own folder.
 QString NewProfileBase(const QString& profileFolder, const QString& objectId, QDate created);
+
+// The folder offered for a new test object, given the folder last used in the profile dialogs
+// and the measurement files in it ("/" paths). When that folder is a test object's own, named
+// like its object as New names them (it holds "<its name> 2024 3 7.mvs"), the folder holding
+// it, so that the new object's folder stands beside it; otherwise the folder itself.
+QString NewObjectLocation(const QString& lastFolder, const QStringList& measurementFiles);
 
 // The base path of the measurement file a name typed or chosen in the open dialog names: the
 // name without its last four characters (".mvs"). nullopt when the name has fewer than four
