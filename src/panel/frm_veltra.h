@@ -279,6 +279,8 @@ class Frm_VELTRA : public QDialog, private PanelView {
     void CreateSettingsHandlers();
     // What the protocol reads: the header labels, the comment lines and the measurement rows.
     print::ProtocolData ProtocolOfLists() const;
+    // Where the file dialogs of the protocol and the trend start (protocol_menu.cpp).
+    QString FileFolder() const;
     // The trend window and the limits (trend_menu.cpp).
     void CreateTrendHandlers();
     void OpenTrend();

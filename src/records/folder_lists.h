@@ -23,6 +23,8 @@ inline constexpr char kPreviousFilenameSection[] = "Previous Filename";
 inline constexpr char kKeyDrive[] = "Drive";
 inline constexpr char kKeyPath[] = "Path";
 inline constexpr char kKeyFilename[] = "Filename";
+// The folder of the last protocol export or PDF, in the same section.
+inline constexpr char kKeyExportPath[] = "ExportPath";
 
 // The volume whose root holds the folder, the deepest one where mounts nest; nullopt when none
 // does.

@@ -29,6 +29,13 @@ bool HoldsPathSeparator(const QString& name) {
     return name.contains(u'/') || name.contains(u'\\');
 }
 
+// The folder holding what the path names; a root keeps its separator ("/", "C:/").
+QString ParentFolder(const QString& path) {
+    QString parent = path.left(path.lastIndexOf(u'/'));
+    if (parent.isEmpty() || parent.endsWith(u':')) parent += u'/';
+    return parent;
+}
+
 }  // namespace
 
 bool IsPlainFolderName(const QString& name) {
@@ -61,11 +68,18 @@ QString NewObjectLocation(const QString& lastFolder, const QStringList& measurem
     const bool ownFolder = std::any_of(
         measurementFiles.cbegin(), measurementFiles.cend(),
         [&ownProfile](const QString& file) { return ownProfile.match(file).hasMatch(); });
-    if (!ownFolder) return lastFolder;
-    QString parent = lastFolder.left(slash);
-    // The root keeps its separator: "/", "C:/".
-    if (parent.isEmpty() || parent.endsWith(u':')) parent += u'/';
-    return parent;
+    return ownFolder ? ParentFolder(lastFolder) : lastFolder;
+}
+
+QString FileDialogFolder(const QString& openProfileBase, const QString& lastExportFolder,
+                         const QString& homeFolder,
+                         const std::function<bool(const QString&)>& folderExists) {
+    if (!openProfileBase.isEmpty()) {
+        const QString profileFolder = ParentFolder(openProfileBase);
+        if (folderExists(profileFolder)) return profileFolder;
+    }
+    if (!lastExportFolder.isEmpty() && folderExists(lastExportFolder)) return lastExportFolder;
+    return homeFolder;
 }
 
 std::optional<QString> ProfileBaseOfFile(const QString& folder, const QString& fileName) {

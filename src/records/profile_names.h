@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // Where a profile's files go: the object identification names a folder and the files, so it
@@ -31,6 +32,13 @@ QString NewProfileBase(const QString& profileFolder, const QString& objectId, QD
 // like its object as New names them (it holds "<its name> 2024 3 7.mvs"), the folder holding
 // it, so that the new object's folder stands beside it; otherwise the folder itself.
 QString NewObjectLocation(const QString& lastFolder, const QStringList& measurementFiles);
+
+// The folder the file dialogs of the protocol and the trend start in: the open test object's
+// folder; with none open (openProfileBase ""), the folder of the last export; else the home
+// folder. A folder that is gone is passed over.
+QString FileDialogFolder(const QString& openProfileBase, const QString& lastExportFolder,
+                         const QString& homeFolder,
+                         const std::function<bool(const QString&)>& folderExists);
 
 // The base path of the measurement file a name typed or chosen in the open dialog names: the
 // name without its last four characters (".mvs"). nullopt when the name has fewer than four

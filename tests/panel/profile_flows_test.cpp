@@ -10,6 +10,7 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -229,6 +230,32 @@ TEST_F(ProfileFlowTest, ANewProfileIsCreatedAndRead) {
     EXPECT_TRUE(state.ProfileOpen);
     EXPECT_FALSE(state.DataChanged);
     EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+// After opening an object, a new one is offered the place beside it and goes there when the
+// operator takes the location as offered.
+TEST_F(ProfileFlowTest, ANewObjectGoesBesideTheOneOpenedLast) {
+    ModalScript first;
+    AddCreation(first, "Q1-Feld 3", Place());
+    Run(panel->mnu_newbraker, first);
+    OpenFile(place.filePath("Q1-Feld 3"), "Q1-Feld 3 2024 3 7.mvs");
+    ASSERT_EQ(panel->Lbl_HdObjectID_Wert->text(), "Q1-Feld 3");
+
+    ModalScript beside;
+    beside
+        .Then("Frm_NewObject",
+              [](QWidget& window) {
+                  static_cast<records::Frm_NewObject&>(window).Txt_ObjectID->setText("CB7");
+                  ModalScript::Queued(window, "But_Create");
+              })
+        .Then("Frm_SelectFolder", [this](QWidget& window) {
+            auto& location = static_cast<records::Frm_SelectFolder&>(window);
+            EXPECT_EQ(location.Txt_Directoryname->text(), QDir::toNativeSeparators(Place()));
+            ModalScript::Queued(window, "But_Laden");
+        });
+    Run(panel->mnu_newbraker, beside);
+    EXPECT_EQ(panel->Lbl_HdName_Wert->text(), CB7Base() + ".hed");
+    EXPECT_FALSE(QDir(place.filePath("Q1-Feld 3/CB7")).exists());
 }
 
 TEST_F(ProfileFlowTest, CreatingTheSameProfileAgainAsksBeforeOverwriting) {
@@ -610,6 +637,54 @@ TEST_F(ProfileFlowTest, TheProtocolIsExportedAndPrintedFromTheFileMenu) {
     EXPECT_FALSE(state.PrintJob.JobActive);
 }
 
+// The protocol's file dialogs start where the operator works: in the open object's folder;
+// with none open, in the folder of the last export, else in the home folder.
+TEST_F(ProfileFlowTest, TheProtocolsFileDialogsStartWhereTheOperatorWorks) {
+    const auto exportInto = [this](const QString& path) {
+        ui.fileAnswers = {path};
+        ModalScript script;
+        script.Then("Dlg_Print", [](QWidget& window) {
+            ModalScript::Queued(window, "Opt_Printer2");
+            ModalScript::Queued(window, "But_PrintAll");
+        });
+        Run(panel->mnu_Print, script);
+        EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
+    };
+    ASSERT_TRUE(QDir(Place()).mkdir("exports"));
+    const QString exports = place.filePath("exports");
+
+    exportInto(exports + "/first.CSV");
+    EXPECT_EQ(ui.fileDialogFolders, QStringList{files.HomeFolder()});
+    EXPECT_EQ(settings.store.Read("Previous Filename", "ExportPath"), exports);
+
+    exportInto(exports + "/second.CSV");
+    EXPECT_EQ(ui.fileDialogFolders.last(), exports);
+
+    CreateCB7();
+    exportInto(place.filePath("CB7/CB7.CSV"));
+    EXPECT_EQ(ui.fileDialogFolders.last(), place.filePath("CB7"));
+    EXPECT_EQ(settings.store.Read("Previous Filename", "ExportPath"), place.filePath("CB7"));
+
+    // The PDF too, and a print on a printer leaves the last export's folder as it was.
+    ui.fileAnswers = {place.filePath("CB7/CB7.pdf")};
+    ModalScript pdf;
+    pdf.Then("Dlg_Print", [](QWidget& window) { ModalScript::Queued(window, "But_PrintAll"); });
+    Run(panel->mnu_Print, pdf);
+    EXPECT_EQ(ui.fileDialogFolders.last(), place.filePath("CB7"));
+    ASSERT_EQ(printers.documents.size(), 1);
+    EXPECT_EQ(printers.documents.front().target, "pdf:" + place.filePath("CB7/CB7.pdf"));
+
+    settings.store.Write("Previous Filename", "ExportPath", exports);
+    printers.installed = {"Laser"};
+    state.PrintJob.CurrentPrinter = print::PrinterChoice{"Laser"};
+    ModalScript printed;
+    printed.Then("Dlg_Print", [](QWidget& window) { ModalScript::Queued(window, "But_PrintAll"); });
+    Run(panel->mnu_Print, printed);
+    EXPECT_EQ(printers.documents.last().target, "Laser");
+    EXPECT_EQ(settings.store.Read("Previous Filename", "ExportPath"), exports);
+    EXPECT_EQ(ui.fileDialogFolders.size(), 4);
+}
+
 }  // namespace
 }  // namespace brantor::panel
 
@@ -718,10 +793,11 @@ TEST_F(ProfileFlowTest, TheTrendWindowShowsTheHistoryBesideThePanel) {
     }
     EXPECT_GT(colours.size(), 20);
 
-    // Saved through the file question.
+    // Saved through the file question, which starts in the object's folder.
     const QString png = place.filePath("trend.png");
     ui.fileAnswers = {png};
     trend->But_SavePng->click();
+    EXPECT_EQ(ui.fileDialogFolders, QStringList{place.filePath("CB7")});
     EXPECT_TRUE(QImage(png).size() == picture.size());
     trend->close();
 }

@@ -129,5 +129,30 @@ TEST(NewObjectLocation, BesideTheLastObjectsOwnFolderElseInTheLastFolder) {
     }
 }
 
+TEST(FileDialogFolder, TheOpenObjectsFolderElseTheLastExportsElseHome) {
+    const QStringList existing = {"/t/CB7", "/exports", "/", "/home/op"};
+    struct Case {
+        const char* name;
+        const char* openProfileBase;
+        const char* lastExportFolder;
+        const char* folder;
+    };
+    const Case cases[] = {
+        {"object open", "/t/CB7/CB7 2024 3 7", "/exports", "/t/CB7"},
+        {"object in a root", "/CB7 2024 3 7", "/exports", "/"},
+        {"none open", "", "/exports", "/exports"},
+        {"never exported", "", "", "/home/op"},
+        {"export folder gone", "", "/gone", "/home/op"},
+        {"object's folder gone", "/stick/CB7/CB7 2024 3 7", "/exports", "/exports"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(
+            FileDialogFolder(c.openProfileBase, c.lastExportFolder, "/home/op",
+                             [&](const QString& folder) { return existing.contains(folder); }),
+            c.folder);
+    }
+}
+
 }  // namespace
 }  // namespace brantor::records
