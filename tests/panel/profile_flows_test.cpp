@@ -23,7 +23,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QWindow>
 
+#include <functional>
 #include <memory>
 
 #include "link/command_catalogue.h"
@@ -42,6 +44,7 @@
 #include "state/startup_messages.h"
 #include "support/failing_files.h"
 #include "support/fixed_clock.h"
+#include "support/modal_answer.h"
 #include "support/modal_script.h"
 #include "support/recording_printer.h"
 #include "support/scripted_ui.h"
@@ -431,6 +434,104 @@ TEST_F(ProfileFlowTest, TheSaveQuestionComesBeforeTheListsAreReplaced) {
     EXPECT_EQ(panel->Lbl_HdName_Wert->text(), "none");
     EXPECT_EQ(panel->Lsv_Measurements->topLevelItemCount(), 0);
     EXPECT_EQ(panel->Lsv_Comment->topLevelItemCount(), 0);
+}
+
+// Cancel to the save question is the way back: the close, New or Open that asked is abandoned,
+// and the panel, its lists and the profile stay as they were.
+TEST_F(ProfileFlowTest, CancelToTheSaveQuestionAbandonsWhatAskedIt) {
+    CreateCB7();
+    Measure();
+    const QByteArray saved = FileBytes(CB7Base() + ".mvs");
+    const QStringList rows = Column(*panel->Lsv_Measurements, 0);
+    const std::pair<const char*, std::function<void()>> askers[] = {
+        {"close", [this] { panel->close(); }},
+        {"New", [this] { panel->mnu_newbraker->trigger(); }},
+        {"Open", [this] { panel->mnu_openbreaker->trigger(); }},
+    };
+    for (const auto& [name, ask] : askers) {
+        SCOPED_TRACE(name);
+        ui.messages.clear();
+        ui.buttonAnswers = {Button::Cancel};
+        testing_support::ModalAnswer unexpected([](QWidget& window) { window.close(); });
+
+        ask();
+
+        EXPECT_EQ(unexpected.Answered(), 0) << "a window of what was abandoned opened";
+        ASSERT_EQ(ui.messages.size(), 1);
+        EXPECT_EQ(ui.messages[0].title, "Save changed data?");
+        EXPECT_EQ(ui.messages[0].buttons, platform::Buttons::YesNoCancel);
+        EXPECT_EQ(ui.messages[0].defaultButton, Button::Yes) << "Enter saves";
+        EXPECT_TRUE(panel->isVisible());
+        EXPECT_TRUE(link->DemoMode()) << "the shut-down did not run";
+        EXPECT_EQ(panel->Lbl_HdObjectID_Wert->text(), "CB7");
+        EXPECT_EQ(Column(*panel->Lsv_Measurements, 0), rows);
+        EXPECT_EQ(Column(*panel->Lsv_Comment, 0), (QStringList{"1", "2"}));
+        EXPECT_TRUE(state.DataChanged);
+        EXPECT_EQ(FileBytes(CB7Base() + ".mvs"), saved);
+    }
+}
+
+// The title carries the unsaved mark exactly while the lists hold changes that Save would write.
+TEST_F(ProfileFlowTest, TheTitleShowsUnsavedChanges) {
+    const auto shownTitle = [this] { return panel->windowHandle()->title(); };
+    EXPECT_FALSE(panel->isWindowModified());
+    EXPECT_EQ(shownTitle(), "BRANTOR Remote Control");
+    CreateCB7();
+    EXPECT_FALSE(panel->isWindowModified()) << "a profile read is no change";
+    Measure();
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"measurement", [this] { Measure(); }},
+        {"memory readout", [this] { panel->mnu_readeeprom->trigger(); }},
+        {"comment list clicked", [this] { ClickRow(*panel->Lsv_Comment, 0); }},
+        {"measurement edited",
+         [this] {
+             ModalScript edit;
+             edit.Then("Frm_MeasurementEdit",
+                       [](QWidget& window) { ModalScript::Queued(window, "But_Save"); });
+             DoubleClickRow(*panel->Lsv_Measurements, 0);
+             EXPECT_TRUE(edit.Done());
+         }},
+        {"row deleted",
+         [this] {
+             panel->Lsv_Measurements->setCurrentItem(panel->Lsv_Measurements->topLevelItem(0));
+             ui.buttonAnswers = {Button::Yes};
+             PressDelete(*panel->Lsv_Measurements);
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        panel->Mnu_Save->trigger();
+        ASSERT_FALSE(state.DataChanged);
+        EXPECT_FALSE(panel->isWindowModified());
+        EXPECT_EQ(shownTitle(), "BRANTOR Remote Control");
+
+        change();
+
+        EXPECT_TRUE(state.DataChanged);
+        EXPECT_TRUE(panel->isWindowModified());
+        EXPECT_EQ(shownTitle(), "BRANTOR Remote Control*");
+    }
+}
+
+// Without a test object a measurement is shown but not listed, and the panel says so.
+TEST_F(ProfileFlowTest, WithoutATestObjectThePanelSaysThatNothingIsListed) {
+    EXPECT_TRUE(panel->Lbl_NoTestObject->isVisible());
+    EXPECT_EQ(panel->Lbl_NoTestObject->text(), "No test object open: measurements are not listed.");
+    Measure("1.5");
+    EXPECT_EQ(panel->Txt_Messwert->text(), "1.500");
+    EXPECT_EQ(panel->Lsv_Measurements->topLevelItemCount(), 0);
+
+    CreateCB7();
+    EXPECT_FALSE(panel->Lbl_NoTestObject->isVisible());
+    Measure("1.5");
+    EXPECT_EQ(panel->Lsv_Measurements->topLevelItemCount(), 1);
+
+    // Open cancelled leaves no test object.
+    ui.buttonAnswers = {Button::No};
+    ModalScript cancelled;
+    cancelled.Then("Frm_Open", [](QWidget& window) { QTest::keyClick(&window, Qt::Key_Escape); });
+    Run(panel->mnu_openbreaker, cancelled);
+    EXPECT_TRUE(panel->Lbl_NoTestObject->isVisible());
 }
 
 TEST_F(ProfileFlowTest, NewCancelledReadsTheOpenProfileAgain) {
