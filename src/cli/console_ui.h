@@ -23,7 +23,7 @@ class ConsoleUi : public platform::Ui {
     QString InputBox(const QString& prompt, const QString& title) override;
     void Beep() override {}
     // Files are named on the command line, never asked for.
-    std::optional<QString> ChooseFileToWrite(const QString&, const QStringList&,
+    std::optional<QString> ChooseFileToWrite(const QString&, const QStringList&, const QString&,
                                              const QString&) override {
         return std::nullopt;
     }

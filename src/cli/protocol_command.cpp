@@ -45,7 +45,7 @@ class NamedFileUi : public platform::Ui {
         return console_.InputBox(prompt, title);
     }
     void Beep() override {}
-    std::optional<QString> ChooseFileToWrite(const QString&, const QStringList&,
+    std::optional<QString> ChooseFileToWrite(const QString&, const QStringList&, const QString&,
                                              const QString&) override {
         return path_;
     }

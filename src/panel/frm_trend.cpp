@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "platform/window_texts.h"
 #include "records/trend.h"
@@ -36,12 +37,13 @@ QString UniqueLabel(const QString& label, int order, QSet<QString>& used) {
 
 }  // namespace
 
-Frm_Trend::Frm_Trend(Services services, QWidget* owner)
+Frm_Trend::Frm_Trend(Services services, std::function<QString()> fileFolder, QWidget* owner)
     : QWidget(owner, Qt::Window),
       Chv_Trend(platform::Named(new QChartView(this), QStringLiteral("Chv_Trend"))),
       Chk_R20(platform::Named(new QCheckBox(this), QStringLiteral("Chk_R20"))),
       But_SavePng(platform::Named(new QPushButton(this), QStringLiteral("But_SavePng"))),
-      services_(services) {
+      services_(services),
+      fileFolder_(std::move(fileFolder)) {
     setObjectName(QStringLiteral("Frm_Trend"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(ByLanguage("Verlauf", "Trend"));
@@ -153,7 +155,7 @@ QByteArray Frm_Trend::ChartPng() const {
 void Frm_Trend::SavePng() {
     const std::optional<QString> path = services_.ui.ChooseFileToWrite(
         ByLanguage("Verlauf als PNG speichern", "Save the trend as PNG"),
-        {QStringLiteral("PNG (*.png)")}, QStringLiteral("trend.png"));
+        {QStringLiteral("PNG (*.png)")}, fileFolder_(), QStringLiteral("trend.png"));
     if (!path) return;
     if (services_.files.Write(*path, ChartPng())) return;
     services_.ui.MessageBox(ByLanguage("Die Datei %1 konnte nicht geschrieben werden.",

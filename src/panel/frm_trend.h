@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 #include "records/limits.h"
 #include "services/services.h"
 
@@ -19,7 +21,8 @@ class Frm_Trend : public QWidget {
     Q_OBJECT
 
   public:
-    Frm_Trend(Services services, QWidget* owner);
+    // fileFolder tells where the PNG file dialog starts at the time it opens.
+    Frm_Trend(Services services, std::function<QString()> fileFolder, QWidget* owner);
 
     // The rows oldest first, each with its breaches, the values normalised to 20 °C or raw.
     void ShowRows(const QList<QStringList>& rowsOldestFirst,
@@ -40,6 +43,7 @@ class Frm_Trend : public QWidget {
     QString ByLanguage(const char* german, const char* english) const;
 
     Services services_;
+    std::function<QString()> fileFolder_;
 };
 
 }  // namespace brantor::panel

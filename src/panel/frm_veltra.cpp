@@ -78,7 +78,8 @@ Frm_VELTRA::Frm_VELTRA(Services services, PanelState& state, QWidget* owner)
       session_(state, services.link, services.settings, journal_, *this, timers_),
       metrics_(platform::MetricsOf(*screen())) {
     setObjectName(QStringLiteral("Frm_VELTRA"));
-    setWindowTitle(QStringLiteral("BRANTOR Remote Control"));
+    // "[*]" is where the platform shows that the lists hold unsaved changes.
+    setWindowTitle(QStringLiteral("BRANTOR Remote Control[*]"));
     // The panel was laid out for a small, narrow sans-serif face; Arial (or a face with its
     // metrics), slightly condensed, keeps the captions inside their controls.
     QFont small(QStringLiteral("Arial"), 8);
@@ -366,6 +367,13 @@ void Frm_VELTRA::CreateTestObjectArea() {
               "Lbl_HdOperator_Wert", 570, 5775, 195);
     newHeader(Lbl_HdName_Lbl, "Lbl_HdName_Lbl", "Name:", Lbl_HdName_Wert, "Lbl_HdName_Wert", 810,
               5760, 225);
+    // Right of the values, which show "none" while it is visible.
+    Lbl_NoTestObject =
+        NewLabel("Lbl_NoTestObject", Text("No test object open: measurements are not listed."),
+                 9240, 90, 4815, 675);
+    QPalette warning = Lbl_NoTestObject->palette();
+    warning.setColor(QPalette::WindowText, Qt::darkRed);
+    Lbl_NoTestObject->setPalette(warning);
 
     const auto newList = [this](const char* name) {
         auto* list = Named(new QTreeWidget(client_), name);

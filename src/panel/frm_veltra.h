@@ -68,9 +68,9 @@ class Frm_VELTRA : public QDialog, private PanelView {
     void NewProfile();
     void OpenProfile();
     void SaveProfile();
-    // Offers to save changed lists; false when the operator wanted them saved and they were not
-    // (the write failed or no profile was created for them): whatever was to follow must not
-    // throw them away.
+    // Offers to save changed lists; false when the operator cancelled, or wanted them saved and
+    // they were not (the write failed or no profile was created for them): whatever was to
+    // follow is abandoned and must not throw them away.
     bool ConfirmSaveChanges();
 
     // The test protocol of what the panel shows, printed or exported (protocol_menu.cpp).
@@ -152,6 +152,7 @@ class Frm_VELTRA : public QDialog, private PanelView {
     QLabel* Lbl_HdOperator_Wert = nullptr;
     QLabel* Lbl_HdName_Lbl = nullptr;
     QLabel* Lbl_HdName_Wert = nullptr;
+    QLabel* Lbl_NoTestObject = nullptr;  // shown while no profile is open: nothing is listed
     QTreeWidget* Lsv_Comment = nullptr;
     QTreeWidget* Lsv_Measurements = nullptr;
 
@@ -219,6 +220,8 @@ class Frm_VELTRA : public QDialog, private PanelView {
     // The comment lines that are saved (without the new-line row), and the measurement rows.
     QStringList CommentLines() const;
     QList<QStringList> MeasurementRows() const;
+    // DataChanged, and the title's unsaved mark with it.
+    void SetDataChanged(bool changed);
     // Every row of the measurement list, the oldest (the bottom one) first, and one row's texts.
     QList<QStringList> MeasurementRowsOldestFirst() const;
     QStringList MeasurementTexts(const QTreeWidgetItem& row) const;
@@ -234,6 +237,8 @@ class Frm_VELTRA : public QDialog, private PanelView {
     // unsaved rows and its limits are not the new test object's.
     void ForgetReplacedProfile();
     void ShowHeader(const records::ProfileHeader& header);
+    // ProfileOpen, and the note that measurements are not listed without a profile.
+    void SetProfileOpen(bool open);
     // The panel's own message texts by Language.
     QString ByLanguage(const char* german, const char* english) const;
 
@@ -253,6 +258,8 @@ class Frm_VELTRA : public QDialog, private PanelView {
     void ShowMeasuringCurrent(const QString& text) override;
     void ShowClampCurrent(const QString& text) override;
     void InsertMeasurementRow(const QStringList& texts) override;
+    // The title's unsaved mark follows DataChanged.
+    void ShowDataChanged(bool changed) override;
     void TellRecordNotRead() override;
     void TellSlotNotRead(int slot) override;
     void TellSlotNotErased(int slot) override;
@@ -287,6 +294,8 @@ class Frm_VELTRA : public QDialog, private PanelView {
     void CreateSettingsHandlers();
     // What the protocol reads: the header labels, the comment lines and the measurement rows.
     print::ProtocolData ProtocolOfLists() const;
+    // Where the file dialogs of the protocol and the trend start (protocol_menu.cpp).
+    QString FileFolder() const;
     // The trend window and the limits (trend_menu.cpp).
     void CreateTrendHandlers();
     void OpenTrend();

@@ -13,7 +13,7 @@ namespace brantor::panel {
 namespace {
 
 constexpr platform::WindowText kTexts[] = {
-    {"Frm_VELTRA", "windowTitle", "BRANTOR Fernsteuerung", "BRANTOR Remote Control"},
+    {"Frm_VELTRA", "windowTitle", "BRANTOR Fernsteuerung[*]", "BRANTOR Remote Control[*]"},
     {"But_print", "text", "&Drucken", "&Print"},
     {"But_Start", "text", "&Start/Stopp", "&Start/Stop"},
     {"But_Clampsens", "text", "CT Empf. setzen", "Set CT sens."},
@@ -36,6 +36,9 @@ constexpr platform::WindowText kTexts[] = {
     {"Lbl_Iset", "text", "I<>Isoll", "I<>Iset"},
     {"Lbl_DemoMessstrom", "text", "Demo Messstrom (5 - 600A):", "Demo meas. current(5 - 600A):"},
     {"Lbl_DemoMesswiderstand", "text", "Demo Messwiderstand", "Demo meas. resistance"},
+    {"Lbl_NoTestObject", "text",
+     "Kein Testobjekt geöffnet: Messungen werden nicht in die Liste übernommen.",
+     "No test object open: measurements are not listed."},
     {"Frm_DateFormat", "title", "Datum:", "Date:"},
     {"Frm_Automatic_Restart", "title", "Automatische Messung", "Automatic Measurement"},
     {"Opt_Single", "text", "Einzelmessung", "Single measurement"},

@@ -61,6 +61,8 @@ class PanelView {
     virtual void ShowClampCurrent(const QString& text) = 0;
     // A new row at the top of the measurement list.
     virtual void InsertMeasurementRow(const QStringList& texts) = 0;
+    // Whether the lists hold changes that are not saved (DataChanged).
+    virtual void ShowDataChanged(bool changed) = 0;
     // "The measurement could not be read."
     virtual void TellRecordNotRead() = 0;
     // A slot of the instrument's memory that could not be read or erased: the operation stopped.
@@ -188,6 +190,8 @@ class PanelSession {
     QString ClampCurrentText();
     // A row at the top of the list and in the journal, under the open profile or none.
     void ListRow(const QStringList& texts);
+    // DataChanged set, and shown.
+    void MarkListsChanged();
     // Writes of the settings (session_settings.cpp): T8, the writes, T7, with the controls locked.
     void WriteSettings(const std::function<void()>& writes);
     // Demo mode (session_demo.cpp).

@@ -102,8 +102,8 @@ void Frm_VELTRA::SetUpLists() {
         }
     }
     state_.ProfileBase.clear();
-    state_.ProfileOpen = false;
-    state_.DataChanged = false;
+    SetProfileOpen(false);
+    SetDataChanged(false);
     state_.NextCommentNo = 1;
     state_.NextMeasurementNo = 1;
 }

@@ -51,18 +51,20 @@ void Frm_VELTRA::OpenProfile() {
 void Frm_VELTRA::SaveProfile() {
     StorePresets();
     if (!state_.DataChanged) return;
-    if (WriteProfileData()) state_.DataChanged = false;
+    if (WriteProfileData()) SetDataChanged(false);
 }
 
 bool Frm_VELTRA::ConfirmSaveChanges() {
     if (!state_.DataChanged) return true;
     // Nothing to save and nowhere to save it: no question.
     if (!state_.ProfileOpen && ListsEmpty()) return true;
+    // Enter saves; Cancel is the way back from a New, Open or close chosen by mistake.
     const platform::Button answer = services_.ui.MessageBox(
         ByLanguage("Es wurden Daten geändert, speichern?", "Data has been changed, save?"),
-        ByLanguage("Geänderte Daten speichern?", "Save changed data?"), platform::Buttons::YesNo,
-        platform::Icon::None);
-    return answer != platform::Button::Yes || WriteProfileData();
+        ByLanguage("Geänderte Daten speichern?", "Save changed data?"),
+        platform::Buttons::YesNoCancel, platform::Icon::None, platform::Button::Yes);
+    if (answer == platform::Button::Yes) return WriteProfileData();
+    return answer == platform::Button::No;
 }
 
 void Frm_VELTRA::ClearProfile() {
@@ -73,7 +75,7 @@ void Frm_VELTRA::ClearProfile() {
     for (QLabel* label :
          {Lbl_HdObjectID_Wert, Lbl_HdObjectType_Wert, Lbl_HdOperator_Wert, Lbl_HdName_Wert})
         label->setText(QStringLiteral("none"));
-    state_.ProfileOpen = false;
+    SetProfileOpen(false);
     limits_ = {};
 }
 
@@ -114,7 +116,12 @@ void Frm_VELTRA::ShowHeader(const records::ProfileHeader& header) {
     Lbl_HdOperator_Wert->setText(header.operatorName);
     Lbl_HdName_Wert->setText(QDir::toNativeSeparators(
         records::ProfileFilePath(services_.files, state_.ProfileBase, records::kHeaderExtension)));
-    state_.ProfileOpen = true;
+    SetProfileOpen(true);
+}
+
+void Frm_VELTRA::SetProfileOpen(bool open) {
+    state_.ProfileOpen = open;
+    Lbl_NoTestObject->setVisible(!open);
 }
 
 // Into the open profile's files; with none open, into a profile the operator creates for them.

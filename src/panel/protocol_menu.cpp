@@ -1,6 +1,7 @@
 // The test protocol of the File menu: what the panel shows, printed or exported through the print
 // dialog.
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
 #include <QTreeWidget>
@@ -8,6 +9,8 @@
 #include "panel/frm_veltra.h"
 #include "print/dlg_print.h"
 #include "print/print_engine.h"
+#include "records/folder_lists.h"
+#include "records/profile_names.h"
 
 namespace brantor::panel {
 
@@ -17,11 +20,24 @@ void Frm_VELTRA::PrintListe() {
     job.JobName = print::JobNameFor(data);
     job.DefaultExportName = print::DefaultExportNameFor(data);
     job.DefaultPdfName = print::DefaultPdfNameFor(data);
+    job.FileFolder = FileFolder();
     print::Dlg_Print dialog(services_.state, this);
     print::PrintEngine engine(job, {services_.state, services_.ui, services_.files,
                                     services_.printers, services_.clock, dialog});
     // The export goes to a spreadsheet of this system: its numbers take the system's separator.
     print::PrintListe(engine, data, QLocale().decimalPoint());
+    if (!job.TargetFile.isEmpty()) {
+        services_.settings.Write(records::kPreviousFilenameSection, records::kKeyExportPath,
+                                 QFileInfo(job.TargetFile).absolutePath());
+    }
+}
+
+QString Frm_VELTRA::FileFolder() const {
+    platform::Files& files = services_.files;
+    return records::FileDialogFolder(
+        state_.ProfileOpen ? state_.ProfileBase : QString(),
+        services_.settings.Read(records::kPreviousFilenameSection, records::kKeyExportPath),
+        files.HomeFolder(), [&files](const QString& folder) { return files.FolderExists(folder); });
 }
 
 print::ProtocolData Frm_VELTRA::ProtocolOfLists() const {

@@ -216,7 +216,7 @@ bool PanelSession::FetchRecord() {
 
     if (!state_.ProfileOpen) return true;
     ListRow(records::MeasurementRow(state_.NextMeasurementNo, *record, clampCurrent));
-    state_.DataChanged = true;
+    MarkListsChanged();
     ++state_.NextMeasurementNo;
     return true;
 }
@@ -234,13 +234,18 @@ void PanelSession::OfferUnsavedRows(const QList<QStringList>& listed) {
         view_.InsertMeasurementRow(row);
         ++state_.NextMeasurementNo;
     }
-    state_.DataChanged = true;
+    MarkListsChanged();
 }
 
 void PanelSession::ListRow(const QStringList& texts) {
     view_.InsertMeasurementRow(texts);
     if (!journal_.Add(state_.ProfileOpen ? state_.ProfileBase : QString(), texts))
         view_.TellJournalNotKept();
+}
+
+void PanelSession::MarkListsChanged() {
+    state_.DataChanged = true;
+    view_.ShowDataChanged(true);
 }
 
 }  // namespace brantor::panel

@@ -23,7 +23,7 @@ void PanelSession::ReadMemory() {
             ListRow(records::ReadoutRow(record));
             ++state_.NextMeasurementNo;
         });
-    state_.DataChanged = true;
+    MarkListsChanged();
     view_.ShowBusy(false);
     if (unread) view_.TellSlotNotRead(*unread);
     EndOperation();

@@ -81,14 +81,14 @@ void Frm_VELTRA::CommentListClicked() {
     QTreeWidgetItem* editCommentRow = SelectedRow(*Lsv_Comment);
     // The new-line row clicked becomes an ordinary comment line with a new one after it.
     if (editCommentRow != nullptr && IsNewLineRow(editCommentRow)) AddNewLineRow();
-    state_.DataChanged = true;
+    SetDataChanged(true);
 }
 
 void Frm_VELTRA::EditCommentLine(QTreeWidgetItem* row) {
     records::Frm_CommentEdit dialog(services_.state, row->text(kCommentColumn), this);
     if (dialog.exec() == QDialog::Accepted) {
         row->setText(kCommentColumn, dialog.Comment());
-        state_.DataChanged = true;
+        SetDataChanged(true);
     }
     if (IsNewLineRow(row)) AddNewLineRow();
 }
@@ -99,7 +99,7 @@ void Frm_VELTRA::EditMeasurement(QTreeWidgetItem* row) {
     if (dialog.exec() != QDialog::Accepted) return;
     row->setText(0, dialog.Point());
     row->setText(kMeasurementCommentColumn, dialog.Comment());
-    state_.DataChanged = true;
+    SetDataChanged(true);
 }
 
 void Frm_VELTRA::EditSelectedRow(QTreeWidget& list) {
@@ -125,7 +125,7 @@ void Frm_VELTRA::DeleteSelectedRow(QTreeWidget& list) {
     if (answer != platform::Button::Yes) return;
     delete row;
     --(comments ? state_.NextCommentNo : state_.NextMeasurementNo);
-    state_.DataChanged = true;
+    SetDataChanged(true);
 }
 
 bool Frm_VELTRA::IsNewLineRow(QTreeWidgetItem* row) const {
@@ -163,6 +163,15 @@ QList<QStringList> Frm_VELTRA::MeasurementRowsOldestFirst() const {
 
 QStringList Frm_VELTRA::MeasurementTexts(const QTreeWidgetItem& row) const {
     return ItemTexts(row, records::kMeasurementFields);
+}
+
+void Frm_VELTRA::SetDataChanged(bool changed) {
+    state_.DataChanged = changed;
+    ShowDataChanged(changed);
+}
+
+void Frm_VELTRA::ShowDataChanged(bool changed) {
+    setWindowModified(changed);
 }
 
 bool Frm_VELTRA::ListsEmpty() const {

@@ -48,7 +48,8 @@ Frm_VELTRA::~Frm_VELTRA() {
 
 void Frm_VELTRA::OpenTrend() {
     if (trend_ == nullptr) {
-        trend_ = new Frm_Trend(services_, this);
+        const auto fileFolder = [this] { return FileFolder(); };
+        trend_ = new Frm_Trend(services_, fileFolder, this);
         connect(trend_, &Frm_Trend::NormaliseToggled, this, [this](bool normalise) {
             normaliseTo20_ = normalise;
             JudgeMeasurements();

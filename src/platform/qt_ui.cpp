@@ -1,6 +1,7 @@
 #include "platform/qt_ui.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLibraryInfo>
@@ -109,11 +110,15 @@ void QtUi::Beep() {
 }
 
 std::optional<QString> QtUi::ChooseFileToWrite(const QString& title, const QStringList& filters,
+                                               const QString& startFolder,
                                                const QString& offeredName) {
     const PointerForTheOperator pointer;
     QString chosenFilter = filters.value(0);
+    // The dialog opens in the folder of the path it is given, with its file name filled in.
+    const QString offeredPath =
+        startFolder.isEmpty() ? offeredName : QDir(startFolder).filePath(offeredName);
     const QString path = QFileDialog::getSaveFileName(
-        QApplication::activeWindow(), title, offeredName, filters.join(QStringLiteral(";;")),
+        QApplication::activeWindow(), title, offeredPath, filters.join(QStringLiteral(";;")),
         &chosenFilter, QFileDialog::DontConfirmOverwrite);
     if (path.isEmpty()) return std::nullopt;
     return path;

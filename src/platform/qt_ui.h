@@ -18,6 +18,7 @@ class QtUi : public Ui {
     QString PasswordBox(const QString& prompt, const QString& title) override;
     void Beep() override;
     std::optional<QString> ChooseFileToWrite(const QString& title, const QStringList& filters,
+                                             const QString& startFolder,
                                              const QString& offeredName) override;
     void ShowBusyPointer(bool busy) override;
     bool UseQtLanguage(const QString& name) override;

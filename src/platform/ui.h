@@ -34,11 +34,13 @@ class Ui {
         return InputBox(prompt, title);
     }
     virtual void Beep() = 0;
-    // Asks for a file to write: the title, the filters ("Text (*.CSV)", the first one chosen) and
-    // the name offered. A file that does not exist yet may be named; an existing one is not
-    // questioned here. nullopt when the operator cancels or the dialog fails.
+    // Asks for a file to write: the title, the filters ("Text (*.CSV)", the first one chosen), the
+    // folder the dialog starts in ("" for the process's working folder) and the name offered. A
+    // file that does not exist yet may be named; an existing one is not questioned here. nullopt
+    // when the operator cancels or the dialog fails.
     virtual std::optional<QString> ChooseFileToWrite(const QString& title,
                                                      const QStringList& filters,
+                                                     const QString& startFolder,
                                                      const QString& offeredName) = 0;
     // The busy pointer (an hourglass) over the whole program, or the normal one again.
     virtual void ShowBusyPointer(bool busy) = 0;

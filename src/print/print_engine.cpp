@@ -55,6 +55,7 @@ int PrintEngine::PrDialog_Start() {
     job_.JobStatus = kDialogOpening;
     job_.JobActive = false;
     job_.FileSep.clear();
+    job_.TargetFile.clear();
     failureReported_ = false;
     charactersReplaced_ = false;
     if (!job_.CurrentPrinter)
@@ -133,6 +134,7 @@ void PrintEngine::OpenExportFile() {
     }
     exportFile_ = std::move(file);
     job_.ExportFileName = *path;
+    job_.TargetFile = *path;
     job_.FileMode = true;
 }
 
@@ -152,6 +154,7 @@ bool PrintEngine::OpenDocument() {
         PrintWarning(texts.MsgCannotOpenFile, texts.MsgFileOpenErrorTitle);
         return false;
     }
+    job_.TargetFile = *path;
     return true;
 }
 
@@ -159,7 +162,7 @@ std::optional<QString> PrintEngine::ChooseTarget(const QString& title, const QSt
                                                  const QString& offeredName,
                                                  const QString& extension) {
     const std::optional<QString> chosen =
-        context_.ui.ChooseFileToWrite(title, filters, offeredName);
+        context_.ui.ChooseFileToWrite(title, filters, job_.FileFolder, offeredName);
     if (!chosen) {
         RefuseJob();
         return std::nullopt;

@@ -47,6 +47,10 @@ struct JobState {
     QString ExportFileName;
     QString DefaultExportName;  // the export file name offered, "CB7.CSV"
     QString DefaultPdfName;     // the PDF file name offered, "CB7.pdf"
+    // The folder the export and PDF file dialogs start in ("" for the working folder), and the
+    // file the job writes into, the export file or the PDF ("" for a printer).
+    QString FileFolder;
+    QString TargetFile;
     QString FileSep;            // written before the next cell in file mode: "" or ";"
     double CurY = 0;            // mm
     int LeftMargin = 0;

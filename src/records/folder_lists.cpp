@@ -79,11 +79,25 @@ bool FolderLists::Show(const QString& folder) {
 }
 
 bool FolderLists::ShowPreviousPlace(const platform::SettingsStore& settings, state::AppState& app) {
-    const bool previous = Show(settings.Read(kPreviousFilenameSection, kKeyPath));
-    if (!previous) Show(files_.HomeFolder());
+    return ShowPlace(settings.Read(kPreviousFilenameSection, kKeyPath), app);
+}
+
+bool FolderLists::ShowNewObjectPlace(const platform::SettingsStore& settings,
+                                     state::AppState& app) {
+    const QString last =
+        QDir::fromNativeSeparators(settings.Read(kPreviousFilenameSection, kKeyPath));
+    const QStringList measurementFiles = files_.FolderExists(last)
+                                             ? files_.FilesMatching(last, QStringLiteral("*.mvs"))
+                                             : QStringList();
+    return ShowPlace(NewObjectLocation(last, measurementFiles), app);
+}
+
+bool FolderLists::ShowPlace(const QString& folder, state::AppState& app) {
+    const bool shown = Show(folder);
+    if (!shown) Show(files_.HomeFolder());
     app.ProfilePath = CurrentFolder();
     app.ProfileDrive = CurrentDrive();
-    return previous;
+    return shown;
 }
 
 void FolderLists::RememberPlace(platform::SettingsStore& settings, state::AppState& app) const {

@@ -23,6 +23,8 @@ inline constexpr char kPreviousFilenameSection[] = "Previous Filename";
 inline constexpr char kKeyDrive[] = "Drive";
 inline constexpr char kKeyPath[] = "Path";
 inline constexpr char kKeyFilename[] = "Filename";
+// The folder of the last protocol export or PDF, in the same section.
+inline constexpr char kKeyExportPath[] = "ExportPath";
 
 // The volume whose root holds the folder, the deepest one where mounts nest; nullopt when none
 // does.
@@ -47,6 +49,9 @@ class FolderLists : public QObject {
     // Shows the folder stored last, or the home folder when that is gone, and notes what is shown
     // in ProfilePath and ProfileDrive. True when the stored folder is shown.
     bool ShowPreviousPlace(const platform::SettingsStore& settings, state::AppState& app);
+    // The same for a new test object's location: the folder offered after the one stored
+    // (NewObjectLocation), so that a new object's folder goes beside the last object's.
+    bool ShowNewObjectPlace(const platform::SettingsStore& settings, state::AppState& app);
     // The current folder and drive become ProfilePath and ProfileDrive, and are stored.
     void RememberPlace(platform::SettingsStore& settings, state::AppState& app) const;
 
@@ -58,6 +63,8 @@ class FolderLists : public QObject {
     void FolderChosen();
 
   private:
+    // The folder, or the home folder when it is gone, noted in ProfilePath and ProfileDrive.
+    bool ShowPlace(const QString& folder, state::AppState& app);
     QTreeWidgetItem* ShowChosenVolumeRoot();
     // The subfolder of that name, listed if it is not (the listing leaves out hidden folders).
     QTreeWidgetItem* Subfolder(QTreeWidgetItem& parent, const QString& name);

@@ -79,8 +79,10 @@ Frm_SelectFolder::Frm_SelectFolder(Services services, const QString& objectId, Q
 void Frm_SelectFolder::Load() {
     const state::AppState& app = services_.state;
     platform::ApplyWindowTexts(*this, kTexts, state::GermanOrEnglish(app.Language));
-    // Only a stored folder counts as chosen; the home folder shown instead does not.
-    if (lists_.ShowPreviousPlace(services_.settings, services_.state)) ShowChosenFolder();
+    // Only a folder offered from the one stored counts as chosen; the home folder shown instead
+    // does not, and the location button waits for the operator's choice.
+    But_Laden->setEnabled(false);
+    if (lists_.ShowNewObjectPlace(services_.settings, services_.state)) ShowChosenFolder();
 
     platform::SizeAndPlaceInTwips(*this, kWindowSize, app.WindowX + kWindowOffset,
                                   app.WindowY + kWindowOffset);
@@ -94,10 +96,10 @@ bool Frm_SelectFolder::ChooseFolder(const QString& path) {
 
 void Frm_SelectFolder::ShowChosenFolder() {
     Txt_Directoryname->setText(QDir::toNativeSeparators(lists_.CurrentFolder()));
+    But_Laden->setEnabled(!Txt_Directoryname->text().isEmpty());
 }
 
 void Frm_SelectFolder::But_Laden_Click() {
-    if (Txt_Directoryname->text().isEmpty()) return;
     lists_.RememberPlace(services_.settings, services_.state);
     const QString folder = services_.state.ProfilePath;
 

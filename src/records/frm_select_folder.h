@@ -40,7 +40,7 @@ class Frm_SelectFolder : public QDialog {
     QLineEdit* const Txt_Directoryname;   // the chosen folder, not editable
     QTreeWidget* const Dir_Directorybox;  // folders of the chosen drive
     QComboBox* const Dri_Drivebox;        // drives: the writable volumes
-    QPushButton* const But_Laden;         // choose the location
+    QPushButton* const But_Laden;         // choose the location; enabled once one is chosen
     QPushButton* const But_Beenden;       // cancel
 
   private:

@@ -1,5 +1,6 @@
 #include "records/profile_names.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -28,6 +29,13 @@ bool HoldsPathSeparator(const QString& name) {
     return name.contains(u'/') || name.contains(u'\\');
 }
 
+// The folder holding what the path names; a root keeps its separator ("/", "C:/").
+QString ParentFolder(const QString& path) {
+    QString parent = path.left(path.lastIndexOf(u'/'));
+    if (parent.isEmpty() || parent.endsWith(u':')) parent += u'/';
+    return parent;
+}
+
 }  // namespace
 
 bool IsPlainFolderName(const QString& name) {
@@ -48,6 +56,30 @@ QString DatePart(QDate date) {
 
 QString NewProfileBase(const QString& profileFolder, const QString& objectId, QDate created) {
     return JoinedPath(profileFolder, objectId + DatePart(created));
+}
+
+QString NewObjectLocation(const QString& lastFolder, const QStringList& measurementFiles) {
+    const qsizetype slash = lastFolder.lastIndexOf(u'/');
+    const QString name = lastFolder.mid(slash + 1);
+    // A root ("/", "C:/") is no object's folder.
+    if (slash < 0 || name.isEmpty()) return lastFolder;
+    const QRegularExpression ownProfile(
+        QStringLiteral("^%1 \\d+ \\d+ \\d+\\.[Mm][Vv][Ss]$").arg(QRegularExpression::escape(name)));
+    const bool ownFolder = std::any_of(
+        measurementFiles.cbegin(), measurementFiles.cend(),
+        [&ownProfile](const QString& file) { return ownProfile.match(file).hasMatch(); });
+    return ownFolder ? ParentFolder(lastFolder) : lastFolder;
+}
+
+QString FileDialogFolder(const QString& openProfileBase, const QString& lastExportFolder,
+                         const QString& homeFolder,
+                         const std::function<bool(const QString&)>& folderExists) {
+    if (!openProfileBase.isEmpty()) {
+        const QString profileFolder = ParentFolder(openProfileBase);
+        if (folderExists(profileFolder)) return profileFolder;
+    }
+    if (!lastExportFolder.isEmpty() && folderExists(lastExportFolder)) return lastExportFolder;
+    return homeFolder;
 }
 
 std::optional<QString> ProfileBaseOfFile(const QString& folder, const QString& fileName) {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // Where a profile's files go: the object identification names a folder and the files, so it
@@ -25,6 +26,19 @@ QString DatePart(QDate date);
 // The base path (without extension) of a new profile's files: the object identification and the
 // date part, inside the profile's own folder.
 QString NewProfileBase(const QString& profileFolder, const QString& objectId, QDate created);
+
+// The folder offered for a new test object, given the folder last used in the profile dialogs
+// and the measurement files in it ("/" paths). When that folder is a test object's own, named
+// like its object as New names them (it holds "<its name> 2024 3 7.mvs"), the folder holding
+// it, so that the new object's folder stands beside it; otherwise the folder itself.
+QString NewObjectLocation(const QString& lastFolder, const QStringList& measurementFiles);
+
+// The folder the file dialogs of the protocol and the trend start in: the open test object's
+// folder; with none open (openProfileBase ""), the folder of the last export; else the home
+// folder. A folder that is gone is passed over.
+QString FileDialogFolder(const QString& openProfileBase, const QString& lastExportFolder,
+                         const QString& homeFolder,
+                         const std::function<bool(const QString&)>& folderExists);
 
 // The base path of the measurement file a name typed or chosen in the open dialog names: the
 // name without its last four characters (".mvs"). nullopt when the name has fewer than four

@@ -792,8 +792,8 @@ struct TextCase {
 };
 
 const TextCase kTexts[] = {
-    {"Frm_VELTRA", "windowTitle", "BRANTOR Fernsteuerung", "BRANTOR Remote Control",
-     "BRANTOR Remote Control"},
+    {"Frm_VELTRA", "windowTitle", "BRANTOR Fernsteuerung[*]", "BRANTOR Remote Control[*]",
+     "BRANTOR Remote Control[*]"},
     // The File menu's "&Datei" wins Alt+D.
     {"But_print", "text", "Drucken", "&Print", "&Print"},
     {"But_Start", "text", "&Start/Stopp", "&Start/Stop", "Start/Stop"},
@@ -846,6 +846,10 @@ const TextCase kTexts[] = {
     {"Lbl_DemoMesswiderstand", "text", "Demo Messwiderstand", "Demo meas. resistance",
      "Demo meas. resistance"},
     {"Lbl_DemoMode", "text", "Demo Mode", "Demo Mode", "Demo Mode"},
+    {"Lbl_NoTestObject", "text",
+     "Kein Testobjekt geöffnet: Messungen werden nicht in die Liste übernommen.",
+     "No test object open: measurements are not listed.",
+     "No test object open: measurements are not listed."},
     {"Lbl_DemoRange", "text", "(0 - 999.9m", "(0 - 999.9m", "(0 - 999.9m"},
     {"Lbl_Demo_mOhm", "text", "Ω):", "Ω):", "Ω):"},
     {"Label4", "text", "m", "m", "m"},
@@ -1072,6 +1076,41 @@ TEST_F(PanelMeasurementTest, ClosingDuringARunStopsItAndClosesAfterwards) {
     ASSERT_TRUE(WaitFor([this] { return !panel->isVisible(); })) << "closed after the run";
     EXPECT_EQ(FramesFromLastA3(sim).count("A0 0"), 2);
     EXPECT_FALSE(link->DemoMode());
+}
+
+// Cancel to the save question after the run has stopped: the panel stays open, the run stopped.
+TEST_F(PanelMeasurementTest, ACloseCancelledAfterTheRunLeavesThePanelOpenWithTheRunStopped) {
+    SimProcess sim({"--variant", "115200"});
+    OpenOnStandIn(sim, 0x0011);
+    ui.buttonAnswers = {platform::Button::Cancel};
+    // Closed once the run has listed a record, so that there is something to save.
+    bool busyWhenClosed = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (panel->Lsv_Measurements->topLevelItemCount() == 0) return;
+        watch.stop();
+        busyWhenClosed = panel->Session().Busy();
+        panel->close();
+    });
+    watch.start(20);
+
+    Measure();
+    ASSERT_TRUE(WaitFor([this] { return !ui.messages.isEmpty(); })) << "asked after the run";
+
+    EXPECT_TRUE(busyWhenClosed);
+    EXPECT_EQ(ui.messages[0].title, "Geänderte Daten speichern?");
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_FALSE(panelState.ContinuousRunning);
+    EXPECT_FALSE(panel->Session().Busy());
+    EXPECT_TRUE(panel->But_Start->isEnabled()) << "a new start is the operator's";
+    EXPECT_EQ(FramesFromLastA3(sim).count("A0 0"), 2) << "the run was stopped";
+    EXPECT_TRUE(panel->isWindowModified());
+
+    // The next close asks again; No closes without saving.
+    ui.buttonAnswers = {platform::Button::No};
+    panel->close();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(ui.messages.size(), 2);
 }
 
 TEST_F(PanelMeasurementTest, DemoModeListsTheSimulatedRecord) {

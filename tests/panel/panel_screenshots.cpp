@@ -112,8 +112,9 @@ bool RenderTrend(int language, bool normaliseTo20, const QDir& folder) {
     limits.baselinePercent = 15;
     limits.polePercent = 15;
     const QList<QStringList> rows = BreakerHistory();
+    const auto workingFolder = [] { return QString(); };
     panel::Frm_Trend trend(Services{app, link, settings.store, ui, files, clock, printers},
-                           nullptr);
+                           workingFolder, nullptr);
     trend.resize(900, 560);
     trend.ShowRows(rows, records::JudgeRows(rows, limits, normaliseTo20), normaliseTo20);
     trend.show();

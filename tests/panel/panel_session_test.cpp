@@ -55,6 +55,7 @@ class RecordingView : public PanelView {
     void ShowMeasuringCurrent(const QString& text) override { shown << "current " + text; }
     void ShowClampCurrent(const QString& text) override { shown << "clamp current " + text; }
     void InsertMeasurementRow(const QStringList& texts) override { rows.prepend(texts); }
+    void ShowDataChanged(bool changed) override { dataChanged << changed; }
     void TellRecordNotRead() override { shown << "not read"; }
     void TellSlotNotRead(int slot) override {
         shown << QStringLiteral("slot %1 not read").arg(slot);
@@ -83,6 +84,7 @@ class RecordingView : public PanelView {
     std::optional<StatusLamps> lamps;
     std::vector<StatusLamps> lampHistory;
     QList<QStringList> rows;  // the newest first, as in the list
+    QList<bool> dataChanged;  // each change of DataChanged shown
     QList<int> countdown;
     bool recover = true;  // the answer to AskToRecover
 };
@@ -410,6 +412,7 @@ TEST_F(MeasurementTest, ASingleMeasurementFetchesTheRecordAfterThePulse) {
     EXPECT_EQ(view.rows[0].mid(0, 5), (QStringList{"Mp:3 ", "24.12.13", "15:15", "1.234", "mOhm"}));
     EXPECT_EQ(state.NextMeasurementNo, 4);
     EXPECT_TRUE(state.DataChanged);
+    EXPECT_EQ(view.dataChanged, QList<bool>{true});
     EXPECT_LT(view.shown.indexOf("lock"), view.shown.indexOf("activity on"));
     EXPECT_EQ(view.shown.mid(view.shown.size() - 2), (QStringList{"unlock", "ended"}));
     EXPECT_FALSE(session.Busy());
@@ -422,6 +425,7 @@ TEST_F(MeasurementTest, NoProfileNoRow) {
     EXPECT_TRUE(view.rows.isEmpty());
     EXPECT_EQ(state.NextMeasurementNo, 3);
     EXPECT_FALSE(state.DataChanged);
+    EXPECT_TRUE(view.dataChanged.isEmpty());
 }
 
 // The rows listed in one opening of the panel, the program then killed: the next opening of the
@@ -442,6 +446,7 @@ TEST_F(MeasurementTest, ListedRowsAreOfferedBackAfterAnUncleanEnd) {
     EXPECT_EQ(next.view.rows, fetched);
     EXPECT_EQ(next.state.NextMeasurementNo, 3);
     EXPECT_TRUE(next.state.DataChanged) << "so that Save writes them";
+    EXPECT_EQ(next.view.dataChanged, QList<bool>{true});
 
     Reopened other(*this, QStringLiteral("/data/CB8"));
     other.session.OfferUnsavedRows({});
@@ -458,6 +463,7 @@ TEST_F(MeasurementTest, ADeclinedOfferIsNotMadeAgain) {
     EXPECT_EQ(next.view.shown, QStringList{"recover 1?"});
     EXPECT_TRUE(next.view.rows.isEmpty());
     EXPECT_FALSE(next.state.DataChanged);
+    EXPECT_TRUE(next.view.dataChanged.isEmpty());
 
     Reopened later(*this, state.ProfileBase);
     later.session.OfferUnsavedRows({});
@@ -1034,6 +1040,7 @@ TEST_F(MemoryTest, TheReadoutListsTheStoredRecordsAtTheTopInSlotOrder) {
     EXPECT_EQ(view.rows[3][0], "Mp:4 ");
     EXPECT_EQ(state.NextMeasurementNo, 8);
     EXPECT_TRUE(state.DataChanged);
+    EXPECT_EQ(view.dataChanged, QList<bool>{true});
     const QStringList resistances = Resistances();
     ASSERT_EQ(resistances.size(), 100);
     EXPECT_EQ(resistances.first(), "resistance 99:--");
@@ -1049,6 +1056,7 @@ TEST_F(MemoryTest, AnEmptyMemoryListsNothingAndStillCountsAsAChange) {
     EXPECT_TRUE(view.rows.isEmpty());
     EXPECT_EQ(Resistances().last(), "resistance ----");
     EXPECT_TRUE(state.DataChanged);
+    EXPECT_EQ(view.dataChanged, QList<bool>{true});
     EXPECT_EQ(state.NextMeasurementNo, 1);
 }
 

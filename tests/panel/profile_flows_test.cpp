@@ -25,7 +25,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QWindow>
 
+#include <functional>
 #include <memory>
 
 #include "link/command_catalogue.h"
@@ -235,6 +237,32 @@ TEST_F(ProfileFlowTest, ANewProfileIsCreatedAndRead) {
     EXPECT_TRUE(state.ProfileOpen);
     EXPECT_FALSE(state.DataChanged);
     EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+// After opening an object, a new one is offered the place beside it and goes there when the
+// operator takes the location as offered.
+TEST_F(ProfileFlowTest, ANewObjectGoesBesideTheOneOpenedLast) {
+    ModalScript first;
+    AddCreation(first, "Q1-Feld 3", Place());
+    Run(panel->mnu_newbraker, first);
+    OpenFile(place.filePath("Q1-Feld 3"), "Q1-Feld 3 2024 3 7.mvs");
+    ASSERT_EQ(panel->Lbl_HdObjectID_Wert->text(), "Q1-Feld 3");
+
+    ModalScript beside;
+    beside
+        .Then("Frm_NewObject",
+              [](QWidget& window) {
+                  static_cast<records::Frm_NewObject&>(window).Txt_ObjectID->setText("CB7");
+                  ModalScript::Queued(window, "But_Create");
+              })
+        .Then("Frm_SelectFolder", [this](QWidget& window) {
+            auto& location = static_cast<records::Frm_SelectFolder&>(window);
+            EXPECT_EQ(location.Txt_Directoryname->text(), QDir::toNativeSeparators(Place()));
+            ModalScript::Queued(window, "But_Laden");
+        });
+    Run(panel->mnu_newbraker, beside);
+    EXPECT_EQ(panel->Lbl_HdName_Wert->text(), CB7Base() + ".hed");
+    EXPECT_FALSE(QDir(place.filePath("Q1-Feld 3/CB7")).exists());
 }
 
 TEST_F(ProfileFlowTest, CreatingTheSameProfileAgainAsksBeforeOverwriting) {
@@ -491,6 +519,104 @@ TEST_F(ProfileFlowTest, TheSaveQuestionComesBeforeTheListsAreReplaced) {
     EXPECT_EQ(panel->Lbl_HdName_Wert->text(), "none");
     EXPECT_EQ(panel->Lsv_Measurements->topLevelItemCount(), 0);
     EXPECT_EQ(panel->Lsv_Comment->topLevelItemCount(), 0);
+}
+
+// Cancel to the save question is the way back: the close, New or Open that asked is abandoned,
+// and the panel, its lists and the profile stay as they were.
+TEST_F(ProfileFlowTest, CancelToTheSaveQuestionAbandonsWhatAskedIt) {
+    CreateCB7();
+    Measure();
+    const QByteArray saved = FileBytes(CB7Base() + ".mvs");
+    const QStringList rows = Column(*panel->Lsv_Measurements, 0);
+    const std::pair<const char*, std::function<void()>> askers[] = {
+        {"close", [this] { panel->close(); }},
+        {"New", [this] { panel->mnu_newbraker->trigger(); }},
+        {"Open", [this] { panel->mnu_openbreaker->trigger(); }},
+    };
+    for (const auto& [name, ask] : askers) {
+        SCOPED_TRACE(name);
+        ui.messages.clear();
+        ui.buttonAnswers = {Button::Cancel};
+        testing_support::ModalAnswer unexpected([](QWidget& window) { window.close(); });
+
+        ask();
+
+        EXPECT_EQ(unexpected.Answered(), 0) << "a window of what was abandoned opened";
+        ASSERT_EQ(ui.messages.size(), 1);
+        EXPECT_EQ(ui.messages[0].title, "Save changed data?");
+        EXPECT_EQ(ui.messages[0].buttons, platform::Buttons::YesNoCancel);
+        EXPECT_EQ(ui.messages[0].defaultButton, Button::Yes) << "Enter saves";
+        EXPECT_TRUE(panel->isVisible());
+        EXPECT_TRUE(link->DemoMode()) << "the shut-down did not run";
+        EXPECT_EQ(panel->Lbl_HdObjectID_Wert->text(), "CB7");
+        EXPECT_EQ(Column(*panel->Lsv_Measurements, 0), rows);
+        EXPECT_EQ(Column(*panel->Lsv_Comment, 0), (QStringList{"1", "2"}));
+        EXPECT_TRUE(state.DataChanged);
+        EXPECT_EQ(FileBytes(CB7Base() + ".mvs"), saved);
+    }
+}
+
+// The title carries the unsaved mark exactly while the lists hold changes that Save would write.
+TEST_F(ProfileFlowTest, TheTitleShowsUnsavedChanges) {
+    const auto shownTitle = [this] { return panel->windowHandle()->title(); };
+    EXPECT_FALSE(panel->isWindowModified());
+    EXPECT_EQ(shownTitle(), "BRANTOR Remote Control");
+    CreateCB7();
+    EXPECT_FALSE(panel->isWindowModified()) << "a profile read is no change";
+    Measure();
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"measurement", [this] { Measure(); }},
+        {"memory readout", [this] { panel->mnu_readeeprom->trigger(); }},
+        {"comment list clicked", [this] { ClickRow(*panel->Lsv_Comment, 0); }},
+        {"measurement edited",
+         [this] {
+             ModalScript edit;
+             edit.Then("Frm_MeasurementEdit",
+                       [](QWidget& window) { ModalScript::Queued(window, "But_Save"); });
+             DoubleClickRow(*panel->Lsv_Measurements, 0);
+             EXPECT_TRUE(edit.Done());
+         }},
+        {"row deleted",
+         [this] {
+             panel->Lsv_Measurements->setCurrentItem(panel->Lsv_Measurements->topLevelItem(0));
+             ui.buttonAnswers = {Button::Yes};
+             PressDelete(*panel->Lsv_Measurements);
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        panel->Mnu_Save->trigger();
+        ASSERT_FALSE(state.DataChanged);
+        EXPECT_FALSE(panel->isWindowModified());
+        EXPECT_EQ(shownTitle(), "BRANTOR Remote Control");
+
+        change();
+
+        EXPECT_TRUE(state.DataChanged);
+        EXPECT_TRUE(panel->isWindowModified());
+        EXPECT_EQ(shownTitle(), "BRANTOR Remote Control*");
+    }
+}
+
+// Without a test object a measurement is shown but not listed, and the panel says so.
+TEST_F(ProfileFlowTest, WithoutATestObjectThePanelSaysThatNothingIsListed) {
+    EXPECT_TRUE(panel->Lbl_NoTestObject->isVisible());
+    EXPECT_EQ(panel->Lbl_NoTestObject->text(), "No test object open: measurements are not listed.");
+    Measure("1.5");
+    EXPECT_EQ(panel->Txt_Messwert->text(), "1.500");
+    EXPECT_EQ(panel->Lsv_Measurements->topLevelItemCount(), 0);
+
+    CreateCB7();
+    EXPECT_FALSE(panel->Lbl_NoTestObject->isVisible());
+    Measure("1.5");
+    EXPECT_EQ(panel->Lsv_Measurements->topLevelItemCount(), 1);
+
+    // Open cancelled leaves no test object.
+    ui.buttonAnswers = {Button::No};
+    ModalScript cancelled;
+    cancelled.Then("Frm_Open", [](QWidget& window) { QTest::keyClick(&window, Qt::Key_Escape); });
+    Run(panel->mnu_openbreaker, cancelled);
+    EXPECT_TRUE(panel->Lbl_NoTestObject->isVisible());
 }
 
 TEST_F(ProfileFlowTest, NewCancelledReadsTheOpenProfileAgain) {
@@ -783,6 +909,54 @@ TEST_F(ProfileFlowTest, TheProtocolIsExportedAndPrintedFromTheFileMenu) {
     EXPECT_FALSE(state.PrintJob.JobActive);
 }
 
+// The protocol's file dialogs start where the operator works: in the open object's folder;
+// with none open, in the folder of the last export, else in the home folder.
+TEST_F(ProfileFlowTest, TheProtocolsFileDialogsStartWhereTheOperatorWorks) {
+    const auto exportInto = [this](const QString& path) {
+        ui.fileAnswers = {path};
+        ModalScript script;
+        script.Then("Dlg_Print", [](QWidget& window) {
+            ModalScript::Queued(window, "Opt_Printer2");
+            ModalScript::Queued(window, "But_PrintAll");
+        });
+        Run(panel->mnu_Print, script);
+        EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
+    };
+    ASSERT_TRUE(QDir(Place()).mkdir("exports"));
+    const QString exports = place.filePath("exports");
+
+    exportInto(exports + "/first.CSV");
+    EXPECT_EQ(ui.fileDialogFolders, QStringList{files.HomeFolder()});
+    EXPECT_EQ(settings.store.Read("Previous Filename", "ExportPath"), exports);
+
+    exportInto(exports + "/second.CSV");
+    EXPECT_EQ(ui.fileDialogFolders.last(), exports);
+
+    CreateCB7();
+    exportInto(place.filePath("CB7/CB7.CSV"));
+    EXPECT_EQ(ui.fileDialogFolders.last(), place.filePath("CB7"));
+    EXPECT_EQ(settings.store.Read("Previous Filename", "ExportPath"), place.filePath("CB7"));
+
+    // The PDF too, and a print on a printer leaves the last export's folder as it was.
+    ui.fileAnswers = {place.filePath("CB7/CB7.pdf")};
+    ModalScript pdf;
+    pdf.Then("Dlg_Print", [](QWidget& window) { ModalScript::Queued(window, "But_PrintAll"); });
+    Run(panel->mnu_Print, pdf);
+    EXPECT_EQ(ui.fileDialogFolders.last(), place.filePath("CB7"));
+    ASSERT_EQ(printers.documents.size(), 1);
+    EXPECT_EQ(printers.documents.front().target, "pdf:" + place.filePath("CB7/CB7.pdf"));
+
+    settings.store.Write("Previous Filename", "ExportPath", exports);
+    printers.installed = {"Laser"};
+    state.PrintJob.CurrentPrinter = print::PrinterChoice{"Laser"};
+    ModalScript printed;
+    printed.Then("Dlg_Print", [](QWidget& window) { ModalScript::Queued(window, "But_PrintAll"); });
+    Run(panel->mnu_Print, printed);
+    EXPECT_EQ(printers.documents.last().target, "Laser");
+    EXPECT_EQ(settings.store.Read("Previous Filename", "ExportPath"), exports);
+    EXPECT_EQ(ui.fileDialogFolders.size(), 4);
+}
+
 }  // namespace
 }  // namespace brantor::panel
 
@@ -891,10 +1065,11 @@ TEST_F(ProfileFlowTest, TheTrendWindowShowsTheHistoryBesideThePanel) {
     }
     EXPECT_GT(colours.size(), 20);
 
-    // Saved through the file question.
+    // Saved through the file question, which starts in the object's folder.
     const QString png = place.filePath("trend.png");
     ui.fileAnswers = {png};
     trend->But_SavePng->click();
+    EXPECT_EQ(ui.fileDialogFolders, QStringList{place.filePath("CB7")});
     EXPECT_TRUE(QImage(png).size() == picture.size());
     trend->close();
 }

@@ -3,8 +3,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <optional>
@@ -95,10 +97,36 @@ TEST(QtUi, QtsOwnTextsInTheChosenLanguage) {
                 dialog.reject();
             });
             ui.ChooseFileToWrite(QStringLiteral("Export"), {QStringLiteral("Text (*.CSV)")},
-                                 QStringLiteral("x.CSV"));
+                                 QString(), QStringLiteral("x.CSV"));
         }
         EXPECT_EQ(accept, c.save);
     }
+}
+
+// The file dialog opens in the folder it is given, with the offered name filled in.
+TEST(QtUi, TheFileDialogStartsInTheFolderGiven) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QString shownFolder;
+    QString shownName;
+    testing_support::ModalAnswer answer([&](QWidget& modal) {
+        auto& dialog = dynamic_cast<QFileDialog&>(modal);
+        shownFolder = dialog.directory().absolutePath();
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        shownName = name->text();
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+
+    QtUi ui;
+    const std::optional<QString> chosen =
+        ui.ChooseFileToWrite(QStringLiteral("Export"), {QStringLiteral("Text (*.CSV)")},
+                             folder.path(), QStringLiteral("CB7.CSV"));
+
+    EXPECT_EQ(answer.Answered(), 1);
+    EXPECT_EQ(shownFolder, folder.path());
+    EXPECT_EQ(shownName, "CB7.CSV");
+    EXPECT_EQ(chosen, folder.filePath("CB7.CSV"));
 }
 
 }  // namespace

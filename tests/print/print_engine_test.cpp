@@ -534,6 +534,49 @@ TEST_F(PrintEngineTest, ExportPathGetsCsvOnlyWithoutAnyPoint) {
     EXPECT_TRUE(ui.messages.isEmpty());  // none of them existed
 }
 
+// Every file dialog of a job starts in the job's folder. The job names the file it writes; one
+// that writes none names none, whatever the job before it wrote.
+TEST_F(PrintEngineTest, FileDialogsStartInTheJobsFolderAndTheJobNamesItsFile) {
+    job.FileFolder = dir.path();
+    struct Case {
+        const char* name;
+        std::function<int()> start;
+        int status;
+        QString target;
+        QStringList dialogFolders;
+    };
+    const Case cases[] = {
+        {"export",
+         [this] { return StartExport("protokoll"); },
+         kPrintAll,
+         Path("protokoll.CSV"),
+         {dir.path()}},
+        {"printer", [this] { return Start(DialogButton::PrintAll); }, kPrintAll, "", {}},
+        {"PDF",
+         [this] {
+             ui.fileAnswers = {Path("bericht")};
+             return Start(DialogButton::PrintAll, PrinterOption::OtherPrinter, "PDF-Datei");
+         },
+         kPrintAll,
+         Path("bericht.pdf"),
+         {dir.path()}},
+        {"file dialog cancelled",
+         [this] { return Start(DialogButton::PrintAll, PrinterOption::ExportFile); },
+         kCancelled,
+         "",
+         {dir.path()}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui.fileDialogFolders.clear();
+        job.CurrentPrinter = PrinterChoice{"Laser A"};
+        EXPECT_EQ(c.start(), c.status);
+        EXPECT_EQ(job.TargetFile, c.target);
+        EXPECT_EQ(ui.fileDialogFolders, c.dialogFolders);
+        if (c.status != kCancelled) engine.PrDialog_End();
+    }
+}
+
 TEST_F(PrintEngineTest, ExistingExportFileIsReplacedOnlyAfterYes) {
     struct Case {
         Button answer;

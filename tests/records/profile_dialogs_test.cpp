@@ -190,19 +190,56 @@ TEST_F(ProfileDialogsTest, SelectFolderFallsBackToTheHomeFolderWithoutChoosingIt
         EXPECT_EQ(app.ProfilePath, disk.Path("home"));
         EXPECT_EQ(app.ProfileDrive, "/");
 
-        // Nothing chosen yet: the location button does nothing.
-        dialog.But_Laden->click();
+        // Nothing chosen yet: the location button cannot be pressed, by mouse or by Enter.
+        EXPECT_FALSE(dialog.But_Laden->isEnabled());
+        QTest::mouseClick(dialog.But_Laden, Qt::LeftButton);
+        QTest::keyClick(dialog.Dir_Directorybox, Qt::Key_Return);
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_EQ(dialog.ProfileDialogResult(), kLocationCancelled);
         EXPECT_EQ(Stored(kKeyPath), path);
         EXPECT_EQ(QDir(disk.Path("home")).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
                   QStringList());
 
-        // A click on the folder shown chooses it.
+        // A click on the folder shown chooses it, and the button acts on it.
         QTreeWidget& tree = *dialog.Dir_Directorybox;
         QTest::mouseClick(tree.viewport(), Qt::LeftButton, {},
                           tree.visualItemRect(tree.currentItem()).center());
         EXPECT_EQ(dialog.Txt_Directoryname->text(), Shown("home"));
+        EXPECT_TRUE(dialog.But_Laden->isEnabled());
+        QTest::mouseClick(dialog.But_Laden, Qt::LeftButton);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(dialog.ProfileDialogResult(), kFolderCreated);
+        EXPECT_TRUE(QDir(disk.Path("home/CB7")).exists());
+        QDir(disk.Path("home/CB7")).removeRecursively();
+    }
+}
+
+// The folder stored last is an object's own after Open; a new object is offered its parent.
+TEST_F(ProfileDialogsTest, SelectFolderOffersTheFolderBesideTheLastObject) {
+    QDir(disk.Path("stick/Tests")).mkpath("Q1-Feld 3");
+    WriteFile(disk.Path("stick/Tests/Q1-Feld 3/Q1-Feld 3 2024 3 1.mvs"), "MeasPnt\r\n");
+    struct Case {
+        const char* stored;
+        const char* offered;
+    };
+    const Case cases[] = {
+        {"stick/Tests/Q1-Feld 3", "stick/Tests"},
+        {"stick/Tests", "stick/Tests"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        StorePlace(disk.Path(c.stored), disk.Path("stick"));
+        Frm_SelectFolder dialog(TheServices(), "CB7", nullptr);
+        dialog.show();
+
+        EXPECT_EQ(dialog.Txt_Directoryname->text(), Shown(c.offered));
+        EXPECT_EQ(app.ProfilePath, disk.Path(c.offered));
+        ASSERT_TRUE(dialog.But_Laden->isEnabled());
+        QTest::mouseClick(dialog.But_Laden, Qt::LeftButton);
+        EXPECT_EQ(dialog.ProfileDialogResult(), kFolderCreated);
+        EXPECT_EQ(app.ProfilePath, disk.Path(c.offered) + "/CB7");
+        EXPECT_EQ(Stored(kKeyPath), disk.Path(c.offered)) << "the key keeps its meaning";
+        QDir(disk.Path(c.offered) + "/CB7").removeRecursively();
     }
 }
 

@@ -118,5 +118,60 @@ TEST(NameIgnoringCase, TheNameItselfElseOneThatDiffersOnlyInLetterCase) {
     }
 }
 
+// After opening "Q1-Feld 3" the last folder is that object's own: a new object goes beside it.
+TEST(NewObjectLocation, BesideTheLastObjectsOwnFolderElseInTheLastFolder) {
+    struct Case {
+        const char* lastFolder;
+        QStringList measurementFiles;
+        const char* offered;
+    };
+    const Case cases[] = {
+        {"/t/Q1-Feld 3", {"Q1-Feld 3 2024 3 7.mvs"}, "/t"},
+        {"/t/CB7", {"a.mvs", "CB7 2024 12 31.mvs"}, "/t"},
+        {"/t/CB7", {"CB7 2024 3 7.MVS"}, "/t"},
+        {"/CB7", {"CB7 2024 3 7.mvs"}, "/"},
+        {"C:/CB7", {"CB7 2024 3 7.mvs"}, "C:/"},
+        {"/t/Q1 (alt)", {"Q1 (alt) 2024 3 7.mvs"}, "/t"},
+        // The chosen parent of a new object, or a folder of older profiles: offered as it is.
+        {"/t/Tests", {"CB7 2024 3 7.mvs"}, "/t/Tests"},
+        {"/t/CB7", {}, "/t/CB7"},
+        {"/t/CB7", {"CB7.mvs", "CB7 2024 3.mvs", "CB7 2024 3 7.mvs.bak"}, "/t/CB7"},
+        {"/t/CB7", {"CB70 2024 3 7.mvs", "xCB7 2024 3 7.mvs", "CB7 2024 3 x.mvs"}, "/t/CB7"},
+        {"/t/a.b", {"axb 2024 3 7.mvs"}, "/t/a.b"},
+        {"/", {" 2024 3 7.mvs"}, "/"},
+        {"C:/", {}, "C:/"},
+        {"", {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lastFolder);
+        EXPECT_EQ(NewObjectLocation(c.lastFolder, c.measurementFiles), c.offered);
+    }
+}
+
+TEST(FileDialogFolder, TheOpenObjectsFolderElseTheLastExportsElseHome) {
+    const QStringList existing = {"/t/CB7", "/exports", "/", "/home/op"};
+    struct Case {
+        const char* name;
+        const char* openProfileBase;
+        const char* lastExportFolder;
+        const char* folder;
+    };
+    const Case cases[] = {
+        {"object open", "/t/CB7/CB7 2024 3 7", "/exports", "/t/CB7"},
+        {"object in a root", "/CB7 2024 3 7", "/exports", "/"},
+        {"none open", "", "/exports", "/exports"},
+        {"never exported", "", "", "/home/op"},
+        {"export folder gone", "", "/gone", "/home/op"},
+        {"object's folder gone", "/stick/CB7/CB7 2024 3 7", "/exports", "/exports"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(
+            FileDialogFolder(c.openProfileBase, c.lastExportFolder, "/home/op",
+                             [&](const QString& folder) { return existing.contains(folder); }),
+            c.folder);
+    }
+}
+
 }  // namespace
 }  // namespace brantor::records

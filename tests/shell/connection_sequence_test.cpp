@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <functional>
@@ -51,7 +52,7 @@ struct PanelSeen {
     bool variant9600 = false;
     bool menuItemsEnabled = false;
     std::optional<Qt::CursorShape> pointer;
-    QString title;
+    QString title;        // as the window system shows it
     int demoCurrent = 0;  // set only by a demo opening: what a normal one finds is left over
 };
 
@@ -63,7 +64,8 @@ class PanelCloser {
         : answer_([this, &link, menuItems, leaveDemoCurrent](QWidget& modal) {
               auto& panel = dynamic_cast<panel::Frm_VELTRA&>(modal);
               seen.push_back({link.DemoMode(), link.Variant9600(), AnyEnabled(menuItems),
-                              ForcedPointer(), panel.windowTitle(), panel.State().DemoCurrent});
+                              ForcedPointer(), panel.windowHandle()->title(),
+                              panel.State().DemoCurrent});
               if (leaveDemoCurrent != 0) panel.State().DemoCurrent = leaveDemoCurrent;
               panel.close();
           }) {}

@@ -29,8 +29,10 @@ QString ScriptedUi::PasswordBox(const QString& prompt, const QString& title) {
 
 std::optional<QString> ScriptedUi::ChooseFileToWrite(const QString& title,
                                                      const QStringList& filters,
+                                                     const QString& startFolder,
                                                      const QString& offeredName) {
     fileDialogs.append(title + " | " + filters.join(";;") + " | " + offeredName);
+    fileDialogFolders.append(startFolder);
     if (fileAnswers.empty()) return std::nullopt;
     const QString answer = fileAnswers.front();
     fileAnswers.pop_front();

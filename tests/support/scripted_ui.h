@@ -33,6 +33,7 @@ class ScriptedUi : public platform::Ui {
     void Beep() override { ++beeps; }
     // Answers from fileAnswers; "" or none left is a cancel.
     std::optional<QString> ChooseFileToWrite(const QString& title, const QStringList& filters,
+                                             const QString& startFolder,
                                              const QString& offeredName) override;
     void ShowBusyPointer(bool busy) override { busyPointer = busy; }
     bool UseQtLanguage(const QString& name) override {
@@ -51,7 +52,8 @@ class ScriptedUi : public platform::Ui {
     QList<QString> inputPrompts;  // "title | prompt"
     QList<QString> passwordPrompts;
     int beeps = 0;
-    QList<QString> fileDialogs;  // "title | filter;;filter | offered name"
+    QList<QString> fileDialogs;        // "title | filter;;filter | offered name"
+    QList<QString> fileDialogFolders;  // the folder each started in
     bool busyPointer = false;
 
   private:
