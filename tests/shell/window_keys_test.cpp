@@ -120,7 +120,8 @@ class WindowKeysTest : public ::testing::Test {
              }},
             {"Frm_Trend",
              [this]() -> Opened {
-                 return std::make_unique<panel::Frm_Trend>(MakeServices(), nullptr);
+                 return std::make_unique<panel::Frm_Trend>(
+                     MakeServices(), [] { return QString(); }, nullptr);
              }},
             {"Frm_CommentEdit",
              [this]() -> Opened {
