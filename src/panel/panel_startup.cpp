@@ -136,9 +136,10 @@ void Frm_VELTRA::ShowDateOrder(DateOrder order) {
 }
 
 void Frm_VELTRA::PlaceWindow() {
+    // Sized first: what stays on the screen is the whole window.
+    ResizeToDesign();
     platform::MoveToTwips(*this, services_.state.WindowX + state::kSecondaryWindowOffset,
                           services_.state.WindowY + state::kSecondaryWindowOffset);
-    ResizeToDesign();
 }
 
 void Frm_VELTRA::ShowFirmware(const std::optional<QString>& label) {

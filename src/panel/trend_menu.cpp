@@ -9,6 +9,7 @@
 #include "panel/frm_limits.h"
 #include "panel/frm_trend.h"
 #include "panel/frm_veltra.h"
+#include "platform/screen_metrics.h"
 #include "records/save_messages.h"
 
 namespace brantor::panel {
@@ -54,6 +55,7 @@ void Frm_VELTRA::OpenTrend() {
             JudgeMeasurements();
         });
         JudgeMeasurements();
+        platform::PlaceBeside(*trend_, *this);
     }
     trend_->show();
     trend_->raise();

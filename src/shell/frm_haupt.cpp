@@ -155,8 +155,7 @@ void Frm_Haupt::RestorePlacement(const platform::ScreenMetrics& metrics) {
     const Placement& p = restored.placement;
     services_.state.WindowX = p.x;
     services_.state.WindowY = p.y;
-    move(metrics.ToPixels(p.x), metrics.ToPixels(p.y));
-    resize(metrics.ToPixelsCovering(p.width), metrics.ToPixelsCovering(p.height));
+    platform::SizeAndPlaceInTwips(*this, QSize(p.width, p.height), p.x, p.y);
 }
 
 void Frm_Haupt::ProbePort() {

@@ -889,6 +889,13 @@ TEST_F(PanelTest, ThePanelOpensBesideTheMainWindowAndEscapeDoesNotCloseIt) {
     QTest::keyClick(panel.get(), Qt::Key_Escape);
     EXPECT_TRUE(panel->isVisible());
     EXPECT_TRUE(link->DemoMode());
+
+    // A main window low on the right of the screen: the panel stays on the screen, whole.
+    app.WindowX = 12000;
+    app.WindowY = 9000;
+    const auto low = OpenPanel();
+    const QRect area = low->screen()->availableGeometry();
+    EXPECT_EQ(low->frameGeometry().bottomRight(), area.bottomRight());
 }
 
 // Measurements in the window against the stand-in, with short pulses (a third of a second),

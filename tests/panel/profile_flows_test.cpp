@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QScreen>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -665,6 +666,13 @@ TEST_F(ProfileFlowTest, TheTrendWindowShowsTheHistoryBesideThePanel) {
     EXPECT_TRUE(trend->isVisible());
     EXPECT_FALSE(trend->isModal());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    // The panel leaves no room beside it on a 1280 x 1024 screen: the trend goes right of its
+    // left part, as far as the screen goes, and not past its bottom edge.
+    const QRect area = trend->screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(trend->frameGeometry()))
+        << "the trend window reaches past the screen's available area";
+    EXPECT_EQ(trend->frameGeometry().right(), area.right());
+    EXPECT_EQ(trend->y(), panel->y());
 
     const auto lineOf = [trend] {
         const QList<QAbstractSeries*> series = trend->Chv_Trend->chart()->series();
