@@ -215,16 +215,19 @@ void Frm_VELTRA::CreateOperatingColumn() {
     Chk_US = newSwitch("Chk_US", "Date: mm.dd.yy format", 6000, 255);
     Chk_Druck_erweitert = newSwitch("Chk_Druck_erweitert", "Printout all values", 6240, 255);
     Chk_Temp_Comp = newSwitch("Chk_Temp_Comp", "Temperature compensation on", 6480, 255);
-    Chk_Clamp = newSwitch("Chk_Clamp", "Current clamp CT on", 6720, 195);
+    // As high as the check mark, and no higher than the date frame below leaves.
+    Chk_Clamp = newSwitch("Chk_Clamp", "Current clamp CT on", 6720, 240);
 
     Frm_DateFormat = Named(new QGroupBox(Text("Date:"), client_), "Frm_DateFormat");
-    Place(Frm_DateFormat, 240, 6960, 2415, 495);
+    // The frames are higher than at design, their options spaced apart, so that each option's
+    // circle stands whole inside its frame, clear of its edges and of the other options.
+    Place(Frm_DateFormat, 240, 6960, 2415, 600);
     // One order at a time; only a word with both order bits set chooses none (ShowDateOrder).
     dateOrder_ = new QButtonGroup(Frm_DateFormat);
     const auto newDateOption = [this](const char* name, const char* caption, int left) {
         auto* option = Named(new QRadioButton(Text(caption), Frm_DateFormat), name);
         dateOrder_->addButton(option);
-        Place(option, left, 240, 735, 195);
+        Place(option, left, 285, 735, 240);
         return option;
     };
     Opt_DMY = newDateOption("Opt_DMY", "DMY", 120);
@@ -295,14 +298,14 @@ void Frm_VELTRA::CreateDisplayColumn() {
 
     Frm_Automatic_Restart =
         Named(new QGroupBox(Text("Automatic Measurement"), client_), "Frm_Automatic_Restart");
-    Place(Frm_Automatic_Restart, 4560, 4200, 2295, 735);
+    Place(Frm_Automatic_Restart, 4560, 4200, 2295, 825);
     Opt_Single =
         Named(new QRadioButton(Text("Single measurement"), Frm_Automatic_Restart), "Opt_Single");
-    Place(Opt_Single, 120, 240, 2055, 195);
+    Place(Opt_Single, 120, 285, 2055, 240);
     Opt_Single->setChecked(true);
     Opt_Automatic =
         Named(new QRadioButton(Text("Automatic start"), Frm_Automatic_Restart), "Opt_Automatic");
-    Place(Opt_Automatic, 120, 420, 2055, 195);
+    Place(Opt_Automatic, 120, 525, 2055, 240);
 
     Label5 = NewLabel("Label5", Text("Restart after:"), 4560, 5040, 1095, 255);
     Txt_Zyklus = Named(new QLineEdit(Text("60"), client_), "Txt_Zyklus");
