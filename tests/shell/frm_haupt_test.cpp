@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
@@ -151,6 +152,24 @@ TEST_F(FrmHauptTest, FirstRunOpensAtTheOriginWithTheMinimumSizeInGerman) {
     EXPECT_EQ(picture->geometry(), QRect(0, 0, 800, 600));
     EXPECT_EQ(picture->parentWidget(), window.centralWidget());
     EXPECT_FALSE(window.windowIcon().isNull());
+}
+
+// The instrument in the picture is idle: a lit lamp or a reading in its displays would look like
+// a live instrument whose buttons do nothing.
+TEST(MainWindowPicture, ShowsNoLitLampAndNoReading) {
+    const QImage picture = QImage(":/shell/background.png").convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(picture.isNull());
+    int lit = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor colour = picture.pixelColor(x, y);
+            const bool brightRed = colour.red() > 200 && colour.green() < 80 && colour.blue() < 80;
+            const bool brightGreen =
+                colour.green() > 200 && colour.red() < 80 && colour.blue() < 80;
+            if (brightRed || brightGreen) ++lit;
+        }
+    }
+    EXPECT_EQ(lit, 0) << "pixels of a lit lamp or display digit";
 }
 
 TEST_F(FrmHauptTest, PositionLeftOfTheScreenIsRewrittenAtOnce) {
