@@ -47,6 +47,9 @@ class Frm_Haupt : public QMainWindow {
     QAction* Mnu_Help() const { return Mnu_Help_; }
     QAction* Mnu_Version() const { return Mnu_Version_; }
     QLabel* Img_Haupt() const { return Img_Haupt_; }
+    // The status bar: the port and its device, and the way into the remote control.
+    QLabel* Lbl_Port() const { return Lbl_Port_; }
+    QLabel* Lbl_WayIn() const { return Lbl_WayIn_; }
 
   protected:
     // Exit saves placement and options. While the connection sequence waits for the instrument,
@@ -55,6 +58,9 @@ class Frm_Haupt : public QMainWindow {
 
   private:
     void CreateMenus();
+    void CreateStatusBar();
+    // The status bar as the port and the menu captions are now.
+    void ShowConnection();
     void RestorePlacement(const platform::ScreenMetrics& metrics);
     void SaveOnExit();
     void RunConnectionSequence();
@@ -65,6 +71,8 @@ class Frm_Haupt : public QMainWindow {
     Services services_;
     SerialDeviceQueries devices_;
     QLabel* Img_Haupt_ = nullptr;
+    QLabel* Lbl_Port_ = nullptr;
+    QLabel* Lbl_WayIn_ = nullptr;
     QAction* Mnu_Datei_ = nullptr;
     QAction* Mnu_DateiOptionen_ = nullptr;
     QAction* Mnu_DateiBeenden_ = nullptr;

@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QRadioButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTimer>
 
 #include <map>
@@ -16,9 +18,11 @@
 #include "platform/screen_metrics.h"
 #include "services/services.h"
 #include "shell/frm_haupt.h"
+#include "shell/frm_optionen.h"
 #include "state/app_state.h"
 #include "state/startup_messages.h"
 #include "support/fixed_clock.h"
+#include "support/modal_script.h"
 #include "support/pty_peer.h"
 #include "support/recording_printer.h"
 #include "support/scripted_ui.h"
@@ -27,6 +31,7 @@
 namespace brantor {
 namespace {
 
+using testing_support::ModalScript;
 using testing_support::PtyPeer;
 
 // The main window on a settings file of its own. Every port number is mapped, because the
@@ -170,6 +175,33 @@ TEST(MainWindowPicture, ShowsNoLitLampAndNoReading) {
         }
     }
     EXPECT_EQ(lit, 0) << "pixels of a lit lamp or display digit";
+}
+
+// The status bar names the port the program uses and its device, and the way into the remote
+// control, as they are after the probe and after the options changed them.
+TEST_F(FrmHauptTest, TheStatusBarNamesThePortItsDeviceAndTheWayIn) {
+    PtyPeer third;
+    settings.store.Write("Optionen", "COMMPORT", "2");
+    MapPorts({{1, &peer}, {3, &third}});
+    StartUp();
+    ASSERT_TRUE(window.statusBar()->isVisible());
+    EXPECT_EQ(window.Lbl_Port()->text(), "COM3: " + third.DevicePath())
+        << "port 2 did not open: the probe went on to 3";
+    EXPECT_EQ(window.Lbl_WayIn()->text(), "Gerät → Fernsteuerung");
+
+    // Port 1 and English chosen in the options.
+    ModalScript options;
+    options.Then("Frm_Optionen", [](QWidget& dialog) {
+        auto& chosen = static_cast<shell::Frm_Optionen&>(dialog);
+        chosen.Opt_Com(1)->click();
+        chosen.Opt_English()->click();
+        ModalScript::Queued(dialog, "But_OK");
+    });
+    window.Mnu_DateiOptionen()->trigger();
+    EXPECT_TRUE(options.Done());
+    EXPECT_EQ(link.ComPort(), 1);
+    EXPECT_EQ(window.Lbl_Port()->text(), "COM1: " + peer.DevicePath());
+    EXPECT_EQ(window.Lbl_WayIn()->text(), "Instrument → Remote control");
 }
 
 TEST_F(FrmHauptTest, PositionLeftOfTheScreenIsRewrittenAtOnce) {
