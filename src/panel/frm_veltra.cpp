@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTreeWidget>
 
 #include "panel/shapes.h"
@@ -87,6 +88,9 @@ Frm_VELTRA::Frm_VELTRA(Services services, PanelState& state, QWidget* owner)
 
     menuBar_ = new QMenuBar(this);
     client_ = new QWidget(this);
+    statusBar_ = new QStatusBar(this);
+    Lbl_Connection = Named(new QLabel(statusBar_), "Lbl_Connection");
+    statusBar_->addWidget(Lbl_Connection, 1);
     CreateMenus();
     CreateOperatingColumn();
     CreateDisplayColumn();
@@ -106,13 +110,14 @@ Frm_VELTRA::Frm_VELTRA(Services services, PanelState& state, QWidget* owner)
 }
 
 void Frm_VELTRA::ResizeToDesign() {
-    resize(metrics_.ToPixelsCovering(kClientWidth),
-           menuBar_->sizeHint().height() + metrics_.ToPixelsCovering(kClientHeight));
+    const int height = menuBar_->sizeHint().height() + metrics_.ToPixelsCovering(kClientHeight) +
+                       statusBar_->sizeHint().height();
+    resize(metrics_.ToPixelsCovering(kClientWidth), height);
 }
 
 QSize Frm_VELTRA::OuterSizeTwips() const {
     return {metrics_.ToTwips(width()) + kFrameWidth,
-            metrics_.ToTwips(height() - menuBar_->height()) + kFrameHeight};
+            metrics_.ToTwips(height() - menuBar_->height() - statusBar_->height()) + kFrameHeight};
 }
 
 void Frm_VELTRA::Place(QWidget* control, int left, int top, int width, int height) const {

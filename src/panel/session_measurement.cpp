@@ -197,6 +197,7 @@ bool PanelSession::FetchRecord() {
         view_.TellRecordNotRead();
         return false;
     }
+    KnowSerialNumber(record->SerialNumber);
     const records::LastMeasurement& last = *record->Last;
     if (last.ClampSensitivityRaw) {
         state_.ClampSensitivityRaw = *last.ClampSensitivityRaw;
@@ -240,6 +241,12 @@ void PanelSession::OfferUnsavedRows(const QList<QStringList>& listed) {
 void PanelSession::ListRow(const QStringList& texts) {
     view_.InsertMeasurementRow(texts);
     journal_.Add(state_.ProfileOpen ? state_.ProfileBase : QString(), texts);
+}
+
+void PanelSession::KnowSerialNumber(int serialNumber) {
+    if (identity_.serialNumber == serialNumber) return;
+    identity_.serialNumber = serialNumber;
+    view_.ShowIdentity(identity_);
 }
 
 }  // namespace brantor::panel

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTest>
@@ -717,6 +718,23 @@ TEST_F(PanelTest, ChecksAndOptionsStandWholeInsideTheirFrames) {
     }
 }
 
+// The status bar adds to the window below the client area, which keeps its designed size.
+TEST_F(PanelTest, TheStatusBarSitsBelowTheDesignedClientAreaAndSaysDemo) {
+    EnterDemoMode();
+    const auto panel = OpenPanel();
+    panel->show();
+    const platform::ScreenMetrics metrics = platform::MetricsOf(*panel->screen());
+    const auto* bar = panel->findChild<QStatusBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(panel->Lbl_Connection->text(), "Demo");
+    const QWidget* client = panel->Lsv_Comment->parentWidget();
+    EXPECT_EQ(client->height(), metrics.ToPixelsCovering(8685));
+    EXPECT_EQ(bar->y(), client->geometry().bottom() + 1);
+    EXPECT_EQ(bar->geometry().bottom(), panel->height() - 1);
+    EXPECT_GT(bar->height(), 0);
+}
+
 TEST_F(PanelTest, DisplaysAreRedOnDarkRed) {
     EnterDemoMode();
     const auto panel = OpenPanel();
@@ -972,6 +990,8 @@ TEST_F(PanelMeasurementTest, ASingleMeasurementShowsAndListsTheNewRecord) {
     SimProcess sim({"--variant", "115200", "--resistance", "0.5"});
     OpenOnStandIn(sim, 0x0010);
     ASSERT_TRUE(panel->But_Start->isEnabled());
+    EXPECT_EQ(panel->Lbl_Connection->text(),
+              "COM1: " + sim.DevicePath() + " · 115200 Baud · Firmware 3.40");
 
     Measure();
 
@@ -984,6 +1004,9 @@ TEST_F(PanelMeasurementTest, ASingleMeasurementShowsAndListsTheNewRecord) {
     EXPECT_EQ(panel->Lsv_Measurements->topLevelItem(0)->text(0), "Mp:1 ");
     EXPECT_EQ(panel->Lsv_Measurements->topLevelItem(0)->text(3), "500.0");
     EXPECT_EQ(panel->Lsv_Measurements->topLevelItem(0)->text(17), "x690123");
+    EXPECT_EQ(panel->Lbl_Connection->text(),
+              "COM1: " + sim.DevicePath() + " · 115200 Baud · Serien-Nr. x690123 · Firmware 3.40")
+        << "the serial number as the record came with it";
     EXPECT_EQ(panel->Shp_Active->FillColor(), kDarkRed);
     EXPECT_EQ(panel->Shp_Led2->FillColor(), kDark);
     EXPECT_TRUE(panel->But_Start->isEnabled());
