@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 #include "records/limits.h"
 #include "services/services.h"
 
@@ -21,9 +23,11 @@ class Frm_Trend : public QWidget {
   public:
     Frm_Trend(Services services, QWidget* owner);
 
-    // The rows oldest first, each with its breaches, the values normalised to 20 °C or raw.
+    // The rows oldest first, each with its breaches, the values normalised to 20 °C or raw, and
+    // the upper limit (micro-ohm) as a line across the chart.
     void ShowRows(const QList<QStringList>& rowsOldestFirst,
-                  const QList<QList<records::Breach>>& breaches, bool normaliseTo20);
+                  const QList<QList<records::Breach>>& breaches, bool normaliseTo20,
+                  std::optional<double> upperMicroOhm);
     // The chart as the window shows it, as PNG bytes.
     QByteArray ChartPng() const;
 

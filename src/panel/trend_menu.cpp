@@ -11,6 +11,7 @@
 #include "panel/frm_veltra.h"
 #include "platform/screen_metrics.h"
 #include "records/save_messages.h"
+#include "records/trend.h"
 
 namespace brantor::panel {
 
@@ -84,7 +85,7 @@ void Frm_VELTRA::JudgeMeasurements() {
         }
     }
     colouring_ = false;
-    if (trend_ != nullptr) trend_->ShowRows(rows, breaches, normaliseTo20_);
+    if (trend_ != nullptr) trend_->ShowRows(rows, breaches, normaliseTo20_, limits_.upperMicroOhm);
 }
 
 bool Frm_VELTRA::LimitsNeedAProfile() {
@@ -100,7 +101,11 @@ bool Frm_VELTRA::LimitsNeedAProfile() {
 
 void Frm_VELTRA::EditLimits() {
     if (LimitsNeedAProfile()) return;
-    Frm_Limits dialog(services_, limits_, this);
+    // The upper limit in the list's unit: the newest measurement's.
+    const QTreeWidgetItem* newest = Lsv_Measurements->topLevelItem(0);
+    const records::LimitUnit unit =
+        records::LimitUnitOf(newest != nullptr ? newest->text(records::kUnitColumn) : QString());
+    Frm_Limits dialog(services_, limits_, unit, this);
     if (dialog.exec() != QDialog::Accepted) return;
     StoreLimits(dialog.Limits());
 }

@@ -115,7 +115,8 @@ bool RenderTrend(int language, bool normaliseTo20, const QDir& folder) {
     panel::Frm_Trend trend(Services{app, link, settings.store, ui, files, clock, printers},
                            nullptr);
     trend.resize(900, 560);
-    trend.ShowRows(rows, records::JudgeRows(rows, limits, normaliseTo20), normaliseTo20);
+    trend.ShowRows(rows, records::JudgeRows(rows, limits, normaliseTo20), normaliseTo20,
+                   limits.upperMicroOhm);
     trend.show();
     return SaveShot(
         trend, folder,
