@@ -43,6 +43,7 @@ class NoView : public panel::PanelView {
     void UnlockControls() override {}
     void ShowBusy(bool) override {}
     void ShowFirmware(const std::optional<QString>&) override {}
+    void ShowIdentity(const panel::InstrumentIdentity&) override {}
     void ShowSwitches(const panel::SwitchTicks&) override {}
     void ShowClampOn(bool) override {}
     void ShowClampSensitivity(const QString&) override {}

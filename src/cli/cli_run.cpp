@@ -10,6 +10,7 @@
 #include "records/number_pattern.h"
 #include "records/save_messages.h"
 #include "state/app_state.h"
+#include "state/startup_messages.h"
 
 namespace brantor::cli {
 namespace {
@@ -162,6 +163,14 @@ QString OutcomeLine(const Outcome& outcome) {
 
 QString FailLine(const QString& error) {
     return QStringLiteral("fail error=") + error;
+}
+
+QString OpenFailureText(const QString& device, const std::optional<QString>& holder, int language) {
+    const QString prefix = QStringLiteral("brantor-cli: ");
+    QString text = prefix + QStringLiteral("cannot open ") + device;
+    if (holder)
+        text += '\n' + prefix + state::PortHolderText(state::GermanOrEnglish(language), *holder);
+    return text;
 }
 
 int ExitCode(const Outcome& outcome) {

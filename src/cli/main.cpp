@@ -17,6 +17,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/painted_printer.h"
+#include "platform/port_holder.h"
 #include "platform/serial_port.h"
 #include "platform/settings_store.h"
 #include "state/app_state.h"
@@ -73,8 +74,10 @@ int RunOnTheInstrument(int argc, char** argv, const cli::CliCommand& command, QT
             state::StoredComPort(settings.ReadInt(state::kOptionsSection, state::kKeyComPort)));
         const QString device = deviceFor(link.ComPort());
         // Not fatal: the transaction on the closed port reports it as brantor-win would.
-        if (link.OpenPort9600() != link::Outcome::Succeeded)
-            err << "brantor-cli: cannot open " << device << Qt::endl;
+        if (link.OpenPort9600() != link::Outcome::Succeeded) {
+            err << cli::OpenFailureText(device, platform::FindPortHolder(device), app.Language)
+                << Qt::endl;
+        }
     }
 
     platform::DiskFiles files;

@@ -77,6 +77,8 @@ class Link : public QObject, public InstrumentLink {
     std::unique_ptr<TransferLine> BeginTransfer();
 
     int ComPort() const { return comPort_; }
+    // The device that ComPort stands for.
+    QString Device() const { return deviceFor_(comPort_); }
     bool HighBaud() const { return highBaud_; }
     bool Variant9600() const override { return variant9600_; }
     void SetVariant9600(bool variant9600) { variant9600_ = variant9600; }

@@ -1,5 +1,6 @@
 #include "panel/frm_limits.h"
 
+#include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,10 +29,11 @@ TypedLimit ReadTypedLimit(const QString& text) {
     return {true, number};
 }
 
-Frm_Limits::Frm_Limits(Services services, const records::Limits& limits, QWidget* owner)
+Frm_Limits::Frm_Limits(Services services, const records::Limits& limits, records::LimitUnit unit,
+                       QWidget* owner)
     : QDialog(owner),
-      Txt_Upper(platform::Named(new QLineEdit(Shown(limits.upperMicroOhm), this),
-                                QStringLiteral("Txt_Upper"))),
+      Txt_Upper(platform::Named(new QLineEdit(this), QStringLiteral("Txt_Upper"))),
+      Cmb_UpperUnit(platform::Named(new QComboBox(this), QStringLiteral("Cmb_UpperUnit"))),
       Txt_BaselinePercent(platform::Named(new QLineEdit(Shown(limits.baselinePercent), this),
                                           QStringLiteral("Txt_BaselinePercent"))),
       Txt_PolePercent(platform::Named(new QLineEdit(Shown(limits.polePercent), this),
@@ -40,14 +42,23 @@ Frm_Limits::Frm_Limits(Services services, const records::Limits& limits, QWidget
           platform::Named(new QPushButton(QStringLiteral("OK"), this), QStringLiteral("But_Ok"))),
       But_Cancel(platform::Named(new QPushButton(this), QStringLiteral("But_Cancel"))),
       services_(services),
-      limits_(limits) {
+      limits_(limits),
+      shownUnit_(unit) {
     setObjectName(QStringLiteral("Frm_Limits"));
     setWindowTitle(ByLanguage("Grenzwerte", "Limits"));
     But_Cancel->setText(ByLanguage("Abbrechen", "Cancel"));
     But_Ok->setDefault(true);
+    Cmb_UpperUnit->addItem(QStringLiteral("µΩ"), QVariant::fromValue(records::LimitUnit::MicroOhm));
+    Cmb_UpperUnit->addItem(QStringLiteral("mΩ"), QVariant::fromValue(records::LimitUnit::MilliOhm));
+    Cmb_UpperUnit->setCurrentIndex(Cmb_UpperUnit->findData(QVariant::fromValue(unit)));
+    if (limits.upperMicroOhm)
+        Txt_Upper->setText(Shown(records::FromMicroOhm(*limits.upperMicroOhm, unit)));
 
     auto* form = new QFormLayout;
-    form->addRow(ByLanguage("Obergrenze [µΩ]", "Upper limit [µΩ]"), Txt_Upper);
+    auto* upper = new QHBoxLayout;
+    upper->addWidget(Txt_Upper);
+    upper->addWidget(Cmb_UpperUnit);
+    form->addRow(ByLanguage("Obergrenze", "Upper limit"), upper);
     form->addRow(ByLanguage("Über dem Bezugswert des Messpunkts [%]",
                             "Above the measurement point's baseline [%]"),
                  Txt_BaselinePercent);
@@ -70,12 +81,25 @@ Frm_Limits::Frm_Limits(Services services, const records::Limits& limits, QWidget
     layout->addLayout(buttons);
 
     connect(But_Ok, &QPushButton::clicked, this, &Frm_Limits::But_Ok_Click);
+    connect(Cmb_UpperUnit, &QComboBox::currentIndexChanged, this,
+            &Frm_Limits::Cmb_UpperUnit_Change);
     connect(But_Cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 QString Frm_Limits::ByLanguage(const char* german, const char* english) const {
     return state::ByLanguage(services_.state.Language, QString::fromUtf8(german),
                              QString::fromUtf8(english));
+}
+
+void Frm_Limits::Cmb_UpperUnit_Change() {
+    const auto chosen = Cmb_UpperUnit->currentData().value<records::LimitUnit>();
+    const TypedLimit typed = ReadTypedLimit(Txt_Upper->text());
+    // A text that is no number stays as typed: OK names it.
+    if (typed.valid && typed.value) {
+        Txt_Upper->setText(
+            Shown(records::FromMicroOhm(records::ToMicroOhm(*typed.value, shownUnit_), chosen)));
+    }
+    shownUnit_ = chosen;
 }
 
 void Frm_Limits::But_Ok_Click() {
@@ -97,6 +121,8 @@ void Frm_Limits::But_Ok_Click() {
         }
         *limit = read.value;
     }
+    if (typed.upperMicroOhm)
+        typed.upperMicroOhm = records::ToMicroOhm(*typed.upperMicroOhm, shownUnit_);
     limits_ = typed;
     accept();
 }

@@ -7,6 +7,7 @@
 #include "records/limits.h"
 #include "services/services.h"
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -23,18 +24,22 @@ struct TypedLimit {
 };
 TypedLimit ReadTypedLimit(const QString& text);
 
-// The three limits of the open test object; an empty box sets none. The baselines stay as they
-// are: the measurement list's context menu sets them.
+// The three limits of the open test object; an empty box sets none. The upper limit is typed in
+// micro-ohm or milli-ohm, chosen beside its box; the file keeps micro-ohm. The baselines stay as
+// they are: the measurement list's context menu sets them.
 class Frm_Limits : public QDialog {
     Q_OBJECT
 
   public:
-    Frm_Limits(Services services, const records::Limits& limits, QWidget* owner);
+    // The upper limit is shown in the unit given, the list's.
+    Frm_Limits(Services services, const records::Limits& limits, records::LimitUnit unit,
+               QWidget* owner);
 
     // The limits as confirmed by OK; as handed in when the dialog was cancelled.
     const records::Limits& Limits() const { return limits_; }
 
     QLineEdit* const Txt_Upper;
+    QComboBox* const Cmb_UpperUnit;  // µΩ or mΩ
     QLineEdit* const Txt_BaselinePercent;
     QLineEdit* const Txt_PolePercent;
     QPushButton* const But_Ok;
@@ -42,10 +47,13 @@ class Frm_Limits : public QDialog {
 
   private:
     void But_Ok_Click();
+    // The unit chosen anew: the box shows the same limit in it.
+    void Cmb_UpperUnit_Change();
     QString ByLanguage(const char* german, const char* english) const;
 
     Services services_;
     records::Limits limits_;
+    records::LimitUnit shownUnit_;  // the unit the upper limit's box holds
 };
 
 }  // namespace brantor::panel

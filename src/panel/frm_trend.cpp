@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLineSeries>
+#include <QPen>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QSet>
@@ -76,13 +77,15 @@ QString Frm_Trend::ByLanguage(const char* german, const char* english) const {
 }
 
 void Frm_Trend::ShowRows(const QList<QStringList>& rowsOldestFirst,
-                         const QList<QList<records::Breach>>& breaches, bool normaliseTo20) {
+                         const QList<QList<records::Breach>>& breaches, bool normaliseTo20,
+                         std::optional<double> upperMicroOhm) {
     Chk_R20->blockSignals(true);
     Chk_R20->setChecked(normaliseTo20);
     Chk_R20->blockSignals(false);
 
     const QList<records::TrendSeries> trend = records::TrendOf(rowsOldestFirst, normaliseTo20);
-    double largest = 0;
+    // The limit's line stays inside the value range, so that it is drawn.
+    double largest = upperMicroOhm.value_or(0);
     for (const records::TrendSeries& series : trend) {
         for (const records::TrendPoint& point : series.points)
             largest = std::max(largest, point.value.microOhm);
@@ -109,7 +112,7 @@ void Frm_Trend::ShowRows(const QList<QStringList>& rowsOldestFirst,
 
     const int every = std::max(1, static_cast<int>(rowsOldestFirst.size()) / kMostAxisLabels + 1);
     std::map<int, QString> labels;  // by order: the axis takes its labels in rising order
-    double lowest = largest;
+    double lowest = upperMicroOhm.value_or(largest);
     for (const records::TrendSeries& series : trend) {
         auto* line = new QLineSeries;
         line->setName(series.point);
@@ -125,6 +128,18 @@ void Frm_Trend::ShowRows(const QList<QStringList>& rowsOldestFirst,
         line->attachAxis(axisX);
         line->attachAxis(axisY);
     }
+    const double lastX = std::max<double>(0, rowsOldestFirst.size() - 0.5);
+    if (upperMicroOhm) {
+        auto* upper = new QLineSeries;
+        upper->setName(ByLanguage("Obergrenze", "Upper limit"));
+        upper->setPen(QPen(Qt::red, 2, Qt::DashLine));
+        const double y = *upperMicroOhm / unit.microOhmPerUnit;
+        upper->append(-0.5, y);
+        upper->append(lastX, y);
+        chart->addSeries(upper);
+        upper->attachAxis(axisX);
+        upper->attachAxis(axisY);
+    }
     QSet<QString> usedLabels;
     for (const auto& [order, label] : labels)
         axisX->append(UniqueLabel(label, order, usedLabels), order);
@@ -132,7 +147,7 @@ void Frm_Trend::ShowRows(const QList<QStringList>& rowsOldestFirst,
     broken->attachAxis(axisX);
     broken->attachAxis(axisY);
 
-    axisX->setRange(-0.5, std::max<double>(0, rowsOldestFirst.size() - 0.5));
+    axisX->setRange(-0.5, lastX);
     // Some room above and below the values, and a range at all when there is one value.
     const double margin = std::max((largest - lowest) * 0.1, largest * 0.05) + 1e-9;
     axisY->setRange((lowest - margin) / unit.microOhmPerUnit,

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 #include "records/limits.h"
 #include "services/services.h"
@@ -24,9 +25,11 @@ class Frm_Trend : public QWidget {
     // fileFolder tells where the PNG file dialog starts at the time it opens.
     Frm_Trend(Services services, std::function<QString()> fileFolder, QWidget* owner);
 
-    // The rows oldest first, each with its breaches, the values normalised to 20 °C or raw.
+    // The rows oldest first, each with its breaches, the values normalised to 20 °C or raw, and
+    // the upper limit (micro-ohm) as a line across the chart.
     void ShowRows(const QList<QStringList>& rowsOldestFirst,
-                  const QList<QList<records::Breach>>& breaches, bool normaliseTo20);
+                  const QList<QList<records::Breach>>& breaches, bool normaliseTo20,
+                  std::optional<double> upperMicroOhm);
     // The chart as the window shows it, as PNG bytes.
     QByteArray ChartPng() const;
 

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTreeWidget>
 
 #include "panel/shapes.h"
@@ -88,6 +89,9 @@ Frm_VELTRA::Frm_VELTRA(Services services, PanelState& state, QWidget* owner)
 
     menuBar_ = new QMenuBar(this);
     client_ = new QWidget(this);
+    statusBar_ = new QStatusBar(this);
+    Lbl_Connection = Named(new QLabel(statusBar_), "Lbl_Connection");
+    statusBar_->addWidget(Lbl_Connection, 1);
     CreateMenus();
     CreateOperatingColumn();
     CreateDisplayColumn();
@@ -109,13 +113,14 @@ Frm_VELTRA::Frm_VELTRA(Services services, PanelState& state, QWidget* owner)
 }
 
 void Frm_VELTRA::ResizeToDesign() {
-    resize(metrics_.ToPixelsCovering(kClientWidth),
-           menuBar_->sizeHint().height() + metrics_.ToPixelsCovering(kClientHeight));
+    const int height = menuBar_->sizeHint().height() + metrics_.ToPixelsCovering(kClientHeight) +
+                       statusBar_->sizeHint().height();
+    resize(metrics_.ToPixelsCovering(kClientWidth), height);
 }
 
 QSize Frm_VELTRA::OuterSizeTwips() const {
     return {metrics_.ToTwips(width()) + kFrameWidth,
-            metrics_.ToTwips(height() - menuBar_->height()) + kFrameHeight};
+            metrics_.ToTwips(height() - menuBar_->height() - statusBar_->height()) + kFrameHeight};
 }
 
 void Frm_VELTRA::Place(QWidget* control, int left, int top, int width, int height) const {
@@ -222,16 +227,19 @@ void Frm_VELTRA::CreateOperatingColumn() {
     Chk_US = newSwitch("Chk_US", "Date: mm.dd.yy format", 6000, 255);
     Chk_Druck_erweitert = newSwitch("Chk_Druck_erweitert", "Printout all values", 6240, 255);
     Chk_Temp_Comp = newSwitch("Chk_Temp_Comp", "Temperature compensation on", 6480, 255);
-    Chk_Clamp = newSwitch("Chk_Clamp", "Current clamp CT on", 6720, 195);
+    // As high as the check mark, and no higher than the date frame below leaves.
+    Chk_Clamp = newSwitch("Chk_Clamp", "Current clamp CT on", 6720, 240);
 
     Frm_DateFormat = Named(new QGroupBox(Text("Date:"), client_), "Frm_DateFormat");
-    Place(Frm_DateFormat, 240, 6960, 2415, 495);
+    // The frames are higher than at design, their options spaced apart, so that each option's
+    // circle stands whole inside its frame, clear of its edges and of the other options.
+    Place(Frm_DateFormat, 240, 6960, 2415, 600);
     // One order at a time; only a word with both order bits set chooses none (ShowDateOrder).
     dateOrder_ = new QButtonGroup(Frm_DateFormat);
     const auto newDateOption = [this](const char* name, const char* caption, int left) {
         auto* option = Named(new QRadioButton(Text(caption), Frm_DateFormat), name);
         dateOrder_->addButton(option);
-        Place(option, left, 240, 735, 195);
+        Place(option, left, 285, 735, 240);
         return option;
     };
     Opt_DMY = newDateOption("Opt_DMY", "DMY", 120);
@@ -302,14 +310,14 @@ void Frm_VELTRA::CreateDisplayColumn() {
 
     Frm_Automatic_Restart =
         Named(new QGroupBox(Text("Automatic Measurement"), client_), "Frm_Automatic_Restart");
-    Place(Frm_Automatic_Restart, 4560, 4200, 2295, 735);
+    Place(Frm_Automatic_Restart, 4560, 4200, 2295, 825);
     Opt_Single =
         Named(new QRadioButton(Text("Single measurement"), Frm_Automatic_Restart), "Opt_Single");
-    Place(Opt_Single, 120, 240, 2055, 195);
+    Place(Opt_Single, 120, 285, 2055, 240);
     Opt_Single->setChecked(true);
     Opt_Automatic =
         Named(new QRadioButton(Text("Automatic start"), Frm_Automatic_Restart), "Opt_Automatic");
-    Place(Opt_Automatic, 120, 420, 2055, 195);
+    Place(Opt_Automatic, 120, 525, 2055, 240);
 
     Label5 = NewLabel("Label5", Text("Restart after:"), 4560, 5040, 1095, 255);
     Txt_Zyklus = Named(new QLineEdit(Text("60"), client_), "Txt_Zyklus");

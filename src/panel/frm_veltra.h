@@ -25,6 +25,7 @@ class QLineEdit;
 class QMenuBar;
 class QPushButton;
 class QRadioButton;
+class QStatusBar;
 class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -155,6 +156,8 @@ class Frm_VELTRA : public QDialog, private PanelView {
     QLabel* Lbl_NoTestObject = nullptr;  // shown while no profile is open: nothing is listed
     QTreeWidget* Lsv_Comment = nullptr;
     QTreeWidget* Lsv_Measurements = nullptr;
+    // The status bar's text: the port, its speed and the instrument read on it, or "Demo".
+    QLabel* Lbl_Connection = nullptr;
 
     QAction* Mnu_Datei = nullptr;
     QAction* mnu_newbraker = nullptr;
@@ -245,6 +248,9 @@ class Frm_VELTRA : public QDialog, private PanelView {
     // What the session shows (panel_startup.cpp, status_display.cpp).
     void ShowBusy(bool busy) override;
     void ShowFirmware(const std::optional<QString>& label) override;
+    void ShowIdentity(const InstrumentIdentity& identity) override;
+    // The status bar: the link as it is now, with what has been read of the instrument.
+    void ShowConnectionStatus(const InstrumentIdentity& identity);
     void ShowSwitches(const SwitchTicks& ticks) override;
     void ShowClampOn(bool on) override;
     void ShowClampSensitivity(const QString& text) override;
@@ -321,7 +327,8 @@ class Frm_VELTRA : public QDialog, private PanelView {
     PanelSession session_;
     platform::ScreenMetrics metrics_;
     QMenuBar* menuBar_ = nullptr;
-    QWidget* client_ = nullptr;  // the window below the menu bar, laid out in twips
+    QWidget* client_ = nullptr;        // the window below the menu bar, laid out in twips
+    QStatusBar* statusBar_ = nullptr;  // below the client area, which it leaves as designed
     QButtonGroup* dateOrder_ = nullptr;
     QList<QWidget*> demoFrame_;
     ListSizes listSizes_{6915, 6135};  // twips, as designed until the window is resized

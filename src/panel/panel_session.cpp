@@ -92,7 +92,11 @@ void PanelSession::ReadInstrumentSettings() {
         // Without an answer the panel has no firmware number and leaves the label as it is.
         firmware = link_.Transact("T9", link::kFirmwareNumberItem, 0).value;
     }
-    if (firmware) view_.ShowFirmware(FirmwareLabelText(*firmware));
+    if (firmware) {
+        view_.ShowFirmware(FirmwareLabelText(*firmware));
+        identity_.firmware = firmware;
+        view_.ShowIdentity(identity_);
+    }
 
     ReadSettingsParameters();
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+#include "panel/connection_status.h"
 #include "panel/operation_link.h"
 #include "panel/panel_state.h"
 #include "panel/panel_timers.h"
@@ -41,6 +42,8 @@ class PanelView {
     // The firmware version for the label; nullopt hides the label and the temperature switch,
     // which older firmware lacks.
     virtual void ShowFirmware(const std::optional<QString>& label) = 0;
+    // What is known of the instrument, each time more of it has been read.
+    virtual void ShowIdentity(const InstrumentIdentity& identity) = 0;
     virtual void ShowSwitches(const SwitchTicks& ticks) = 0;
     virtual void ShowClampOn(bool on) = 0;
     virtual void ShowClampSensitivity(const QString& text) = 0;
@@ -166,6 +169,7 @@ class PanelSession {
     void OnTick(PanelTimer timer);
 
     PanelState& State() { return state_; }
+    const InstrumentIdentity& Identity() const { return identity_; }
 
   private:
     enum class Operation { None, StartUp, Measurement, Writing, Readout, Erasing };
@@ -192,6 +196,8 @@ class PanelSession {
     void ListRow(const QStringList& texts);
     // DataChanged set, and shown.
     void MarkListsChanged();
+    // The serial number a record was read with.
+    void KnowSerialNumber(int serialNumber);
     // Writes of the settings (session_settings.cpp): T8, the writes, T7, with the controls locked.
     void WriteSettings(const std::function<void()>& writes);
     // Demo mode (session_demo.cpp).
@@ -209,6 +215,7 @@ class PanelSession {
     std::chrono::milliseconds statusInterval_{500};
     Operation operation_ = Operation::None;
     bool closing_ = false;  // asked to close during the operation under way
+    InstrumentIdentity identity_;
     // The simulated pulse: 0 rising or idle, 1 risen, 2 holding or falling, 3 fallen.
     int demoState_ = 0;
     bool demoHoldElapsed_ = false;

@@ -10,12 +10,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QStatusBar>
 #include <QTreeWidget>
 
 #include "link/link.h"
 #include "panel/frm_veltra.h"
 #include "panel/presets.h"
 #include "panel/settings_word.h"
+#include "platform/serial_port.h"
 #include "records/list_columns.h"
 
 namespace brantor::panel {
@@ -47,6 +49,7 @@ void Frm_VELTRA::Load() {
         ShowDateOrder(DateOrderOf(state_.SettingsWord));
     }
     PlaceWindow();
+    ShowConnectionStatus(session_.Identity());
     ShowBusy(false);
     state_.Loading = false;
     // Rows of no profile that an earlier run listed and never saved, into the empty lists.
@@ -136,15 +139,28 @@ void Frm_VELTRA::ShowDateOrder(DateOrder order) {
 }
 
 void Frm_VELTRA::PlaceWindow() {
+    // Sized first: what stays on the screen is the whole window.
+    ResizeToDesign();
     platform::MoveToTwips(*this, services_.state.WindowX + state::kSecondaryWindowOffset,
                           services_.state.WindowY + state::kSecondaryWindowOffset);
-    ResizeToDesign();
 }
 
 void Frm_VELTRA::ShowFirmware(const std::optional<QString>& label) {
     for (QWidget* control : std::initializer_list<QWidget*>{Lbl_firmware, Label14, Chk_Temp_Comp})
         control->setVisible(label.has_value());
     if (label) Lbl_firmware->setText(*label);
+}
+
+void Frm_VELTRA::ShowIdentity(const InstrumentIdentity& identity) {
+    ShowConnectionStatus(identity);
+}
+
+void Frm_VELTRA::ShowConnectionStatus(const InstrumentIdentity& identity) {
+    const link::Link& link = services_.link;
+    Lbl_Connection->setText(ConnectionStatusText(
+        {link.DemoMode(), platform::PortAndDevice(link.ComPort(), link.Device()),
+         link.HighBaud() ? 115200 : 9600, identity},
+        services_.state.Language));
 }
 
 void Frm_VELTRA::ShowSwitches(const SwitchTicks& ticks) {
@@ -179,7 +195,10 @@ void Frm_VELTRA::ShowDemoResistance(const QString& text) {
 void Frm_VELTRA::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     menuBar_->setGeometry(0, 0, width(), menuBar_->sizeHint().height());
-    client_->setGeometry(0, menuBar_->height(), width(), height() - menuBar_->height());
+    const int statusHeight = statusBar_->sizeHint().height();
+    statusBar_->setGeometry(0, height() - statusHeight, width(), statusHeight);
+    client_->setGeometry(0, menuBar_->height(), width(),
+                         height() - menuBar_->height() - statusHeight);
 
     const ListSizes resized = ResizedLists(OuterSizeTwips(), listSizes_);
     if (resized == listSizes_) return;

@@ -197,6 +197,7 @@ bool PanelSession::FetchRecord() {
         view_.TellRecordNotRead();
         return false;
     }
+    KnowSerialNumber(record->SerialNumber);
     const records::LastMeasurement& last = *record->Last;
     if (last.ClampSensitivityRaw) {
         state_.ClampSensitivityRaw = *last.ClampSensitivityRaw;
@@ -246,6 +247,12 @@ void PanelSession::ListRow(const QStringList& texts) {
 void PanelSession::MarkListsChanged() {
     state_.DataChanged = true;
     view_.ShowDataChanged(true);
+}
+
+void PanelSession::KnowSerialNumber(int serialNumber) {
+    if (identity_.serialNumber == serialNumber) return;
+    identity_.serialNumber = serialNumber;
+    view_.ShowIdentity(identity_);
 }
 
 }  // namespace brantor::panel

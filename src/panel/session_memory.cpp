@@ -12,6 +12,7 @@ void PanelSession::ReadMemory() {
     view_.ShowBusy(true);
     const std::optional<int> unread =
         records::ReadMemory(link_, settings_, RecordQueryNow(), [this](const auto& record) {
+            KnowSerialNumber(record.SerialNumber);
             if (record.Empty) {
                 // The display counts down the slots; slot 0 leaves it as after a reset.
                 view_.ShowResistance(record.Slot == 0 ? QStringLiteral("----")

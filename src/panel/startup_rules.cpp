@@ -27,9 +27,13 @@ double StoredNumber(const QString& text) {
 
 }  // namespace
 
+QString FirmwareVersionText(int firmwareNumber) {
+    return records::FormatNumber(firmwareNumber / 100.0, u"#.#0");
+}
+
 std::optional<QString> FirmwareLabelText(int firmwareNumber) {
     if (firmwareNumber < kFirstFirmwareWithLabel) return std::nullopt;
-    return records::FormatNumber(firmwareNumber / 100.0, u"#.#0");
+    return FirmwareVersionText(firmwareNumber);
 }
 
 QString SetCurrentText(int setCurrent) {

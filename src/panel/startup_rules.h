@@ -7,9 +7,10 @@
 
 namespace brantor::panel {
 
-// Firmware numbers are the version times 100. Below 400 the firmware label (and the
-// temperature compensation, which older firmware lacks) are hidden: nullopt. Otherwise the
-// version as the label shows it, 999 as "9.99".
+// Firmware numbers are the version times 100: 999 is "9.99", 440 is "4.40".
+QString FirmwareVersionText(int firmwareNumber);
+// Below 400 the firmware label (and the temperature compensation, which older firmware lacks)
+// are hidden: nullopt. Otherwise the version as the label shows it.
 std::optional<QString> FirmwareLabelText(int firmwareNumber);
 
 // The instrument's set current (parameter 18) as Txt_Actual shows it; a value outside 0..600

@@ -9,7 +9,9 @@
 #include "panel/frm_limits.h"
 #include "panel/frm_trend.h"
 #include "panel/frm_veltra.h"
+#include "platform/screen_metrics.h"
 #include "records/save_messages.h"
+#include "records/trend.h"
 
 namespace brantor::panel {
 
@@ -55,6 +57,7 @@ void Frm_VELTRA::OpenTrend() {
             JudgeMeasurements();
         });
         JudgeMeasurements();
+        platform::PlaceBeside(*trend_, *this);
     }
     trend_->show();
     trend_->raise();
@@ -83,7 +86,7 @@ void Frm_VELTRA::JudgeMeasurements() {
         }
     }
     colouring_ = false;
-    if (trend_ != nullptr) trend_->ShowRows(rows, breaches, normaliseTo20_);
+    if (trend_ != nullptr) trend_->ShowRows(rows, breaches, normaliseTo20_, limits_.upperMicroOhm);
 }
 
 bool Frm_VELTRA::LimitsNeedAProfile() {
@@ -99,7 +102,11 @@ bool Frm_VELTRA::LimitsNeedAProfile() {
 
 void Frm_VELTRA::EditLimits() {
     if (LimitsNeedAProfile()) return;
-    Frm_Limits dialog(services_, limits_, this);
+    // The upper limit in the list's unit: the newest measurement's.
+    const QTreeWidgetItem* newest = Lsv_Measurements->topLevelItem(0);
+    const records::LimitUnit unit =
+        records::LimitUnitOf(newest != nullptr ? newest->text(records::kUnitColumn) : QString());
+    Frm_Limits dialog(services_, limits_, unit, this);
     if (dialog.exec() != QDialog::Accepted) return;
     StoreLimits(dialog.Limits());
 }

@@ -24,6 +24,11 @@ QString PortDevice(int comPort, const SettingsStore& settings) {
 #endif
 }
 
+QString PortAndDevice(int comPort, const QString& device) {
+    const QString name = PortName(comPort);
+    return device == name ? name : name + QStringLiteral(": ") + device;
+}
+
 bool LineVanished(QSerialPort::SerialPortError error) {
     return error == QSerialPort::ReadError || error == QSerialPort::ResourceError;
 }

@@ -22,6 +22,10 @@ QString PortName(int comPort);
 // "Ports"/"COMn", else /dev/ttyS<n-1>.
 QString PortDevice(int comPort, const SettingsStore& settings);
 
+// The port as the operator reads it: "COM1: /dev/ttyUSB0", or "COM1" alone where the device
+// is the port's name (Windows).
+QString PortAndDevice(int comPort, const QString& device);
+
 // Whether a port error means the line is gone for good (adapter pulled, peer closed): the port
 // then reports it endlessly while it stays open. A failed write is not such an error; the next
 // write may well succeed.

@@ -4,6 +4,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/numeric_input.h"
 #include "platform/text_encoding.h"
@@ -40,6 +41,22 @@ void AddLine(QString& text, QLatin1StringView key, const QString& value) {
 }
 
 }  // namespace
+
+LimitUnit LimitUnitOf(const QString& rowUnit) {
+    return rowUnit.trimmed() == QLatin1StringView("mOhm") ? LimitUnit::MilliOhm
+                                                          : LimitUnit::MicroOhm;
+}
+
+double ToMicroOhm(double typed, LimitUnit unit) {
+    if (unit == LimitUnit::MicroOhm) return typed;
+    // A whole number of millionths divided by a power of ten is the double nearest the decimal.
+    return std::round(typed * 1e9) / 1e6;
+}
+
+double FromMicroOhm(double microOhm, LimitUnit unit) {
+    if (unit == LimitUnit::MicroOhm) return microOhm;
+    return std::round(microOhm * 1e6) / 1e9;
+}
 
 RowKey KeyOfRow(const QStringList& row) {
     return {PointOf(row), row.value(kDateColumn).trimmed(), row.value(kTimeColumn).trimmed()};

@@ -39,6 +39,16 @@ struct Limits {
     bool Empty() const { return !upperMicroOhm && !baselinePercent && !polePercent; }
 };
 
+// The units the upper limit is typed in; the file keeps micro-ohm.
+enum class LimitUnit { MicroOhm, MilliOhm };
+// The unit of a list row's unit text ("mOhm", else micro-ohm).
+LimitUnit LimitUnitOf(const QString& rowUnit);
+// A limit typed in the unit, in micro-ohm, and back. Between the units the figures are kept to
+// a millionth of a micro-ohm, so that 1.005 mΩ is 1005 µΩ as typed, not the 1004.9999999999999
+// of a bare product, and 4.1 µΩ shows as 0.0041 mΩ.
+double ToMicroOhm(double typed, LimitUnit unit);
+double FromMicroOhm(double microOhm, LimitUnit unit);
+
 // Reads what reads; an unknown key, a line without "=" and a value that is no number are passed
 // over, so that a file written by a later version still gives its limits.
 Limits ParseLimits(QByteArrayView bytes);

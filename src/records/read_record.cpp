@@ -120,6 +120,10 @@ std::optional<std::int32_t> ReadClampVoltage(link::InstrumentLink& link) {
     return ReadVoltage(link, "B5", "B4");
 }
 
+QString SerialNumberText(int serialNumber) {
+    return QStringLiteral("x69") + FormatNumber(serialNumber, u"0000");
+}
+
 QStringList MeasurementRow(int number, const MeasurementRecord& record,
                            const QString& clampCurrentText) {
     const LastMeasurement last = record.Last.value_or(LastMeasurement{});
@@ -140,7 +144,7 @@ QStringList MeasurementRow(int number, const MeasurementRecord& record,
             Shown(last.RiseTime, 1, u"###0"),
             Shown(last.HoldTime, 1, u"###0"),
             Shown(last.FallTime, 1, u"###0"),
-            QStringLiteral("x69") + FormatNumber(record.SerialNumber, u"0000"),
+            SerialNumberText(record.SerialNumber),
             QString()};
 }
 

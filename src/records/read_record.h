@@ -63,6 +63,9 @@ struct RecordQuery {
     int demoClampSensitivityRaw = 0;
 };
 
+// The instrument's serial number as the list shows it: "x69" and four digits, "x690123".
+QString SerialNumberText(int serialNumber);
+
 // The clamp voltage of the last measurement ("B5", "B4"), in 0.01 mV; nothing when either half
 // is not answered.
 std::optional<std::int32_t> ReadClampVoltage(link::InstrumentLink& link);

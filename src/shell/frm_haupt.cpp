@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenuBar>
+#include <QStatusBar>
 
 #include "firmware/frm_flash.h"
 #include "firmware/frm_serie_nr.h"
@@ -63,6 +64,7 @@ Frm_Haupt::Frm_Haupt(Services services, QWidget* parent)
     setCentralWidget(area);
 
     CreateMenus();
+    CreateStatusBar();
     // Nothing may swap the port or open a second window while the sequence asks the instrument;
     // Exit stays.
     connection_ = std::make_unique<ConnectionSequence>(
@@ -85,6 +87,8 @@ void Frm_Haupt::OpenOptions() {
             &Frm_Haupt::OpenSerialNumberWindow);
     dialog.Load();
     dialog.exec();
+    // The port may have changed, whether the dialog was confirmed or not.
+    ShowConnection();
 }
 
 void Frm_Haupt::OpenSerialNumberWindow() {
@@ -122,9 +126,25 @@ void Frm_Haupt::CreateMenus() {
     });
 }
 
+void Frm_Haupt::CreateStatusBar() {
+    Lbl_Port_ = platform::Named(new QLabel, QStringLiteral("Lbl_Port"));
+    Lbl_WayIn_ = platform::Named(new QLabel, QStringLiteral("Lbl_WayIn"));
+    statusBar()->addWidget(Lbl_Port_);
+    statusBar()->addPermanentWidget(Lbl_WayIn_);
+    statusBar()->setSizeGripEnabled(false);
+}
+
 void Frm_Haupt::UseLanguage(int language) {
     platform::ApplyWindowTexts(*this, kMenuCaptions, language);
+    ShowConnection();
     services_.ui.UseQtLanguage(language == state::kGerman ? QStringLiteral("de") : QString());
+}
+
+void Frm_Haupt::ShowConnection() {
+    Lbl_Port_->setText(platform::PortAndDevice(services_.link.ComPort(), services_.link.Device()));
+    // The menu's own captions, without their access keys: the way reads as the menus do.
+    Lbl_WayIn_->setText(Mnu_Geraet_->iconText() + QStringLiteral(" → ") +
+                        Mnu_Fernsteuerung_->iconText());
 }
 
 void Frm_Haupt::Load() {
@@ -156,19 +176,20 @@ void Frm_Haupt::RestorePlacement(const platform::ScreenMetrics& metrics) {
     const Placement& p = restored.placement;
     services_.state.WindowX = p.x;
     services_.state.WindowY = p.y;
-    move(metrics.ToPixels(p.x), metrics.ToPixels(p.y));
-    resize(metrics.ToPixelsCovering(p.width), metrics.ToPixelsCovering(p.height));
+    platform::SizeAndPlaceInTwips(*this, QSize(p.width, p.height), p.x, p.y);
 }
 
 void Frm_Haupt::ProbePort() {
     // Each failed open advances ComPort by one and 15 wraps to 1: every number once.
-    for (int attempt = state::kFirstComPort; attempt <= state::kLastComPort; ++attempt) {
-        if (services_.link.OpenPort9600() == link::Outcome::Succeeded) {
-            services_.state.ProfileDrive = StartProfilePlace();
-            services_.state.ProfilePath = StartProfilePlace();
-            services_.state.ProfileFileName.clear();
-            return;
-        }
+    bool opened = false;
+    for (int attempt = state::kFirstComPort; attempt <= state::kLastComPort && !opened; ++attempt)
+        opened = services_.link.OpenPort9600() == link::Outcome::Succeeded;
+    ShowConnection();
+    if (opened) {
+        services_.state.ProfileDrive = StartProfilePlace();
+        services_.state.ProfilePath = StartProfilePlace();
+        services_.state.ProfileFileName.clear();
+        return;
     }
     // Fifteen failures bring ComPort back to the stored number: its device is the one to explain.
     const QString device = platform::PortDevice(services_.link.ComPort(), services_.settings);

@@ -34,8 +34,8 @@ class Frm_Haupt : public QMainWindow {
     void ProbePort();
     // What the probe and the options dialog ask the system about serial devices.
     void SetSerialDeviceQueries(SerialDeviceQueries devices) { devices_ = std::move(devices); }
-    // The menu captions for language 1 or 2 (any other language leaves them as they are), and
-    // Qt's own texts German for 1, English otherwise.
+    // The menu captions and the status bar's way in for language 1 or 2 (any other language
+    // leaves them as they are), and Qt's own texts German for 1, English otherwise.
     void UseLanguage(int language);
 
     // The menu items, for the windows they open. Mnu_Datei, Mnu_Geraet and Mnu_Help carry the
@@ -48,6 +48,9 @@ class Frm_Haupt : public QMainWindow {
     QAction* Mnu_Help() const { return Mnu_Help_; }
     QAction* Mnu_Version() const { return Mnu_Version_; }
     QLabel* Img_Haupt() const { return Img_Haupt_; }
+    // The status bar: the port and its device, and the way into the remote control.
+    QLabel* Lbl_Port() const { return Lbl_Port_; }
+    QLabel* Lbl_WayIn() const { return Lbl_WayIn_; }
 
   protected:
     // Exit saves placement and options. While the connection sequence waits for the instrument,
@@ -56,6 +59,9 @@ class Frm_Haupt : public QMainWindow {
 
   private:
     void CreateMenus();
+    void CreateStatusBar();
+    // The status bar as the port and the menu captions are now.
+    void ShowConnection();
     void RestorePlacement(const platform::ScreenMetrics& metrics);
     void SaveOnExit();
     void RunConnectionSequence();
@@ -66,6 +72,8 @@ class Frm_Haupt : public QMainWindow {
     Services services_;
     SerialDeviceQueries devices_;
     QLabel* Img_Haupt_ = nullptr;
+    QLabel* Lbl_Port_ = nullptr;
+    QLabel* Lbl_WayIn_ = nullptr;
     QAction* Mnu_Datei_ = nullptr;
     QAction* Mnu_DateiOptionen_ = nullptr;
     QAction* Mnu_DateiBeenden_ = nullptr;

@@ -50,11 +50,7 @@ QString WithPortCauses(const QString& text, int language, const QString& device,
     addRights(device, causes.access);
     for (const ListedDevice& listed : causes.listed) addRights(listed.path, listed.access);
 
-    if (causes.holder) {
-        message += '\n' + state::ByLanguage(language, "Der Port wird von %1 benutzt.",
-                                            "The port is in use by %1.")
-                              .arg(*causes.holder);
-    }
+    if (causes.holder) message += '\n' + state::PortHolderText(language, *causes.holder);
     return message;
 }
 

@@ -42,4 +42,10 @@ MessageTable StartupMessages(int language) {
     return table;
 }
 
+QString PortHolderText(int language, const QString& holder) {
+    const QString text = ByLanguage(language, QString::fromUtf8("Der Port wird von %1 benutzt."),
+                                    QStringLiteral("The port is in use by %1."));
+    return text.isEmpty() ? text : text.arg(holder);
+}
+
 }  // namespace brantor::state

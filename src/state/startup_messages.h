@@ -8,4 +8,8 @@ namespace brantor::state {
 // for any other language. The options dialog starts from these and changes a few.
 MessageTable StartupMessages(int language);
 
+// The sentence that names the process holding a port that did not open, in the language: "Der
+// Port wird von minicom benutzt." / "The port is in use by minicom."; "" for another language.
+QString PortHolderText(int language, const QString& holder);
+
 }  // namespace brantor::state

@@ -9,6 +9,7 @@
 #include <map>
 
 #include "platform/files.h"
+#include "platform/serial_port.h"
 #include "platform/settings_store.h"
 #include "platform/wait.h"
 #include "records/profile_store.h"
@@ -229,6 +230,28 @@ TEST_F(CliProgramTest, MissingDeviceTextsFollowTheLanguage) {
         EXPECT_EQ(
             run.err,
             QString("brantor-cli: cannot open %1\nmessage: %2 | %2\n").arg(missing, c.message));
+        EXPECT_EQ(run.exitCode, 1);
+    }
+}
+
+// Another program has the port open: the open fails, and the program that holds it is named,
+// as brantor-win's port message names it. Here that program is this test.
+TEST_F(CliProgramTest, ABusyPortNamesTheProgramThatHoldsIt) {
+    platform::SerialPort holder;
+    ASSERT_TRUE(holder.Open(peer.DevicePath(), 9600));
+    QFile comm("/proc/self/comm");
+    ASSERT_TRUE(comm.open(QIODevice::ReadOnly));
+    const QString self = QString::fromLocal8Bit(comm.readAll().trimmed());
+    const std::pair<const char*, QString> cases[] = {
+        {"1", QString("Der Port wird von %1 benutzt.").arg(self)},
+        {"2", QString("The port is in use by %1.").arg(self)},
+    };
+    for (const auto& [language, sentence] : cases) {
+        SCOPED_TRACE(language);
+        const CliRun run = Run({"--lang", language, "--port", peer.DevicePath(), "read16", "1"});
+        EXPECT_TRUE(run.err.startsWith(QString("brantor-cli: cannot open %1\nbrantor-cli: %2\n")
+                                           .arg(peer.DevicePath(), sentence)))
+            << run.err.toStdString();
         EXPECT_EQ(run.exitCode, 1);
     }
 }

@@ -290,5 +290,27 @@ TEST_F(CliWriteTest, FailedEnableDoesNotStopTheWrite) {
     EXPECT_EQ(settings.store.Read("EEPROM", "111"), "-1");
 }
 
+TEST(OpenFailureText, NamesTheDeviceAndTheProgramThatHoldsIt) {
+    struct Case {
+        std::optional<QString> holder;
+        int language;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {std::nullopt, 1, "brantor-cli: cannot open /dev/ttyUSB0"},
+        {"minicom", 1,
+         "brantor-cli: cannot open /dev/ttyUSB0\nbrantor-cli: Der Port wird von minicom benutzt."},
+        {"minicom", 2,
+         "brantor-cli: cannot open /dev/ttyUSB0\nbrantor-cli: The port is in use by minicom."},
+        {"ModemManager", 3,
+         "brantor-cli: cannot open /dev/ttyUSB0\nbrantor-cli: The port is in use by "
+         "ModemManager."},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(OpenFailureText("/dev/ttyUSB0", c.holder, c.language),
+                  QString::fromUtf8(c.expected));
+    }
+}
+
 }  // namespace
 }  // namespace brantor::cli

@@ -435,5 +435,22 @@ TEST(LinkPorts, DeviceOfAPortNumber) {
     EXPECT_EQ(platform::PortDevice(15, settings.store), "/dev/ttyS14");
 }
 
+TEST(LinkPorts, PortAndDeviceAsTheOperatorReadsThem) {
+    struct Case {
+        int port;
+        const char* device;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {1, "/dev/ttyUSB0", "COM1: /dev/ttyUSB0"},
+        {15, "/dev/serial/by-id/usb-FTDI_FT232R-if00-port0",
+         "COM15: /dev/serial/by-id/usb-FTDI_FT232R-if00-port0"},
+        {4, "COM4", "COM4"},  // Windows: the port is its own device
+        {4, "COM14", "COM4: COM14"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::PortAndDevice(c.port, c.device), c.expected) << c.device;
+}
+
 }  // namespace
 }  // namespace brantor

@@ -13,6 +13,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -731,8 +734,8 @@ TEST_F(PanelTest, ControlsSitWhereTheViewPutsThem) {
         {"But_Strom2", {1200, 1740, 1515, 375}},
         {"Chk_Strom", {2820, 960, 1395, 315}},
         {"Txt_Clampsens", {180, 4500, 915, 375}},
-        {"Chk_Clamp", {240, 6720, 3375, 195}},
-        {"Frm_DateFormat", {240, 6960, 2415, 495}},
+        {"Chk_Clamp", {240, 6720, 3375, 240}},
+        {"Frm_DateFormat", {240, 6960, 2415, 600}},
         {"But_print", {1200, 8040, 1515, 375}},
         {"Txt_Messwert", {4560, 900, 1755, 615}},
         {"Shp_mOhm", {6360, 1020, 315, 195}},
@@ -742,8 +745,8 @@ TEST_F(PanelTest, ControlsSitWhereTheViewPutsThem) {
         {"But_Start", {5460, 3300, 975, 495}},
         {"Shp_Active", {6420, 3300, 315, 195}},
         {"Txt_Zyklus", {5700, 5040, 1035, 255}},
-        {"Opt_Single", {120, 240, 2055, 195}},  // within Frm_Automatic_Restart
-        {"Opt_Automatic", {120, 420, 2055, 195}},
+        {"Opt_Single", {120, 285, 2055, 240}},  // within Frm_Automatic_Restart
+        {"Opt_Automatic", {120, 525, 2055, 240}},
         {"Txt_Clampcurrent", {4560, 5940, 1755, 480}},
         {"Txt_DemoMessstrom", {5280, 7200, 855, 285}},
         {"Txt_DemoWiderstand", {5280, 8100, 855, 285}},
@@ -760,6 +763,68 @@ TEST_F(PanelTest, ControlsSitWhereTheViewPutsThem) {
     EXPECT_EQ(panel->Opt_MDY->parentWidget(), panel->Frm_DateFormat);
     EXPECT_EQ(panel->Opt_Automatic->parentWidget(), panel->Frm_Automatic_Restart);
     EXPECT_TRUE(panel->Opt_Single->isChecked());
+}
+
+// The circle or box of a check box or option, in the coordinates of its parent.
+QRect IndicatorOf(const QAbstractButton& button) {
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    const QStyle::SubElement element = qobject_cast<const QRadioButton*>(&button) != nullptr
+                                           ? QStyle::SE_RadioButtonIndicator
+                                           : QStyle::SE_CheckBoxIndicator;
+    return button.style()->subElementRect(element, &option, &button).translated(button.pos());
+}
+
+// Whatever the style draws them with: every check box and option shows its box or circle
+// whole, and an option in a frame keeps a pixel of room to the frame's edges and to the
+// other options.
+TEST_F(PanelTest, ChecksAndOptionsStandWholeInsideTheirFrames) {
+    for (const int language : {state::kGerman, state::kEnglish}) {
+        SCOPED_TRACE(language);
+        app.Language = language;
+        EnterDemoMode();
+        const auto panel = OpenPanel();
+        for (const QAbstractButton* button : panel->findChildren<QAbstractButton*>()) {
+            if (qobject_cast<const QPushButton*>(button) != nullptr) continue;
+            const QRect indicator = IndicatorOf(*button);
+            EXPECT_TRUE(button->geometry().contains(indicator))
+                << button->objectName().toStdString() << " is cut";
+            const auto* frame = qobject_cast<const QGroupBox*>(button->parentWidget());
+            if (frame == nullptr) continue;
+            QStyleOptionGroupBox frameOption;
+            frameOption.initFrom(frame);
+            frameOption.text = frame->title();
+            frameOption.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+            const QRect inside = frame->style()->subControlRect(QStyle::CC_GroupBox, &frameOption,
+                                                                QStyle::SC_GroupBoxContents, frame);
+            EXPECT_TRUE(inside.adjusted(1, 1, -1, -1).contains(indicator))
+                << button->objectName().toStdString() << " touches the edge of its frame";
+            for (const QRadioButton* other : frame->findChildren<QRadioButton*>()) {
+                if (other == button) continue;
+                EXPECT_FALSE(IndicatorOf(*other).adjusted(-1, -1, 1, 1).intersects(indicator))
+                    << button->objectName().toStdString() << " touches "
+                    << other->objectName().toStdString();
+            }
+        }
+    }
+}
+
+// The status bar adds to the window below the client area, which keeps its designed size.
+TEST_F(PanelTest, TheStatusBarSitsBelowTheDesignedClientAreaAndSaysDemo) {
+    EnterDemoMode();
+    const auto panel = OpenPanel();
+    panel->show();
+    const platform::ScreenMetrics metrics = platform::MetricsOf(*panel->screen());
+    const auto* bar = panel->findChild<QStatusBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(panel->Lbl_Connection->text(), "Demo");
+    const QWidget* client = panel->Lsv_Comment->parentWidget();
+    EXPECT_EQ(client->height(), metrics.ToPixelsCovering(8685));
+    EXPECT_EQ(bar->y(), client->geometry().bottom() + 1);
+    EXPECT_EQ(bar->geometry().bottom(), panel->height() - 1);
+    EXPECT_GT(bar->height(), 0);
 }
 
 TEST_F(PanelTest, DisplaysAreRedOnDarkRed) {
@@ -986,6 +1051,13 @@ TEST_F(PanelTest, ThePanelOpensBesideTheMainWindowAndEscapeDoesNotCloseIt) {
     QTest::keyClick(panel.get(), Qt::Key_Escape);
     EXPECT_TRUE(panel->isVisible());
     EXPECT_TRUE(link->DemoMode());
+
+    // A main window low on the right of the screen: the panel stays on the screen, whole.
+    app.WindowX = 12000;
+    app.WindowY = 9000;
+    const auto low = OpenPanel();
+    const QRect area = low->screen()->availableGeometry();
+    EXPECT_EQ(low->frameGeometry().bottomRight(), area.bottomRight());
 }
 
 // Measurements in the window against the stand-in, with short pulses (a third of a second),
@@ -1015,6 +1087,8 @@ TEST_F(PanelMeasurementTest, ASingleMeasurementShowsAndListsTheNewRecord) {
     SimProcess sim({"--variant", "115200", "--resistance", "0.5"});
     OpenOnStandIn(sim, 0x0010);
     ASSERT_TRUE(panel->But_Start->isEnabled());
+    EXPECT_EQ(panel->Lbl_Connection->text(),
+              "COM1: " + sim.DevicePath() + " · 115200 Baud · Firmware 3.40");
 
     Measure();
 
@@ -1027,6 +1101,9 @@ TEST_F(PanelMeasurementTest, ASingleMeasurementShowsAndListsTheNewRecord) {
     EXPECT_EQ(panel->Lsv_Measurements->topLevelItem(0)->text(0), "Mp:1 ");
     EXPECT_EQ(panel->Lsv_Measurements->topLevelItem(0)->text(3), "500.0");
     EXPECT_EQ(panel->Lsv_Measurements->topLevelItem(0)->text(17), "x690123");
+    EXPECT_EQ(panel->Lbl_Connection->text(),
+              "COM1: " + sim.DevicePath() + " · 115200 Baud · Serien-Nr. x690123 · Firmware 3.40")
+        << "the serial number as the record came with it";
     EXPECT_EQ(panel->Shp_Active->FillColor(), kDarkRed);
     EXPECT_EQ(panel->Shp_Led2->FillColor(), kDark);
     EXPECT_TRUE(panel->But_Start->isEnabled());

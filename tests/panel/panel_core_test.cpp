@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "panel/connection_status.h"
 #include "panel/cycle_time.h"
 #include "panel/settings_word.h"
 #include "panel/startup_rules.h"
@@ -49,6 +50,38 @@ TEST(FirmwareLabelText, HiddenBelow400) {
         SCOPED_TRACE(firmware);
         EXPECT_EQ(FirmwareLabelText(firmware), text);
     }
+}
+
+TEST(ConnectionStatusText, ThePortItsSpeedAndWhatWasReadOrDemo) {
+    const QString usb = QStringLiteral("COM1: /dev/ttyUSB0");
+    struct Case {
+        ConnectionStatus status;
+        int language;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {{false, usb, 9600, {}}, 1, "COM1: /dev/ttyUSB0 · 9600 Baud"},
+        {{false, usb, 115200, {440, std::nullopt}},
+         1,
+         "COM1: /dev/ttyUSB0 · 115200 Baud · Firmware 4.40"},
+        {{false, usb, 115200, {440, 123}},
+         1,
+         "COM1: /dev/ttyUSB0 · 115200 Baud · Serien-Nr. x690123 · Firmware 4.40"},
+        {{false, usb, 115200, {440, 123}},
+         2,
+         "COM1: /dev/ttyUSB0 · 115200 baud · Serial # x690123 · Firmware 4.40"},
+        {{false, usb, 9600, {std::nullopt, 628}},
+         3,
+         "COM1: /dev/ttyUSB0 · 9600 baud · Serial # x690628"},
+        // Older firmware hides its label in the panel; the status bar still names it.
+        {{false, QStringLiteral("COM3"), 9600, {399, std::nullopt}},
+         2,
+         "COM3 · 9600 baud · Firmware 3.99"},
+        {{true, usb, 9600, {999, 999}}, 1, "Demo"},
+        {{true, usb, 9600, {999, 999}}, 2, "Demo"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ConnectionStatusText(c.status, c.language), QString::fromUtf8(c.expected));
 }
 
 TEST(SetCurrentText, OutsideTheInstrumentsRangeShows200) {

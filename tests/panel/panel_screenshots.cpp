@@ -16,6 +16,7 @@
 #include "state/app_state.h"
 #include "support/fixed_clock.h"
 #include "support/recording_printer.h"
+#include "support/save_shot.h"
 #include "support/scripted_ui.h"
 #include "support/sim_process.h"
 #include "support/temp_settings.h"
@@ -23,16 +24,7 @@
 namespace {
 
 using namespace brantor;
-
-// The window as shown, into the folder under the name; tells which file it wrote or could not.
-bool SaveShot(QWidget& window, const QDir& folder, const QString& name) {
-    const QString path = folder.filePath(name);
-    const bool saved = window.grab().save(path);
-    std::fprintf(saved ? stdout : stderr, "%s %s\n", saved ? "wrote" : "cannot write",
-                 qPrintable(path));
-    window.close();
-    return saved;
-}
+using testing_support::SaveShot;
 
 bool Render(int language, bool demo, const QDir& folder) {
     state::AppState app;
@@ -116,7 +108,8 @@ bool RenderTrend(int language, bool normaliseTo20, const QDir& folder) {
     panel::Frm_Trend trend(Services{app, link, settings.store, ui, files, clock, printers},
                            workingFolder, nullptr);
     trend.resize(900, 560);
-    trend.ShowRows(rows, records::JudgeRows(rows, limits, normaliseTo20), normaliseTo20);
+    trend.ShowRows(rows, records::JudgeRows(rows, limits, normaliseTo20), normaliseTo20,
+                   limits.upperMicroOhm);
     trend.show();
     return SaveShot(
         trend, folder,

@@ -33,6 +33,10 @@ class RecordingView : public PanelView {
     void ShowFirmware(const std::optional<QString>& label) override {
         shown << (label ? "firmware " + *label : "firmware hidden");
     }
+    void ShowIdentity(const InstrumentIdentity& shownIdentity) override {
+        identity = shownIdentity;
+        shown << "identity";
+    }
     void ShowSwitches(const SwitchTicks& ticks) override {
         switches = ticks;
         shown << "switches";
@@ -81,6 +85,7 @@ class RecordingView : public PanelView {
 
     QStringList shown;
     std::optional<SwitchTicks> switches;
+    InstrumentIdentity identity;
     std::optional<StatusLamps> lamps;
     std::vector<StatusLamps> lampHistory;
     QList<QStringList> rows;  // the newest first, as in the list
@@ -206,9 +211,11 @@ TEST_F(PanelSessionTest, StartUpReadsIdentityAndSettingsInOrder) {
     session.ReadInstrumentSettings();
 
     EXPECT_EQ(link.frames, kIdentityFrames + kSettingsFrames);
-    EXPECT_EQ(view.shown, (QStringList{"lock", "busy", "firmware 4.40", "switches", "clamp on",
-                                       "sensitivity 12.50", "actual 150", "demo current 150",
-                                       "unlock", "ended", "idle"}));
+    EXPECT_EQ(view.shown, (QStringList{"lock", "busy", "firmware 4.40", "identity", "switches",
+                                       "clamp on", "sensitivity 12.50", "actual 150",
+                                       "demo current 150", "unlock", "ended", "idle"}));
+    // The serial number comes with the first record read: the start-up sends no frame for it.
+    EXPECT_EQ(view.identity, (InstrumentIdentity{440, std::nullopt}));
     EXPECT_EQ(state.SettingsWord, 0x0218);
     ASSERT_TRUE(view.switches);
     EXPECT_EQ(*view.switches, (SwitchTicks{.Chk_Piepser = true, .Chk_Druck_erweitert = true}));
@@ -310,7 +317,7 @@ TEST_F(PanelSessionTest, DemoModeTalksToTheMirrorOnly) {
     // The parameter accesses answer from the mirror: no "T0", nothing identity-like.
     EXPECT_EQ(link.frames, (QStringList{"T2 0", "T2 0", "T2 0", "T2 0", "T2 0", "T2 0"}));
     EXPECT_EQ(view.shown, (QStringList{"demo resistance 0.2500", "demo current 150", "lock", "busy",
-                                       "firmware 9.99", "switches", "sensitivity 2.50",
+                                       "firmware 9.99", "identity", "switches", "sensitivity 2.50",
                                        "actual 150", "unlock", "ended", "idle"}));
     EXPECT_EQ(state.SettingsWord, 0x0006) << "the instrument-only bits are cleared";
     EXPECT_FALSE(state.ClampOn);
@@ -396,6 +403,7 @@ class MeasurementTest : public PanelSessionTest {
 
 TEST_F(MeasurementTest, ASingleMeasurementFetchesTheRecordAfterThePulse) {
     LogFrameTimes();
+    link.memory[34] = 628;
     session.StartPressed();
 
     EXPECT_EQ(Timed("A0"), QStringList{"0 A0 0"});
@@ -416,6 +424,9 @@ TEST_F(MeasurementTest, ASingleMeasurementFetchesTheRecordAfterThePulse) {
     EXPECT_LT(view.shown.indexOf("lock"), view.shown.indexOf("activity on"));
     EXPECT_EQ(view.shown.mid(view.shown.size() - 2), (QStringList{"unlock", "ended"}));
     EXPECT_FALSE(session.Busy());
+    // Read with the record, not asked for once more.
+    EXPECT_EQ(view.identity.serialNumber, 628);
+    EXPECT_EQ(link.frames.count("T0 34"), 1);
 }
 
 TEST_F(MeasurementTest, NoProfileNoRow) {
@@ -1049,6 +1060,8 @@ TEST_F(MemoryTest, TheReadoutListsTheStoredRecordsAtTheTopInSlotOrder) {
     EXPECT_EQ(view.shown.mid(0, 2), (QStringList{"lock", "busy"}));
     EXPECT_EQ(view.shown.mid(view.shown.size() - 3), (QStringList{"idle", "unlock", "ended"}));
     EXPECT_FALSE(session.Busy());
+    EXPECT_EQ(view.identity.serialNumber, 123);
+    EXPECT_EQ(view.shown.count("identity"), 1) << "told once, not for every slot";
 }
 
 TEST_F(MemoryTest, AnEmptyMemoryListsNothingAndStillCountsAsAChange) {

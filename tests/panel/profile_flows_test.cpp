@@ -20,6 +20,7 @@
 #include <QLocale>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -976,7 +977,8 @@ TEST_F(ProfileFlowTest, LimitsJudgeTheRowsAndStayWithTheProfile) {
     ModalScript typed;
     typed.Then("Frm_Limits", [](QWidget& window) {
         auto& dialog = static_cast<Frm_Limits&>(window);
-        dialog.Txt_Upper->setText("1400");
+        EXPECT_EQ(dialog.Cmb_UpperUnit->currentText(), "mΩ") << "the list's unit";
+        dialog.Txt_Upper->setText("1.4");
         dialog.Txt_PolePercent->setText("fünf");
         ModalScript::Queued(window, "But_Ok");
     });
@@ -988,6 +990,20 @@ TEST_F(ProfileFlowTest, LimitsJudgeTheRowsAndStayWithTheProfile) {
     });
     Run(panel->mnu_limits, typed);
     EXPECT_EQ(MessageTexts(), QStringList{"Enter a number of 0 or more, or leave the box empty."});
+    EXPECT_EQ(FileBytes(CB7Base() + ".lim"), "upper_uohm=1400\r\n") << "the file keeps micro-ohm";
+
+    // Another unit shows the same limit in it, and OK keeps it as it was.
+    ModalScript switched;
+    QStringList shown;
+    switched.Then("Frm_Limits", [&shown](QWidget& window) {
+        auto& dialog = static_cast<Frm_Limits&>(window);
+        shown << dialog.Txt_Upper->text();
+        dialog.Cmb_UpperUnit->setCurrentText("µΩ");
+        shown << dialog.Txt_Upper->text();
+        ModalScript::Queued(window, "But_Ok");
+    });
+    Run(panel->mnu_limits, switched);
+    EXPECT_EQ(shown, (QStringList{"1.4", "1400"}));
     EXPECT_EQ(FileBytes(CB7Base() + ".lim"), "upper_uohm=1400\r\n");
 
     Measure("1.5");
@@ -1035,6 +1051,13 @@ TEST_F(ProfileFlowTest, TheTrendWindowShowsTheHistoryBesideThePanel) {
     EXPECT_TRUE(trend->isVisible());
     EXPECT_FALSE(trend->isModal());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    // The panel leaves no room beside it on a 1280 x 1024 screen: the trend goes right of its
+    // left part, as far as the screen goes, and not past its bottom edge.
+    const QRect area = trend->screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(trend->frameGeometry()))
+        << "the trend window reaches past the screen's available area";
+    EXPECT_EQ(trend->frameGeometry().right(), area.right());
+    EXPECT_EQ(trend->y(), panel->y());
 
     const auto lineOf = [trend] {
         const QList<QAbstractSeries*> series = trend->Chv_Trend->chart()->series();
@@ -1064,6 +1087,26 @@ TEST_F(ProfileFlowTest, TheTrendWindowShowsTheHistoryBesideThePanel) {
         for (int x = 0; x < picture.width(); x += 2) colours.insert(picture.pixel(x, y));
     }
     EXPECT_GT(colours.size(), 20);
+
+    // The upper limit is a line across the chart, in the chart's unit.
+    const auto upperLine = [trend]() -> QLineSeries* {
+        for (QAbstractSeries* series : trend->Chv_Trend->chart()->series()) {
+            if (series->name() == "Upper limit") return qobject_cast<QLineSeries*>(series);
+        }
+        return nullptr;
+    };
+    EXPECT_EQ(upperLine(), nullptr) << "no limit set";
+    ModalScript limit;
+    limit.Then("Frm_Limits", [](QWidget& window) {
+        static_cast<Frm_Limits&>(window).Txt_Upper->setText("1.65");
+        ModalScript::Queued(window, "But_Ok");
+    });
+    Run(panel->mnu_limits, limit);
+    QLineSeries* upper = upperLine();
+    ASSERT_NE(upper, nullptr);
+    ASSERT_EQ(upper->count(), 2);
+    EXPECT_EQ(upper->at(0), QPointF(-0.5, 1.65));
+    EXPECT_EQ(upper->at(1), QPointF(2.5, 1.65)) << "across all three measurements";
 
     // Saved through the file question, which starts in the object's folder.
     const QString png = place.filePath("trend.png");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
+
 #include "records/limits.h"
 #include "records/profile_files.h"
 #include "records/trend.h"
@@ -64,6 +66,47 @@ TEST(LimitsFileFormat, APointWithTheSeparatorStillReadsAsThreeParts) {
 }
 
 // Which rows break which limit; each case lists the kinds per row, rows oldest first.
+TEST(LimitUnits, TheTypedLimitInMicroOhmAndBack) {
+    struct Case {
+        double typed;
+        LimitUnit unit;
+        double microOhm;
+    };
+    const Case cases[] = {
+        {1400, LimitUnit::MicroOhm, 1400},
+        {0.25, LimitUnit::MicroOhm, 0.25},
+        {1.4, LimitUnit::MilliOhm, 1400},
+        {1.005, LimitUnit::MilliOhm, 1005},  // 1.005 * 1000 alone gives 1004.9999999999999
+        {0.0041, LimitUnit::MilliOhm, 4.1},  // and 0.0041 * 1000 gives 4.1000000000000005
+        {4.35, LimitUnit::MilliOhm, 4350},
+        {1.2345, LimitUnit::MilliOhm, 1234.5},
+        {0.0003, LimitUnit::MilliOhm, 0.3},
+        {0, LimitUnit::MilliOhm, 0},
+        {250000, LimitUnit::MilliOhm, 250000000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(ToMicroOhm(c.typed, c.unit), c.microOhm);
+        // What the file keeps, shown in the unit, reads back as the same limit.
+        EXPECT_EQ(ToMicroOhm(FromMicroOhm(c.microOhm, c.unit), c.unit), c.microOhm);
+        EXPECT_EQ(
+            QString::number(FromMicroOhm(c.microOhm, c.unit), 'g', QLocale::FloatingPointShortest),
+            QString::number(c.typed, 'g', QLocale::FloatingPointShortest));
+    }
+    // Every milli-ohm figure of up to four decimals comes back as typed.
+    int changed = 0;
+    for (int tenThousandths = 0; tenThousandths <= 100000; ++tenThousandths) {
+        const double typed = tenThousandths / 1e4;
+        const double shown =
+            FromMicroOhm(ToMicroOhm(typed, LimitUnit::MilliOhm), LimitUnit::MilliOhm);
+        if (shown != typed) ++changed;
+    }
+    EXPECT_EQ(changed, 0);
+    EXPECT_EQ(LimitUnitOf("mOhm"), LimitUnit::MilliOhm);
+    EXPECT_EQ(LimitUnitOf("uOhm"), LimitUnit::MicroOhm);
+    EXPECT_EQ(LimitUnitOf(""), LimitUnit::MicroOhm);
+}
+
 TEST(LimitVerdicts, JudgeEachRow) {
     using Kind = Breach::Kind;
     const QList<QStringList> rows = {

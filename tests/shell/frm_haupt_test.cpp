@@ -4,8 +4,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
+#include <QRadioButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTimer>
 
 #include <map>
@@ -15,9 +18,11 @@
 #include "platform/screen_metrics.h"
 #include "services/services.h"
 #include "shell/frm_haupt.h"
+#include "shell/frm_optionen.h"
 #include "state/app_state.h"
 #include "state/startup_messages.h"
 #include "support/fixed_clock.h"
+#include "support/modal_script.h"
 #include "support/pty_peer.h"
 #include "support/recording_printer.h"
 #include "support/scripted_ui.h"
@@ -26,6 +31,7 @@
 namespace brantor {
 namespace {
 
+using testing_support::ModalScript;
 using testing_support::PtyPeer;
 
 // The main window on a settings file of its own. Every port number is mapped, because the
@@ -151,6 +157,51 @@ TEST_F(FrmHauptTest, FirstRunOpensAtTheOriginWithTheMinimumSizeInGerman) {
     EXPECT_EQ(picture->geometry(), QRect(0, 0, 800, 600));
     EXPECT_EQ(picture->parentWidget(), window.centralWidget());
     EXPECT_FALSE(window.windowIcon().isNull());
+}
+
+// The instrument in the picture is idle: a lit lamp or a reading in its displays would look like
+// a live instrument whose buttons do nothing.
+TEST(MainWindowPicture, ShowsNoLitLampAndNoReading) {
+    const QImage picture = QImage(":/shell/background.png").convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(picture.isNull());
+    int lit = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor colour = picture.pixelColor(x, y);
+            const bool brightRed = colour.red() > 200 && colour.green() < 80 && colour.blue() < 80;
+            const bool brightGreen =
+                colour.green() > 200 && colour.red() < 80 && colour.blue() < 80;
+            if (brightRed || brightGreen) ++lit;
+        }
+    }
+    EXPECT_EQ(lit, 0) << "pixels of a lit lamp or display digit";
+}
+
+// The status bar names the port the program uses and its device, and the way into the remote
+// control, as they are after the probe and after the options changed them.
+TEST_F(FrmHauptTest, TheStatusBarNamesThePortItsDeviceAndTheWayIn) {
+    PtyPeer third;
+    settings.store.Write("Optionen", "COMMPORT", "2");
+    MapPorts({{1, &peer}, {3, &third}});
+    StartUp();
+    ASSERT_TRUE(window.statusBar()->isVisible());
+    EXPECT_EQ(window.Lbl_Port()->text(), "COM3: " + third.DevicePath())
+        << "port 2 did not open: the probe went on to 3";
+    EXPECT_EQ(window.Lbl_WayIn()->text(), "Gerät → Fernsteuerung");
+
+    // Port 1 and English chosen in the options.
+    ModalScript options;
+    options.Then("Frm_Optionen", [](QWidget& dialog) {
+        auto& chosen = static_cast<shell::Frm_Optionen&>(dialog);
+        chosen.Opt_Com(1)->click();
+        chosen.Opt_English()->click();
+        ModalScript::Queued(dialog, "But_OK");
+    });
+    window.Mnu_DateiOptionen()->trigger();
+    EXPECT_TRUE(options.Done());
+    EXPECT_EQ(link.ComPort(), 1);
+    EXPECT_EQ(window.Lbl_Port()->text(), "COM1: " + peer.DevicePath());
+    EXPECT_EQ(window.Lbl_WayIn()->text(), "Instrument → Remote control");
 }
 
 TEST_F(FrmHauptTest, PositionLeftOfTheScreenIsRewrittenAtOnce) {

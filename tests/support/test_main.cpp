@@ -10,6 +10,12 @@ using TestApplication = QCoreApplication;
 
 // Tests run inside a Qt application so that timers, ports and windows have an event loop.
 int main(int argc, char** argv) {
+#ifdef BRANTOR_GUI_TESTS
+    // The windows are laid out for a screen of 1280 x 1024 at 96 dpi, where they are tried by
+    // hand too; the offscreen platform's own screen is 800 x 800.
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen")
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" BRANTOR_TEST_SCREEN);
+#endif
     TestApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

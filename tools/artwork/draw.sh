@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Draws the main window's background picture (an instrument front panel, 800 x 600, 24-bit)
-# and the window icon with ImageMagick's draw primitives. Run from anywhere:
+# and the window icon with ImageMagick's draw primitives. The picture's instrument is idle, its
+# displays dark and its lamps off, so that nobody takes it for a live instrument whose reading
+# and buttons belong to the program. Run from anywhere:
 #   tools/artwork/draw.sh            writes src/shell/resources/background.png and icon.png,
 #                                    and the icon for the desktop's menus in three sizes:
 #                                    packaging/icons/brantor-win-{48,128,256}.png
@@ -46,25 +48,21 @@ convert "$work/bench.png" \
   -fill '#c9d6e3' -font "$sans" -pointsize 15 -annotate +310+95 'MICRO-OHMMETER' \
   -annotate +310+117 '5 ... 600 A' \
   \
-  `# resistance display: red digits on dark red` \
+  `# resistance display, dark: no reading` \
   -fill '#202020' -draw 'roundrectangle 66,150 486,272 8,8' \
   -fill 'rgb(64,0,0)' -draw 'rectangle 76,160 476,262' \
-  -fill 'rgb(255,0,0)' -font "$mono_bold" -pointsize 84 -annotate +92+243 '12.345' \
-  -pointsize 34 -annotate +414+243 'µΩ' \
   -fill '#3a3f44' -font "$sans_bold" -pointsize 13 -annotate +76+290 'RESISTANCE' \
   \
-  `# current display` \
+  `# current display, dark` \
   -fill '#202020' -draw 'roundrectangle 66,306 306,386 8,8' \
   -fill 'rgb(64,0,0)' -draw 'rectangle 76,316 296,376' \
-  -fill 'rgb(255,0,0)' -font "$mono_bold" -pointsize 52 -annotate +90+367 '100.0' \
-  -pointsize 30 -annotate +262+367 'A' \
   -fill '#3a3f44' -font "$sans_bold" -pointsize 13 -annotate +76+404 'CURRENT' \
   \
-  `# status lamps: green on, dark green off, red for a fault` \
+  `# status lamps, all off: dark green, dark red for a fault` \
   -stroke '#202020' -strokewidth 2 \
-  -fill 'rgb(0,255,0)' -draw 'circle 540,172 553,172' \
+  -fill 'rgb(0,64,0)' -draw 'circle 540,172 553,172' \
   -fill 'rgb(0,64,0)' -draw 'circle 540,212 553,212' \
-  -fill 'rgb(0,255,0)' -draw 'circle 540,252 553,252' \
+  -fill 'rgb(0,64,0)' -draw 'circle 540,252 553,252' \
   -fill 'rgb(64,0,0)' -draw 'circle 540,292 553,292' \
   -stroke none -fill '#2b3036' -font "$sans_bold" -pointsize 15 \
   -annotate +566+178 'READY' -annotate +566+218 'PULSE' \

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace brantor::panel {
+
+// What the panel has read of the instrument it talks to.
+struct InstrumentIdentity {
+    std::optional<int> firmware;      // the firmware number ("T9" item 1), read at start-up
+    std::optional<int> serialNumber;  // parameter 34, read with every record
+
+    bool operator==(const InstrumentIdentity&) const = default;
+};
+
+// What the panel's status bar tells: the line and what answers on it.
+struct ConnectionStatus {
+    bool demo = false;
+    QString port;  // "COM1: /dev/ttyUSB0"
+    int baud = 9600;
+    InstrumentIdentity identity;
+};
+
+// "COM1: /dev/ttyUSB0 · 115200 Baud · Serien-Nr. x690123 · Firmware 4.40", each part of the
+// instrument once it has been read; "Demo" in demo mode, where no line is used. German for
+// language 1, English otherwise, as the panel's design texts are.
+QString ConnectionStatusText(const ConnectionStatus& status, int language);
+
+}  // namespace brantor::panel
