@@ -378,19 +378,19 @@ TEST(KeyboardDay, TheDaysWorkByKeysInGerman) {
                          },
                          [] { Press(Qt::Key_S, Qt::AltModifier); }});
     }
-    // Through the panel to its measurement list; the first measurement is the bottom row.
+    // Through the panel to its measurement list, where Tab comes to the top row, the last
+    // measurement; the rows below are the ones before.
     steps.push_back({"three measurements", [&] { return panelReady() && listed() == 3; },
                      [&] {
                          for (int tab = 0;
                               tab < 40 && QApplication::focusWidget() != panel()->Lsv_Measurements;
                               ++tab)
                              Press(Qt::Key_Tab);
-                         Press(Qt::Key_End);
                          Press(Qt::Key_Return);
                      }});
-    for (int point = 1; point <= 3; ++point) {
-        const QString name = QStringLiteral("L%1").arg(point);
-        steps.push_back({"the edit dialog of measurement " + std::to_string(point),
+    for (int row = 0; row < 3; ++row) {
+        const QString name = QStringLiteral("L%1").arg(3 - row);
+        steps.push_back({"the edit dialog of row " + std::to_string(row),
                          [] { return ModalIs("Frm_MeasurementEdit"); },
                          [&, name] {
                              note();
@@ -398,15 +398,14 @@ TEST(KeyboardDay, TheDaysWorkByKeysInGerman) {
                              Press(Qt::Key_Return);
                          }});
         steps.push_back({"point " + name.toStdString() + " named",
-                         [&, point, name] {
+                         [&, row, name] {
                              return panelReady() &&
-                                    panel()->Lsv_Measurements->topLevelItem(3 - point)->text(0) ==
-                                        name;
+                                    panel()->Lsv_Measurements->topLevelItem(row)->text(0) == name;
                          },
-                         [point] {
-                             if (point < 3) {
-                                 Press(Qt::Key_Up);
-                                 Press(Qt::Key_Return);
+                         [row] {
+                             if (row < 2) {
+                                 Press(Qt::Key_Down);
+                                 Press(Qt::Key_F2);
                                  return;
                              }
                              // Datei, Beenden: closed by mistake before saving.
