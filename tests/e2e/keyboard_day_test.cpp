@@ -202,9 +202,10 @@ class Operator {
         const QWidget* active = QApplication::activeWindow();
         if ((active != nullptr && active->isVisible()) || QApplication::activePopupWidget()) return;
         QWidget* left = QApplication::activeModalWidget();
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (left == nullptr && window->isVisible() && qobject_cast<QMainWindow*>(window))
-                left = window;
+        if (left == nullptr) {
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (window->isVisible() && qobject_cast<QMainWindow*>(window) != nullptr)
+                    left = window;
         }
         if (left != nullptr) left->activateWindow();
     }
