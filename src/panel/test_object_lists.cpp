@@ -44,6 +44,15 @@ void Frm_VELTRA::CreateListHandlers() {
     for (QTreeWidget* list : {Lsv_Comment, Lsv_Measurements}) {
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         list->installEventFilter(this);
+        // Tab into a list puts the focus frame on a row without selecting it: with nothing
+        // selected, the row the keyboard reaches is the one Enter, F2 and Delete act on.
+        QItemSelectionModel* selection = list->selectionModel();
+        connect(selection, &QItemSelectionModel::currentChanged, this,
+                [selection](const QModelIndex& current) {
+                    if (current.isValid() && !selection->hasSelection())
+                        selection->select(current, QItemSelectionModel::ClearAndSelect |
+                                                       QItemSelectionModel::Rows);
+                });
     }
     Lsv_Comment->viewport()->installEventFilter(this);
     connect(Lsv_Comment, &QTreeWidget::itemDoubleClicked, this,

@@ -432,6 +432,37 @@ TEST_F(ProfileFlowTest, EnterAndF2EditTheSelectedRow) {
     EXPECT_TRUE(panel->isVisible()) << "Enter in a list presses no button of the panel";
 }
 
+// Tab into a list puts the focus frame on its top row: that row is chosen, and Enter edits it. In
+// the measurement list it is the measurement just taken.
+TEST_F(ProfileFlowTest, TheRowTabReachesIsTheOneEnterEdits) {
+    CreateCB7();
+    Measure();
+    Measure();
+    struct Case {
+        QTreeWidget* list;
+        const char* window;
+        const char* box;
+    };
+    for (const Case& c : {Case{panel->Lsv_Comment, "Frm_CommentEdit", "Txt_Commentline"},
+                          Case{panel->Lsv_Measurements, "Frm_MeasurementEdit", "Txt_MP"}}) {
+        SCOPED_TRACE(c.window);
+        // Active again after the dialog before, as a desktop makes it; the focus as Tab gives it.
+        QApplication::setActiveWindow(panel.get());
+        c.list->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), c.list);
+        EXPECT_EQ(c.list->selectedItems(), QList{c.list->topLevelItem(0)});
+        ModalScript edit;
+        edit.Then(c.window, [&c](QWidget& dialog) {
+            dialog.findChild<QLineEdit*>(c.box)->setText("typed");
+            ModalScript::Queued(dialog, "But_Save");
+        });
+        QTest::keyClick(c.list, Qt::Key_Return);
+        EXPECT_TRUE(edit.Done());
+    }
+    EXPECT_EQ(Column(*panel->Lsv_Comment, 1), (QStringList{"typed", ""}));
+    EXPECT_EQ(Column(*panel->Lsv_Measurements, 0), (QStringList{"typed", "Mp:1 "}));
+}
+
 // The File menu's standard keys, shown beside its entries: New, Open, Save and Print.
 TEST_F(ProfileFlowTest, TheFileMenusStandardKeys) {
     for (const auto& [entry, keys] :
