@@ -19,7 +19,7 @@ class NoUi : public platform::Ui {
     }
     QString InputBox(const QString&, const QString&) override { return {}; }
     void Beep() override {}
-    std::optional<QString> ChooseFileToWrite(const QString&, const QStringList&,
+    std::optional<QString> ChooseFileToWrite(const QString&, const QStringList&, const QString&,
                                              const QString&) override {
         return std::nullopt;
     }

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "cli/cli_run.h"
@@ -32,14 +33,20 @@ constexpr int kMeasurements = 1000;
 
 QString WriteProfile(platform::Files& files, const QString& folder) {
     const QString base = folder + "/CB1000";
-    records::CreateProfileFiles(files, base, {"CB1000", "T-100", "Benchmark"});
+    const records::ProfileWrite created =
+        records::CreateProfileFiles(files, base, {"CB1000", "T-100", "Benchmark"});
     QList<QStringList> rows;
     for (int i = 0; i < kMeasurements; ++i)
         rows.append({QStringLiteral("Mp:%1").arg(i % 3 + 1), "07.03.24", "15:15:07",
                      QString::number(100 + i % 50, 'f', 1), "µOhm", "200", "199.8", "0.50", "99.9",
                      "0.00380", "21.0", "24.66", "12.30", "0.01", "200", "1000", "200", "0123",
                      QStringLiteral("Messung %1 nach Wartung").arg(i)});
-    records::WriteProfileFiles(files, base, {"Temperatur 21 °C", "trocken"}, rows);
+    const records::ProfileWrite written =
+        records::WriteProfileFiles(files, base, {"Temperatur 21 °C", "trocken"}, rows);
+    if (!created.Succeeded() || !written.Succeeded()) {
+        std::fprintf(stderr, "the profile could not be written in %s\n", qPrintable(folder));
+        std::exit(1);
+    }
     return base + ".hed";
 }
 

@@ -45,6 +45,7 @@ class NoView : public panel::PanelView {
     void UnlockControls() override {}
     void ShowBusy(bool) override {}
     void ShowFirmware(const std::optional<QString>&) override {}
+    void ShowIdentity(const panel::InstrumentIdentity&) override {}
     void ShowSwitches(const panel::SwitchTicks&) override {}
     void ShowClampOn(bool) override {}
     void ShowClampSensitivity(const QString&) override {}
@@ -58,11 +59,13 @@ class NoView : public panel::PanelView {
     void ShowMeasuringCurrent(const QString&) override {}
     void ShowClampCurrent(const QString&) override {}
     void InsertMeasurementRow(const QStringList&) override {}
+    void ShowDataChanged(bool) override {}
     void TellRecordNotRead() override {}
     void TellSlotNotRead(int) override {}
     void TellSlotNotErased(int) override {}
     bool AskToRecover(int) override { return false; }
     void TellConnectionLost() override {}
+    void TellJournalNotKept() override {}
     void SetStartEnabled(bool) override {}
     void ShowCountdown(int) override {}
     void OperationEnded() override {}
