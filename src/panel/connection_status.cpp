@@ -10,13 +10,14 @@ namespace brantor::panel {
 
 QString ConnectionStatusText(const ConnectionStatus& status, int language) {
     if (status.demo) return QStringLiteral("Demo");
-    const bool german = language == state::kGerman;
-    QStringList parts{status.port,
-                      QStringLiteral("%1 %2")
-                          .arg(status.baud)
-                          .arg(german ? QStringLiteral("Baud") : QStringLiteral("baud"))};
+    const int shown = state::GermanOrEnglish(language);
+    QStringList parts{status.port, QStringLiteral("%1 %2")
+                                       .arg(status.baud)
+                                       .arg(state::ByLanguage(shown, QStringLiteral("Baud"),
+                                                              QStringLiteral("baud")))};
     if (status.identity.serialNumber) {
-        parts << (german ? QStringLiteral("Serien-Nr. %1") : QStringLiteral("Serial # %1"))
+        parts << state::ByLanguage(shown, QStringLiteral("Serien-Nr. %1"),
+                                   QStringLiteral("Serial # %1"))
                      .arg(records::SerialNumberText(*status.identity.serialNumber));
     }
     if (status.identity.firmware)

@@ -248,9 +248,8 @@ class Frm_VELTRA : public QDialog, private PanelView {
     // What the session shows (panel_startup.cpp, status_display.cpp).
     void ShowBusy(bool busy) override;
     void ShowFirmware(const std::optional<QString>& label) override;
-    void ShowIdentity(const InstrumentIdentity& identity) override;
     // The status bar: the link as it is now, with what has been read of the instrument.
-    void ShowConnectionStatus(const InstrumentIdentity& identity);
+    void ShowIdentity(const InstrumentIdentity& identity) override;
     void ShowSwitches(const SwitchTicks& ticks) override;
     void ShowClampOn(bool on) override;
     void ShowClampSensitivity(const QString& text) override;

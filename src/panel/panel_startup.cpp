@@ -49,7 +49,7 @@ void Frm_VELTRA::Load() {
         ShowDateOrder(DateOrderOf(state_.SettingsWord));
     }
     PlaceWindow();
-    ShowConnectionStatus(session_.Identity());
+    ShowIdentity(session_.Identity());
     ShowBusy(false);
     state_.Loading = false;
     // Rows of no profile that an earlier run listed and never saved, into the empty lists.
@@ -152,10 +152,6 @@ void Frm_VELTRA::ShowFirmware(const std::optional<QString>& label) {
 }
 
 void Frm_VELTRA::ShowIdentity(const InstrumentIdentity& identity) {
-    ShowConnectionStatus(identity);
-}
-
-void Frm_VELTRA::ShowConnectionStatus(const InstrumentIdentity& identity) {
     const link::Link& link = services_.link;
     Lbl_Connection->setText(ConnectionStatusText(
         {link.DemoMode(), platform::PortAndDevice(link.ComPort(), link.Device()),

@@ -48,10 +48,7 @@ class Ui {
     // language, named as "de"; "" keeps them English. False when no translation of Qt's is
     // installed for it: they stay English then. A front end without Qt's dialogs has nothing to
     // translate.
-    virtual bool UseQtLanguage(const QString& name) {
-        (void)name;
-        return true;
-    }
+    virtual bool UseQtLanguage(const QString& /*name*/) { return true; }
 };
 
 }  // namespace brantor::platform

@@ -69,6 +69,8 @@ ProfileWrite CreateProfileFiles(platform::Files& files, const QString& base,
 
 QString ProfileFilePath(platform::Files& files, const QString& base, const char* extension) {
     const QString path = base + QLatin1StringView(extension);
+    // The folder is listed only when the name as written is not there.
+    if (files.FileExists(path)) return path;
     const QFileInfo file(path);
     const QStringList names =
         files.FilesMatching(file.path(), QStringLiteral("*") + QLatin1StringView(extension));
