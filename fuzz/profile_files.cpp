@@ -8,9 +8,9 @@
 // .hed and a .cmt as chunks (a length byte, then the bytes) and a .mvs; or 4, then listed rows,
 // 19 texts each, every text a chunk in UTF-8.
 
-#include "platform/text_encoding.h"
 #include "records/profile_files.h"
 #include "fuzz_input.h"
+#include "platform/text_encoding.h"
 
 namespace {
 

@@ -51,8 +51,8 @@ struct JobState {
     // file the job writes into, the export file or the PDF ("" for a printer).
     QString FileFolder;
     QString TargetFile;
-    QString FileSep;            // written before the next cell in file mode: "" or ";"
-    double CurY = 0;            // mm
+    QString FileSep;  // written before the next cell in file mode: "" or ";"
+    double CurY = 0;  // mm
     int LeftMargin = 0;
     int RightMargin = 0;
     int TopMargin = 0;

@@ -115,8 +115,8 @@ class WindowKeysTest : public ::testing::Test {
              }},
             {"Frm_Limits",
              [this]() -> Opened {
-                 return std::make_unique<panel::Frm_Limits>(
-                     MakeServices(), records::Limits{}, records::LimitUnit::MicroOhm, nullptr);
+                 return std::make_unique<panel::Frm_Limits>(MakeServices(), records::Limits{},
+                                                            records::LimitUnit::MicroOhm, nullptr);
              }},
             {"Frm_Trend",
              [this]() -> Opened {
