@@ -11,6 +11,7 @@
 // The firmware transfer to the instrument's boot loader as a machine over the bytes that arrive
 // and the ticks of the link's two timers. It owns no port and no timer: it says what to do.
 //
+// clang-format off
 // | Phase | Waits for | Then |
 // |---|---|---|
 // | first characters | anything (discarded) | ready character |
@@ -18,9 +19,9 @@
 // | handshake | 3 link ticks | sends LoaderEraseCode |
 // | erase allowed | a chunk holding ":" | "Erase Flash"; 24 link ticks |
 // | erasing | 24 link ticks | link timer 200 ms; the records |
-// | records | per record: 25 chars, 26 ms, the rest, 29 ms (or all, 29 ms, when <= 27 chars) | "!"
-// or "$" collected: "Error" | | final | everything sent, then 50 ms of answers | "Done", or "Error"
-// with "!" or "$" |
+// | records | per record: 25 chars, 26 ms, the rest, 29 ms (or all, 29 ms, when <= 27 chars) | "!" or "$" collected: "Error" |
+// | final | everything sent, then 50 ms of answers | "Done", or "Error" with "!" or "$" |
+// clang-format on
 //
 // Every link tick toggles the indicator and restarts the link timer (500 ms, 200 ms from the
 // records on).

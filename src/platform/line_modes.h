@@ -6,12 +6,13 @@ namespace brantor::platform {
 
 // Modes of an open serial line that the port sets on Linux after opening it.
 //
-// | mode        | why                                                    | asked / set with |
+// clang-format off
+// | mode        | why                                                    | asked / set with          |
 // |-------------|--------------------------------------------------------|---------------------------|
-// | exclusive   | no second program talks into a running transfer        | TIOCGEXCL / TIOCEXCL |
-// | low latency | a USB adapter passes each reply on at once instead of  | TIOCGSERIAL /
-// TIOCSSERIAL | |             | batching it for its latency timer (16 ms on FTDI)      |
-// (ASYNC_LOW_LATENCY)       |
+// | exclusive   | no second program talks into a running transfer        | TIOCGEXCL / TIOCEXCL      |
+// | low latency | a USB adapter passes each reply on at once instead of  | TIOCGSERIAL / TIOCSSERIAL |
+// |             | batching it for its latency timer (16 ms on FTDI)      | (ASYNC_LOW_LATENCY)       |
+// clang-format on
 //
 // Root ignores exclusive mode; a pty keeps no serial_struct and answers TIOCGSERIAL with an
 // error, so nothing is switched there.
