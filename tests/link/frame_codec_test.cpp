@@ -208,11 +208,15 @@ TEST(CombineHalves, JoinsSignedHalves) {
         int low;
         std::int32_t value;
     };
+    // clang-format off
     const Case cases[] = {
-        {-1, -200, -200},  // FFFF FF38: -2.00 mV
-        {0, -1, 65535},    // a negative low half is made unsigned
-        {1, 0, 65536},    {32767, -1, 2147483647}, {-32768, 0, -2147483647 - 1},
+        {-1, -200, -200},       // FFFF FF38: -2.00 mV
+        {0, -1, 65535},         // a negative low half is made unsigned
+        {1, 0, 65536},
+        {32767, -1, 2147483647},
+        {-32768, 0, -2147483647 - 1},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.high << " " << c.low);
         EXPECT_EQ(link::CombineHalves(c.high, c.low), c.value);
