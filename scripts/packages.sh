@@ -1,4 +1,6 @@
-# Sourced by ./run and ./test: installs the Debian packages the project needs when any is missing.
+# shellcheck shell=bash
+# Sourced by ./run, ./test, ./package and bench/run: installs the Debian packages the project needs
+# when any is missing.
 
 BRANTOR_PACKAGES=(
   build-essential cmake ninja-build pkg-config
@@ -16,8 +18,11 @@ BRANTOR_PACKAGES=(
 # Only for ./test --fuzz: libFuzzer and the sanitizers' runtimes come with libclang-rt, the
 # symbolizer for readable stack traces with llvm. Clang 16, since 14 lacks C++20 features the
 # program uses (capturing structured bindings).
+# shellcheck disable=SC2034  # used by ./test, which sources this file
 BRANTOR_FUZZ_PACKAGES=(clang-16 libclang-rt-16-dev llvm-16)
 
+# ensure_packages [PACKAGE...]: BRANTOR_PACKAGES and the packages named, those missing installed.
+# shellcheck disable=SC2120  # the packages named are for ./test --fuzz alone
 ensure_packages() {
   local missing=()
   for package in "${BRANTOR_PACKAGES[@]}" "$@"; do

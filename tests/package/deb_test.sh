@@ -67,7 +67,7 @@ diff "$work/expected" "$work/contents" || fail "the package holds other files th
 root=$work/root
 dpkg-deb -x "$deb" "$root"
 link=$root/usr/bin/brantor-win
-[ -L "$link" ] && [ "$(readlink "$link")" = ../lib/brantor-win/brantor-win ] ||
+[[ -L $link && $(readlink "$link") = ../lib/brantor-win/brantor-win ]] ||
   fail "usr/bin/brantor-win is no link to ../lib/brantor-win/brantor-win"
 
 # The unpacked programs run on the system's libraries, without a display; the program through
