@@ -13,6 +13,8 @@ BRANTOR_PACKAGES=(
   # ./package and the tests of what it builds: cpack's Debian package (dpkg-shlibdeps, file),
   # the desktop entry's check and the manual pages' rendering.
   dpkg-dev file desktop-file-utils man-db groff-base
+  # The style stage of ./test (scripts/check_style.sh).
+  clang-format shellcheck
 )
 
 # Only for ./test --fuzz: libFuzzer and the sanitizers' runtimes come with libclang-rt, the
