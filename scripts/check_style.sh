@@ -11,6 +11,8 @@ for tool in clang-format shellcheck; do
   command -v "$tool" >/dev/null || { echo "$tool is missing: apt install $tool" >&2; exit 1; }
 done
 
+# The files git tracks: outside a clone there is nothing to go by.
+git rev-parse --is-inside-work-tree >/dev/null
 mapfile -t cpp_files < <(git ls-files '*.cpp' '*.h')
 
 scripts=()
