@@ -54,10 +54,16 @@ as_root() {
   fi
 }
 
-# configure_and_build BUILD_DIR [cmake options...]
-configure_and_build() {
+# configure BUILD_DIR [cmake options...]: the Ninja tree the scripts share, RelWithDebInfo.
+configure() {
   local dir=$1
   shift
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-  cmake --build "$dir" -j "$(nproc)"
+}
+
+# build BUILD_DIR [targets...]: all of the tree, or only the targets named.
+build() {
+  local dir=$1
+  shift
+  cmake --build "$dir" -j "$(nproc)" ${1:+--target "$@"}
 }

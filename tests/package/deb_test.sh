@@ -3,11 +3,13 @@
 # and checks what it holds: the programs where they belong, the link to the program, the desktop
 # entry, the icons and the manual pages, and nothing else (no test program, no fixture, no
 # firmware sample); its dependencies; and that the unpacked programs run.
-# Usage: deb_test.sh CPACK BUILD_DIR SOURCE_DIR
+# Usage: deb_test.sh CPACK BUILD_DIR SOURCE_DIR PACKAGE_VERSION VERSION_TEXT
 set -euo pipefail
 cpack=$1
 build_dir=$2
 source_dir=$3
+package_version=$4
+version_text=$5
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -31,13 +33,13 @@ if [ ${#debs[@]} -ne 1 ]; then
   exit 1
 fi
 deb=${debs[0]}
-[ "$(basename "$deb")" = "brantor-win_1.10.0_$(dpkg --print-architecture).deb" ] ||
+[ "$(basename "$deb")" = "brantor-win_${package_version}_$(dpkg --print-architecture).deb" ] ||
   fail "the package is named $(basename "$deb")"
 
 # The control fields: the version is the project's, and the dependencies hold those that
 # dpkg-shlibdeps finds and the two no library link reveals.
 [ "$(dpkg-deb -f "$deb" Package)" = brantor-win ] || fail "Package: $(dpkg-deb -f "$deb" Package)"
-[ "$(dpkg-deb -f "$deb" Version)" = 1.10.0 ] || fail "Version: $(dpkg-deb -f "$deb" Version)"
+[ "$(dpkg-deb -f "$deb" Version)" = "$package_version" ] || fail "Version: $(dpkg-deb -f "$deb" Version)"
 [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "no Maintainer"
 [ -n "$(dpkg-deb -f "$deb" Description)" ] || fail "no Description"
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -75,7 +77,7 @@ link=$root/usr/bin/brantor-win
 for program in usr/bin/brantor-cli usr/bin/brantor-sim usr/bin/brantor-win; do
   output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/$program" --version 2>&1) ||
     fail "$program --version failed: $output"
-  [ "$output" = 1.10.00 ] || fail "$program --version printed: $output"
+  [ "$output" = "$version_text" ] || fail "$program --version printed: $output"
 done
 
 "$source_dir/tests/package/desktop_entry_test.sh" "$root/usr/share/applications/brantor-win.desktop" ||

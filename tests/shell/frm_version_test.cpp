@@ -7,6 +7,7 @@
 
 #include <map>
 
+#include "brantor_version.h"
 #include "link/link.h"
 #include "platform/files.h"
 #include "platform/screen_metrics.h"
@@ -89,7 +90,7 @@ TEST_F(FrmVersionTest, LoadShowsThePictureAndTheVersionInTheirPlaces) {
 
         EXPECT_EQ(window.windowTitle(), "Version");
         EXPECT_EQ(window.Label3()->text(), label3);
-        EXPECT_EQ(window.Lbl_Version()->text(), "1.10.00");
+        EXPECT_EQ(window.Lbl_Version()->text(), kVersion);
         EXPECT_EQ(window.But_OK()->text(), "&OK");
         EXPECT_EQ(window.size(),
                   QSize(metrics.ToPixelsCovering(11910), metrics.ToPixelsCovering(9525)));
@@ -255,7 +256,7 @@ TEST_F(FrmVersionTest, AboutMenuOpensTheWindowModallyOverTheMainWindow) {
         auto* window = qobject_cast<shell::Frm_Version*>(&modal);
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->parentWidget(), &mainWindow);
-        EXPECT_EQ(window->Lbl_Version()->text(), "1.10.00");
+        EXPECT_EQ(window->Lbl_Version()->text(), kVersion);
         window->But_OK()->click();
     });
 

@@ -10,6 +10,9 @@ using TestApplication = QCoreApplication;
 
 // Tests run inside a Qt application so that timers, ports and windows have an event loop.
 int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    // ctest lists the cases of every program before it runs any, with no display to open.
+    if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
 #ifdef BRANTOR_GUI_TESTS
     // The windows are laid out for a screen of 1280 x 1024 at 96 dpi, where they are tried by
     // hand too; the offscreen platform's own screen is 800 x 800.
@@ -17,6 +20,5 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" BRANTOR_TEST_SCREEN);
 #endif
     TestApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
