@@ -41,7 +41,7 @@ TEST(Replug, TheLinkTalksAgainOnceTheStandInIsBackOnTheSameLink) {
     };
 
     auto sim = std::make_unique<SimProcess>(arguments);
-    ASSERT_EQ(QFileInfo(line).symLinkTarget(), sim->DevicePath());
+    ASSERT_EQ(QFileInfo(line).symLinkTarget(), sim->PtyDevice());
     ASSERT_EQ(link.SetComPort(3), link::Outcome::Succeeded);
     ASSERT_EQ(link.OpenPort9600(), link::Outcome::Succeeded);
     ASSERT_EQ(link.Transact("TB", 0, 0).value, 0);
@@ -55,7 +55,7 @@ TEST(Replug, TheLinkTalksAgainOnceTheStandInIsBackOnTheSameLink) {
     EXPECT_EQ(link.ComPort(), 3);
 
     sim = std::make_unique<SimProcess>(arguments);
-    ASSERT_EQ(QFileInfo(line).symLinkTarget(), sim->DevicePath());
+    ASSERT_EQ(QFileInfo(line).symLinkTarget(), sim->PtyDevice());
     const link::TransactResult back = link.Transact("TB", 0, 0);
     EXPECT_TRUE(back);
     EXPECT_EQ(back.value, 0);

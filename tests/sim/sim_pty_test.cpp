@@ -126,7 +126,7 @@ std::string FileText(const std::string& path) {
 
 TEST_F(SimPtyTest, SilentAtTheWrongSpeedAnswersAtItsOwn) {
     SimProcess sim({"--variant", "115200"}, ConfigHome());
-    ASSERT_TRUE(sim.DevicePath().startsWith("/dev/pts/")) << sim.DevicePath().toStdString();
+    ASSERT_TRUE(sim.PtyDevice().startsWith("/dev/pts/")) << sim.PtyDevice().toStdString();
     TermiosClient client(sim.DevicePath().toStdString());
     ASSERT_TRUE(client.IsOpen());
     const std::string frame = ":TB0000AA\r\n";
@@ -154,7 +154,7 @@ TEST_F(SimPtyTest, SilentAtTheWrongSpeedAnswersAtItsOwn) {
 TEST_F(SimPtyTest, ProgramLinkFindsTheRegisteredInstrumentAfterTheBaudFallback) {
     SimProcess sim({"--variant", "115200", "--serial", "628", "--register", "COM1"}, ConfigHome());
     platform::SettingsStore settings(StoreFile());
-    EXPECT_EQ(settings.Read("Ports", "COM1"), sim.DevicePath());
+    EXPECT_EQ(settings.Read("Ports", "COM1"), sim.PtyDevice());
 
     state::AppState app;
     testing_support::ScriptedUi ui;
@@ -247,7 +247,7 @@ TEST_F(SimPtyTest, LinkNamesTheLineWhileServingAndReplacesAStaleOne) {
     {
         SimProcess sim({"--link", link}, ConfigHome());
         ASSERT_FALSE(sim.DevicePath().isEmpty());
-        EXPECT_EQ(QFileInfo(link).symLinkTarget(), sim.DevicePath());
+        EXPECT_EQ(QFileInfo(link).symLinkTarget(), sim.PtyDevice());
         TermiosClient client(link.toStdString());
         client.SetBaud(B9600);
         client.Write(":TB0000AA\r\n");

@@ -1,5 +1,6 @@
 #include "support/pty_peer.h"
 
+#include <QFile>
 #include <QTimer>
 
 #include <fcntl.h>
@@ -35,7 +36,9 @@ PtyPeer::PtyPeer() {
     char name[256] = {};
     if (openpty(&masterFd_, &slaveFd_, name, nullptr, nullptr) != 0)
         throw std::runtime_error("openpty failed");
-    devicePath_ = QString::fromLocal8Bit(name);
+    devicePath_ = dir_.filePath("line");
+    if (!QFile::link(QString::fromLocal8Bit(name), devicePath_))
+        throw std::runtime_error("no link to the pty");
     termios raw{};
     tcgetattr(slaveFd_, &raw);
     cfmakeraw(&raw);

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QSocketNotifier>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <chrono>
 #include <functional>
@@ -26,6 +27,10 @@ class PtyPeer : public QObject {
     PtyPeer();
     ~PtyPeer() override;
 
+    // The name the program opens the line by: a link of this peer's own to its pty. A port's lock
+    // file is named after the name it was opened by, so tests running side by side never meet in
+    // one, even when the pty number one lets go of is handed to the next while the first's port
+    // still holds the lock.
     QString DevicePath() const { return devicePath_; }
     void SetResponder(Responder responder) { responder_ = std::move(responder); }
     void SetChunkGap(std::chrono::milliseconds gap) { chunkGap_ = gap; }
@@ -44,6 +49,7 @@ class PtyPeer : public QObject {
 
     int masterFd_ = -1;
     int slaveFd_ = -1;  // held open so that the program may close and reopen its side
+    QTemporaryDir dir_;
     QString devicePath_;
     std::unique_ptr<QSocketNotifier> notifier_;
     Responder responder_;

@@ -46,14 +46,19 @@ SimProcess::SimProcess(const QStringList& arguments, const QString& configHome) 
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
         process_.setProcessEnvironment(environment);
     }
-    process_.start(BRANTOR_SIM_PATH, QStringList(arguments) << "--log" << dir_.filePath("traffic"));
-    // The first line the stand-in prints is its device.
+    QStringList options = arguments;
+    const qsizetype linkGiven = options.indexOf("--link");
+    const QString link = linkGiven >= 0 ? options.value(linkGiven + 1) : dir_.filePath("line");
+    if (linkGiven < 0) options << "--link" << link;
+    process_.start(BRANTOR_SIM_PATH, options << "--log" << dir_.filePath("traffic"));
+    // The first line the stand-in prints is its device, once its link is made.
     const QDeadlineTimer deadline(kStartLimitMs);
     while (!process_.canReadLine() && !deadline.hasExpired() &&
            process_.state() != QProcess::NotRunning) {
         process_.waitForReadyRead(static_cast<int>(deadline.remainingTime()));
     }
-    devicePath_ = QString::fromLocal8Bit(process_.readLine()).trimmed();
+    ptyDevice_ = QString::fromLocal8Bit(process_.readLine()).trimmed();
+    if (!ptyDevice_.isEmpty()) devicePath_ = link;
 }
 
 SimProcess::~SimProcess() {

@@ -21,8 +21,14 @@ class SimProcess {
     SimProcess(const SimProcess&) = delete;
     SimProcess& operator=(const SimProcess&) = delete;
 
-    // The program's side of the line; empty when the stand-in did not start.
+    // The name the program opens the line by: a link to the stand-in's pty, the one given with
+    // --link or one in a folder of this object's own. A port's lock file is named after the name
+    // it was opened by, so tests running side by side never meet in one, even when the pty
+    // number one lets go of is handed to the next while the first's port still holds the lock.
+    // Empty when the stand-in did not start.
     QString DevicePath() const { return devicePath_; }
+    // The pty itself, as the stand-in printed it.
+    QString PtyDevice() const { return ptyDevice_; }
 
     // Every frame the instrument heard, in order, line end included (":T00001EF\r\n"). Chunks
     // sent at a speed it does not answer at are left out.
@@ -39,6 +45,7 @@ class SimProcess {
     QTemporaryDir dir_;
     QProcess process_;
     QString devicePath_;
+    QString ptyDevice_;
 };
 
 }  // namespace brantor::testing_support
