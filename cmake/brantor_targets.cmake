@@ -1,8 +1,8 @@
 # How the program's libraries are built; included by the top CMakeLists.txt, used in src/.
 
 # Precompiled headers: the Qt and standard headers that most files include, compiled once for
-# each kind of library and reused by every library of that kind. Parsing them was about half
-# of each file's compile time. A header here must be one that every library of its kind can
+# each kind of library and reused by every library of that kind. Parsing them took a third to a
+# half of each file's compile time. A header here must be one that every library of its kind can
 # reach, so the widget-free kind holds Qt Core only.
 set(BRANTOR_CORE_HEADERS
   <QByteArray> <QDir> <QList> <QLocale> <QObject> <QString> <QStringList> <QTimer>
