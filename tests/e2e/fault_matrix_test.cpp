@@ -27,15 +27,11 @@
 #include <time.h>
 
 #include <chrono>
-#include <condition_variable>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <ostream>
 #include <string>
-#include <thread>
 
 #include "firmware/frm_flash.h"
 #include "link/command_catalogue.h"
@@ -54,6 +50,7 @@
 #include "support/scripted_ui.h"
 #include "support/sim_process.h"
 #include "support/temp_settings.h"
+#include "support/watchdog.h"
 
 // Texts in failure messages as text, not as bytes.
 static void PrintTo(const QString& text, std::ostream* out) {
@@ -196,37 +193,6 @@ std::string CaseName(const ::testing::TestParamInfo<MatrixCase>& info) {
 
 // ---------------------------------------------------------------------------------------------
 // Watching the program.
-
-// Ends the test program when an operation has not returned long after its bound: a hang inside
-// the program's own event loop would otherwise hold the whole suite until ctest gives up.
-class Watchdog {
-  public:
-    Watchdog(std::chrono::milliseconds limit, std::string what)
-        : thread_([this, limit, what = std::move(what)] {
-              std::unique_lock lock(mutex_);
-              if (!ended_.wait_for(lock, limit, [this] { return done_; })) {
-                  std::fprintf(stderr, "%s did not end within %lld ms: the program hangs\n",
-                               what.c_str(), static_cast<long long>(limit.count()));
-                  std::abort();
-              }
-          }) {}
-    ~Watchdog() {
-        {
-            const std::lock_guard lock(mutex_);
-            done_ = true;
-        }
-        ended_.notify_one();
-        thread_.join();
-    }
-    Watchdog(const Watchdog&) = delete;
-    Watchdog& operator=(const Watchdog&) = delete;
-
-  private:
-    std::mutex mutex_;
-    std::condition_variable ended_;
-    bool done_ = false;
-    std::thread thread_;  // last: it starts once the rest is ready
-};
 
 std::chrono::nanoseconds ProcessCpuTime() {
     timespec used{};
@@ -411,7 +377,8 @@ class FaultMatrix : public ::testing::TestWithParam<MatrixCase> {
                                     std::chrono::milliseconds bound) {
         const auto start = std::chrono::steady_clock::now();
         {
-            const Watchdog watchdog(bound + 30s, NameOf(GetParam()));
+            testing_support::Watchdog watchdog(bound + 30s);
+            watchdog.WaitingFor(NameOf(GetParam()));
             operation();
         }
         return std::chrono::duration_cast<std::chrono::milliseconds>(

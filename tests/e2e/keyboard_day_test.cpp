@@ -23,16 +23,10 @@
 #include <QTreeWidget>
 
 #include <chrono>
-#include <condition_variable>
-#include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <ostream>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -53,6 +47,7 @@
 #include "support/qt_printers.h"
 #include "support/sim_process.h"
 #include "support/temp_settings.h"
+#include "support/watchdog.h"
 
 namespace brantor {
 namespace {
@@ -102,57 +97,6 @@ std::string ModalOnScreen() {
     if (const auto* box = qobject_cast<const QMessageBox*>(modal)) described += ": " + box->text();
     return described.toStdString();
 }
-
-// Ends the test program when the operator has waited too long for one step: a window that never
-// opens, or one the program does not close, would otherwise hold a modal loop and the suite.
-class StepWatchdog {
-  public:
-    explicit StepWatchdog(std::chrono::seconds limit)
-        : thread_([this, limit] {
-              std::unique_lock lock(mutex_);
-              while (!done_) {
-                  const std::uint64_t step = steps_;
-                  if (!changed_.wait_for(lock, limit, [&] { return done_ || steps_ != step; })) {
-                      std::fprintf(stderr, "Waited %lld s for %s; on the screen: %s\n",
-                                   static_cast<long long>(limit.count()), waitingFor_.c_str(),
-                                   onScreen_.c_str());
-                      std::abort();
-                  }
-              }
-          }) {}
-    ~StepWatchdog() {
-        {
-            const std::lock_guard lock(mutex_);
-            done_ = true;
-        }
-        changed_.notify_one();
-        thread_.join();
-    }
-    StepWatchdog(const StepWatchdog&) = delete;
-    StepWatchdog& operator=(const StepWatchdog&) = delete;
-
-    void WaitingFor(std::string what) {
-        {
-            const std::lock_guard lock(mutex_);
-            waitingFor_ = std::move(what);
-            ++steps_;
-        }
-        changed_.notify_one();
-    }
-    void OnScreen(std::string what) {
-        const std::lock_guard lock(mutex_);
-        onScreen_ = std::move(what);
-    }
-
-  private:
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    bool done_ = false;
-    std::uint64_t steps_ = 0;
-    std::string waitingFor_;
-    std::string onScreen_;
-    std::thread thread_;  // last: it starts once the rest is ready
-};
 
 struct Step {
     std::string waitsFor;         // what the operator waits to see, for the watchdog's message
@@ -214,7 +158,7 @@ class Operator {
     std::size_t next_ = 0;
     bool handled_ = true;
     QTimer tick_;
-    StepWatchdog watchdog_{60s};
+    testing_support::Watchdog watchdog_{60s};
 };
 
 // ---------------------------------------------------------------------------------------------
