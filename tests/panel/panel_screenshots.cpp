@@ -1,20 +1,28 @@
 // Renders the panel as it opens in German and English, against the stand-in and in demo mode,
-// and the trend window of a breaker's history with its limits, raw and at 20 °C, into PNG
-// files: panel_screenshots FOLDER. The pictures in docs/ come from here.
+// the panel with a breaker's profile open and its limits judged, and the trend window of a
+// breaker's history with its limits, raw and at 20 °C, into PNG files: panel_screenshots FOLDER.
+// The pictures in docs/ come from here.
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QLineEdit>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "link/link.h"
 #include "panel/frm_trend.h"
 #include "panel/frm_veltra.h"
 #include "platform/files.h"
+#include "records/frm_open.h"
 #include "records/limits.h"
+#include "records/profile_files.h"
 #include "services/services.h"
 #include "state/app_state.h"
 #include "support/fixed_clock.h"
+#include "support/modal_script.h"
 #include "support/recording_printer.h"
 #include "support/save_shot.h"
 #include "support/scripted_ui.h"
@@ -89,6 +97,67 @@ QList<QStringList> BreakerHistory() {
     return rows;
 }
 
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The breaker's profile opened in demo mode, with limits that L3 breaks; its newest row selected.
+bool RenderProfile(int language, const QDir& folder) {
+    state::AppState app;
+    app.Language = language;
+    testing_support::ScriptedUi ui;
+    platform::DiskFiles files;
+    testing_support::FixedClock clock;
+    testing_support::RecordingPrinters printers;
+    testing_support::TempSettings settings;
+    link::Link link(app, ui, settings.store, platform::Timing(),
+                    [&](int) { return settings.dir.filePath("no-port"); });
+    link.SetDemoMode(true);
+    link.SetVariant9600(true);
+
+    // A fixed place: the panel shows the profile's path, and pictures drawn at two times compare.
+    QDir place(QDir::temp().filePath("brantor-panel-screenshot"));
+    place.removeRecursively();
+    place.mkpath(".");
+    const QString base = place.filePath("CB7 2026 12 13");
+    records::Limits limits;
+    limits.upperMicroOhm = 38;
+    limits.polePercent = 15;
+    QList<QStringList> newestFirst = BreakerHistory();
+    std::reverse(newestFirst.begin(), newestFirst.end());
+    if (!WriteFile(base + ".hed",
+                   records::FileBytes(records::HeaderFileLines({"CB7", "T-100", "OP1"})).bytes) ||
+        !WriteFile(base + ".cmt", records::FileBytes({"yearly check", "L3 worn"}).bytes) ||
+        !WriteFile(base + ".mvs", records::MeasurementFileBytes(newestFirst).bytes) ||
+        !WriteFile(base + ".lim", records::LimitsFile(limits))) {
+        std::fprintf(stderr, "cannot write the profile\n");
+        return false;
+    }
+
+    panel::PanelState state;
+    panel::Frm_VELTRA panel(Services{app, link, settings.store, ui, files, clock, printers}, state,
+                            nullptr);
+    panel.Load();
+    panel.show();
+    testing_support::ModalScript script;
+    script.Then("Frm_Open", [&](QWidget& window) {
+        auto& dialog = static_cast<records::Frm_Open&>(window);
+        dialog.ChooseFolder(place.path());
+        dialog.Txt_Filename->setText("CB7 2026 12 13.mvs");
+        testing_support::ModalScript::Queued(window, "But_Laden");
+    });
+    panel.mnu_openbreaker->trigger();
+    QApplication::processEvents();
+    const bool shot =
+        script.Done() &&
+        SaveShot(
+            panel, folder,
+            QStringLiteral("panel-%1-profile.png").arg(language == state::kGerman ? "de" : "en"));
+    place.removeRecursively();
+    return shot;
+}
+
 bool RenderTrend(int language, bool normaliseTo20, const QDir& folder) {
     state::AppState app;
     app.Language = language;
@@ -129,6 +198,7 @@ int main(int argc, char** argv) {
     bool ok = true;
     for (const int language : {state::kGerman, state::kEnglish}) {
         for (const bool demo : {false, true}) ok = Render(language, demo, folder) && ok;
+        ok = RenderProfile(language, folder) && ok;
         for (const bool r20 : {false, true}) ok = RenderTrend(language, r20, folder) && ok;
     }
     return ok ? 0 : 1;
