@@ -160,12 +160,12 @@ void Frm_VELTRA::ShowIdentity(const InstrumentIdentity& identity) {
 }
 
 void Frm_VELTRA::ShowSwitches(const SwitchTicks& ticks) {
-    Chk_Dauerbetrieb->setChecked(ticks.Chk_Dauerbetrieb);
-    Chk_12h->setChecked(ticks.Chk_12h);
-    Chk_US->setChecked(ticks.Chk_US);
-    Chk_Piepser->setChecked(ticks.Chk_Piepser);
-    Chk_Temp_Comp->setChecked(ticks.Chk_Temp_Comp);
-    Chk_Druck_erweitert->setChecked(ticks.Chk_Druck_erweitert);
+    Chk_Dauerbetrieb->setChecked(ticks.continuousMode);
+    Chk_12h->setChecked(ticks.twelveHourClock);
+    Chk_US->setChecked(ticks.monthDayDate);
+    Chk_Piepser->setChecked(ticks.buzzer);
+    Chk_Temp_Comp->setChecked(ticks.temperatureCompensation);
+    Chk_Druck_erweitert->setChecked(ticks.printAllValues);
 }
 
 void Frm_VELTRA::ShowClampOn(bool on) {

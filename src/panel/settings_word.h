@@ -21,12 +21,12 @@ inline constexpr int kInstrumentOnly =
 
 // The ticks of the switches that follow the settings word.
 struct SwitchTicks {
-    bool Chk_Dauerbetrieb = false;  // continuous mode
-    bool Chk_12h = false;
-    bool Chk_US = false;       // dates as mm.dd.yy
-    bool Chk_Piepser = false;  // buzzer
-    bool Chk_Temp_Comp = false;
-    bool Chk_Druck_erweitert = false;  // print all values
+    bool continuousMode = false;
+    bool twelveHourClock = false;
+    bool monthDayDate = false;  // dates as mm.dd.yy
+    bool buzzer = false;
+    bool temperatureCompensation = false;
+    bool printAllValues = false;
 
     bool operator==(const SwitchTicks&) const = default;
 };

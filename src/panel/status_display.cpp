@@ -11,12 +11,12 @@
 namespace brantor::panel {
 
 void Frm_VELTRA::ShowLamps(const StatusLamps& lamps) {
-    Shp_uOhm->SetFillColor(lamps.Shp_uOhm);
-    Shp_mOhm->SetFillColor(lamps.Shp_mOhm);
-    Shp_Led1->SetFillColor(lamps.Shp_Led1);
-    Shp_Led2->SetFillColor(lamps.Shp_Led2);
-    Shp_Led3->SetFillColor(lamps.Shp_Led3);
-    Shp_Iset->SetFillColor(lamps.Shp_Iset);
+    Shp_uOhm->SetFillColor(lamps.microOhmRange);
+    Shp_mOhm->SetFillColor(lamps.milliOhmRange);
+    Shp_Led1->SetFillColor(lamps.rising);
+    Shp_Led2->SetFillColor(lamps.holding);
+    Shp_Led3->SetFillColor(lamps.falling);
+    Shp_Iset->SetFillColor(lamps.currentDeviates);
 }
 
 void Frm_VELTRA::ShowActivity(const QColor& colour) {

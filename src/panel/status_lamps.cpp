@@ -18,12 +18,12 @@ QColor Green(int statusWord, int bit) {
 
 StatusLamps LampsForStatus(int statusWord) {
     return {
-        .Shp_uOhm = Green(statusWord, kMicroOhmRange),
-        .Shp_mOhm = Green(statusWord, kMilliOhmRange),
-        .Shp_Led1 = Green(statusWord, kRising),
-        .Shp_Led2 = Green(statusWord, kHolding),
-        .Shp_Led3 = Green(statusWord, kFalling),
-        .Shp_Iset = (statusWord & kCurrentDeviates) != 0 ? kAlarmOn : kAlarmOff,
+        .microOhmRange = Green(statusWord, kMicroOhmRange),
+        .milliOhmRange = Green(statusWord, kMilliOhmRange),
+        .rising = Green(statusWord, kRising),
+        .holding = Green(statusWord, kHolding),
+        .falling = Green(statusWord, kFalling),
+        .currentDeviates = (statusWord & kCurrentDeviates) != 0 ? kAlarmOn : kAlarmOff,
     };
 }
 

@@ -12,12 +12,12 @@ inline const QColor kAlarmOff{64, 0, 0};  // and the display background
 
 // The six lamps the status word drives.
 struct StatusLamps {
-    QColor Shp_uOhm;
-    QColor Shp_mOhm;
-    QColor Shp_Led1;  // rising edge of the pulse
-    QColor Shp_Led2;  // plateau
-    QColor Shp_Led3;  // falling edge
-    QColor Shp_Iset;  // measuring current differs from the set current
+    QColor microOhmRange;
+    QColor milliOhmRange;
+    QColor rising;           // rising edge of the pulse
+    QColor holding;          // plateau
+    QColor falling;          // falling edge
+    QColor currentDeviates;  // measuring current differs from the set current
 
     bool operator==(const StatusLamps&) const = default;
 };

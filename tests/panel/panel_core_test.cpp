@@ -17,7 +17,7 @@ const QColor kDarkRed(64, 0, 0);
 TEST(LampsForStatus, EachBitLightsItsLamp) {
     struct Case {
         int status;
-        StatusLamps lamps;  // uOhm, mOhm, Led1, Led2, Led3, Iset
+        StatusLamps lamps;  // micro-ohm, milli-ohm, rising, holding, falling, deviation
     };
     const Case cases[] = {
         {0x00, {kDark, kDark, kDark, kDark, kDark, kDarkRed}},

@@ -218,7 +218,7 @@ TEST_F(PanelSessionTest, StartUpReadsIdentityAndSettingsInOrder) {
     EXPECT_EQ(view.identity, (InstrumentIdentity{440, std::nullopt}));
     EXPECT_EQ(state.SettingsWord, 0x0218);
     ASSERT_TRUE(view.switches);
-    EXPECT_EQ(*view.switches, (SwitchTicks{.Chk_Piepser = true, .Chk_Druck_erweitert = true}));
+    EXPECT_EQ(*view.switches, (SwitchTicks{.buzzer = true, .printAllValues = true}));
     EXPECT_TRUE(state.ClampOn);
     EXPECT_EQ(state.ClampSensitivityRaw, 1250);
     EXPECT_EQ(state.RiseTime, 1100);
@@ -601,7 +601,7 @@ TEST_F(MeasurementTest, PressesDuringTheRereadAreRefused) {
         EXPECT_FALSE(view.shown.contains(QStringLiteral("actual %1").arg(state.PresetCurrent[0])))
             << "Txt_Actual shows the current the instrument has";
         if (view.switches) {
-            EXPECT_FALSE(view.switches->Chk_12h) << "the switch is put back";
+            EXPECT_FALSE(view.switches->twelveHourClock) << "the switch is put back";
         }
         EXPECT_FALSE(session.Busy());
     }
@@ -1004,7 +1004,7 @@ TEST_F(SettingsTest, DuringAMeasurementASwitchIsPutBack) {
         session.PrintPressed();
         EXPECT_EQ(link.frames.size(), before);
         ASSERT_TRUE(view.switches);
-        EXPECT_FALSE(view.switches->Chk_Piepser);
+        EXPECT_FALSE(view.switches->buzzer);
     });
     session.RunMeasurement();
     EXPECT_EQ(link.frames.count("A0 0"), 1);
