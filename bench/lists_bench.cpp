@@ -27,6 +27,7 @@
 #include "records/profile_files.h"
 #include "services/services.h"
 #include "state/app_state.h"
+#include "support/controls.h"
 #include "support/modal_script.h"
 
 #include "no_ui.h"
@@ -137,7 +138,8 @@ int main(int argc, char** argv) {
         dialog.Txt_Filename->setText(QStringLiteral("CB7 2026 12 13.mvs"));
         testing_support::ModalScript::Queued(window, "But_Laden");
     });
-    const double open = Milliseconds([&] { panel.mnu_openbreaker->trigger(); });
+    const double open =
+        Milliseconds([&] { testing_support::Find<QAction>(panel, "mnu_openbreaker").trigger(); });
     QApplication::processEvents();
     if (!script.Done() || state.NextMeasurementNo != rows + 1) {
         std::fprintf(stderr, "the profile was not opened (%d rows listed)\n",

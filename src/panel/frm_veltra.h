@@ -3,12 +3,19 @@
 #include <QDialog>
 #include <QPointer>
 
-#include <array>
+#include <memory>
 
+#include "panel/cycle_controls.h"
+#include "panel/demo_inputs.h"
+#include "panel/displays.h"
+#include "panel/focus_keeper.h"
 #include "panel/panel_session.h"
 #include "panel/panel_state.h"
 #include "panel/panel_timers.h"
+#include "panel/preset_controls.h"
+#include "panel/settings_switches.h"
 #include "panel/startup_rules.h"
+#include "panel/twips_layout.h"
 #include "platform/screen_metrics.h"
 #include "print/protocol.h"
 #include "records/limits.h"
@@ -16,15 +23,8 @@
 #include "services/services.h"
 
 class QAction;
-class QButtonGroup;
-class QCheckBox;
-class QFrame;
-class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QMenuBar;
-class QPushButton;
-class QRadioButton;
 class QStatusBar;
 class QTimer;
 class QTreeWidget;
@@ -37,7 +37,6 @@ struct ProfileHeader;
 namespace brantor::panel {
 
 class Frm_Trend;
-class Lamp;
 
 // The remote-control panel: presets, Start/Stop, the displays and lamps, the instrument's
 // settings switches and the lists of the test object. It is opened modally for one session
@@ -62,9 +61,6 @@ class Frm_VELTRA : public QDialog, private PanelView {
     void LockControls() override;
     void UnlockControls() override;
 
-    // Checks the text of Txt_Zyklus and takes it as the cycle time.
-    void ValidateCycleTime();
-
     // The test object's profile (profile_menu.cpp), by the File menu's entries.
     void NewProfile();
     void OpenProfile();
@@ -81,70 +77,7 @@ class Frm_VELTRA : public QDialog, private PanelView {
     PanelSession& Session() { return session_; }
     QtPanelTimers& Timers() { return timers_; }
 
-    // The controls, by their given names. Rows of presets are indexed 0..5 and named
-    // Txt_Strom, Txt_Strom1 .. Txt_Strom5 and so on.
-    std::array<QLineEdit*, kPresetRows> Txt_Strom{};
-    std::array<QPushButton*, kPresetRows> But_Strom{};
-    std::array<QCheckBox*, kPresetRows> Chk_Strom{};
-    QLabel* Label1 = nullptr;
-    QLabel* Label16 = nullptr;
-    QLineEdit* Txt_Actual = nullptr;
-    QLabel* Label2 = nullptr;
-    QLineEdit* Txt_Clampsens = nullptr;
-    QPushButton* But_Clampsens = nullptr;
-    QLabel* Label11 = nullptr;
-    QCheckBox* Chk_Piepser = nullptr;
-    QCheckBox* Chk_Dauerbetrieb = nullptr;
-    QCheckBox* Chk_12h = nullptr;
-    QCheckBox* Chk_US = nullptr;
-    QCheckBox* Chk_Druck_erweitert = nullptr;
-    QCheckBox* Chk_Temp_Comp = nullptr;
-    QCheckBox* Chk_Clamp = nullptr;
-    QGroupBox* Frm_DateFormat = nullptr;
-    QRadioButton* Opt_DMY = nullptr;
-    QRadioButton* Opt_MDY = nullptr;
-    QRadioButton* Opt_YMD = nullptr;
-    QLabel* Label14 = nullptr;
-    QLabel* Lbl_firmware = nullptr;
-    QPushButton* But_print = nullptr;
-
-    QLineEdit* Txt_Messwert = nullptr;
-    Lamp* Shp_mOhm = nullptr;
-    Lamp* Shp_uOhm = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Lbl_mOhm = nullptr;
-    QLabel* Lbl_uOhm = nullptr;
-    QLineEdit* Txt_Messstrom = nullptr;
-    QLabel* Lbl_Strom = nullptr;
-    Lamp* Shp_Led1 = nullptr;
-    Lamp* Shp_Led2 = nullptr;
-    Lamp* Shp_Led3 = nullptr;
-    Lamp* Shp_Iset = nullptr;
-    QLabel* Lbl_Iset = nullptr;
-    QPushButton* But_Start = nullptr;
-    Lamp* Shp_Active = nullptr;
-    QLabel* Lbl_Restart = nullptr;
-    QLabel* Lbl_TimeToAutostart = nullptr;
-    QLabel* Lbl_Sec = nullptr;
-    QGroupBox* Frm_Automatic_Restart = nullptr;
-    QRadioButton* Opt_Single = nullptr;
-    QRadioButton* Opt_Automatic = nullptr;
-    QLabel* Label5 = nullptr;
-    QLineEdit* Txt_Zyklus = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Label15 = nullptr;
-    QLineEdit* Txt_Clampcurrent = nullptr;
-    QLabel* Label3 = nullptr;
-
-    QFrame* Lne_DemoMode = nullptr;
-    QLabel* Lbl_DemoMode = nullptr;
-    QLabel* Lbl_DemoMessstrom = nullptr;
-    QLineEdit* Txt_DemoMessstrom = nullptr;
-    QLabel* Lbl_DemoMesswiderstand = nullptr;
-    QLabel* Lbl_DemoRange = nullptr;
-    QLabel* Lbl_Demo_mOhm = nullptr;
-    QLineEdit* Txt_DemoWiderstand = nullptr;
-
+    // The test object's header and lists.
     QLabel* Lbl_HdObjectID_Lbl = nullptr;
     QLabel* Lbl_HdObjectID_Wert = nullptr;
     QLabel* Lbl_HdObjectType_Lbl = nullptr;
@@ -156,20 +89,6 @@ class Frm_VELTRA : public QDialog, private PanelView {
     QLabel* Lbl_NoTestObject = nullptr;  // shown while no profile is open: nothing is listed
     QTreeWidget* Lsv_Comment = nullptr;
     QTreeWidget* Lsv_Measurements = nullptr;
-    // The status bar's text: the port, its speed and the instrument read on it, or "Demo".
-    QLabel* Lbl_Connection = nullptr;
-
-    QAction* Mnu_Datei = nullptr;
-    QAction* mnu_newbraker = nullptr;
-    QAction* mnu_openbreaker = nullptr;
-    QAction* mnu_Print = nullptr;
-    QAction* Mnu_Save = nullptr;
-    QAction* mnu_trend = nullptr;
-    QAction* mnu_limits = nullptr;
-    QAction* mnu_beenden = nullptr;
-    QAction* mnu_instrument = nullptr;
-    QAction* mnu_readeeprom = nullptr;
-    QAction* mnu_clear = nullptr;
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -181,9 +100,6 @@ class Frm_VELTRA : public QDialog, private PanelView {
   private:
     // Building the view (frm_veltra.cpp).
     void CreateMenus();
-    void CreateOperatingColumn();
-    void CreateDisplayColumn();
-    void CreateDemoFrame();
     void CreateTestObjectArea();
     void SetTabOrder();
     void ResizeToDesign();
@@ -192,17 +108,13 @@ class Frm_VELTRA : public QDialog, private PanelView {
     void Place(QWidget* control, int left, int top, int width, int height) const;
     QLabel* NewLabel(const char* name, const QString& text, int left, int top, int width,
                      int height);
-    QLineEdit* NewDisplay(const char* name, const QString& text, int pointSize, int left, int top,
-                          int width, int height);
 
     // Texts by language (frm_veltra_texts.cpp).
     void ApplyTexts(int language);
 
     // Start-up and shut-down (panel_startup.cpp).
     void ShowDemoFrame();
-    void RestorePresets();
     void SetUpLists();
-    void ShowDateControls();
     void PlaceWindow();
     void StorePresets();
     void Unload();
@@ -276,27 +188,13 @@ class Frm_VELTRA : public QDialog, private PanelView {
     // What LockControls and UnlockControls cover (control_locking.cpp).
     QList<QWidget*> OperatingControls() const;
     QList<QWidget*> InstrumentOnlyControls() const;
-    // The switches and options of the settings word: of no use until it has been read.
-    QList<QWidget*> SettingsWordControls() const;
     QList<QAction*> LockedMenuItems() const;
-    // Disabling the control that has the focus would pass the focus on to the next one, a text
-    // box perhaps, where the next key would type: the window holds it instead and gives it back
-    // when the control is enabled again, unless the operator has put it elsewhere meanwhile.
-    void EnableControl(QWidget* control, bool enabled);
-
-    // The measurement cycle's controls (measurement_cycle.cpp).
-    void CreateMeasurementHandlers();
-    // The boxes confirmed by Enter or by leaving them: Txt_Zyklus and the demo inputs.
-    QList<QLineEdit*> ConfirmedBoxes() const;
-    void Confirm(QLineEdit* box, bool byEnter);
-    void MoveFocus(QWidget* to);
     void SetStartEnabled(bool enabled) override;
+
     void ShowCountdown(int seconds) override;
     void OperationEnded() override;
     void ShowPreset(int row, const QString& text) override;
     void ShowDateOrder(DateOrder order) override;
-    // The presets, the clamp sensitivity and the switches (measurement_cycle.cpp).
-    void CreateSettingsHandlers();
     // What the protocol reads: the header labels, the comment lines and the measurement rows.
     print::ProtocolData ProtocolOfLists() const;
     // Where the file dialogs of the protocol and the trend start (protocol_menu.cpp).
@@ -325,14 +223,34 @@ class Frm_VELTRA : public QDialog, private PanelView {
     records::RecoveryJournal journal_;
     PanelSession session_;
     platform::ScreenMetrics metrics_;
-    QMenuBar* menuBar_ = nullptr;
-    QWidget* client_ = nullptr;        // the window below the menu bar, laid out in twips
-    QStatusBar* statusBar_ = nullptr;  // below the client area, which it leaves as designed
-    QButtonGroup* dateOrder_ = nullptr;
-    QList<QWidget*> demoFrame_;
+    FocusKeeper focus_;
+    QMenuBar* menuBar_;
+    QWidget* client_;  // the window below the menu bar, laid out in twips
+    TwipsLayout layout_;
+    QStatusBar* statusBar_;  // below the client area, which it leaves as designed
+    // The status bar's text: the port, its speed and the instrument read on it, or "Demo".
+    QLabel* Lbl_Connection = nullptr;
+    // The groups of controls, each on the client area. Destroyed before the controls: a box
+    // that loses the focus as the window goes confirms nothing to a window half gone.
+    std::unique_ptr<PresetControls> presets_;
+    std::unique_ptr<SettingsSwitches> switches_;
+    std::unique_ptr<Displays> displays_;
+    std::unique_ptr<CycleControls> cycle_;
+    std::unique_ptr<DemoInputs> demo_;
+
+    QAction* Mnu_Datei = nullptr;
+    QAction* mnu_newbraker = nullptr;
+    QAction* mnu_openbreaker = nullptr;
+    QAction* mnu_Print = nullptr;
+    QAction* Mnu_Save = nullptr;
+    QAction* mnu_trend = nullptr;
+    QAction* mnu_limits = nullptr;
+    QAction* mnu_beenden = nullptr;
+    QAction* mnu_instrument = nullptr;
+    QAction* mnu_readeeprom = nullptr;
+    QAction* mnu_clear = nullptr;
+
     ListSizes listSizes_{6915, 6135};  // twips, as designed until the window is resized
-    bool movingFocus_ = false;         // Confirm moves the focus on
-    QWidget* focusHeld_ = nullptr;     // disabled while it had the focus (EnableControl)
     bool closeRequested_ = false;      // closed while an operation runs: closes after it
     records::Limits limits_;           // of the open profile
     bool normaliseTo20_ = false;       // the trend's switch: values and verdicts at 20 °C

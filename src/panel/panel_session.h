@@ -122,6 +122,10 @@ class PanelSession {
     void OfferUnsavedRows(const QList<QStringList>& listed);
     // "Automatic start" or "Single measurement" chosen.
     void ChooseAutoRestart(bool automatic);
+    // Txt_Zyklus confirmed: the cycle time and the countdown taken from its text, with the
+    // controls locked for the moment unless an operation holds them already; the text it shows
+    // then.
+    QString ValidateCycleTime(const QString& text);
     // The demo frame's boxes confirmed: the simulated current (5..600 A) and resistance
     // (0..999.9 milliohm); a text that is no number gives the middle of the range.
     void TakeDemoCurrent(const QString& text);

@@ -1,21 +1,15 @@
 // Start-up and shut-down of the panel: what it restores and reads when it opens, how its lists
 // follow the window's size, and what it keeps when it closes.
 
-#include <QButtonGroup>
-#include <QCheckBox>
-#include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QResizeEvent>
 #include <QStatusBar>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "link/link.h"
 #include "panel/frm_veltra.h"
-#include "panel/presets.h"
 #include "panel/settings_word.h"
 #include "platform/serial_port.h"
 #include "records/list_columns.h"
@@ -27,21 +21,17 @@ void Frm_VELTRA::Load() {
     ShowBusy(true);
     ApplyTexts(services_.state.Language);
 
-    for (QLabel* label : {Lbl_Restart, Lbl_TimeToAutostart, Lbl_Sec}) label->hide();
-    Txt_Zyklus->setText(QStringLiteral("60"));
-    ValidateCycleTime();
+    cycle_->Reset();
 
     ShowDemoFrame();
     if (services_.link.DemoMode()) session_.StartDemo();
 
-    RestorePresets();
+    presets_->Restore(services_.settings);
     SetUpLists();
 
     session_.ResetMeasurement();
-    Opt_Single->setChecked(true);
-    Opt_Automatic->setChecked(false);
 
-    ShowDateControls();
+    switches_->ShowDateControls(services_.link.Variant9600());
     session_.ReadInstrumentSettings();
     if (!services_.link.Variant9600()) {
         // Choosing an option from instrument data must not write it back.
@@ -60,31 +50,10 @@ void Frm_VELTRA::Load() {
 // Demo mode shows the simulation frame instead of the instrument-only switches.
 void Frm_VELTRA::ShowDemoFrame() {
     const bool demo = services_.link.DemoMode();
-    for (QWidget* control : demoFrame_) {
-        control->setVisible(demo);
-        control->setEnabled(demo);
-    }
+    demo_->Show(demo);
     if (!demo) return;
-    for (QCheckBox* box :
-         {Chk_Dauerbetrieb, Chk_Piepser, Chk_Druck_erweitert, Chk_Temp_Comp, Chk_Clamp}) {
-        box->setChecked(false);
-        box->setEnabled(false);
-    }
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{But_print, Txt_Clampsens, But_Clampsens})
-        control->setEnabled(false);
-}
-
-// The presets and their boxes as stored, without the bounds the preset rows apply later.
-void Frm_VELTRA::RestorePresets() {
-    platform::SettingsStore& settings = services_.settings;
-    for (int row = 0; row < kPresetRows; ++row) {
-        Chk_Strom[row]->setChecked(settings.Read(kPresetSection, ImmediateStartKey(row),
-                                                 QStringLiteral("1")) == QStringLiteral("1"));
-        state_.PresetCurrent[row] =
-            settings.ReadInt(kPresetSection, PresetKey(row)).value_or(kDefaultPresets[row]);
-        Txt_Strom[row]->setText(QString::number(state_.PresetCurrent[row]));
-    }
+    switches_->EnterDemoMode();
+    presets_->EnterDemoMode();
 }
 
 // The columns of both lists, as wide as fractions of the list's width now; no profile is open.
@@ -111,33 +80,6 @@ void Frm_VELTRA::SetUpLists() {
     state_.NextMeasurementNo = 1;
 }
 
-// Instruments at 9600 baud know only the US date switch, those at 115200 the three date orders.
-void Frm_VELTRA::ShowDateControls() {
-    const bool variant9600 = services_.link.Variant9600();
-    Chk_US->setVisible(variant9600);
-    Frm_DateFormat->setVisible(!variant9600);
-}
-
-void Frm_VELTRA::ShowDateOrder(DateOrder order) {
-    switch (order) {
-        case DateOrder::DayMonthYear:
-            Opt_DMY->setChecked(true);
-            break;
-        case DateOrder::MonthDayYear:
-            Opt_MDY->setChecked(true);
-            break;
-        case DateOrder::YearMonthDay:
-            Opt_YMD->setChecked(true);
-            break;
-        case DateOrder::Undefined:
-            // An exclusive group keeps one option chosen; let go of it for a moment.
-            dateOrder_->setExclusive(false);
-            for (QAbstractButton* option : dateOrder_->buttons()) option->setChecked(false);
-            dateOrder_->setExclusive(true);
-            break;
-    }
-}
-
 void Frm_VELTRA::PlaceWindow() {
     // Sized first: what stays on the screen is the whole window.
     ResizeToDesign();
@@ -146,9 +88,7 @@ void Frm_VELTRA::PlaceWindow() {
 }
 
 void Frm_VELTRA::ShowFirmware(const std::optional<QString>& label) {
-    for (QWidget* control : std::initializer_list<QWidget*>{Lbl_firmware, Label14, Chk_Temp_Comp})
-        control->setVisible(label.has_value());
-    if (label) Lbl_firmware->setText(*label);
+    switches_->ShowFirmware(label);
 }
 
 void Frm_VELTRA::ShowIdentity(const InstrumentIdentity& identity) {
@@ -160,32 +100,39 @@ void Frm_VELTRA::ShowIdentity(const InstrumentIdentity& identity) {
 }
 
 void Frm_VELTRA::ShowSwitches(const SwitchTicks& ticks) {
-    Chk_Dauerbetrieb->setChecked(ticks.continuousMode);
-    Chk_12h->setChecked(ticks.twelveHourClock);
-    Chk_US->setChecked(ticks.monthDayDate);
-    Chk_Piepser->setChecked(ticks.buzzer);
-    Chk_Temp_Comp->setChecked(ticks.temperatureCompensation);
-    Chk_Druck_erweitert->setChecked(ticks.printAllValues);
+    switches_->ShowSwitches(ticks);
 }
 
 void Frm_VELTRA::ShowClampOn(bool on) {
-    Chk_Clamp->setChecked(on);
+    switches_->ShowClampOn(on);
+}
+
+void Frm_VELTRA::ShowDateOrder(DateOrder order) {
+    switches_->ShowDateOrder(order);
 }
 
 void Frm_VELTRA::ShowClampSensitivity(const QString& text) {
-    Txt_Clampsens->setText(text);
+    presets_->ShowClampSensitivity(text);
 }
 
 void Frm_VELTRA::ShowActualCurrent(const QString& text) {
-    Txt_Actual->setText(text);
+    presets_->ShowActualCurrent(text);
+}
+
+void Frm_VELTRA::ShowPreset(int row, const QString& text) {
+    presets_->ShowPreset(row, text);
+}
+
+void Frm_VELTRA::ShowCountdown(int seconds) {
+    cycle_->ShowCountdown(seconds);
 }
 
 void Frm_VELTRA::ShowDemoCurrent(const QString& text) {
-    Txt_DemoMessstrom->setText(text);
+    demo_->ShowDemoCurrent(text);
 }
 
 void Frm_VELTRA::ShowDemoResistance(const QString& text) {
-    Txt_DemoWiderstand->setText(text);
+    demo_->ShowDemoResistance(text);
 }
 
 void Frm_VELTRA::resizeEvent(QResizeEvent* event) {
@@ -220,19 +167,18 @@ void Frm_VELTRA::done(int result) {
     QDialog::done(result);
 }
 
+void Frm_VELTRA::OperationEnded() {
+    // After the operation's own steps have returned, not from inside them.
+    if (closeRequested_) QTimer::singleShot(0, this, &QWidget::close);
+}
+
 void Frm_VELTRA::Unload() {
     StorePresets();
     services_.link.SetDemoMode(false);
 }
 
 void Frm_VELTRA::StorePresets() {
-    platform::SettingsStore& settings = services_.settings;
-    for (int row = 0; row < kPresetRows; ++row) {
-        settings.Write(kPresetSection, ImmediateStartKey(row),
-                       Chk_Strom[row]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    }
-    for (int row = 0; row < kPresetRows; ++row)
-        settings.Write(kPresetSection, PresetKey(row), state_.PresetCurrent[row]);
+    presets_->Store(services_.settings);
 }
 
 }  // namespace brantor::panel

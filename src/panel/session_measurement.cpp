@@ -3,6 +3,7 @@
 
 #include "link/command_catalogue.h"
 #include "link/instrument_link.h"
+#include "panel/cycle_time.h"
 #include "panel/panel_session.h"
 #include "records/number_pattern.h"
 #include "records/read_record.h"
@@ -152,6 +153,20 @@ void PanelSession::RunContinuous() {
 void PanelSession::ChooseAutoRestart(bool automatic) {
     state_.AutoRestart = automatic;
     if (automatic) view_.ShowCountdown(state_.Countdown);
+}
+
+QString PanelSession::ValidateCycleTime(const QString& text) {
+    // Inside an operation its own locking holds, Start/Stop as the stop of a continuous run
+    // included.
+    const bool lockHere = !Busy();
+    if (lockHere) view_.LockControls();
+    view_.ShowBusy(true);
+    const CycleTimeEntry entry = ValidatedCycleTime(text, state_.Countdown);
+    state_.CycleTime = entry.cycleTime;
+    state_.Countdown = entry.countdown;
+    view_.ShowBusy(false);
+    if (lockHere) view_.UnlockControls();
+    return entry.text;
 }
 
 // A countdown that runs out while an operation runs holds at 0 and starts the measurement at

@@ -2,41 +2,34 @@
 // measurement runs, the displays and the list show the records fetched.
 
 #include <QDir>
-#include <QLineEdit>
 #include <QTreeWidget>
 
 #include "panel/frm_veltra.h"
-#include "panel/shapes.h"
 
 namespace brantor::panel {
 
 void Frm_VELTRA::ShowLamps(const StatusLamps& lamps) {
-    Shp_uOhm->SetFillColor(lamps.microOhmRange);
-    Shp_mOhm->SetFillColor(lamps.milliOhmRange);
-    Shp_Led1->SetFillColor(lamps.rising);
-    Shp_Led2->SetFillColor(lamps.holding);
-    Shp_Led3->SetFillColor(lamps.falling);
-    Shp_Iset->SetFillColor(lamps.currentDeviates);
+    displays_->ShowLamps(lamps);
 }
 
 void Frm_VELTRA::ShowActivity(const QColor& colour) {
-    Shp_Active->SetFillColor(colour);
+    displays_->ShowActivity(colour);
 }
 
 void Frm_VELTRA::ShowPulseLampsOff() {
-    for (Lamp* lamp : {Shp_Led1, Shp_Led2, Shp_Led3}) lamp->SetFillColor(kLampOff);
+    displays_->ShowPulseLampsOff();
 }
 
 void Frm_VELTRA::ShowResistance(const QString& text) {
-    Txt_Messwert->setText(text);
+    displays_->ShowResistance(text);
 }
 
 void Frm_VELTRA::ShowMeasuringCurrent(const QString& text) {
-    Txt_Messstrom->setText(text);
+    displays_->ShowMeasuringCurrent(text);
 }
 
 void Frm_VELTRA::ShowClampCurrent(const QString& text) {
-    Txt_Clampcurrent->setText(text);
+    displays_->ShowClampCurrent(text);
 }
 
 void Frm_VELTRA::InsertMeasurementRow(const QStringList& texts) {

@@ -44,10 +44,6 @@ void Frm_VELTRA::CreateTrendHandlers() {
     });
 }
 
-Frm_VELTRA::~Frm_VELTRA() {
-    Lsv_Measurements->model()->disconnect(this);
-}
-
 void Frm_VELTRA::OpenTrend() {
     if (trend_ == nullptr) {
         const auto fileFolder = [this] { return FileFolder(); };

@@ -44,6 +44,7 @@
 #include "shell/frm_haupt.h"
 #include "state/app_state.h"
 #include "state/startup_messages.h"
+#include "support/controls.h"
 #include "support/fixed_clock.h"
 #include "support/intel_hex_record.h"
 #include "support/recording_printer.h"
@@ -61,6 +62,7 @@ namespace brantor {
 namespace {
 
 using namespace std::chrono_literals;
+using testing_support::Find;
 using testing_support::SimProcess;
 
 // ---------------------------------------------------------------------------------------------
@@ -455,16 +457,16 @@ void FaultMatrix::PressStartUntilStopped(bool endsByItself) {
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
         if (stopped || !panelState.ContinuousRunning) return;
-        const QColor colour = panel->Shp_Active->FillColor();
+        const QColor colour = Find<panel::Lamp>(*panel, "Shp_Active").FillColor();
         if (lastColour.isValid() && colour != lastColour) ++blinks;
         lastColour = colour;
         if (panel->Lsv_Measurements->topLevelItemCount() > 2 || blinks >= 3) {
             stopped = true;
-            QTest::mouseClick(panel->But_Start, Qt::LeftButton);
+            QTest::mouseClick(&Find<QPushButton>(*panel, "But_Start"), Qt::LeftButton);
         }
     });
     watch.start(5);
-    QTest::mouseClick(panel->But_Start, Qt::LeftButton);
+    QTest::mouseClick(&Find<QPushButton>(*panel, "But_Start"), Qt::LeftButton);
     EXPECT_NE(stopped, endsByItself) << "the run ended without a stop";
     EXPECT_FALSE(panelState.ContinuousRunning);
 }
@@ -493,24 +495,28 @@ void FaultMatrix::RunPanelOperation() {
             took = Timed([this] { OpenPanel(); }, bound);
             EXPECT_EQ(panelState.SettingsWordKnown, succeeds);
             // Read: the stand-in's switch-on word and set current; unread: as designed.
-            EXPECT_EQ(panel->Lbl_firmware->text(), succeeds ? "4.40" : "none");
-            EXPECT_EQ(panel->Txt_Actual->text(), succeeds ? "100" : "");
-            EXPECT_EQ(panel->Chk_Piepser->isChecked(), succeeds);
+            EXPECT_EQ(Find<QLabel>(*panel, "Lbl_firmware").text(), succeeds ? "4.40" : "none");
+            EXPECT_EQ(Find<QLineEdit>(*panel, "Txt_Actual").text(), succeeds ? "100" : "");
+            EXPECT_EQ(Find<QCheckBox>(*panel, "Chk_Piepser").isChecked(), succeeds);
             if (succeeds) {
                 EXPECT_EQ(panelState.SettingsWord, 0x0018);
             }
             break;
         case Operation::SingleMeasurement:
-            took = Timed([this] { QTest::mouseClick(panel->But_Start, Qt::LeftButton); }, bound);
+            took = Timed(
+                [this] {
+                    QTest::mouseClick(&Find<QPushButton>(*panel, "But_Start"), Qt::LeftButton);
+                },
+                bound);
             if (succeeds) {
                 // The stand-in's 1.234 milliohm, listed as the third measurement.
                 ASSERT_EQ(NewRows().size(), 1);
                 EXPECT_EQ(NewRows()[0][0], "Mp:3 ");
                 EXPECT_EQ(NewRows()[0][3], "1.234");
-                EXPECT_EQ(panel->Txt_Messwert->text(), "1.234");
+                EXPECT_EQ(Find<QLineEdit>(*panel, "Txt_Messwert").text(), "1.234");
             } else {
                 EXPECT_TRUE(NewRows().isEmpty());
-                EXPECT_EQ(panel->Txt_Messwert->text(), "----");
+                EXPECT_EQ(Find<QLineEdit>(*panel, "Txt_Messwert").text(), "----");
             }
             break;
         case Operation::ContinuousMeasurement:
@@ -526,26 +532,34 @@ void FaultMatrix::RunPanelOperation() {
             break;
         case Operation::Preset:
             // Row 2 set to 150 A, without "Immediate start": the preset alone.
-            panel->Chk_Strom[1]->setChecked(false);
-            panel->Txt_Strom[1]->setText("150");
+            Find<QCheckBox>(*panel, "Chk_Strom1").setChecked(false);
+            Find<QLineEdit>(*panel, "Txt_Strom1").setText("150");
             panelState.PresetCurrent[1] = 150;
-            took = Timed([this] { QTest::mouseClick(panel->But_Strom[1], Qt::LeftButton); }, bound);
+            took = Timed(
+                [this] {
+                    QTest::mouseClick(&Find<QPushButton>(*panel, "But_Strom1"), Qt::LeftButton);
+                },
+                bound);
             // Shown whether or not the instrument took it; Start reads it back.
-            EXPECT_EQ(panel->Txt_Actual->text(), "150");
+            EXPECT_EQ(Find<QLineEdit>(*panel, "Txt_Actual").text(), "150");
             EXPECT_TRUE(NewRows().isEmpty());
             EXPECT_EQ(link->LastLinkError().isEmpty(), succeeds) << "A1, the last frame";
             break;
         case Operation::Switch:
             // The buzzer off: the word loses bit 3.
-            ASSERT_TRUE(panel->Chk_Piepser->isChecked());
+            ASSERT_TRUE(Find<QCheckBox>(*panel, "Chk_Piepser").isChecked());
             took = Timed(
-                [this] { QTest::mouseClick(panel->Chk_Piepser, Qt::LeftButton, {}, QPoint(5, 5)); },
+                [this] {
+                    QTest::mouseClick(&Find<QCheckBox>(*panel, "Chk_Piepser"), Qt::LeftButton, {},
+                                      QPoint(5, 5));
+                },
                 bound);
-            EXPECT_FALSE(panel->Chk_Piepser->isChecked()) << "the box keeps the operator's choice";
+            EXPECT_FALSE(Find<QCheckBox>(*panel, "Chk_Piepser").isChecked())
+                << "the box keeps the operator's choice";
             EXPECT_EQ(link->LastLinkError().isEmpty(), succeeds) << "T7, the last frame";
             break;
         case Operation::Readout:
-            took = Timed([this] { panel->mnu_readeeprom->trigger(); }, bound);
+            took = Timed([this] { Find<QAction>(*panel, "mnu_readeeprom").trigger(); }, bound);
             if (succeeds) {
                 ASSERT_EQ(NewRows().size(), 3);
                 for (int slot = 0; slot < 3; ++slot)
@@ -555,7 +569,7 @@ void FaultMatrix::RunPanelOperation() {
             }
             break;
         case Operation::Erase:
-            took = Timed([this] { panel->mnu_clear->trigger(); }, bound);
+            took = Timed([this] { Find<QAction>(*panel, "mnu_clear").trigger(); }, bound);
             EXPECT_TRUE(NewRows().isEmpty());
             break;
         case Operation::ConnectionSequence:
@@ -563,7 +577,8 @@ void FaultMatrix::RunPanelOperation() {
             FAIL() << "not a panel operation";
     }
 
-    EXPECT_TRUE(panel->But_Start->isEnabled()) << "the controls are unlocked again";
+    EXPECT_TRUE(Find<QPushButton>(*panel, "But_Start").isEnabled())
+        << "the controls are unlocked again";
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the hourglass is gone";
     EXPECT_FALSE(panel->Session().Busy());
     // The panel's start-up sets its lists up empty: there is nothing earlier to keep.

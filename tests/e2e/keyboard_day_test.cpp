@@ -42,6 +42,7 @@
 #include "shell/frm_haupt.h"
 #include "state/app_state.h"
 #include "state/stored_options.h"
+#include "support/controls.h"
 #include "support/fixed_clock.h"
 #include "support/pdf_pages.h"
 #include "support/qt_printers.h"
@@ -281,7 +282,7 @@ TEST(KeyboardDay, TheDaysWorkByKeysInGerman) {
         panel::Frm_VELTRA* shown = panel();
         return shown != nullptr && QApplication::activeWindow() == shown &&
                QApplication::activeModalWidget() == shown && !shown->Session().Busy() &&
-               shown->But_Start->isEnabled();
+               testing_support::Find<QPushButton>(*shown, "But_Start").isEnabled();
     };
     const auto listed = [&] { return panel()->Lsv_Measurements->topLevelItemCount(); };
     QList<ShownWindow> shown;

@@ -32,6 +32,7 @@
 #include "platform/wait.h"
 #include "services/services.h"
 #include "state/app_state.h"
+#include "support/controls.h"
 #include "support/fixed_clock.h"
 #include "support/qt_printers.h"
 #include "support/recording_printer.h"
@@ -43,6 +44,7 @@ namespace brantor::panel {
 namespace {
 
 using namespace std::chrono_literals;
+using testing_support::Find;
 using testing_support::SimProcess;
 
 const QColor kBright(0, 255, 0);
@@ -157,36 +159,38 @@ TEST_F(PanelTest, StartUpReadsTheInstrumentInBothVariants) {
         EXPECT_EQ(FramesFromLastA3(sim), kStartupFrames);
         // The stand-in's settings at switch-on: buzzer on, the 600 A model, no clamp.
         EXPECT_EQ(panelState.SettingsWord, 0x0018);
-        EXPECT_TRUE(panel->Chk_Piepser->isChecked());
+        EXPECT_TRUE(Find<QCheckBox>(*panel, "Chk_Piepser").isChecked());
         for (const QCheckBox* box :
-             {panel->Chk_Dauerbetrieb, panel->Chk_12h, panel->Chk_US, panel->Chk_Druck_erweitert,
-              panel->Chk_Temp_Comp, panel->Chk_Clamp})
+             {&Find<QCheckBox>(*panel, "Chk_Dauerbetrieb"), &Find<QCheckBox>(*panel, "Chk_12h"),
+              &Find<QCheckBox>(*panel, "Chk_US"), &Find<QCheckBox>(*panel, "Chk_Druck_erweitert"),
+              &Find<QCheckBox>(*panel, "Chk_Temp_Comp"), &Find<QCheckBox>(*panel, "Chk_Clamp")})
             EXPECT_FALSE(box->isChecked()) << box->objectName().toStdString();
         EXPECT_FALSE(panelState.ClampOn);
         EXPECT_EQ(panelState.ClampSensitivityRaw, 1000);
-        EXPECT_EQ(panel->Txt_Clampsens->text(), "10.00");
-        EXPECT_EQ(panel->Txt_Actual->text(), "100");
-        EXPECT_EQ(panel->Txt_DemoMessstrom->text(), "100");
+        EXPECT_EQ(Find<QLineEdit>(*panel, "Txt_Clampsens").text(), "10.00");
+        EXPECT_EQ(Find<QLineEdit>(*panel, "Txt_Actual").text(), "100");
+        EXPECT_EQ(Find<QLineEdit>(*panel, "Txt_DemoMessstrom").text(), "100");
         EXPECT_EQ(panelState.RiseTime, 1000);
         EXPECT_EQ(panelState.HoldTime, 3000);
         EXPECT_EQ(panelState.FallTime, 1000);
 
         // Firmware 3.40 is older than the firmware label.
-        EXPECT_FALSE(Shown(panel->Lbl_firmware));
-        EXPECT_FALSE(Shown(panel->Label14));
-        EXPECT_FALSE(Shown(panel->Chk_Temp_Comp));
+        EXPECT_FALSE(Shown(&Find<QLabel>(*panel, "Lbl_firmware")));
+        EXPECT_FALSE(Shown(&Find<QLabel>(*panel, "Label14")));
+        EXPECT_FALSE(Shown(&Find<QCheckBox>(*panel, "Chk_Temp_Comp")));
 
-        EXPECT_EQ(Shown(panel->Chk_US), c.variant9600);
-        EXPECT_EQ(Shown(panel->Frm_DateFormat), !c.variant9600);
+        EXPECT_EQ(Shown(&Find<QCheckBox>(*panel, "Chk_US")), c.variant9600);
+        EXPECT_EQ(Shown(&Find<QGroupBox>(*panel, "Frm_DateFormat")), !c.variant9600);
         // Only the instruments at 115200 have a date order to choose.
-        EXPECT_EQ(panel->Opt_DMY->isChecked(), !c.variant9600);
-        EXPECT_FALSE(panel->Opt_MDY->isChecked());
-        EXPECT_FALSE(panel->Opt_YMD->isChecked());
+        EXPECT_EQ(Find<QRadioButton>(*panel, "Opt_DMY").isChecked(), !c.variant9600);
+        EXPECT_FALSE(Find<QRadioButton>(*panel, "Opt_MDY").isChecked());
+        EXPECT_FALSE(Find<QRadioButton>(*panel, "Opt_YMD").isChecked());
 
         // The demo frame belongs to demo mode only.
-        for (const QWidget* control : {static_cast<QWidget*>(panel->Lbl_DemoMode),
-                                       static_cast<QWidget*>(panel->Txt_DemoWiderstand),
-                                       static_cast<QWidget*>(panel->Lne_DemoMode)})
+        for (const QWidget* control :
+             {static_cast<QWidget*>(&Find<QLabel>(*panel, "Lbl_DemoMode")),
+              static_cast<QWidget*>(&Find<QLineEdit>(*panel, "Txt_DemoWiderstand")),
+              static_cast<QWidget*>(&Find<QFrame>(*panel, "Lne_DemoMode"))})
             EXPECT_FALSE(Shown(control));
 
         EXPECT_FALSE(panelState.Loading);
@@ -209,10 +213,10 @@ TEST_F(PanelTest, FirmwareLabelFromVersion400) {
         SimProcess sim({"--firmware", c.firmware});
         Attach(sim);
         const auto panel = OpenPanel();
-        EXPECT_EQ(Shown(panel->Lbl_firmware), c.shown);
-        EXPECT_EQ(Shown(panel->Label14), c.shown);
-        EXPECT_EQ(Shown(panel->Chk_Temp_Comp), c.shown);
-        EXPECT_EQ(panel->Lbl_firmware->text(), c.text);
+        EXPECT_EQ(Shown(&Find<QLabel>(*panel, "Lbl_firmware")), c.shown);
+        EXPECT_EQ(Shown(&Find<QLabel>(*panel, "Label14")), c.shown);
+        EXPECT_EQ(Shown(&Find<QCheckBox>(*panel, "Chk_Temp_Comp")), c.shown);
+        EXPECT_EQ(Find<QLabel>(*panel, "Lbl_firmware").text(), c.text);
     }
 }
 
@@ -238,13 +242,13 @@ TEST_F(PanelTest, SetCurrentAndDateOrderOfAnInstrumentAt115200) {
         const auto panel = OpenPanel();
 
         EXPECT_EQ(panelState.SettingsWord, c.settingsWord);
-        EXPECT_EQ(panel->Txt_Actual->text(), c.actual);
-        EXPECT_EQ(panel->Txt_DemoMessstrom->text(), c.actual);
-        EXPECT_TRUE(Shown(panel->Frm_DateFormat));
-        EXPECT_FALSE(Shown(panel->Chk_US));
-        EXPECT_EQ(panel->Opt_DMY->isChecked(), c.dmy);
-        EXPECT_EQ(panel->Opt_MDY->isChecked(), c.mdy);
-        EXPECT_EQ(panel->Opt_YMD->isChecked(), c.ymd);
+        EXPECT_EQ(Find<QLineEdit>(*panel, "Txt_Actual").text(), c.actual);
+        EXPECT_EQ(Find<QLineEdit>(*panel, "Txt_DemoMessstrom").text(), c.actual);
+        EXPECT_TRUE(Shown(&Find<QGroupBox>(*panel, "Frm_DateFormat")));
+        EXPECT_FALSE(Shown(&Find<QCheckBox>(*panel, "Chk_US")));
+        EXPECT_EQ(Find<QRadioButton>(*panel, "Opt_DMY").isChecked(), c.dmy);
+        EXPECT_EQ(Find<QRadioButton>(*panel, "Opt_MDY").isChecked(), c.mdy);
+        EXPECT_EQ(Find<QRadioButton>(*panel, "Opt_YMD").isChecked(), c.ymd);
         // Choosing the option from instrument data writes nothing back.
         EXPECT_EQ(FramesFromLastA3(sim), kStartupFrames);
     }
@@ -254,12 +258,12 @@ TEST_F(PanelTest, TheDateOrdersExcludeEachOther) {
     SimProcess sim({"--variant", "115200"});
     Attach(sim);
     const auto panel = OpenPanel();
-    ASSERT_TRUE(panel->Opt_DMY->isChecked());
-    panel->Opt_MDY->setChecked(true);
-    EXPECT_FALSE(panel->Opt_DMY->isChecked());
-    panel->Opt_YMD->setChecked(true);
-    EXPECT_FALSE(panel->Opt_MDY->isChecked());
-    EXPECT_TRUE(panel->Opt_YMD->isChecked());
+    ASSERT_TRUE(Find<QRadioButton>(*panel, "Opt_DMY").isChecked());
+    Find<QRadioButton>(*panel, "Opt_MDY").setChecked(true);
+    EXPECT_FALSE(Find<QRadioButton>(*panel, "Opt_DMY").isChecked());
+    Find<QRadioButton>(*panel, "Opt_YMD").setChecked(true);
+    EXPECT_FALSE(Find<QRadioButton>(*panel, "Opt_MDY").isChecked());
+    EXPECT_TRUE(Find<QRadioButton>(*panel, "Opt_YMD").isChecked());
 }
 
 TEST_F(PanelTest, SilentInstrumentLeavesThePanelUnread) {
@@ -275,15 +279,16 @@ TEST_F(PanelTest, SilentInstrumentLeavesThePanelUnread) {
     for (const QString& frame : frames) EXPECT_EQ(frame, "A3 0");
     EXPECT_EQ(panelState.SettingsWord, 0x0123);
     EXPECT_EQ(panelState.ClampSensitivityRaw, 777);
-    EXPECT_EQ(panel->Lbl_firmware->text(), "none");
-    EXPECT_TRUE(Shown(panel->Lbl_firmware));
-    EXPECT_TRUE(Shown(panel->Label14));
-    EXPECT_EQ(panel->Txt_Clampsens->text(), "");
+    EXPECT_EQ(Find<QLabel>(*panel, "Lbl_firmware").text(), "none");
+    EXPECT_TRUE(Shown(&Find<QLabel>(*panel, "Lbl_firmware")));
+    EXPECT_TRUE(Shown(&Find<QLabel>(*panel, "Label14")));
+    EXPECT_EQ(Find<QLineEdit>(*panel, "Txt_Clampsens").text(), "");
     // Unlocked again, but the switches of the settings word say that it is unknown.
     for (const char* name : {"But_Start", "Chk_Clamp", "mnu_readeeprom"})
         EXPECT_TRUE(EnabledByName(*panel, name)) << name;
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{panel->Chk_Piepser, panel->Chk_12h, panel->Opt_DMY}) {
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             &Find<QCheckBox>(*panel, "Chk_Piepser"), &Find<QCheckBox>(*panel, "Chk_12h"),
+             &Find<QRadioButton>(*panel, "Opt_DMY")}) {
         EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
         EXPECT_EQ(control->toolTip(), "Die Einstellungen des Geräts wurden noch nicht gelesen.");
     }
@@ -308,17 +313,17 @@ TEST_P(DemoStartUpTest, FromTheNewestSimulatedRecord) {
 
     const auto panel = OpenPanel();
 
-    EXPECT_EQ(panel->Txt_DemoWiderstand->text(), c.resistance);
-    EXPECT_EQ(panel->Txt_DemoMessstrom->text(), c.current);
-    EXPECT_EQ(panel->Txt_Actual->text(), c.current);
+    EXPECT_EQ(Find<QLineEdit>(*panel, "Txt_DemoWiderstand").text(), c.resistance);
+    EXPECT_EQ(Find<QLineEdit>(*panel, "Txt_DemoMessstrom").text(), c.current);
+    EXPECT_EQ(Find<QLineEdit>(*panel, "Txt_Actual").text(), c.current);
     EXPECT_DOUBLE_EQ(panelState.DemoResistance, c.demoResistance);
     EXPECT_EQ(panelState.DemoCurrent, c.demoCurrent);
 
-    EXPECT_EQ(panel->Lbl_firmware->text(), "9.99");
-    EXPECT_TRUE(Shown(panel->Lbl_firmware));
-    EXPECT_TRUE(Shown(panel->Chk_Temp_Comp));
-    EXPECT_TRUE(Shown(panel->Chk_US));
-    EXPECT_FALSE(Shown(panel->Frm_DateFormat));
+    EXPECT_EQ(Find<QLabel>(*panel, "Lbl_firmware").text(), "9.99");
+    EXPECT_TRUE(Shown(&Find<QLabel>(*panel, "Lbl_firmware")));
+    EXPECT_TRUE(Shown(&Find<QCheckBox>(*panel, "Chk_Temp_Comp")));
+    EXPECT_TRUE(Shown(&Find<QCheckBox>(*panel, "Chk_US")));
+    EXPECT_FALSE(Shown(&Find<QGroupBox>(*panel, "Frm_DateFormat")));
     for (const char* name :
          {"Lbl_DemoMode", "Txt_DemoWiderstand", "Txt_DemoMessstrom", "Lbl_Demo_mOhm"}) {
         EXPECT_TRUE(Shown(panel->findChild<QWidget*>(name))) << name;
@@ -369,15 +374,17 @@ TEST_F(PanelTest, DemoModeKeepsTheInstrumentOnlySwitchesOff) {
 
     EXPECT_EQ(panelState.SettingsWord, 0x0006);  // 0x0309 cleared
     EXPECT_FALSE(panelState.ClampOn);
-    EXPECT_TRUE(panel->Chk_12h->isChecked());
-    EXPECT_TRUE(panel->Chk_US->isChecked());
-    for (QCheckBox* box : {panel->Chk_Dauerbetrieb, panel->Chk_Piepser, panel->Chk_Druck_erweitert,
-                           panel->Chk_Temp_Comp, panel->Chk_Clamp}) {
+    EXPECT_TRUE(Find<QCheckBox>(*panel, "Chk_12h").isChecked());
+    EXPECT_TRUE(Find<QCheckBox>(*panel, "Chk_US").isChecked());
+    for (QCheckBox* box :
+         {&Find<QCheckBox>(*panel, "Chk_Dauerbetrieb"), &Find<QCheckBox>(*panel, "Chk_Piepser"),
+          &Find<QCheckBox>(*panel, "Chk_Druck_erweitert"),
+          &Find<QCheckBox>(*panel, "Chk_Temp_Comp"), &Find<QCheckBox>(*panel, "Chk_Clamp")}) {
         EXPECT_FALSE(box->isChecked()) << box->objectName().toStdString();
         EXPECT_FALSE(box->isEnabled()) << box->objectName().toStdString();
     }
-    EXPECT_EQ(panel->Txt_Clampsens->text(), "2.50");
-    EXPECT_FALSE(panel->Txt_Clampsens->isEnabled());
+    EXPECT_EQ(Find<QLineEdit>(*panel, "Txt_Clampsens").text(), "2.50");
+    EXPECT_FALSE(Find<QLineEdit>(*panel, "Txt_Clampsens").isEnabled());
     // Nothing was written for the switches: the mirror holds what it held.
     EXPECT_EQ(settings.store.Read("EEPROM", "1"), QString::number(0x030F));
 }
@@ -446,10 +453,15 @@ TEST_F(PanelTest, AnUnknownSettingsWordKeepsItsSwitchesOff) {
     SimProcess sim;
     Attach(sim);
     const auto panel = OpenPanel();
-    const QList<QWidget*> wordControls = {
-        panel->Chk_Dauerbetrieb, panel->Chk_12h,       panel->Chk_US,
-        panel->Chk_Piepser,      panel->Chk_Temp_Comp, panel->Chk_Druck_erweitert,
-        panel->Opt_DMY,          panel->Opt_MDY,       panel->Opt_YMD};
+    const QList<QWidget*> wordControls = {&Find<QCheckBox>(*panel, "Chk_Dauerbetrieb"),
+                                          &Find<QCheckBox>(*panel, "Chk_12h"),
+                                          &Find<QCheckBox>(*panel, "Chk_US"),
+                                          &Find<QCheckBox>(*panel, "Chk_Piepser"),
+                                          &Find<QCheckBox>(*panel, "Chk_Temp_Comp"),
+                                          &Find<QCheckBox>(*panel, "Chk_Druck_erweitert"),
+                                          &Find<QRadioButton>(*panel, "Opt_DMY"),
+                                          &Find<QRadioButton>(*panel, "Opt_MDY"),
+                                          &Find<QRadioButton>(*panel, "Opt_YMD")};
     app.Language = state::kEnglish;
     for (const bool known : {false, true}) {
         SCOPED_TRACE(known ? "known" : "unknown");
@@ -461,8 +473,9 @@ TEST_F(PanelTest, AnUnknownSettingsWordKeepsItsSwitchesOff) {
             EXPECT_EQ(control->toolTip(),
                       known ? "" : "The instrument's settings have not been read yet.");
         }
-        EXPECT_TRUE(panel->Chk_Clamp->isEnabled()) << "the clamp is another parameter";
-        EXPECT_TRUE(panel->But_Start->isEnabled());
+        EXPECT_TRUE(Find<QCheckBox>(*panel, "Chk_Clamp").isEnabled())
+            << "the clamp is another parameter";
+        EXPECT_TRUE(Find<QPushButton>(*panel, "But_Start").isEnabled());
     }
 }
 
@@ -480,14 +493,15 @@ TEST_F(PanelTest, EnterInTheCycleTimeValidatesAndUnlocks) {
     };
     for (const Case& c : {Case{"0", "1", 1}, Case{"12.5", "13", 12}, Case{"abc", "60", 12}}) {
         SCOPED_TRACE(c.typed);
-        panel->Txt_Zyklus->setFocus();
-        panel->Txt_Zyklus->setText(c.typed);
-        QTest::keyClick(panel->Txt_Zyklus, Qt::Key_Return);
-        EXPECT_EQ(panel->Txt_Zyklus->text(), c.shown);
+        Find<QLineEdit>(*panel, "Txt_Zyklus").setFocus();
+        Find<QLineEdit>(*panel, "Txt_Zyklus").setText(c.typed);
+        QTest::keyClick(&Find<QLineEdit>(*panel, "Txt_Zyklus"), Qt::Key_Return);
+        EXPECT_EQ(Find<QLineEdit>(*panel, "Txt_Zyklus").text(), c.shown);
         EXPECT_EQ(panelState.Countdown, c.countdown);
-        EXPECT_EQ(panel->Lbl_TimeToAutostart->text(), QString::number(c.countdown));
-        EXPECT_TRUE(panel->But_Start->isEnabled());
-        EXPECT_EQ(panel->But_Start->hasFocus(), panel->But_Start->isEnabled());
+        EXPECT_EQ(Find<QLabel>(*panel, "Lbl_TimeToAutostart").text(), QString::number(c.countdown));
+        EXPECT_TRUE(Find<QPushButton>(*panel, "But_Start").isEnabled());
+        EXPECT_EQ(Find<QPushButton>(*panel, "But_Start").hasFocus(),
+                  Find<QPushButton>(*panel, "But_Start").isEnabled());
         EXPECT_TRUE(panel->isVisible()) << "Enter must not close the panel";
     }
 }
@@ -505,25 +519,33 @@ TEST_F(PanelTest, LeavingTheCycleTimeValidatesItAndGoesWhereSent) {
         QWidget* to;
     };
     const Case cases[] = {
-        {"Tab", [&] { QTest::keyClick(panel->Txt_Zyklus, Qt::Key_Tab); }, panel->Txt_DemoMessstrom},
+        {"Tab", [&] { QTest::keyClick(&Find<QLineEdit>(*panel, "Txt_Zyklus"), Qt::Key_Tab); },
+         &Find<QLineEdit>(*panel, "Txt_DemoMessstrom")},
         {"Shift+Tab",
-         [&] { QTest::keyClick(panel->Txt_Zyklus, Qt::Key_Backtab, Qt::ShiftModifier); },
-         panel->Opt_Single},
-        {"click", [&] { QTest::mouseClick(panel->Chk_12h, Qt::LeftButton, {}, QPoint(5, 5)); },
-         panel->Chk_12h},
+         [&] {
+             QTest::keyClick(&Find<QLineEdit>(*panel, "Txt_Zyklus"), Qt::Key_Backtab,
+                             Qt::ShiftModifier);
+         },
+         &Find<QRadioButton>(*panel, "Opt_Single")},
+        {"click",
+         [&] {
+             QTest::mouseClick(&Find<QCheckBox>(*panel, "Chk_12h"), Qt::LeftButton, {},
+                               QPoint(5, 5));
+         },
+         &Find<QCheckBox>(*panel, "Chk_12h")},
     };
     // Once the focus has been in an option group, the option it was on is the group's one stop.
-    panel->Opt_Single->setFocus(Qt::TabFocusReason);
+    Find<QRadioButton>(*panel, "Opt_Single").setFocus(Qt::TabFocusReason);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
-        panel->Txt_Zyklus->setFocus();
-        panel->Txt_Zyklus->setText("44.5");
-        panel->Lbl_TimeToAutostart->clear();
+        Find<QLineEdit>(*panel, "Txt_Zyklus").setFocus();
+        Find<QLineEdit>(*panel, "Txt_Zyklus").setText("44.5");
+        Find<QLabel>(*panel, "Lbl_TimeToAutostart").clear();
         c.leave();
-        EXPECT_EQ(panel->Txt_Zyklus->text(), "45");
+        EXPECT_EQ(Find<QLineEdit>(*panel, "Txt_Zyklus").text(), "45");
         EXPECT_EQ(panelState.Countdown, 44);
         EXPECT_DOUBLE_EQ(panelState.CycleTime, 44.5);
-        EXPECT_EQ(panel->Lbl_TimeToAutostart->text(), "44");
+        EXPECT_EQ(Find<QLabel>(*panel, "Lbl_TimeToAutostart").text(), "44");
         ASSERT_NE(QApplication::focusWidget(), nullptr);
         EXPECT_EQ(QApplication::focusWidget()->objectName(), c.to->objectName());
         EXPECT_TRUE(c.to->isEnabled());
@@ -549,7 +571,7 @@ TEST_F(PanelTest, TabFollowsTheReadingOrder) {
         "Chk_12h",    "Chk_Druck_erweitert", "Chk_Clamp",     "Opt_DMY",     "But_print",
         "But_Start",  "Opt_Single",          "Txt_Zyklus",    "Lsv_Comment", "Lsv_Measurements"};
     const auto walk = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
-        panel->Txt_Strom[0]->setFocus(Qt::TabFocusReason);
+        Find<QLineEdit>(*panel, "Txt_Strom").setFocus(Qt::TabFocusReason);
         QStringList visited;
         for (qsizetype step = 0; step < readingOrder.size(); ++step) {
             QTest::keyClick(QApplication::focusWidget(), key, modifiers);
@@ -572,15 +594,15 @@ TEST_F(PanelTest, AltAndTheFileMenusKeyOpenItEveryTime) {
     const auto panel = OpenPanel();
     panel->show();
     QApplication::setActiveWindow(panel.get());
-    ASSERT_TRUE(panel->But_print->isEnabled());
-    QMenu* file = panel->Mnu_Datei->menu();
-    QMenu* instrument = panel->mnu_instrument->menu();
+    ASSERT_TRUE(Find<QPushButton>(*panel, "But_print").isEnabled());
+    QMenu* file = Find<QAction>(*panel, "Mnu_Datei").menu();
+    QMenu* instrument = Find<QAction>(*panel, "mnu_instrument").menu();
     for (int time = 1; time <= 3; ++time) {
         SCOPED_TRACE(time);
-        panel->Txt_Zyklus->setFocus();
+        Find<QLineEdit>(*panel, "Txt_Zyklus").setFocus();
         QTest::keyClick(panel.get(), Qt::Key_D, Qt::AltModifier);
         EXPECT_EQ(QApplication::activePopupWidget(), file);
-        EXPECT_FALSE(panel->But_print->hasFocus());
+        EXPECT_FALSE(Find<QPushButton>(*panel, "But_print").hasFocus());
         if (QApplication::activePopupWidget() != file) continue;
         QTest::keyClick(file, Qt::Key_Right);
         EXPECT_EQ(QApplication::activePopupWidget(), instrument);
@@ -609,7 +631,7 @@ TEST_F(PanelTest, LoadStartsFromACleanMeasurementState) {
 
     const auto panel = OpenPanel();
 
-    EXPECT_EQ(panel->Txt_Zyklus->text(), "60");
+    EXPECT_EQ(Find<QLineEdit>(*panel, "Txt_Zyklus").text(), "60");
     EXPECT_DOUBLE_EQ(panelState.CycleTime, 60);
     EXPECT_EQ(panelState.Countdown, 60);
     EXPECT_FALSE(panelState.AutoRestart);
@@ -622,9 +644,11 @@ TEST_F(PanelTest, LoadStartsFromACleanMeasurementState) {
     EXPECT_EQ(panelState.NextCommentNo, 1);
     EXPECT_TRUE(panelState.ProfileBase.isEmpty());
     EXPECT_FALSE(panelState.ProfileOpen);
-    EXPECT_TRUE(panel->Opt_Single->isChecked());
-    EXPECT_FALSE(panel->Opt_Automatic->isChecked());
-    for (const QLabel* label : {panel->Lbl_Restart, panel->Lbl_TimeToAutostart, panel->Lbl_Sec})
+    EXPECT_TRUE(Find<QRadioButton>(*panel, "Opt_Single").isChecked());
+    EXPECT_FALSE(Find<QRadioButton>(*panel, "Opt_Automatic").isChecked());
+    for (const QLabel* label :
+         {&Find<QLabel>(*panel, "Lbl_Restart"), &Find<QLabel>(*panel, "Lbl_TimeToAutostart"),
+          &Find<QLabel>(*panel, "Lbl_Sec")})
         EXPECT_FALSE(Shown(label));
     EXPECT_FALSE(panel->Timers().Tim_Update.isActive());
     EXPECT_FALSE(panel->Timers().Tim_Messung.isActive());
@@ -647,12 +671,12 @@ TEST_F(PanelTest, LampsFollowTheStatusWord) {
         SCOPED_TRACE(c.status);
         panelState.DemoStatusWord = c.status;  // what "TB" answers in demo mode
         panel->Session().PollStatus();
-        EXPECT_EQ(panel->Shp_uOhm->FillColor(), c.uOhm);
-        EXPECT_EQ(panel->Shp_mOhm->FillColor(), c.mOhm);
-        EXPECT_EQ(panel->Shp_Led1->FillColor(), c.led1);
-        EXPECT_EQ(panel->Shp_Led2->FillColor(), c.led2);
-        EXPECT_EQ(panel->Shp_Led3->FillColor(), c.led3);
-        EXPECT_EQ(panel->Shp_Iset->FillColor(), c.iset);
+        EXPECT_EQ(Find<Lamp>(*panel, "Shp_uOhm").FillColor(), c.uOhm);
+        EXPECT_EQ(Find<Lamp>(*panel, "Shp_mOhm").FillColor(), c.mOhm);
+        EXPECT_EQ(Find<Lamp>(*panel, "Shp_Led1").FillColor(), c.led1);
+        EXPECT_EQ(Find<Lamp>(*panel, "Shp_Led2").FillColor(), c.led2);
+        EXPECT_EQ(Find<Lamp>(*panel, "Shp_Led3").FillColor(), c.led3);
+        EXPECT_EQ(Find<Lamp>(*panel, "Shp_Iset").FillColor(), c.iset);
     }
 }
 
@@ -660,25 +684,26 @@ TEST_F(PanelTest, StatusPollAsksTheInstrument) {
     SimProcess sim;
     Attach(sim);
     const auto panel = OpenPanel();
-    panel->Shp_mOhm->SetFillColor(kBright);
+    Find<Lamp>(*panel, "Shp_mOhm").SetFillColor(kBright);
     panel->Session().PollStatus();
     EXPECT_EQ(Described(sim.ReceivedFrames().constLast()), "TB 0");
-    EXPECT_EQ(panel->Shp_mOhm->FillColor(), kDark);  // no measurement has run: no range
+    EXPECT_EQ(Find<Lamp>(*panel, "Shp_mOhm").FillColor(),
+              kDark);  // no measurement has run: no range
 }
 
 TEST_F(PanelTest, StatusTicksBlinkTheActivityLampAndRearmTheTimer) {
     EnterDemoMode();
     const auto panel = OpenPanel();
-    EXPECT_EQ(panel->Shp_Active->FillColor(), kDarkRed);
-    EXPECT_EQ(panel->Shp_Iset->FillColor(), kDarkRed);
-    EXPECT_EQ(panel->Shp_Led1->FillColor(), kDark);
-    EXPECT_EQ(panel->Shp_Active->FillColor(), kDarkRed);
+    EXPECT_EQ(Find<Lamp>(*panel, "Shp_Active").FillColor(), kDarkRed);
+    EXPECT_EQ(Find<Lamp>(*panel, "Shp_Iset").FillColor(), kDarkRed);
+    EXPECT_EQ(Find<Lamp>(*panel, "Shp_Led1").FillColor(), kDark);
+    EXPECT_EQ(Find<Lamp>(*panel, "Shp_Active").FillColor(), kDarkRed);
 
     panelState.DemoStatusWord = 0x24;
     panelState.UpdateDue = true;
     panel->Session().ServeStatusTick();
-    EXPECT_EQ(panel->Shp_Active->FillColor(), kRed);
-    EXPECT_EQ(panel->Shp_Led2->FillColor(), kBright);
+    EXPECT_EQ(Find<Lamp>(*panel, "Shp_Active").FillColor(), kRed);
+    EXPECT_EQ(Find<Lamp>(*panel, "Shp_Led2").FillColor(), kBright);
     EXPECT_FALSE(panelState.UpdateDue);
     ASSERT_TRUE(panel->Timers().Tim_Update.isActive());
 
@@ -686,7 +711,7 @@ TEST_F(PanelTest, StatusTicksBlinkTheActivityLampAndRearmTheTimer) {
     EXPECT_TRUE(WaitFor([&] { return panelState.UpdateDue; }));
     EXPECT_FALSE(panel->Timers().Tim_Update.isActive());
     panel->Session().ServeStatusTick();
-    EXPECT_EQ(panel->Shp_Active->FillColor(), kDarkRed);
+    EXPECT_EQ(Find<Lamp>(*panel, "Shp_Active").FillColor(), kDarkRed);
 
     panel->Timers().Tim_Messung.start();
     EXPECT_TRUE(WaitFor([&] { return panelState.MeasureTimeUp; }));
@@ -760,9 +785,11 @@ TEST_F(PanelTest, ControlsSitWhereTheViewPutsThem) {
         ASSERT_NE(control, nullptr) << c.name;
         EXPECT_EQ(control->geometry(), metrics.ToPixels(c.twips)) << c.name;
     }
-    EXPECT_EQ(panel->Opt_MDY->parentWidget(), panel->Frm_DateFormat);
-    EXPECT_EQ(panel->Opt_Automatic->parentWidget(), panel->Frm_Automatic_Restart);
-    EXPECT_TRUE(panel->Opt_Single->isChecked());
+    EXPECT_EQ(Find<QRadioButton>(*panel, "Opt_MDY").parentWidget(),
+              &Find<QGroupBox>(*panel, "Frm_DateFormat"));
+    EXPECT_EQ(Find<QRadioButton>(*panel, "Opt_Automatic").parentWidget(),
+              &Find<QGroupBox>(*panel, "Frm_Automatic_Restart"));
+    EXPECT_TRUE(Find<QRadioButton>(*panel, "Opt_Single").isChecked());
 }
 
 // The circle or box of a check box or option, in the coordinates of its parent.
@@ -819,7 +846,7 @@ TEST_F(PanelTest, TheStatusBarSitsBelowTheDesignedClientAreaAndSaysDemo) {
     const auto* bar = panel->findChild<QStatusBar*>();
     ASSERT_NE(bar, nullptr);
     EXPECT_TRUE(bar->isVisible());
-    EXPECT_EQ(panel->Lbl_Connection->text(), "Demo");
+    EXPECT_EQ(Find<QLabel>(*panel, "Lbl_Connection").text(), "Demo");
     const QWidget* client = panel->Lsv_Comment->parentWidget();
     EXPECT_EQ(client->height(), metrics.ToPixelsCovering(8685));
     EXPECT_EQ(bar->y(), client->geometry().bottom() + 1);
@@ -835,9 +862,9 @@ TEST_F(PanelTest, DisplaysAreRedOnDarkRed) {
         const char* text;
         int pointSize;
     };
-    for (const Case& c :
-         {Case{panel->Txt_Messwert, "----", 24}, Case{panel->Txt_Messstrom, "0", 24},
-          Case{panel->Txt_Clampcurrent, "0.0", 18}}) {
+    for (const Case& c : {Case{&Find<QLineEdit>(*panel, "Txt_Messwert"), "----", 24},
+                          Case{&Find<QLineEdit>(*panel, "Txt_Messstrom"), "0", 24},
+                          Case{&Find<QLineEdit>(*panel, "Txt_Clampcurrent"), "0.0", 18}}) {
         SCOPED_TRACE(c.display->objectName().toStdString());
         EXPECT_EQ(c.display->text(), c.text);
         EXPECT_EQ(c.display->palette().color(QPalette::Base), kDarkRed);
@@ -1010,11 +1037,14 @@ TEST_F(PanelTest, PresetsAreRestoredAndKeptWhenThePanelCloses) {
     {
         const auto panel = OpenPanel();
         QStringList shown;
-        for (const QLineEdit* box : panel->Txt_Strom) shown << box->text();
+        for (const QString row : {"", "1", "2", "3", "4", "5"}) {
+            shown << Find<QLineEdit>(*panel, "Txt_Strom" + row).text();
+            EXPECT_TRUE(Find<QCheckBox>(*panel, "Chk_Strom" + row).isChecked())
+                << row.toStdString();
+        }
         EXPECT_EQ(shown, QStringList({"50", "80", "100", "120", "150", "190"}));
-        for (const QCheckBox* box : panel->Chk_Strom) EXPECT_TRUE(box->isChecked());
 
-        panel->Chk_Strom[2]->setChecked(false);
+        Find<QCheckBox>(*panel, "Chk_Strom2").setChecked(false);
         panelState.PresetCurrent[1] = 77;
         panel->show();
         panel->close();
@@ -1031,11 +1061,12 @@ TEST_F(PanelTest, PresetsAreRestoredAndKeptWhenThePanelCloses) {
     settings.store.Write("VELTRA", "STROM4", "abc");
     link->SetDemoMode(true);
     const auto again = OpenPanel();
-    EXPECT_EQ(again->Txt_Strom[1]->text(), "77");
-    EXPECT_EQ(again->Txt_Strom[3]->text(), "1000") << "a maximum length limits typing only";
-    EXPECT_EQ(again->Txt_Strom[4]->text(), "150");
-    EXPECT_FALSE(again->Chk_Strom[2]->isChecked());
-    EXPECT_TRUE(again->Chk_Strom[3]->isChecked());
+    EXPECT_EQ(Find<QLineEdit>(*again, "Txt_Strom1").text(), "77");
+    EXPECT_EQ(Find<QLineEdit>(*again, "Txt_Strom3").text(), "1000")
+        << "a maximum length limits typing only";
+    EXPECT_EQ(Find<QLineEdit>(*again, "Txt_Strom4").text(), "150");
+    EXPECT_FALSE(Find<QCheckBox>(*again, "Chk_Strom2").isChecked());
+    EXPECT_TRUE(Find<QCheckBox>(*again, "Chk_Strom3").isChecked());
 }
 
 TEST_F(PanelTest, ThePanelOpensBesideTheMainWindowAndEscapeDoesNotCloseIt) {
@@ -1076,7 +1107,7 @@ class PanelMeasurementTest : public PanelTest {
 
     // Presses Start/Stop and waits until the measurement has ended.
     void Measure() {
-        QTest::mouseClick(panel->But_Start, Qt::LeftButton);
+        QTest::mouseClick(&Find<QPushButton>(*panel, "But_Start"), Qt::LeftButton);
         ASSERT_TRUE(WaitFor([this] { return !panel->Session().Busy(); }));
     }
 
@@ -1086,8 +1117,8 @@ class PanelMeasurementTest : public PanelTest {
 TEST_F(PanelMeasurementTest, ASingleMeasurementShowsAndListsTheNewRecord) {
     SimProcess sim({"--variant", "115200", "--resistance", "0.5"});
     OpenOnStandIn(sim, 0x0010);
-    ASSERT_TRUE(panel->But_Start->isEnabled());
-    EXPECT_EQ(panel->Lbl_Connection->text(),
+    ASSERT_TRUE(Find<QPushButton>(*panel, "But_Start").isEnabled());
+    EXPECT_EQ(Find<QLabel>(*panel, "Lbl_Connection").text(),
               "COM1: " + sim.DevicePath() + " · 115200 Baud · Firmware 3.40");
 
     Measure();
@@ -1095,18 +1126,20 @@ TEST_F(PanelMeasurementTest, ASingleMeasurementShowsAndListsTheNewRecord) {
     const QStringList frames = FramesFromLastA3(sim);
     EXPECT_TRUE(frames.contains("A0 0"));
     EXPECT_TRUE(frames.contains("TB 0"));
-    EXPECT_EQ(panel->Txt_Messwert->text(), "500.0") << "0.5 milliohm in the microohm range";
-    EXPECT_EQ(panel->Txt_Messstrom->text(), panel->Txt_Actual->text());
+    EXPECT_EQ(Find<QLineEdit>(*panel, "Txt_Messwert").text(), "500.0")
+        << "0.5 milliohm in the microohm range";
+    EXPECT_EQ(Find<QLineEdit>(*panel, "Txt_Messstrom").text(),
+              Find<QLineEdit>(*panel, "Txt_Actual").text());
     ASSERT_EQ(panel->Lsv_Measurements->topLevelItemCount(), 1);
     EXPECT_EQ(panel->Lsv_Measurements->topLevelItem(0)->text(0), "Mp:1 ");
     EXPECT_EQ(panel->Lsv_Measurements->topLevelItem(0)->text(3), "500.0");
     EXPECT_EQ(panel->Lsv_Measurements->topLevelItem(0)->text(17), "x690123");
-    EXPECT_EQ(panel->Lbl_Connection->text(),
+    EXPECT_EQ(Find<QLabel>(*panel, "Lbl_Connection").text(),
               "COM1: " + sim.DevicePath() + " · 115200 Baud · Serien-Nr. x690123 · Firmware 3.40")
         << "the serial number as the record came with it";
-    EXPECT_EQ(panel->Shp_Active->FillColor(), kDarkRed);
-    EXPECT_EQ(panel->Shp_Led2->FillColor(), kDark);
-    EXPECT_TRUE(panel->But_Start->isEnabled());
+    EXPECT_EQ(Find<Lamp>(*panel, "Shp_Active").FillColor(), kDarkRed);
+    EXPECT_EQ(Find<Lamp>(*panel, "Shp_Led2").FillColor(), kDark);
+    EXPECT_TRUE(Find<QPushButton>(*panel, "But_Start").isEnabled());
     EXPECT_TRUE(ui.messages.isEmpty());
 }
 
@@ -1121,9 +1154,9 @@ TEST_F(PanelMeasurementTest, AContinuousRunListsEachRecordUntilStopped) {
     QObject::connect(&watch, &QTimer::timeout, [&] {
         if (panel->Lsv_Measurements->topLevelItemCount() < 2) return;
         watch.stop();
-        enabledWhileRunning = panel->But_Start->isEnabled();
-        QTest::mouseClick(panel->But_Start, Qt::LeftButton);
-        enabledDuringTheTail = panel->But_Start->isEnabled();
+        enabledWhileRunning = Find<QPushButton>(*panel, "But_Start").isEnabled();
+        QTest::mouseClick(&Find<QPushButton>(*panel, "But_Start"), Qt::LeftButton);
+        enabledDuringTheTail = Find<QPushButton>(*panel, "But_Start").isEnabled();
     });
     watch.start(20);
 
@@ -1133,7 +1166,8 @@ TEST_F(PanelMeasurementTest, AContinuousRunListsEachRecordUntilStopped) {
     EXPECT_TRUE(enabledWhileRunning) << "the same button stops the run";
     EXPECT_FALSE(enabledDuringTheTail) << "nothing to press during the tail";
     EXPECT_EQ(FramesFromLastA3(sim).count("A0 0"), 2);
-    EXPECT_EQ(panel->Txt_Clampcurrent->text(), "-") << "continuous mode shows no clamp current";
+    EXPECT_EQ(Find<QLineEdit>(*panel, "Txt_Clampcurrent").text(), "-")
+        << "continuous mode shows no clamp current";
     EXPECT_FALSE(panelState.ContinuousRunning);
     EXPECT_TRUE(ui.messages.isEmpty());
 }
@@ -1179,7 +1213,8 @@ TEST_F(PanelMeasurementTest, ACloseCancelledAfterTheRunLeavesThePanelOpenWithThe
     EXPECT_TRUE(panel->isVisible());
     EXPECT_FALSE(panelState.ContinuousRunning);
     EXPECT_FALSE(panel->Session().Busy());
-    EXPECT_TRUE(panel->But_Start->isEnabled()) << "a new start is the operator's";
+    EXPECT_TRUE(Find<QPushButton>(*panel, "But_Start").isEnabled())
+        << "a new start is the operator's";
     EXPECT_EQ(FramesFromLastA3(sim).count("A0 0"), 2) << "the run was stopped";
     EXPECT_TRUE(panel->isWindowModified());
 
@@ -1198,14 +1233,14 @@ TEST_F(PanelMeasurementTest, DemoModeListsTheSimulatedRecord) {
     panelState.ProfileOpen = true;
     // Shorter than the 1, 3 and 1 s the demo start stored; Start/Stop reads them again.
     for (const char* key : {"21", "22", "23"}) WriteMirror(key, "100");
-    panel->Txt_DemoWiderstand->setText("12.5");
-    panel->Txt_DemoWiderstand->setFocus();
-    QTest::keyClick(panel->Txt_DemoWiderstand, Qt::Key_Return);
-    EXPECT_EQ(panel->Txt_DemoWiderstand->text(), "12.5000");
+    Find<QLineEdit>(*panel, "Txt_DemoWiderstand").setText("12.5");
+    Find<QLineEdit>(*panel, "Txt_DemoWiderstand").setFocus();
+    QTest::keyClick(&Find<QLineEdit>(*panel, "Txt_DemoWiderstand"), Qt::Key_Return);
+    EXPECT_EQ(Find<QLineEdit>(*panel, "Txt_DemoWiderstand").text(), "12.5000");
 
     Measure();
 
-    EXPECT_EQ(panel->Txt_Messwert->text(), "12.50");
+    EXPECT_EQ(Find<QLineEdit>(*panel, "Txt_Messwert").text(), "12.50");
     ASSERT_EQ(panel->Lsv_Measurements->topLevelItemCount(), 1);
     EXPECT_EQ(panel->Lsv_Measurements->topLevelItem(0)->text(4), "mOhm");
 }
@@ -1220,21 +1255,21 @@ TEST_F(PanelMeasurementTest, EnterPressesTheFocusedButton) {
     panelState.ProfileBase = settings.dir.filePath("breaker");
     panelState.ProfileOpen = true;
     for (const char* key : {"21", "22", "23"}) WriteMirror(key, "100");
-    panel->But_Start->setFocus();
+    Find<QPushButton>(*panel, "But_Start").setFocus();
     int measured = 0;
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
         SCOPED_TRACE(key);
         QTest::keyClick(QApplication::focusWidget(), key);
         ASSERT_TRUE(WaitFor([this] { return !panel->Session().Busy(); }));
         EXPECT_EQ(panel->Lsv_Measurements->topLevelItemCount(), ++measured);
-        EXPECT_EQ(QApplication::focusWidget(), panel->But_Start);
+        EXPECT_EQ(QApplication::focusWidget(), &Find<QPushButton>(*panel, "But_Start"));
     }
 
-    panel->Chk_12h->setFocus();
-    QTest::keyClick(panel->Chk_12h, Qt::Key_Return);
+    Find<QCheckBox>(*panel, "Chk_12h").setFocus();
+    QTest::keyClick(&Find<QCheckBox>(*panel, "Chk_12h"), Qt::Key_Return);
     EXPECT_FALSE(panel->Session().Busy());
     EXPECT_EQ(panel->Lsv_Measurements->topLevelItemCount(), measured);
-    EXPECT_TRUE(panel->Chk_12h->hasFocus());
+    EXPECT_TRUE(Find<QCheckBox>(*panel, "Chk_12h").hasFocus());
     EXPECT_TRUE(panel->isVisible());
 }
 
@@ -1245,40 +1280,41 @@ TEST_F(PanelMeasurementTest, EnterInAPresetBoxValidatesWhileEnterInTheClampBoxWr
     QApplication::setActiveWindow(panel.get());
     const qsizetype before = sim.ReceivedFrames().size();
 
-    panel->Txt_Strom[1]->setFocus();
-    panel->Txt_Strom[1]->setText("350");
-    QTest::keyClick(panel->Txt_Strom[1], Qt::Key_Return);
-    EXPECT_EQ(panel->Txt_Strom[1]->text(), "200");
+    Find<QLineEdit>(*panel, "Txt_Strom1").setFocus();
+    Find<QLineEdit>(*panel, "Txt_Strom1").setText("350");
+    QTest::keyClick(&Find<QLineEdit>(*panel, "Txt_Strom1"), Qt::Key_Return);
+    EXPECT_EQ(Find<QLineEdit>(*panel, "Txt_Strom1").text(), "200");
     EXPECT_EQ(panelState.PresetCurrent[1], 200);
-    EXPECT_TRUE(panel->But_Strom[1]->hasFocus());
+    EXPECT_TRUE(Find<QPushButton>(*panel, "But_Strom1").hasFocus());
     EXPECT_EQ(sim.ReceivedFrames().size(), before) << "nothing sent";
 
-    panel->Txt_Clampsens->setFocus();
-    panel->Txt_Clampsens->setText("2.5");
-    QTest::keyClick(panel->Txt_Clampsens, Qt::Key_Return);
-    EXPECT_EQ(panel->Txt_Clampsens->text(), "2.50");
+    Find<QLineEdit>(*panel, "Txt_Clampsens").setFocus();
+    Find<QLineEdit>(*panel, "Txt_Clampsens").setText("2.5");
+    QTest::keyClick(&Find<QLineEdit>(*panel, "Txt_Clampsens"), Qt::Key_Return);
+    EXPECT_EQ(Find<QLineEdit>(*panel, "Txt_Clampsens").text(), "2.50");
     EXPECT_EQ(FramesFromLastA3(sim).mid(FramesFromLastA3(sim).size() - 4),
               (QStringList{QStringLiteral("T8 %1").arg(link::WriteEnableCode), "T0 30", "T1 250",
                            "T7 0"}));
 
     const qsizetype written = sim.ReceivedFrames().size();
-    panel->Txt_Clampsens->setText("abc");
-    QTest::keyClick(panel->Txt_Clampsens, Qt::Key_Return);
-    EXPECT_EQ(panel->Txt_Clampsens->text(), "2.50") << "the sensitivity that stays in effect";
+    Find<QLineEdit>(*panel, "Txt_Clampsens").setText("abc");
+    QTest::keyClick(&Find<QLineEdit>(*panel, "Txt_Clampsens"), Qt::Key_Return);
+    EXPECT_EQ(Find<QLineEdit>(*panel, "Txt_Clampsens").text(), "2.50")
+        << "the sensitivity that stays in effect";
     EXPECT_EQ(sim.ReceivedFrames().size(), written) << "nothing sent";
 }
 
 TEST_F(PanelMeasurementTest, ASwitchWritesTheInstrumentsWord) {
     SimProcess sim({"--variant", "115200"});
     OpenOnStandIn(sim, 0x0011);
-    ASSERT_TRUE(panel->Chk_Dauerbetrieb->isChecked());
-    ASSERT_TRUE(panel->Chk_Piepser->isEnabled());
-    QTest::mouseClick(panel->Chk_Piepser, Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_TRUE(panel->Chk_Piepser->isChecked());
+    ASSERT_TRUE(Find<QCheckBox>(*panel, "Chk_Dauerbetrieb").isChecked());
+    ASSERT_TRUE(Find<QCheckBox>(*panel, "Chk_Piepser").isEnabled());
+    QTest::mouseClick(&Find<QCheckBox>(*panel, "Chk_Piepser"), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(Find<QCheckBox>(*panel, "Chk_Piepser").isChecked());
     EXPECT_EQ(link->ReadParam16(1).value, 0x0019) << "the stand-in's memory changed";
-    QTest::mouseClick(panel->Opt_MDY, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(&Find<QRadioButton>(*panel, "Opt_MDY"), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(link->ReadParam16(1).value, 0x2019);
-    EXPECT_FALSE(panel->Opt_DMY->isChecked());
+    EXPECT_FALSE(Find<QRadioButton>(*panel, "Opt_DMY").isChecked());
 }
 
 // While an operation runs nothing that it would refuse is enabled: not by the cycle time
@@ -1294,15 +1330,16 @@ TEST_F(PanelMeasurementTest, NothingUnlocksDuringAnOperation) {
     QObject::connect(&watch, &QTimer::timeout, [&] {
         if (!panelState.ContinuousRunning) return;
         watch.stop();
-        panel->Txt_Zyklus->setFocus();
-        panel->Txt_Zyklus->setText("30");
-        QTest::keyClick(panel->Txt_Zyklus, Qt::Key_Return);
-        QTest::mouseClick(panel->Opt_Automatic, Qt::LeftButton, {}, QPoint(5, 5));
-        emit panel->mnu_instrument->menu()->aboutToShow();
+        Find<QLineEdit>(*panel, "Txt_Zyklus").setFocus();
+        Find<QLineEdit>(*panel, "Txt_Zyklus").setText("30");
+        QTest::keyClick(&Find<QLineEdit>(*panel, "Txt_Zyklus"), Qt::Key_Return);
+        QTest::mouseClick(&Find<QRadioButton>(*panel, "Opt_Automatic"), Qt::LeftButton, {},
+                          QPoint(5, 5));
+        emit Find<QAction>(*panel, "mnu_instrument").menu()->aboutToShow();
         for (const Locked& control : kLockedControls)
             if (EnabledByName(*panel, control.name)) enabledDuringTheRun << control.name;
-        startWasTheStop = panel->But_Start->isEnabled();
-        QTest::mouseClick(panel->But_Start, Qt::LeftButton);
+        startWasTheStop = Find<QPushButton>(*panel, "But_Start").isEnabled();
+        QTest::mouseClick(&Find<QPushButton>(*panel, "But_Start"), Qt::LeftButton);
     });
     watch.start(20);
 
@@ -1311,7 +1348,7 @@ TEST_F(PanelMeasurementTest, NothingUnlocksDuringAnOperation) {
     EXPECT_FALSE(watch.isActive()) << "the run was seen";
     EXPECT_EQ(enabledDuringTheRun, QStringList{"But_Start"});
     EXPECT_TRUE(startWasTheStop);
-    EXPECT_EQ(panel->Txt_Zyklus->text(), "30");
+    EXPECT_EQ(Find<QLineEdit>(*panel, "Txt_Zyklus").text(), "30");
     EXPECT_EQ(FramesFromLastA3(sim).count("A0 0"), 2) << "started and stopped";
     for (const Locked& control : kLockedControls)
         EXPECT_TRUE(EnabledByName(*panel, control.name)) << control.name << " after the run";

@@ -21,6 +21,7 @@
 #include "records/profile_files.h"
 #include "services/services.h"
 #include "state/app_state.h"
+#include "support/controls.h"
 #include "support/fixed_clock.h"
 #include "support/modal_script.h"
 #include "support/recording_printer.h"
@@ -32,6 +33,7 @@
 namespace {
 
 using namespace brantor;
+using testing_support::Find;
 using testing_support::SaveShot;
 
 bool Render(int language, bool demo, const QDir& folder) {
@@ -147,7 +149,7 @@ bool RenderProfile(int language, const QDir& folder) {
         dialog.Txt_Filename->setText("CB7 2026 12 13.mvs");
         testing_support::ModalScript::Queued(window, "But_Laden");
     });
-    panel.mnu_openbreaker->trigger();
+    Find<QAction>(panel, "mnu_openbreaker").trigger();
     QApplication::processEvents();
     const bool shot =
         script.Done() &&

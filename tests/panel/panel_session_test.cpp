@@ -757,6 +757,30 @@ TEST_F(MeasurementTest, TheCountdownRestartsAndHoldsWhileAMeasurementRuns) {
     EXPECT_TRUE(view.countdown.contains(0));
 }
 
+// The cycle time's check locks the controls for itself only outside an operation: inside one,
+// an unlock of its own would free the controls under the running measurement.
+TEST_F(MeasurementTest, TheCycleTimeLocksTheControlsOnlyOutsideAnOperation) {
+    state.Countdown = 7;
+    view.shown.clear();
+    EXPECT_EQ(session.ValidateCycleTime("12.5"), "13");
+    EXPECT_DOUBLE_EQ(state.CycleTime, 12.5);
+    EXPECT_EQ(state.Countdown, 12);
+    EXPECT_EQ(view.shown, (QStringList{"lock", "busy", "idle", "unlock"}));
+
+    QString text;
+    QStringList shownByTheCheck;
+    timers.At(2000ms, [&] {
+        const qsizetype before = view.shown.size();
+        text = session.ValidateCycleTime("abc");
+        shownByTheCheck = view.shown.mid(before);
+    });
+    session.StartPressed();
+    EXPECT_EQ(text, "60");
+    EXPECT_DOUBLE_EQ(state.CycleTime, 60);
+    EXPECT_EQ(state.Countdown, 12) << "a text that is no number leaves the countdown";
+    EXPECT_EQ(shownByTheCheck, (QStringList{"busy", "idle"}));
+}
+
 TEST_F(MeasurementTest, AFailedReadOfTheRecordListsNothing) {
     link.failingReads = {121};
     session.StartPressed();

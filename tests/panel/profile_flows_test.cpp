@@ -47,6 +47,7 @@
 #include "services/services.h"
 #include "state/app_state.h"
 #include "state/startup_messages.h"
+#include "support/controls.h"
 #include "support/failing_files.h"
 #include "support/fixed_clock.h"
 #include "support/modal_answer.h"
@@ -60,6 +61,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using platform::Button;
+using testing_support::Find;
 using testing_support::ModalScript;
 
 QByteArray FileBytes(const QString& path) {
@@ -143,7 +145,7 @@ class ProfileFlowTest : public ::testing::Test {
     void CreateCB7() {
         ModalScript script;
         AddCreation(script, "CB7", Place(), "T-100", "OP1");
-        Run(panel->mnu_newbraker, script);
+        Run(&Find<QAction>(*panel, "mnu_newbraker"), script);
     }
 
     void OpenFile(const QString& folder, const QString& fileName) {
@@ -154,7 +156,7 @@ class ProfileFlowTest : public ::testing::Test {
             dialog.Txt_Filename->setText(fileName);
             ModalScript::Queued(window, "But_Laden");
         });
-        Run(panel->mnu_openbreaker, script);
+        Run(&Find<QAction>(*panel, "mnu_openbreaker"), script);
     }
 
     // A finished measurement listed at the top, as the countdown would do it.
@@ -245,7 +247,7 @@ TEST_F(ProfileFlowTest, ANewProfileIsCreatedAndRead) {
 TEST_F(ProfileFlowTest, ANewObjectGoesBesideTheOneOpenedLast) {
     ModalScript first;
     AddCreation(first, "Q1-Feld 3", Place());
-    Run(panel->mnu_newbraker, first);
+    Run(&Find<QAction>(*panel, "mnu_newbraker"), first);
     OpenFile(place.filePath("Q1-Feld 3"), "Q1-Feld 3 2024 3 7.mvs");
     ASSERT_EQ(panel->Lbl_HdObjectID_Wert->text(), "Q1-Feld 3");
 
@@ -261,7 +263,7 @@ TEST_F(ProfileFlowTest, ANewObjectGoesBesideTheOneOpenedLast) {
             EXPECT_EQ(location.Txt_Directoryname->text(), QDir::toNativeSeparators(Place()));
             ModalScript::Queued(window, "But_Laden");
         });
-    Run(panel->mnu_newbraker, beside);
+    Run(&Find<QAction>(*panel, "mnu_newbraker"), beside);
     EXPECT_EQ(panel->Lbl_HdName_Wert->text(), CB7Base() + ".hed");
     EXPECT_FALSE(QDir(place.filePath("Q1-Feld 3/CB7")).exists());
 }
@@ -276,7 +278,7 @@ TEST_F(ProfileFlowTest, CreatingTheSameProfileAgainAsksBeforeOverwriting) {
     AddCreation(refused, "CB7", Place());
     refused.Then("Frm_NewObject",
                  [](QWidget& window) { QTest::keyClick(&window, Qt::Key_Escape); });
-    Run(panel->mnu_newbraker, refused);
+    Run(&Find<QAction>(*panel, "mnu_newbraker"), refused);
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_EQ(ui.messages[0].text, "The profile name already exists, owerwrite?");
     EXPECT_EQ(FileBytes(CB7Base() + ".cmt"), "kept\r\n");
@@ -286,7 +288,7 @@ TEST_F(ProfileFlowTest, CreatingTheSameProfileAgainAsksBeforeOverwriting) {
     ui.buttonAnswers = {Button::Yes};
     ModalScript accepted;
     AddCreation(accepted, "CB7", Place(), "T-200");
-    Run(panel->mnu_newbraker, accepted);
+    Run(&Find<QAction>(*panel, "mnu_newbraker"), accepted);
     EXPECT_EQ(FileBytes(CB7Base() + ".cmt"), "\r\n");
     EXPECT_EQ(panel->Lbl_HdObjectType_Wert->text(), "T-200");
 }
@@ -326,7 +328,7 @@ TEST_F(ProfileFlowTest, EverythingComesBackAfterSavingAndOpeningAgain) {
     EXPECT_EQ(expectedRows[0][0], "L1 top    ");
     EXPECT_EQ(expectedRows[0][18], "after cleaning");
 
-    panel->Mnu_Save->trigger();
+    Find<QAction>(*panel, "Mnu_Save").trigger();
     EXPECT_FALSE(state.DataChanged);
     const QList<QByteArray> lines = FileBytes(CB7Base() + ".mvs").split('\n');
     ASSERT_EQ(lines.size(), 4);  // header, two rows, and nothing after the last CR LF
@@ -384,7 +386,7 @@ TEST_F(ProfileFlowTest, TheCommentListGrowsFromItsNewLineRow) {
     EXPECT_EQ(state.NextCommentNo, 4);
 
     // Saving writes the rows before the new-line row ("5" is now the fourth row, not new).
-    panel->Mnu_Save->trigger();
+    Find<QAction>(*panel, "Mnu_Save").trigger();
     EXPECT_EQ(FileBytes(CB7Base() + ".cmt"), "first\r\n\r\n\r\n");
 }
 
@@ -466,15 +468,17 @@ TEST_F(ProfileFlowTest, TheRowTabReachesIsTheOneEnterEdits) {
 // The File menu's standard keys, shown beside its entries: New, Open, Save and Print.
 TEST_F(ProfileFlowTest, TheFileMenusStandardKeys) {
     for (const auto& [entry, keys] :
-         {std::pair{panel->mnu_newbraker, "Ctrl+N"}, std::pair{panel->mnu_openbreaker, "Ctrl+O"},
-          std::pair{panel->Mnu_Save, "Ctrl+S"}, std::pair{panel->mnu_Print, "Ctrl+P"}})
+         {std::pair{&Find<QAction>(*panel, "mnu_newbraker"), "Ctrl+N"},
+          std::pair{&Find<QAction>(*panel, "mnu_openbreaker"), "Ctrl+O"},
+          std::pair{&Find<QAction>(*panel, "Mnu_Save"), "Ctrl+S"},
+          std::pair{&Find<QAction>(*panel, "mnu_Print"), "Ctrl+P"}})
         EXPECT_EQ(entry->shortcut().toString(), keys) << entry->objectName().toStdString();
     // Ctrl and a letter with the focus in a box of the panel, which is active again after each
     // dialog as a desktop makes it.
     const auto press = [this](Qt::Key letter) {
         QApplication::setActiveWindow(panel.get());
-        panel->Txt_Zyklus->setFocus();
-        QTest::keyClick(panel->Txt_Zyklus, letter, Qt::ControlModifier);
+        Find<QLineEdit>(*panel, "Txt_Zyklus").setFocus();
+        QTest::keyClick(&Find<QLineEdit>(*panel, "Txt_Zyklus"), letter, Qt::ControlModifier);
     };
 
     ModalScript created;
@@ -531,7 +535,7 @@ TEST_F(ProfileFlowTest, TheSaveQuestionComesBeforeTheListsAreReplaced) {
     ui.buttonAnswers = {Button::No};
     ModalScript no;
     AddCreation(no, "CB8", Place());
-    Run(panel->mnu_newbraker, no);
+    Run(&Find<QAction>(*panel, "mnu_newbraker"), no);
     EXPECT_EQ(ui.messages[0].text, "Data has been changed, save?");
     EXPECT_EQ(ui.messages[0].title, "Save changed data?");
     EXPECT_EQ(FileBytes(CB7Base() + ".mvs"),
@@ -544,7 +548,7 @@ TEST_F(ProfileFlowTest, TheSaveQuestionComesBeforeTheListsAreReplaced) {
     ui.buttonAnswers = {Button::Yes};
     ModalScript yes;
     yes.Then("Frm_Open", [](QWidget& window) { QTest::keyClick(&window, Qt::Key_Escape); });
-    Run(panel->mnu_openbreaker, yes);
+    Run(&Find<QAction>(*panel, "mnu_openbreaker"), yes);
     EXPECT_EQ(FileBytes(place.filePath("CB8/CB8 2024 3 7.mvs")).count('\n'), 2);
     // Open cancelled: no profile, empty lists.
     EXPECT_FALSE(state.ProfileOpen);
@@ -562,8 +566,8 @@ TEST_F(ProfileFlowTest, CancelToTheSaveQuestionAbandonsWhatAskedIt) {
     const QStringList rows = Column(*panel->Lsv_Measurements, 0);
     const std::pair<const char*, std::function<void()>> askers[] = {
         {"close", [this] { panel->close(); }},
-        {"New", [this] { panel->mnu_newbraker->trigger(); }},
-        {"Open", [this] { panel->mnu_openbreaker->trigger(); }},
+        {"New", [this] { Find<QAction>(*panel, "mnu_newbraker").trigger(); }},
+        {"Open", [this] { Find<QAction>(*panel, "mnu_openbreaker").trigger(); }},
     };
     for (const auto& [name, ask] : askers) {
         SCOPED_TRACE(name);
@@ -598,7 +602,7 @@ TEST_F(ProfileFlowTest, TheTitleShowsUnsavedChanges) {
     Measure();
     const std::pair<const char*, std::function<void()>> changes[] = {
         {"measurement", [this] { Measure(); }},
-        {"memory readout", [this] { panel->mnu_readeeprom->trigger(); }},
+        {"memory readout", [this] { Find<QAction>(*panel, "mnu_readeeprom").trigger(); }},
         {"comment list clicked", [this] { ClickRow(*panel->Lsv_Comment, 0); }},
         {"measurement edited",
          [this] {
@@ -617,7 +621,7 @@ TEST_F(ProfileFlowTest, TheTitleShowsUnsavedChanges) {
     };
     for (const auto& [name, change] : changes) {
         SCOPED_TRACE(name);
-        panel->Mnu_Save->trigger();
+        Find<QAction>(*panel, "Mnu_Save").trigger();
         ASSERT_FALSE(state.DataChanged);
         EXPECT_FALSE(panel->isWindowModified());
         EXPECT_EQ(shownTitle(), "BRANTOR Remote Control");
@@ -635,7 +639,7 @@ TEST_F(ProfileFlowTest, WithoutATestObjectThePanelSaysThatNothingIsListed) {
     EXPECT_TRUE(panel->Lbl_NoTestObject->isVisible());
     EXPECT_EQ(panel->Lbl_NoTestObject->text(), "No test object open: measurements are not listed.");
     Measure("1.5");
-    EXPECT_EQ(panel->Txt_Messwert->text(), "1.500");
+    EXPECT_EQ(Find<QLineEdit>(*panel, "Txt_Messwert").text(), "1.500");
     EXPECT_EQ(panel->Lsv_Measurements->topLevelItemCount(), 0);
 
     CreateCB7();
@@ -647,7 +651,7 @@ TEST_F(ProfileFlowTest, WithoutATestObjectThePanelSaysThatNothingIsListed) {
     ui.buttonAnswers = {Button::No};
     ModalScript cancelled;
     cancelled.Then("Frm_Open", [](QWidget& window) { QTest::keyClick(&window, Qt::Key_Escape); });
-    Run(panel->mnu_openbreaker, cancelled);
+    Run(&Find<QAction>(*panel, "mnu_openbreaker"), cancelled);
     EXPECT_TRUE(panel->Lbl_NoTestObject->isVisible());
 }
 
@@ -657,7 +661,7 @@ TEST_F(ProfileFlowTest, NewCancelledReadsTheOpenProfileAgain) {
     ModalScript cancelled;
     cancelled.Then("Frm_NewObject",
                    [](QWidget& window) { ModalScript::Queued(window, "But_Beenden"); });
-    Run(panel->mnu_newbraker, cancelled);
+    Run(&Find<QAction>(*panel, "mnu_newbraker"), cancelled);
     EXPECT_TRUE(state.ProfileOpen);
     EXPECT_EQ(Column(*panel->Lsv_Comment, 1), (QStringList{"on disk", ""}));
 }
@@ -688,7 +692,7 @@ TEST_F(ProfileFlowTest, AFailedWriteLosesNothing) {
     const QByteArray before = FileBytes(CB7Base() + ".mvs");
     files.failingSuffixes = {".mvs"};
 
-    panel->Mnu_Save->trigger();
+    Find<QAction>(*panel, "Mnu_Save").trigger();
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_EQ(ui.messages[0].text, "The file " + CB7Base() + ".mvs could not be saved.");
     EXPECT_EQ(ui.messages[0].icon, platform::Icon::Error);
@@ -721,25 +725,25 @@ TEST_F(ProfileFlowTest, ClosingOffersToSave) {
 TEST_F(ProfileFlowTest, ListsWithoutAProfileGoIntoANewOne) {
     // Nothing listed and no profile: Save writes nothing and asks nothing.
     state.DataChanged = true;
-    panel->Mnu_Save->trigger();
+    Find<QAction>(*panel, "Mnu_Save").trigger();
     EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_TRUE(files.written.isEmpty());
 
     StoreDemoRecord(1);
     StoreDemoRecord(2);
-    panel->mnu_readeeprom->trigger();
+    Find<QAction>(*panel, "mnu_readeeprom").trigger();
     // The location cancelled: nothing is written and the rows stay changed.
     ModalScript cancelled;
     cancelled.Then("Frm_NewObject",
                    [](QWidget& window) { ModalScript::Queued(window, "But_Beenden"); });
-    Run(panel->Mnu_Save, cancelled);
+    Run(&Find<QAction>(*panel, "Mnu_Save"), cancelled);
     EXPECT_TRUE(files.written.isEmpty());
     EXPECT_TRUE(state.DataChanged);
     ASSERT_EQ(panel->Lsv_Measurements->topLevelItemCount(), 2);
 
     ModalScript created;
     AddCreation(created, "CB7", Place(), "T-100", "OP1");
-    Run(panel->Mnu_Save, created);
+    Run(&Find<QAction>(*panel, "Mnu_Save"), created);
     EXPECT_FALSE(state.DataChanged);
     EXPECT_EQ(panel->Lbl_HdName_Wert->text(), CB7Base() + ".hed");
     EXPECT_EQ(Column(*panel->Lsv_Measurements, 0), (QStringList{"Mpi:1 ", "Mpi:2 "}));
@@ -753,16 +757,16 @@ TEST_F(ProfileFlowTest, ListsWithoutAProfileGoIntoANewOne) {
 TEST_F(ProfileFlowTest, TheInstrumentMenuReadsAndErasesTheMemory) {
     StoreDemoRecord(0);
     StoreDemoRecord(5);
-    panel->mnu_readeeprom->trigger();
+    Find<QAction>(*panel, "mnu_readeeprom").trigger();
     EXPECT_EQ(Column(*panel->Lsv_Measurements, 0), (QStringList{"Mpi:0 ", "Mpi:5 "}));
     EXPECT_EQ(Column(*panel->Lsv_Measurements, 3), (QStringList{"1.500", "1.500"}));
-    EXPECT_EQ(panel->Txt_Messwert->text(), "1.500");
+    EXPECT_EQ(Find<QLineEdit>(*panel, "Txt_Messwert").text(), "1.500");
     EXPECT_EQ(state.NextMeasurementNo, 3);
     EXPECT_TRUE(state.DataChanged);
 
     // No to the question: nothing is erased.
     ui.buttonAnswers = {Button::No};
-    panel->mnu_clear->trigger();
+    Find<QAction>(*panel, "mnu_clear").trigger();
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_EQ(ui.messages[0].title, "Erase stored measurements ...");
     EXPECT_EQ(ui.messages[0].defaultButton, Button::No) << "Enter erases nothing";
@@ -770,13 +774,13 @@ TEST_F(ProfileFlowTest, TheInstrumentMenuReadsAndErasesTheMemory) {
 
     // Yes: the erase window runs the erase and closes by itself.
     ui.buttonAnswers = {Button::Yes};
-    panel->mnu_clear->trigger();
+    Find<QAction>(*panel, "mnu_clear").trigger();
     EXPECT_EQ(settings.store.Read("EEPROM", "9040"), "0");
     EXPECT_EQ(settings.store.Read("EEPROM", "31"), "0");
 
-    panel->mnu_readeeprom->trigger();
+    Find<QAction>(*panel, "mnu_readeeprom").trigger();
     EXPECT_EQ(panel->Lsv_Measurements->topLevelItemCount(), 2) << "an empty memory adds nothing";
-    EXPECT_EQ(panel->Txt_Messwert->text(), "----");
+    EXPECT_EQ(Find<QLineEdit>(*panel, "Txt_Messwert").text(), "----");
     EXPECT_EQ(ui.messages.size(), 2);
 }
 
@@ -791,7 +795,7 @@ TEST_F(ProfileFlowTest, CharactersOutsideTheFileSetAreReportedOncePerSave) {
     Measure();
     panel->Lsv_Measurements->topLevelItem(0)->setText(18, "Ω");
 
-    panel->Mnu_Save->trigger();
+    Find<QAction>(*panel, "Mnu_Save").trigger();
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_EQ(ui.messages[0].text, "Some characters could not be saved and were replaced by '?'.");
     EXPECT_EQ(ui.messages[0].icon, platform::Icon::Warning);
@@ -822,7 +826,7 @@ TEST_F(ProfileFlowTest, AProfileWithUpperCaseExtensionsOpensAndSavesUnderItsName
         EXPECT_EQ(dialog.Txt_Filename->text(), "P.MVS");
         ModalScript::Queued(window, "But_Laden");
     });
-    Run(panel->mnu_openbreaker, open);
+    Run(&Find<QAction>(*panel, "mnu_openbreaker"), open);
     EXPECT_TRUE(ui.messages.isEmpty()) << MessageTexts().join('\n').toStdString();
     EXPECT_EQ(panel->Lbl_HdObjectID_Wert->text(), "P7");
     EXPECT_EQ(panel->Lbl_HdName_Wert->text(), QDir::toNativeSeparators(folder + "/P.HED"));
@@ -830,7 +834,7 @@ TEST_F(ProfileFlowTest, AProfileWithUpperCaseExtensionsOpensAndSavesUnderItsName
     EXPECT_EQ(Column(*panel->Lsv_Measurements, 3), QStringList{"1234.5"});
 
     Measure();
-    panel->Mnu_Save->trigger();
+    Find<QAction>(*panel, "Mnu_Save").trigger();
     EXPECT_FALSE(state.DataChanged);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name),
               (QStringList{"P.CMT", "P.HED", "P.MVS"}))
@@ -862,7 +866,7 @@ TEST_F(ProfileFlowTest, AJournalThatCannotKeepRowsIsToldOnceAPanel) {
     files.failingSuffixes = {"measurements.journal"};
     Measure();
     Measure();
-    panel->Mnu_Save->trigger();
+    Find<QAction>(*panel, "Mnu_Save").trigger();
     EXPECT_EQ(panel->Lsv_Measurements->topLevelItemCount(), 2);
     EXPECT_FALSE(state.DataChanged) << "saved all the same";
     const QString journal =
@@ -892,7 +896,7 @@ TEST_F(ProfileFlowTest, TheProtocolIsExportedAndPrintedFromTheFileMenu) {
     CreateCB7();
     Measure();
     Measure();
-    ASSERT_TRUE(panel->mnu_Print->isEnabled());
+    ASSERT_TRUE(Find<QAction>(*panel, "mnu_Print").isEnabled());
 
     const QString csv = place.filePath("cb7 protocol");
     ui.fileAnswers = {csv};
@@ -903,7 +907,7 @@ TEST_F(ProfileFlowTest, TheProtocolIsExportedAndPrintedFromTheFileMenu) {
     });
     {
         const PinnedLocale german(QLocale(QLocale::German, QLocale::Germany));
-        Run(panel->mnu_Print, exportScript);
+        Run(&Find<QAction>(*panel, "mnu_Print"), exportScript);
     }
 
     EXPECT_EQ(ui.fileDialogs,
@@ -930,7 +934,7 @@ TEST_F(ProfileFlowTest, TheProtocolIsExportedAndPrintedFromTheFileMenu) {
     ModalScript printScript;
     printScript.Then("Dlg_Print",
                      [](QWidget& window) { ModalScript::Queued(window, "But_Print1Page"); });
-    Run(panel->mnu_Print, printScript);
+    Run(&Find<QAction>(*panel, "mnu_Print"), printScript);
 
     ASSERT_EQ(printers.documents.size(), 1);
     EXPECT_EQ(printers.documents.front().target, "Laser");
@@ -951,7 +955,7 @@ TEST_F(ProfileFlowTest, TheProtocolsFileDialogsStartWhereTheOperatorWorks) {
             ModalScript::Queued(window, "Opt_Printer2");
             ModalScript::Queued(window, "But_PrintAll");
         });
-        Run(panel->mnu_Print, script);
+        Run(&Find<QAction>(*panel, "mnu_Print"), script);
         EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
     };
     ASSERT_TRUE(QDir(Place()).mkdir("exports"));
@@ -973,7 +977,7 @@ TEST_F(ProfileFlowTest, TheProtocolsFileDialogsStartWhereTheOperatorWorks) {
     ui.fileAnswers = {place.filePath("CB7/CB7.pdf")};
     ModalScript pdf;
     pdf.Then("Dlg_Print", [](QWidget& window) { ModalScript::Queued(window, "But_PrintAll"); });
-    Run(panel->mnu_Print, pdf);
+    Run(&Find<QAction>(*panel, "mnu_Print"), pdf);
     EXPECT_EQ(ui.fileDialogFolders.last(), place.filePath("CB7"));
     ASSERT_EQ(printers.documents.size(), 1);
     EXPECT_EQ(printers.documents.front().target, "pdf:" + place.filePath("CB7/CB7.pdf"));
@@ -983,7 +987,7 @@ TEST_F(ProfileFlowTest, TheProtocolsFileDialogsStartWhereTheOperatorWorks) {
     state.PrintJob.CurrentPrinter = print::PrinterChoice{"Laser"};
     ModalScript printed;
     printed.Then("Dlg_Print", [](QWidget& window) { ModalScript::Queued(window, "But_PrintAll"); });
-    Run(panel->mnu_Print, printed);
+    Run(&Find<QAction>(*panel, "mnu_Print"), printed);
     EXPECT_EQ(printers.documents.last().target, "Laser");
     EXPECT_EQ(settings.store.Read("Previous Filename", "ExportPath"), exports);
     EXPECT_EQ(ui.fileDialogFolders.size(), 4);
@@ -998,7 +1002,7 @@ namespace {
 // The limits of a profile: set in the dialog, kept in <base>.lim, and judging every row.
 TEST_F(ProfileFlowTest, LimitsJudgeTheRowsAndStayWithTheProfile) {
     // Without a profile there is nowhere to keep them.
-    panel->mnu_limits->trigger();
+    Find<QAction>(*panel, "mnu_limits").trigger();
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_EQ(ui.messages[0].text, "Limits belong to a test object. Open or create one first.");
     ui.messages.clear();
@@ -1019,7 +1023,7 @@ TEST_F(ProfileFlowTest, LimitsJudgeTheRowsAndStayWithTheProfile) {
         dialog.Txt_PolePercent->clear();
         ModalScript::Queued(window, "But_Ok");
     });
-    Run(panel->mnu_limits, typed);
+    Run(&Find<QAction>(*panel, "mnu_limits"), typed);
     EXPECT_EQ(MessageTexts(), QStringList{"Enter a number of 0 or more, or leave the box empty."});
     EXPECT_EQ(FileBytes(CB7Base() + ".lim"), "upper_uohm=1400\r\n") << "the file keeps micro-ohm";
 
@@ -1033,7 +1037,7 @@ TEST_F(ProfileFlowTest, LimitsJudgeTheRowsAndStayWithTheProfile) {
         shown << dialog.Txt_Upper->text();
         ModalScript::Queued(window, "But_Ok");
     });
-    Run(panel->mnu_limits, switched);
+    Run(&Find<QAction>(*panel, "mnu_limits"), switched);
     EXPECT_EQ(shown, (QStringList{"1.4", "1400"}));
     EXPECT_EQ(FileBytes(CB7Base() + ".lim"), "upper_uohm=1400\r\n");
 
@@ -1061,7 +1065,7 @@ TEST_F(ProfileFlowTest, LimitsJudgeTheRowsAndStayWithTheProfile) {
         << "rows whose point was never named are one point";
 
     // Saved and opened again, the limits judge the rows read from the files.
-    panel->Mnu_Save->trigger();
+    Find<QAction>(*panel, "Mnu_Save").trigger();
     OpenFile(place.filePath("CB7"), "CB7 2024 3 7.hed");
     QTest::qWait(0);
     EXPECT_EQ(panel->Lsv_Measurements->topLevelItem(1)->foreground(0).color(), QColor(Qt::red));
@@ -1076,7 +1080,7 @@ TEST_F(ProfileFlowTest, LimitsJudgeTheRowsAndStayWithTheProfile) {
 TEST_F(ProfileFlowTest, TheTrendWindowShowsTheHistoryBesideThePanel) {
     CreateCB7();
     Measure("1.5");
-    panel->mnu_trend->trigger();
+    Find<QAction>(*panel, "mnu_trend").trigger();
     auto* trend = panel->findChild<Frm_Trend*>("Frm_Trend");
     ASSERT_NE(trend, nullptr);
     EXPECT_TRUE(trend->isVisible());
@@ -1132,7 +1136,7 @@ TEST_F(ProfileFlowTest, TheTrendWindowShowsTheHistoryBesideThePanel) {
         static_cast<Frm_Limits&>(window).Txt_Upper->setText("1.65");
         ModalScript::Queued(window, "But_Ok");
     });
-    Run(panel->mnu_limits, limit);
+    Run(&Find<QAction>(*panel, "mnu_limits"), limit);
     QLineSeries* upper = upperLine();
     ASSERT_NE(upper, nullptr);
     ASSERT_EQ(upper->count(), 2);

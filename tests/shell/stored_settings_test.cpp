@@ -23,6 +23,7 @@
 #include "services/services.h"
 #include "shell/frm_haupt.h"
 #include "state/app_state.h"
+#include "support/controls.h"
 #include "support/fixed_clock.h"
 #include "support/recording_printer.h"
 #include "support/scripted_ui.h"
@@ -212,11 +213,17 @@ TEST_P(StoredSettingsTest, StartUpTakesDefaultsForWhatItCannotRead) {
 
     for (int row = 0; row < panel::kPresetRows; ++row) {
         SCOPED_TRACE(row);
-        EXPECT_EQ(text(panel.Txt_Strom[row]->text()), e.presets[row]);
-        EXPECT_EQ(panel.Chk_Strom[row]->isChecked(), e.immediateStart[row]);
+        // The rows' controls are Txt_Strom, Txt_Strom1 .. Txt_Strom5 and so on.
+        const QString suffix = row == 0 ? QString() : QString::number(row);
+        EXPECT_EQ(text(testing_support::Find<QLineEdit>(panel, "Txt_Strom" + suffix).text()),
+                  e.presets[row]);
+        EXPECT_EQ(testing_support::Find<QCheckBox>(panel, "Chk_Strom" + suffix).isChecked(),
+                  e.immediateStart[row]);
     }
-    EXPECT_EQ(text(panel.Txt_DemoWiderstand->text()), e.demoResistance);
-    EXPECT_EQ(text(panel.Txt_DemoMessstrom->text()), e.demoCurrent);
+    EXPECT_EQ(text(testing_support::Find<QLineEdit>(panel, "Txt_DemoWiderstand").text()),
+              e.demoResistance);
+    EXPECT_EQ(text(testing_support::Find<QLineEdit>(panel, "Txt_DemoMessstrom").text()),
+              e.demoCurrent);
     EXPECT_TRUE(ui.messages.isEmpty()) << "start-up shows no box";
 }
 
