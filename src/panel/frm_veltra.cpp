@@ -82,8 +82,6 @@ Frm_VELTRA::Frm_VELTRA(Services services, PanelState& state, QWidget* owner)
     ResizeToDesign();
 }
 
-// The list's rows go with the window's children: no judgement of them by a half-destroyed
-// window.
 Frm_VELTRA::~Frm_VELTRA() {
     Lsv_Measurements->model()->disconnect(this);
 }

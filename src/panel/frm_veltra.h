@@ -215,7 +215,8 @@ class Frm_VELTRA : public QDialog, private PanelView {
     void ReadLimits();
     // The Instrument menu (memory_menu.cpp).
     void CreateMemoryMenuHandlers();
-    void EraseInstrumentMemory();
+    void mnu_readeeprom_Click();
+    void mnu_clear_Click();
 
     Services services_;
     PanelState& state_;

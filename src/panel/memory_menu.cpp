@@ -9,11 +9,15 @@
 namespace brantor::panel {
 
 void Frm_VELTRA::CreateMemoryMenuHandlers() {
-    connect(mnu_readeeprom, &QAction::triggered, this, [this] { session_.ReadMemory(); });
-    connect(mnu_clear, &QAction::triggered, this, &Frm_VELTRA::EraseInstrumentMemory);
+    connect(mnu_readeeprom, &QAction::triggered, this, &Frm_VELTRA::mnu_readeeprom_Click);
+    connect(mnu_clear, &QAction::triggered, this, &Frm_VELTRA::mnu_clear_Click);
 }
 
-void Frm_VELTRA::EraseInstrumentMemory() {
+void Frm_VELTRA::mnu_readeeprom_Click() {
+    session_.ReadMemory();
+}
+
+void Frm_VELTRA::mnu_clear_Click() {
     if (session_.Busy()) return;
     const platform::Button answer = services_.ui.MessageBox(
         ByLanguage("Achtung, alle im BRANTOR gespeicherten Messwerte werden gelöscht! Fortfahren?",
