@@ -16,16 +16,16 @@
 #include <QStatusBar>
 #include <QTreeWidget>
 
+#include "gui/typing_limit.h"
+#include "gui/window_texts.h"
 #include "panel/shapes.h"
 #include "panel/status_lamps.h"
-#include "platform/typing_limit.h"
-#include "platform/window_texts.h"
 
 namespace brantor::panel {
 namespace {
 
-using platform::Named;
-using platform::NamedAction;
+using gui::Named;
+using gui::NamedAction;
 
 // The window's client area below the menu bar at design, in twips, and what the frame, caption
 // and menu add to it: the list layout works with the window's outer size as designed.
@@ -77,7 +77,7 @@ Frm_VELTRA::Frm_VELTRA(Services services, PanelState& state, QWidget* owner)
       journal_(services.files, services.clock,
                records::JournalPathBeside(services.settings.FileName())),
       session_(state, services.link, services.settings, journal_, *this, timers_),
-      metrics_(platform::MetricsOf(*screen())) {
+      metrics_(gui::MetricsOf(*screen())) {
     setObjectName(QStringLiteral("Frm_VELTRA"));
     // "[*]" is where the platform shows that the lists hold unsaved changes.
     setWindowTitle(QStringLiteral("BRANTOR Remote Control[*]"));
@@ -186,7 +186,7 @@ void Frm_VELTRA::CreateOperatingColumn() {
     for (int row = 0; row < kPresetRows; ++row) {
         Txt_Strom[row] = Named(new QLineEdit(client_), RowName("Txt_Strom", row));
         Txt_Strom[row]->setAlignment(Qt::AlignCenter);
-        platform::LimitTyping(*Txt_Strom[row], 3);
+        gui::LimitTyping(*Txt_Strom[row], 3);
         Place(Txt_Strom[row], 180, kPresetTops[row], 915, 375);
 
         But_Strom[row] =
@@ -208,7 +208,7 @@ void Frm_VELTRA::CreateOperatingColumn() {
     Label2 = NewLabel("Label2", Text("CT Sensitivity mV/A"), 180, 4080, 1335, 375);
     Txt_Clampsens = Named(new QLineEdit(client_), "Txt_Clampsens");
     Txt_Clampsens->setAlignment(Qt::AlignCenter);
-    platform::LimitTyping(*Txt_Clampsens, 5);
+    gui::LimitTyping(*Txt_Clampsens, 5);
     Place(Txt_Clampsens, 180, 4500, 915, 375);
     But_Clampsens = Named(new QPushButton(Text("Preset Clamp Sens."), client_), "But_Clampsens");
     Place(But_Clampsens, 1200, 4500, 1515, 375);

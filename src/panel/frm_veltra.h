@@ -5,11 +5,11 @@
 
 #include <array>
 
+#include "gui/screen_metrics.h"
 #include "panel/panel_session.h"
 #include "panel/panel_state.h"
 #include "panel/panel_timers.h"
 #include "panel/startup_rules.h"
-#include "platform/screen_metrics.h"
 #include "print/protocol.h"
 #include "records/limits.h"
 #include "records/recovery_journal.h"
@@ -324,7 +324,7 @@ class Frm_VELTRA : public QDialog, private PanelView {
     QtPanelTimers timers_;
     records::RecoveryJournal journal_;
     PanelSession session_;
-    platform::ScreenMetrics metrics_;
+    gui::ScreenMetrics metrics_;
     QMenuBar* menuBar_ = nullptr;
     QWidget* client_ = nullptr;        // the window below the menu bar, laid out in twips
     QStatusBar* statusBar_ = nullptr;  // below the client area, which it leaves as designed

@@ -13,9 +13,9 @@
 #include <utility>
 
 #include "firmware/frm_serie_nr.h"
+#include "gui/screen_metrics.h"
 #include "link/link.h"
 #include "platform/files.h"
-#include "platform/screen_metrics.h"
 #include "services/services.h"
 #include "state/app_state.h"
 #include "support/fixed_clock.h"
@@ -195,7 +195,7 @@ TEST_F(FrmSerieNrTest, OpensRightOfAndBelowTheMainWindow) {
     app.WindowX = 1500;
     app.WindowY = 600;
     const auto window = OpenWindow();
-    const platform::ScreenMetrics metrics = platform::MetricsOf(*window->screen());
+    const gui::ScreenMetrics metrics = gui::MetricsOf(*window->screen());
 
     EXPECT_EQ(window->pos(), QPoint(metrics.ToPixels(1800), metrics.ToPixels(900)));
     EXPECT_GE(window->width() * metrics.TwipsPerPixel(), 6960);

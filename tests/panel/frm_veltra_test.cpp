@@ -697,7 +697,7 @@ TEST_F(PanelTest, ListsFollowTheWindowSizeAboveTheirThresholds) {
     EnterDemoMode();
     const auto panel = OpenPanel();
     panel->show();
-    const platform::ScreenMetrics metrics = platform::MetricsOf(*panel->screen());
+    const gui::ScreenMetrics metrics = gui::MetricsOf(*panel->screen());
     const int menuHeight = panel->height() - metrics.ToPixelsCovering(8685);
     // The outer size as the window's frame would make it: 120 twips wider, 735 higher than
     // the client area below the menu.
@@ -723,7 +723,7 @@ TEST_F(PanelTest, ListsFollowTheWindowSizeAboveTheirThresholds) {
 TEST_F(PanelTest, ControlsSitWhereTheViewPutsThem) {
     EnterDemoMode();
     const auto panel = OpenPanel();
-    const platform::ScreenMetrics metrics = platform::MetricsOf(*panel->screen());
+    const gui::ScreenMetrics metrics = gui::MetricsOf(*panel->screen());
     struct Case {
         const char* name;
         QRect twips;
@@ -815,7 +815,7 @@ TEST_F(PanelTest, TheStatusBarSitsBelowTheDesignedClientAreaAndSaysDemo) {
     EnterDemoMode();
     const auto panel = OpenPanel();
     panel->show();
-    const platform::ScreenMetrics metrics = platform::MetricsOf(*panel->screen());
+    const gui::ScreenMetrics metrics = gui::MetricsOf(*panel->screen());
     const auto* bar = panel->findChild<QStatusBar*>();
     ASSERT_NE(bar, nullptr);
     EXPECT_TRUE(bar->isVisible());
@@ -996,7 +996,7 @@ TEST_F(PanelTest, ListColumnsInThePanelsLanguage) {
         EXPECT_EQ(titles(panel->Lsv_Comment), c.commentTitles);
 
         // Fractions of the 6915 twips the lists have at set-up.
-        const platform::ScreenMetrics metrics = platform::MetricsOf(*panel->screen());
+        const gui::ScreenMetrics metrics = gui::MetricsOf(*panel->screen());
         EXPECT_EQ(panel->Lsv_Measurements->columnWidth(0), metrics.ToPixels(1383));
         EXPECT_EQ(panel->Lsv_Measurements->columnWidth(4), metrics.ToPixels(629));
         EXPECT_EQ(panel->Lsv_Measurements->columnWidth(18), metrics.ToPixels(6915));
@@ -1044,7 +1044,7 @@ TEST_F(PanelTest, ThePanelOpensBesideTheMainWindowAndEscapeDoesNotCloseIt) {
     app.WindowY = 1500;
     const auto panel = OpenPanel();
     panel->show();
-    const platform::ScreenMetrics metrics = platform::MetricsOf(*panel->screen());
+    const gui::ScreenMetrics metrics = gui::MetricsOf(*panel->screen());
     EXPECT_EQ(panel->pos(), QPoint(metrics.ToPixels(900), metrics.ToPixels(1800)));
     EXPECT_GE(panel->width(), metrics.ToPixels(14100));
 

@@ -14,9 +14,9 @@
 #include <functional>
 #include <optional>
 
+#include "gui/screen_metrics.h"
 #include "link/link.h"
 #include "platform/files.h"
-#include "platform/screen_metrics.h"
 #include "platform/timing.h"
 #include "records/folder_lists.h"
 #include "records/frm_new_object.h"
@@ -722,7 +722,7 @@ TEST_F(ProfileDialogsTest, CaptionsFollowTheLanguageAndTheWindowsOpenBesideTheMa
             (QStringList{open.windowTitle(), open.But_Laden->text(), open.But_Beenden->text()}),
             c.open);
 
-        const platform::ScreenMetrics metrics = platform::MetricsOf(*open.screen());
+        const gui::ScreenMetrics metrics = gui::MetricsOf(*open.screen());
         EXPECT_EQ(selectFolder.pos(), QPoint(metrics.ToPixels(2100), metrics.ToPixels(3300)));
         EXPECT_EQ(newObject.pos(), QPoint(metrics.ToPixels(1800), metrics.ToPixels(3000)));
         EXPECT_EQ(open.pos(), QPoint(metrics.ToPixels(1800), metrics.ToPixels(3000)));

@@ -6,14 +6,15 @@
 
 class QWidget;
 
-namespace brantor::platform {
+namespace brantor::gui {
 
 // Message and input boxes as Qt dialogs, modal over the active window.
-class QtUi : public Ui {
+class QtUi : public platform::Ui {
   public:
     using Ui::MessageBox;
-    Button MessageBox(const QString& text, const QString& title, Buttons buttons, Icon icon,
-                      std::optional<Button> defaultButton) override;
+    platform::Button MessageBox(const QString& text, const QString& title,
+                                platform::Buttons buttons, platform::Icon icon,
+                                std::optional<platform::Button> defaultButton) override;
     QString InputBox(const QString& prompt, const QString& title) override;
     QString PasswordBox(const QString& prompt, const QString& title) override;
     void Beep() override;
@@ -28,4 +29,4 @@ class QtUi : public Ui {
     QTranslator qtTexts_;
 };
 
-}  // namespace brantor::platform
+}  // namespace brantor::gui

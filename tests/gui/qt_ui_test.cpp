@@ -11,11 +11,15 @@
 
 #include <optional>
 
-#include "platform/qt_ui.h"
+#include "gui/qt_ui.h"
 #include "support/modal_answer.h"
 
-namespace brantor::platform {
+namespace brantor::gui {
 namespace {
+
+using platform::Button;
+using platform::Buttons;
+using platform::Icon;
 
 // An operator asked while the program waits sees the normal pointer, and the hourglass after.
 TEST(QtUi, AsksWithTheNormalPointerOverAnHourglass) {
@@ -130,4 +134,4 @@ TEST(QtUi, TheFileDialogStartsInTheFolderGiven) {
 }
 
 }  // namespace
-}  // namespace brantor::platform
+}  // namespace brantor::gui
