@@ -22,6 +22,7 @@ class QtUi : public platform::Ui {
                                              const QString& startFolder,
                                              const QString& offeredName) override;
     void ShowBusyPointer(bool busy) override;
+    bool BusyPointerShown() const override { return busyPointer_; }
     bool UseQtLanguage(const QString& name) override;
 
   private:

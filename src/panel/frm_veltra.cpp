@@ -1,7 +1,6 @@
 #include "panel/frm_veltra.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -429,11 +428,12 @@ void Frm_VELTRA::keyPressEvent(QKeyEvent* event) {
 }
 
 void Frm_VELTRA::ShowBusy(bool busy) {
-    // Application-wide, so that the pointer waits over every window the operator might try.
+    // Application-wide, so that the pointer waits over every window the operator might try. The
+    // calls nest: the pointer returns with the outermost end.
     if (busy) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    } else {
-        QApplication::restoreOverrideCursor();
+        if (busyDepth_++ == 0) busyPointer_.emplace(services_.ui);
+    } else if (busyDepth_ > 0 && --busyDepth_ == 0) {
+        busyPointer_.reset();
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include <array>
+#include <optional>
 
 #include "gui/screen_metrics.h"
 #include "panel/panel_session.h"
@@ -340,6 +341,8 @@ class Frm_VELTRA : public QDialog, private PanelView {
     QTimer* judgement_ = nullptr;      // judges the list once after a run of changes
     bool colouring_ = false;           // the judgement's own changes of the list
     bool journalNotKeptTold_ = false;  // the operator knows that rows are not journalled
+    int busyDepth_ = 0;                // ShowBusy(true) not yet ended by ShowBusy(false)
+    std::optional<platform::BusyPointer> busyPointer_;
 };
 
 }  // namespace brantor::panel

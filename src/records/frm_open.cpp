@@ -1,6 +1,5 @@
 #include "records/frm_open.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -126,13 +125,15 @@ void Frm_Open::But_Laden_Click() {
     lists_.RememberPlace(services_.settings, app);
     services_.settings.Write(kPreviousFilenameSection, kKeyFilename, fileName);
 
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const std::optional<QString> base = ProfileBaseOfFile(lists_.CurrentFolder(), fileName);
-    const bool found =
-        base && services_.files.Read(ProfileFilePath(services_.files, *base, kMeasurementExtension))
-                    .has_value();
-    QApplication::restoreOverrideCursor();
-    if (!found) {
+    std::optional<QString> base;
+    {
+        const platform::BusyPointer busy(services_.ui);
+        base = ProfileBaseOfFile(lists_.CurrentFolder(), fileName);
+        if (base &&
+            !services_.files.Read(ProfileFilePath(services_.files, *base, kMeasurementExtension)))
+            base.reset();
+    }
+    if (!base) {
         TellWrongFileName();
         Txt_Filename->setFocus();
         Txt_Filename->setText(app.ProfileFileName);

@@ -1,6 +1,5 @@
 #include "records/frm_select_folder.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QHBoxLayout>
@@ -103,9 +102,10 @@ void Frm_SelectFolder::But_Laden_Click() {
     lists_.RememberPlace(services_.settings, services_.state);
     const QString folder = services_.state.ProfilePath;
 
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    result_ = CreateObjectFolder(services_.files, folder, objectId_);
-    QApplication::restoreOverrideCursor();
+    {
+        const platform::BusyPointer busy(services_.ui);
+        result_ = CreateObjectFolder(services_.files, folder, objectId_);
+    }
     services_.state.ProfilePath = JoinedPath(folder, objectId_);
     accept();
 }

@@ -192,7 +192,7 @@ TEST_F(PanelTest, StartUpReadsTheInstrumentInBothVariants) {
         EXPECT_FALSE(panelState.Loading);
         for (const char* name : {"But_Start", "But_print", "Chk_Clamp", "mnu_clear"})
             EXPECT_TRUE(EnabledByName(*panel, name)) << name;
-        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the hourglass is gone";
+        EXPECT_FALSE(ui.busyPointer) << "the hourglass is gone";
         EXPECT_TRUE(ui.messages.isEmpty());
     }
 }
