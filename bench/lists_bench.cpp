@@ -17,12 +17,12 @@
 #include <cstdlib>
 #include <functional>
 
+#include "gui/system_printers.h"
 #include "link/link.h"
 #include "panel/frm_veltra.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/settings_store.h"
-#include "platform/system_printers.h"
 #include "records/frm_open.h"
 #include "records/profile_files.h"
 #include "services/services.h"
@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
     bench::NoUi ui;
     platform::DiskFiles files;
     platform::SystemClock clock;
-    platform::SystemPrinters printers;
+    gui::SystemPrinters printers;
     link::Link link(app, ui, settings, platform::Timing(),
                     [&](int) { return place.filePath(QStringLiteral("no-port")); });
     link.SetDemoMode(true);

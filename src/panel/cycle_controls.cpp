@@ -10,14 +10,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "gui/window_texts.h"
 #include "panel/focus_keeper.h"
 #include "panel/panel_session.h"
 #include "panel/twips_layout.h"
-#include "platform/window_texts.h"
 
 namespace brantor::panel {
 
-using platform::Named;
+using gui::Named;
 
 CycleControls::CycleControls(const TwipsLayout& layout, PanelSession& session, FocusKeeper& focus,
                              QObject* parent)

@@ -6,14 +6,14 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "gui/window_texts.h"
 #include "panel/focus_keeper.h"
 #include "panel/panel_session.h"
 #include "panel/twips_layout.h"
-#include "platform/window_texts.h"
 
 namespace brantor::panel {
 
-using platform::Named;
+using gui::Named;
 
 DemoInputs::DemoInputs(const TwipsLayout& layout, PanelSession& session, FocusKeeper& focus,
                        QObject* parent)

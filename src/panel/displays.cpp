@@ -6,15 +6,15 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "gui/window_texts.h"
 #include "panel/shapes.h"
 #include "panel/status_lamps.h"
 #include "panel/twips_layout.h"
-#include "platform/window_texts.h"
 
 namespace brantor::panel {
 namespace {
 
-using platform::Named;
+using gui::Named;
 
 // The nine lines of the pulse schematic, in twips of the window: the two axes with their arrow
 // heads and a trapezoid current pulse whose edges and plateau carry the three pulse lamps.
@@ -80,7 +80,7 @@ Displays::Displays(const TwipsLayout& layout, QObject* parent) : QObject(parent)
     unitFont.setPointSize(18);
     currentUnit->setFont(unitFont);
 
-    const platform::ScreenMetrics& metrics = layout.Metrics();
+    const gui::ScreenMetrics& metrics = layout.Metrics();
     QList<QLine> lines;
     for (const QLine& line : kPulseLines) {
         lines << QLine(metrics.ToPixels(line.x1() - kSchematicLeft),

@@ -18,7 +18,7 @@
 #include <map>
 #include <utility>
 
-#include "platform/window_texts.h"
+#include "gui/window_texts.h"
 #include "records/trend.h"
 
 namespace brantor::panel {
@@ -40,9 +40,9 @@ QString UniqueLabel(const QString& label, int order, QSet<QString>& used) {
 
 Frm_Trend::Frm_Trend(Services services, std::function<QString()> fileFolder, QWidget* owner)
     : QWidget(owner, Qt::Window),
-      Chv_Trend(platform::Named(new QChartView(this), QStringLiteral("Chv_Trend"))),
-      Chk_R20(platform::Named(new QCheckBox(this), QStringLiteral("Chk_R20"))),
-      But_SavePng(platform::Named(new QPushButton(this), QStringLiteral("But_SavePng"))),
+      Chv_Trend(gui::Named(new QChartView(this), QStringLiteral("Chv_Trend"))),
+      Chk_R20(gui::Named(new QCheckBox(this), QStringLiteral("Chk_R20"))),
+      But_SavePng(gui::Named(new QPushButton(this), QStringLiteral("But_SavePng"))),
       services_(services),
       fileFolder_(std::move(fileFolder)) {
     setObjectName(QStringLiteral("Frm_Trend"));

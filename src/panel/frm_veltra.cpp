@@ -1,7 +1,6 @@
 #include "panel/frm_veltra.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,14 +10,14 @@
 #include <QStatusBar>
 #include <QTreeWidget>
 
+#include "gui/window_texts.h"
 #include "panel/shapes.h"
-#include "platform/window_texts.h"
 
 namespace brantor::panel {
 namespace {
 
-using platform::Named;
-using platform::NamedAction;
+using gui::Named;
+using gui::NamedAction;
 
 // The window's client area below the menu bar at design, in twips, and what the frame, caption
 // and menu add to it: the list layout works with the window's outer size as designed.
@@ -41,7 +40,7 @@ Frm_VELTRA::Frm_VELTRA(Services services, PanelState& state, QWidget* owner)
       journal_(services.files, services.clock,
                records::JournalPathBeside(services.settings.FileName())),
       session_(state, services.link, services.settings, journal_, *this, timers_),
-      metrics_(platform::MetricsOf(*screen())),
+      metrics_(gui::MetricsOf(*screen())),
       focus_(*this),
       menuBar_(new QMenuBar(this)),
       client_(new QWidget(this)),
@@ -202,11 +201,12 @@ bool Frm_VELTRA::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Frm_VELTRA::ShowBusy(bool busy) {
-    // Application-wide, so that the pointer waits over every window the operator might try.
+    // Application-wide, so that the pointer waits over every window the operator might try. The
+    // calls nest: the pointer returns with the outermost end.
     if (busy) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    } else {
-        QApplication::restoreOverrideCursor();
+        if (busyDepth_++ == 0) busyPointer_.emplace(services_.ui);
+    } else if (busyDepth_ > 0 && --busyDepth_ == 0) {
+        busyPointer_.reset();
     }
 }
 

@@ -4,7 +4,9 @@
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 
+#include "gui/screen_metrics.h"
 #include "panel/cycle_controls.h"
 #include "panel/demo_inputs.h"
 #include "panel/displays.h"
@@ -16,7 +18,6 @@
 #include "panel/settings_switches.h"
 #include "panel/startup_rules.h"
 #include "panel/twips_layout.h"
-#include "platform/screen_metrics.h"
 #include "print/protocol.h"
 #include "records/limits.h"
 #include "records/recovery_journal.h"
@@ -223,7 +224,7 @@ class Frm_VELTRA : public QDialog, private PanelView {
     QtPanelTimers timers_;
     records::RecoveryJournal journal_;
     PanelSession session_;
-    platform::ScreenMetrics metrics_;
+    gui::ScreenMetrics metrics_;
     FocusKeeper focus_;
     QMenuBar* menuBar_;
     QWidget* client_;  // the window below the menu bar, laid out in twips
@@ -250,7 +251,6 @@ class Frm_VELTRA : public QDialog, private PanelView {
     QAction* mnu_instrument = nullptr;
     QAction* mnu_readeeprom = nullptr;
     QAction* mnu_clear = nullptr;
-
     ListSizes listSizes_{6915, 6135};  // twips, as designed until the window is resized
     bool closeRequested_ = false;      // closed while an operation runs: closes after it
     records::Limits limits_;           // of the open profile
@@ -259,6 +259,8 @@ class Frm_VELTRA : public QDialog, private PanelView {
     QTimer* judgement_ = nullptr;      // judges the list once after a run of changes
     bool colouring_ = false;           // the judgement's own changes of the list
     bool journalNotKeptTold_ = false;  // the operator knows that rows are not journalled
+    int busyDepth_ = 0;                // ShowBusy(true) not yet ended by ShowBusy(false)
+    std::optional<platform::BusyPointer> busyPointer_;
 };
 
 }  // namespace brantor::panel

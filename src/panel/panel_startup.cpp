@@ -83,8 +83,8 @@ void Frm_VELTRA::SetUpLists() {
 void Frm_VELTRA::PlaceWindow() {
     // Sized first: what stays on the screen is the whole window.
     ResizeToDesign();
-    platform::MoveToTwips(*this, services_.state.WindowX + state::kSecondaryWindowOffset,
-                          services_.state.WindowY + state::kSecondaryWindowOffset);
+    gui::MoveToTwips(*this, services_.state.WindowX + state::kSecondaryWindowOffset,
+                     services_.state.WindowY + state::kSecondaryWindowOffset);
 }
 
 void Frm_VELTRA::ShowFirmware(const std::optional<QString>& label) {

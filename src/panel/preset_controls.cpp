@@ -8,18 +8,18 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "gui/typing_limit.h"
+#include "gui/window_texts.h"
 #include "panel/focus_keeper.h"
 #include "panel/panel_session.h"
 #include "panel/presets.h"
 #include "panel/twips_layout.h"
 #include "platform/settings_store.h"
-#include "platform/typing_limit.h"
-#include "platform/window_texts.h"
 
 namespace brantor::panel {
 namespace {
 
-using platform::Named;
+using gui::Named;
 
 constexpr int kPresetTops[kPresetRows] = {900, 1320, 1740, 2160, 2580, 3000};
 constexpr int kImmediateStartTops[kPresetRows] = {960, 1320, 1740, 2160, 2580, 3000};
@@ -39,7 +39,7 @@ PresetControls::PresetControls(const TwipsLayout& layout, PanelSession& session,
     for (int row = 0; row < kPresetRows; ++row) {
         Txt_Strom[row] = Named(new QLineEdit(area), RowName("Txt_Strom", row));
         Txt_Strom[row]->setAlignment(Qt::AlignCenter);
-        platform::LimitTyping(*Txt_Strom[row], 3);
+        gui::LimitTyping(*Txt_Strom[row], 3);
         layout.Place(Txt_Strom[row], 180, kPresetTops[row], 915, 375);
 
         But_Strom[row] =
@@ -62,7 +62,7 @@ PresetControls::PresetControls(const TwipsLayout& layout, PanelSession& session,
     layout.NewLabel("Label2", QStringLiteral("CT Sensitivity mV/A"), 180, 4080, 1335, 375);
     Txt_Clampsens = Named(new QLineEdit(area), "Txt_Clampsens");
     Txt_Clampsens->setAlignment(Qt::AlignCenter);
-    platform::LimitTyping(*Txt_Clampsens, 5);
+    gui::LimitTyping(*Txt_Clampsens, 5);
     layout.Place(Txt_Clampsens, 180, 4500, 915, 375);
     But_Clampsens =
         Named(new QPushButton(QStringLiteral("Preset Clamp Sens."), area), "But_Clampsens");

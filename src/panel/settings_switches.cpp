@@ -10,13 +10,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "gui/window_texts.h"
 #include "panel/panel_session.h"
 #include "panel/twips_layout.h"
-#include "platform/window_texts.h"
 
 namespace brantor::panel {
 
-using platform::Named;
+using gui::Named;
 
 SettingsSwitches::SettingsSwitches(const TwipsLayout& layout, PanelSession& session,
                                    QObject* parent)

@@ -6,10 +6,10 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "gui/screen_metrics.h"
 #include "panel/frm_limits.h"
 #include "panel/frm_trend.h"
 #include "panel/frm_veltra.h"
-#include "platform/screen_metrics.h"
 #include "records/save_messages.h"
 #include "records/trend.h"
 
@@ -53,7 +53,7 @@ void Frm_VELTRA::OpenTrend() {
             JudgeMeasurements();
         });
         JudgeMeasurements();
-        platform::PlaceBeside(*trend_, *this);
+        gui::PlaceBeside(*trend_, *this);
     }
     trend_->show();
     trend_->raise();

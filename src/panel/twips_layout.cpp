@@ -2,11 +2,11 @@
 
 #include <QLabel>
 
-#include "platform/window_texts.h"
+#include "gui/window_texts.h"
 
 namespace brantor::panel {
 
-TwipsLayout::TwipsLayout(QWidget& area, const platform::ScreenMetrics& metrics)
+TwipsLayout::TwipsLayout(QWidget& area, const gui::ScreenMetrics& metrics)
     : area_(area), metrics_(metrics) {}
 
 void TwipsLayout::Place(QWidget* control, int left, int top, int width, int height) const {
@@ -15,7 +15,7 @@ void TwipsLayout::Place(QWidget* control, int left, int top, int width, int heig
 
 QLabel* TwipsLayout::NewLabel(const char* name, const QString& text, int left, int top, int width,
                               int height) const {
-    auto* label = platform::Named(new QLabel(text, &area_), name);
+    auto* label = gui::Named(new QLabel(text, &area_), name);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Place(label, left, top, width, height);

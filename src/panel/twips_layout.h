@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "platform/screen_metrics.h"
+#include "gui/screen_metrics.h"
 
 class QLabel;
 class QWidget;
@@ -13,11 +13,11 @@ namespace brantor::panel {
 // The groups of controls all sit on it, so that they stack, and take the focus, as one window.
 class TwipsLayout {
   public:
-    TwipsLayout(QWidget& area, const platform::ScreenMetrics& metrics);
+    TwipsLayout(QWidget& area, const gui::ScreenMetrics& metrics);
 
     // The parent of the controls.
     QWidget& Area() const { return area_; }
-    const platform::ScreenMetrics& Metrics() const { return metrics_; }
+    const gui::ScreenMetrics& Metrics() const { return metrics_; }
 
     void Place(QWidget* control, int left, int top, int width, int height) const;
     // A label as the panel shows them: wrapped, at the top left of its box.
@@ -26,7 +26,7 @@ class TwipsLayout {
 
   private:
     QWidget& area_;
-    const platform::ScreenMetrics& metrics_;
+    const gui::ScreenMetrics& metrics_;
 };
 
 }  // namespace brantor::panel

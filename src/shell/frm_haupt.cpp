@@ -9,9 +9,9 @@
 
 #include "firmware/frm_flash.h"
 #include "firmware/frm_serie_nr.h"
-#include "platform/screen_metrics.h"
+#include "gui/screen_metrics.h"
+#include "gui/window_texts.h"
 #include "platform/serial_port.h"
-#include "platform/window_texts.h"
 #include "shell/frm_optionen.h"
 #include "shell/frm_version.h"
 #include "shell/placement.h"
@@ -22,7 +22,7 @@ namespace brantor::shell {
 namespace {
 
 // Menu captions by language. "&?" is the same in every language and not listed.
-constexpr platform::WindowText kMenuCaptions[] = {
+constexpr gui::WindowText kMenuCaptions[] = {
     {"Mnu_Datei", "text", "&Datei", "&File"},
     {"Mnu_DateiOptionen", "text", "Opti&onen", "Opti&ons"},
     {"Mnu_DateiBeenden", "text", "&Beenden", "E&xit"},
@@ -105,17 +105,16 @@ void Frm_Haupt::OpenFirmwareWindow() {
 void Frm_Haupt::CreateMenus() {
     QMenuBar* bar = menuBar();
     Mnu_Datei_ = NamedMenu(bar, "Mnu_Datei", "&Datei");
-    Mnu_DateiOptionen_ =
-        platform::NamedAction(Mnu_Datei_->menu(), "Mnu_DateiOptionen", "Opti&onen");
+    Mnu_DateiOptionen_ = gui::NamedAction(Mnu_Datei_->menu(), "Mnu_DateiOptionen", "Opti&onen");
     Mnu_Datei_->menu()->addSeparator();
-    Mnu_DateiBeenden_ = platform::NamedAction(Mnu_Datei_->menu(), "Mnu_DateiBeenden", "&Beenden");
+    Mnu_DateiBeenden_ = gui::NamedAction(Mnu_Datei_->menu(), "Mnu_DateiBeenden", "&Beenden");
 
     Mnu_Geraet_ = NamedMenu(bar, "Mnu_Geraet", "&Gerät");
     Mnu_Fernsteuerung_ =
-        platform::NamedAction(Mnu_Geraet_->menu(), "Mnu_Fernsteuerung", "&Fernsteuerung");
+        gui::NamedAction(Mnu_Geraet_->menu(), "Mnu_Fernsteuerung", "&Fernsteuerung");
 
     Mnu_Help_ = NamedMenu(bar, "Mnu_Help", "&?");
-    Mnu_Version_ = platform::NamedAction(Mnu_Help_->menu(), "Mnu_Version", "Info zu BRANTOR Win");
+    Mnu_Version_ = gui::NamedAction(Mnu_Help_->menu(), "Mnu_Version", "Info zu BRANTOR Win");
 
     connect(Mnu_DateiBeenden_, &QAction::triggered, this, &QWidget::close);
     connect(Mnu_DateiOptionen_, &QAction::triggered, this, &Frm_Haupt::OpenOptions);
@@ -127,15 +126,15 @@ void Frm_Haupt::CreateMenus() {
 }
 
 void Frm_Haupt::CreateStatusBar() {
-    Lbl_Port_ = platform::Named(new QLabel, QStringLiteral("Lbl_Port"));
-    Lbl_WayIn_ = platform::Named(new QLabel, QStringLiteral("Lbl_WayIn"));
+    Lbl_Port_ = gui::Named(new QLabel, QStringLiteral("Lbl_Port"));
+    Lbl_WayIn_ = gui::Named(new QLabel, QStringLiteral("Lbl_WayIn"));
     statusBar()->addWidget(Lbl_Port_);
     statusBar()->addPermanentWidget(Lbl_WayIn_);
     statusBar()->setSizeGripEnabled(false);
 }
 
 void Frm_Haupt::UseLanguage(int language) {
-    platform::ApplyWindowTexts(*this, kMenuCaptions, language);
+    gui::ApplyWindowTexts(*this, kMenuCaptions, language);
     ShowConnection();
     services_.ui.UseQtLanguage(language == state::kGerman ? QStringLiteral("de") : QString());
 }
@@ -148,7 +147,7 @@ void Frm_Haupt::ShowConnection() {
 }
 
 void Frm_Haupt::Load() {
-    RestorePlacement(platform::MetricsOf(*screen()));
+    RestorePlacement(gui::MetricsOf(*screen()));
 
     platform::SettingsStore& settings = services_.settings;
     // Nothing talks to the instrument yet, so the link takes the number.
@@ -163,7 +162,7 @@ void Frm_Haupt::Load() {
     services_.state.Messages = state::StartupMessages(language);
 }
 
-void Frm_Haupt::RestorePlacement(const platform::ScreenMetrics& metrics) {
+void Frm_Haupt::RestorePlacement(const gui::ScreenMetrics& metrics) {
     platform::SettingsStore& settings = services_.settings;
     const StoredPosition stored{
         settings.Read(kPositionSection, kKeyX), settings.Read(kPositionSection, kKeyY),
@@ -176,7 +175,7 @@ void Frm_Haupt::RestorePlacement(const platform::ScreenMetrics& metrics) {
     const Placement& p = restored.placement;
     services_.state.WindowX = p.x;
     services_.state.WindowY = p.y;
-    platform::SizeAndPlaceInTwips(*this, QSize(p.width, p.height), p.x, p.y);
+    gui::SizeAndPlaceInTwips(*this, QSize(p.width, p.height), p.x, p.y);
 }
 
 void Frm_Haupt::ProbePort() {
@@ -216,7 +215,7 @@ void Frm_Haupt::closeEvent(QCloseEvent* event) {
 }
 
 void Frm_Haupt::SaveOnExit() {
-    const platform::ScreenMetrics metrics = platform::MetricsOf(*screen());
+    const gui::ScreenMetrics metrics = gui::MetricsOf(*screen());
     const QSize size =
         ExitSize(QSize(metrics.ToTwips(width()), metrics.ToTwips(height())), metrics.ScreenTwips());
     platform::SettingsStore& settings = services_.settings;

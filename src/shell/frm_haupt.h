@@ -12,7 +12,7 @@
 class QAction;
 class QLabel;
 
-namespace brantor::platform {
+namespace brantor::gui {
 class ScreenMetrics;
 }
 
@@ -62,7 +62,7 @@ class Frm_Haupt : public QMainWindow {
     void CreateStatusBar();
     // The status bar as the port and the menu captions are now.
     void ShowConnection();
-    void RestorePlacement(const platform::ScreenMetrics& metrics);
+    void RestorePlacement(const gui::ScreenMetrics& metrics);
     void SaveOnExit();
     void RunConnectionSequence();
     void OpenOptions();

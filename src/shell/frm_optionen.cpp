@@ -14,9 +14,9 @@
 
 #include <algorithm>
 
-#include "platform/screen_metrics.h"
+#include "gui/screen_metrics.h"
+#include "gui/window_texts.h"
 #include "platform/serial_port.h"
-#include "platform/window_texts.h"
 #include "shell/frm_haupt.h"
 #include "shell/placement.h"
 #include "state/stored_options.h"
@@ -24,7 +24,7 @@
 namespace brantor::shell {
 namespace {
 
-using platform::Named;
+using gui::Named;
 
 constexpr int kPortRows = 5;
 constexpr int kMinimumListWidth = 420;  // pixels
@@ -32,7 +32,7 @@ constexpr int kMaximumListWidth = 760;
 
 // Texts that differ between German and English. The port and language choices and "&OK" read
 // the same in both.
-constexpr platform::WindowText kTexts[] = {
+constexpr gui::WindowText kTexts[] = {
     {"Frm_Optionen", "windowTitle", "Optionen", "Options"},
     {"Fra_Schnittstelle", "title", "Port auswählen", "Select Port"},
     {"Fra_Sprache", "title", "Sprache", "Language"},
@@ -166,7 +166,7 @@ void Frm_Optionen::Load() {
     }
     loadedLanguage_ = language;
     portTestTexts_ = PortTestTextsFor(language);
-    platform::ApplyWindowTexts(*this, kTexts, language);
+    gui::ApplyWindowTexts(*this, kTexts, language);
     if (language == state::kGerman || language == state::kEnglish) {
         const state::MessageTable texts = OptionsMessages(language);
         services_.state.Messages.MsgNoPort = texts.MsgNoPort;
@@ -177,8 +177,8 @@ void Frm_Optionen::Load() {
     FillDeviceList();
 #endif
     ShowChosenDevice();
-    platform::MoveToTwips(*this, services_.state.WindowX + state::kSecondaryWindowOffset,
-                          services_.state.WindowY + state::kSecondaryWindowOffset);
+    gui::MoveToTwips(*this, services_.state.WindowX + state::kSecondaryWindowOffset,
+                     services_.state.WindowY + state::kSecondaryWindowOffset);
 }
 
 int Frm_Optionen::SelectedComPort() const {

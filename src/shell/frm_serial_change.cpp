@@ -2,8 +2,8 @@
 
 #include <QPushButton>
 
+#include "gui/screen_metrics.h"
 #include "link/command_catalogue.h"
-#include "platform/screen_metrics.h"
 
 namespace brantor::shell {
 namespace {
@@ -22,7 +22,7 @@ Frm_SerialChange::Frm_SerialChange(Services services, QWidget* parent)
     : QDialog(parent), services_(services) {
     setObjectName("Frm_SerialChange");
     setWindowTitle(QStringLiteral("Change Serial"));
-    const platform::ScreenMetrics metrics = platform::MetricsOf(*screen());
+    const gui::ScreenMetrics metrics = gui::MetricsOf(*screen());
     setFixedSize(metrics.ToPixelsCovering(kWindowSize.width()),
                  metrics.ToPixelsCovering(kWindowSize.height()));
 

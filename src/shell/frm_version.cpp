@@ -5,8 +5,8 @@
 #include <QPushButton>
 
 #include "brantor_version.h"
-#include "platform/screen_metrics.h"
-#include "platform/window_texts.h"
+#include "gui/screen_metrics.h"
+#include "gui/window_texts.h"
 #include "shell/frm_serial_change.h"
 #include "shell/placement.h"
 #include "shell/service_access.h"
@@ -21,7 +21,7 @@ constexpr QRect kLabel3(7620, 9000, 975, 315);
 constexpr QRect kLblVersion(8700, 9000, 975, 315);
 constexpr QRect kButOK(9780, 8940, 1275, 495);
 
-constexpr platform::WindowText kTexts[] = {
+constexpr gui::WindowText kTexts[] = {
     {"Frm_Version", "windowTitle", "Version", "Version"},
     {"Label3", "text", "Version", "Version"},
 };
@@ -42,7 +42,7 @@ Frm_Version::Frm_Version(Services services, QWidget* parent)
     : QDialog(parent), services_(services) {
     setObjectName("Frm_Version");
     setWindowTitle(QStringLiteral("Version"));
-    const platform::ScreenMetrics metrics = platform::MetricsOf(*screen());
+    const gui::ScreenMetrics metrics = gui::MetricsOf(*screen());
     setFixedSize(metrics.ToPixelsCovering(kWindowSize.width()),
                  metrics.ToPixelsCovering(kWindowSize.height()));
 
@@ -66,10 +66,10 @@ Frm_Version::Frm_Version(Services services, QWidget* parent)
 }
 
 void Frm_Version::Load() {
-    platform::ApplyWindowTexts(*this, kTexts, services_.state.Language);
+    gui::ApplyWindowTexts(*this, kTexts, services_.state.Language);
     Lbl_Version_->setText(QString::fromLatin1(brantor::kVersion));
-    platform::MoveToTwips(*this, services_.state.WindowX + state::kSecondaryWindowOffset,
-                          services_.state.WindowY + state::kSecondaryWindowOffset);
+    gui::MoveToTwips(*this, services_.state.WindowX + state::kSecondaryWindowOffset,
+                     services_.state.WindowY + state::kSecondaryWindowOffset);
 }
 
 bool Frm_Version::KeyUp(int key, Qt::KeyboardModifiers modifiers) {

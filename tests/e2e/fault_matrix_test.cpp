@@ -427,7 +427,7 @@ void FaultMatrix::RunConnectionSequence() {
     EXPECT_EQ(opened, QStringList{c.ending == Ending::DemoPanel ? "Frm_VELTRA in demo mode"
                                                                 : "Frm_VELTRA"});
     EXPECT_TRUE(window.Mnu_Fernsteuerung()->isEnabled());
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_FALSE(ui.busyPointer);
     EXPECT_LT(IdleCpuShare(kIdleWindow), kMostIdleCpuShare) << "spins after the operation";
 }
 
@@ -563,7 +563,7 @@ void FaultMatrix::RunPanelOperation() {
 
     EXPECT_TRUE(Find<QPushButton>(*panel, "But_Start").isEnabled())
         << "the controls are unlocked again";
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the hourglass is gone";
+    EXPECT_FALSE(ui.busyPointer) << "the hourglass is gone";
     EXPECT_FALSE(panel->Session().Busy());
     // The panel's start-up sets its lists up empty: there is nothing earlier to keep.
     if (!startUp) ExpectEarlierRowsKept();

@@ -30,12 +30,12 @@
 #include <utility>
 #include <vector>
 
+#include "gui/qt_ui.h"
 #include "link/command_catalogue.h"
 #include "link/link.h"
 #include "panel/frm_veltra.h"
 #include "platform/files.h"
 #include "platform/painted_printer.h"
-#include "platform/qt_ui.h"
 #include "platform/wait.h"
 #include "records/frm_select_folder.h"
 #include "services/services.h"
@@ -255,7 +255,7 @@ TEST(KeyboardDay, TheDaysWorkByKeysInGerman) {
     const QString pdf = objectFolder + "/CB7.pdf";
 
     state::AppState app;
-    platform::QtUi ui;
+    gui::QtUi ui;
     platform::DiskFiles files;
     testing_support::FixedClock clock;  // 7 March 2024
     DeskPrinters printers;

@@ -13,7 +13,7 @@
 #include <utility>
 
 #include "firmware/frm_serie_nr.h"
-#include "platform/screen_metrics.h"
+#include "gui/screen_metrics.h"
 #include "state/app_state.h"
 #include "support/window_environment.h"
 
@@ -180,7 +180,7 @@ TEST_F(FrmSerieNrTest, OpensRightOfAndBelowTheMainWindow) {
     app.WindowX = 1500;
     app.WindowY = 600;
     const auto window = OpenWindow();
-    const platform::ScreenMetrics metrics = platform::MetricsOf(*window->screen());
+    const gui::ScreenMetrics metrics = gui::MetricsOf(*window->screen());
 
     EXPECT_EQ(window->pos(), QPoint(metrics.ToPixels(1800), metrics.ToPixels(900)));
     EXPECT_GE(window->width() * metrics.TwipsPerPixel(), 6960);

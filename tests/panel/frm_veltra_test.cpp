@@ -174,7 +174,7 @@ TEST_F(PanelTest, StartUpReadsTheInstrumentInBothVariants) {
         EXPECT_FALSE(panelState.Loading);
         for (const char* name : {"But_Start", "But_print", "Chk_Clamp", "mnu_clear"})
             EXPECT_TRUE(EnabledByName(*panel, name)) << name;
-        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the hourglass is gone";
+        EXPECT_FALSE(ui.busyPointer) << "the hourglass is gone";
         EXPECT_TRUE(ui.messages.isEmpty());
     }
 }
@@ -700,7 +700,7 @@ TEST_F(PanelTest, ListsFollowTheWindowSizeAboveTheirThresholds) {
     EnterDemoMode();
     const auto panel = OpenPanel();
     panel->show();
-    const platform::ScreenMetrics metrics = platform::MetricsOf(*panel->screen());
+    const gui::ScreenMetrics metrics = gui::MetricsOf(*panel->screen());
     const int menuHeight = panel->height() - metrics.ToPixelsCovering(8685);
     // The outer size as the window's frame would make it: 120 twips wider, 735 higher than
     // the client area below the menu.
@@ -726,7 +726,7 @@ TEST_F(PanelTest, ListsFollowTheWindowSizeAboveTheirThresholds) {
 TEST_F(PanelTest, ControlsSitWhereTheViewPutsThem) {
     EnterDemoMode();
     const auto panel = OpenPanel();
-    const platform::ScreenMetrics metrics = platform::MetricsOf(*panel->screen());
+    const gui::ScreenMetrics metrics = gui::MetricsOf(*panel->screen());
     struct Case {
         const char* name;
         QRect twips;
@@ -820,7 +820,7 @@ TEST_F(PanelTest, TheStatusBarSitsBelowTheDesignedClientAreaAndSaysDemo) {
     EnterDemoMode();
     const auto panel = OpenPanel();
     panel->show();
-    const platform::ScreenMetrics metrics = platform::MetricsOf(*panel->screen());
+    const gui::ScreenMetrics metrics = gui::MetricsOf(*panel->screen());
     const auto* bar = panel->findChild<QStatusBar*>();
     ASSERT_NE(bar, nullptr);
     EXPECT_TRUE(bar->isVisible());
@@ -1001,7 +1001,7 @@ TEST_F(PanelTest, ListColumnsInThePanelsLanguage) {
         EXPECT_EQ(titles(panel->Lsv_Comment), c.commentTitles);
 
         // Fractions of the 6915 twips the lists have at set-up.
-        const platform::ScreenMetrics metrics = platform::MetricsOf(*panel->screen());
+        const gui::ScreenMetrics metrics = gui::MetricsOf(*panel->screen());
         EXPECT_EQ(panel->Lsv_Measurements->columnWidth(0), metrics.ToPixels(1383));
         EXPECT_EQ(panel->Lsv_Measurements->columnWidth(4), metrics.ToPixels(629));
         EXPECT_EQ(panel->Lsv_Measurements->columnWidth(18), metrics.ToPixels(6915));
@@ -1053,7 +1053,7 @@ TEST_F(PanelTest, ThePanelOpensBesideTheMainWindowAndEscapeDoesNotCloseIt) {
     app.WindowY = 1500;
     const auto panel = OpenPanel();
     panel->show();
-    const platform::ScreenMetrics metrics = platform::MetricsOf(*panel->screen());
+    const gui::ScreenMetrics metrics = gui::MetricsOf(*panel->screen());
     EXPECT_EQ(panel->pos(), QPoint(metrics.ToPixels(900), metrics.ToPixels(1800)));
     EXPECT_GE(panel->width(), metrics.ToPixels(14100));
 

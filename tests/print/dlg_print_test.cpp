@@ -15,7 +15,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/screen_metrics.h"
+#include "gui/screen_metrics.h"
 #include "print/dlg_print.h"
 #include "state/app_state.h"
 #include "support/modal_answer.h"
@@ -163,7 +163,7 @@ TEST_F(DlgPrintTest, FixedSizeBesideTheMainWindowWithTheButtonsMovedBelowTheFram
     app.WindowX = 1500;
     app.WindowY = 900;
     dialog = std::make_unique<Dlg_Print>(app, nullptr);
-    const platform::ScreenMetrics metrics = platform::MetricsOf(*dialog->screen());
+    const gui::ScreenMetrics metrics = gui::MetricsOf(*dialog->screen());
     const auto twips = [&](int pixels) { return pixels * metrics.TwipsPerPixel(); };
 
     EXPECT_EQ(dialog->pos(), QPoint(metrics.ToPixels(2100), metrics.ToPixels(1500)));

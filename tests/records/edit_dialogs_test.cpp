@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "platform/screen_metrics.h"
+#include "gui/screen_metrics.h"
 #include "records/frm_comment_edit.h"
 #include "records/frm_measurement_edit.h"
 #include "state/app_state.h"
@@ -181,7 +181,7 @@ TEST(EditDialogsTest, LoadSetsTheCaptionsByLanguageSelectsTheTextAndPlacesTheWin
         EXPECT_EQ(measurementEdit.Txt_MP->selectedText(), "Mp:1");
         EXPECT_EQ(measurementEdit.Txt_Commentline->text(), "comment");
 
-        const platform::ScreenMetrics metrics = platform::MetricsOf(*commentEdit.screen());
+        const gui::ScreenMetrics metrics = gui::MetricsOf(*commentEdit.screen());
         const QPoint place(metrics.ToPixels(1800), metrics.ToPixels(3000));
         EXPECT_EQ(commentEdit.pos(), place);
         EXPECT_EQ(measurementEdit.pos(), place);

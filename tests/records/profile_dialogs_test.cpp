@@ -14,8 +14,8 @@
 #include <functional>
 #include <optional>
 
+#include "gui/screen_metrics.h"
 #include "platform/files.h"
-#include "platform/screen_metrics.h"
 #include "records/folder_lists.h"
 #include "records/frm_new_object.h"
 #include "records/frm_open.h"
@@ -48,9 +48,18 @@ class TestDisk : public platform::DiskFiles {
     bool Write(const QString& path, const QByteArray& bytes) override {
         return !refuseWrites && DiskFiles::Write(path, bytes);
     }
+    std::optional<QByteArray> Read(const QString& path) override {
+        if (onReadOrCreate) onReadOrCreate();
+        return DiskFiles::Read(path);
+    }
+    platform::FolderCreation CreateFolder(const QString& path) override {
+        if (onReadOrCreate) onReadOrCreate();
+        return DiskFiles::CreateFolder(path);
+    }
 
     QTemporaryDir root;
     bool refuseWrites = false;
+    std::function<void()> onReadOrCreate;  // before a file is read or a folder created
 };
 
 void WriteFile(const QString& path, const QByteArray& bytes) {
@@ -281,11 +290,18 @@ TEST_F(ProfileDialogsTest, SelectLocationCreatesTheObjectsFolderInTheChosenOne) 
         Frm_SelectFolder dialog(TheServices(), c.objectId, nullptr);
         dialog.show();
         ASSERT_TRUE(dialog.ChooseFolder(chosen));
+        std::optional<bool> busyWhileCreating;
+        disk.onReadOrCreate = [&] { busyWhileCreating = ui.busyPointer; };
 
         dialog.But_Laden->click();
 
+        disk.onReadOrCreate = nullptr;
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_EQ(dialog.ProfileDialogResult(), c.result);
+        if (c.result == kFolderCreated) {
+            EXPECT_EQ(busyWhileCreating, true) << "the hourglass while the folder is made";
+        }
+        EXPECT_FALSE(ui.busyPointer) << "the normal pointer after";
         const bool plainName = c.result != kInvalidFolderName;
         EXPECT_EQ(QDir(chosen).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                   plainName ? QStringList{c.objectId} : QStringList());
@@ -553,9 +569,14 @@ TEST_F(FrmOpenTest, AChosenFileGivesItsBaseAndIsRememberedWithItsPlace) {
         dialog.show();
         ASSERT_TRUE(dialog.ChooseFolder(Folder()));
         EXPECT_EQ(ListedFiles(*dialog.Fle_Filebox), (QStringList{"CB7 2024 3 7.mvs", "other.mvs"}));
+        bool busyWhileReading = false;
+        disk.onReadOrCreate = [&] { busyWhileReading = ui.busyPointer; };
 
         choose(dialog);
 
+        disk.onReadOrCreate = nullptr;
+        EXPECT_TRUE(busyWhileReading) << "the hourglass while the file is looked for";
+        EXPECT_FALSE(ui.busyPointer) << "the normal pointer after";
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
         EXPECT_EQ(dialog.ProfileBase(), Folder() + "/CB7 2024 3 7");
@@ -571,6 +592,8 @@ TEST_F(FrmOpenTest, AChosenFileGivesItsBaseAndIsRememberedWithItsPlace) {
 
 TEST_F(FrmOpenTest, ANameThatNamesNoMeasurementFileHereIsRefused) {
     const QString names[] = {"", "abc", "missing.mvs", "../x.mvs", "CB7 2024 3 7"};
+    bool busyWhileTold = false;
+    ui.onMessage = [&] { busyWhileTold = ui.busyPointer; };
     for (const QString& typed : names) {
         SCOPED_TRACE(typed.toStdString());
         Frm_Open dialog(TheServices(), kOldBase, nullptr);
@@ -582,6 +605,7 @@ TEST_F(FrmOpenTest, ANameThatNamesNoMeasurementFileHereIsRefused) {
 
         ExpectOneMessage("Wrong Filename, please verify!", "Filename wrong!", platform::Buttons::Ok,
                          platform::Icon::Error);
+        EXPECT_FALSE(busyWhileTold) << "the normal pointer under the message";
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_EQ(dialog.ProfileBase(), kOldBase);
         EXPECT_EQ(dialog.Txt_Filename->text(), typed);
@@ -712,7 +736,7 @@ TEST_F(ProfileDialogsTest, CaptionsFollowTheLanguageAndTheWindowsOpenBesideTheMa
             (QStringList{open.windowTitle(), open.But_Laden->text(), open.But_Beenden->text()}),
             c.open);
 
-        const platform::ScreenMetrics metrics = platform::MetricsOf(*open.screen());
+        const gui::ScreenMetrics metrics = gui::MetricsOf(*open.screen());
         EXPECT_EQ(selectFolder.pos(), QPoint(metrics.ToPixels(2100), metrics.ToPixels(3300)));
         EXPECT_EQ(newObject.pos(), QPoint(metrics.ToPixels(1800), metrics.ToPixels(3000)));
         EXPECT_EQ(open.pos(), QPoint(metrics.ToPixels(1800), metrics.ToPixels(3000)));

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QApplication>
 #include <QMainWindow>
 #include <QTimer>
 #include <QWindow>
@@ -30,12 +29,6 @@ namespace {
 
 using testing_support::SimProcess;
 
-// The pointer shape the whole application shows, or none when no window forces one.
-std::optional<Qt::CursorShape> ForcedPointer() {
-    const QCursor* cursor = QApplication::overrideCursor();
-    return cursor ? std::optional(cursor->shape()) : std::nullopt;
-}
-
 bool AnyEnabled(const QList<QAction*>& items) {
     return std::any_of(items.begin(), items.end(),
                        [](const QAction* item) { return item->isEnabled(); });
@@ -46,7 +39,7 @@ struct PanelSeen {
     bool demoMode = false;
     bool variant9600 = false;
     bool menuItemsEnabled = false;
-    std::optional<Qt::CursorShape> pointer;
+    bool busyPointer = false;
     QString title;        // as the window system shows it
     int demoCurrent = 0;  // set only by a demo opening: what a normal one finds is left over
 };
@@ -55,11 +48,12 @@ struct PanelSeen {
 // mark in its state.
 class PanelCloser {
   public:
-    PanelCloser(const link::Link& link, const QList<QAction*>& menuItems, int leaveDemoCurrent = 0)
-        : answer_([this, &link, menuItems, leaveDemoCurrent](QWidget& modal) {
+    PanelCloser(const link::Link& link, const testing_support::ScriptedUi& ui,
+                const QList<QAction*>& menuItems, int leaveDemoCurrent = 0)
+        : answer_([this, &link, &ui, menuItems, leaveDemoCurrent](QWidget& modal) {
               auto& panel = dynamic_cast<panel::Frm_VELTRA&>(modal);
               seen.push_back({link.DemoMode(), link.Variant9600(), AnyEnabled(menuItems),
-                              ForcedPointer(), panel.windowHandle()->title(),
+                              ui.busyPointer, panel.windowHandle()->title(),
                               panel.State().DemoCurrent});
               if (leaveDemoCurrent != 0) panel.State().DemoCurrent = leaveDemoCurrent;
               panel.close();
@@ -95,7 +89,7 @@ class ConnectionSequenceTest : public ::testing::Test,
 
     // Runs the sequence; every panel that opens is noted in the events and closed.
     std::vector<PanelSeen> Run(int leaveDemoCurrent = 0) {
-        PanelCloser closer(*link, MenuItems(), leaveDemoCurrent);
+        PanelCloser closer(*link, ui, MenuItems(), leaveDemoCurrent);
         sequence->Run();
         for (const PanelSeen& panel : closer.seen)
             events.push_back(panel.demoMode ? QStringLiteral("panel demo")
@@ -105,7 +99,7 @@ class ConnectionSequenceTest : public ::testing::Test,
 
     void ExpectIdle() {
         for (const QAction* item : MenuItems()) EXPECT_TRUE(item->isEnabled());
-        EXPECT_EQ(ForcedPointer(), std::nullopt);
+        EXPECT_FALSE(ui.busyPointer);
     }
 
     QMainWindow mainWindow;
@@ -185,7 +179,7 @@ TEST_F(ConnectionSequenceTest, NoInstrumentOffersDemoMode) {
             // The sequence runs on while the panel is open, but the operator works in the panel
             // with the normal pointer.
             EXPECT_FALSE(panel.menuItemsEnabled);
-            EXPECT_EQ(panel.pointer, std::nullopt);
+            EXPECT_FALSE(panel.busyPointer);
         }
         EXPECT_EQ(link->Variant9600(), c.answer == platform::Button::Ok);
         EXPECT_FALSE(link->DemoMode());         // the panel leaves demo mode when it closes
@@ -198,16 +192,16 @@ TEST_F(ConnectionSequenceTest, WhileTheInstrumentIsAskedTheProgramWaits) {
     SimProcess sim({"--fault", "silent"});
     MakeLink(sim.DevicePath());
     ui.buttonAnswers = {platform::Button::Cancel};
-    std::optional<Qt::CursorShape> pointer;
+    bool busyPointer = false;
     bool itemsEnabled = true;
     QTimer::singleShot(100, [&] {
-        pointer = ForcedPointer();
+        busyPointer = ui.busyPointer;
         itemsEnabled = AnyEnabled(MenuItems());
     });
 
     Run();
 
-    EXPECT_EQ(pointer, Qt::WaitCursor);
+    EXPECT_TRUE(busyPointer);
     EXPECT_FALSE(itemsEnabled) << "Remote control, Options and About wait too";
     ASSERT_EQ(ui.messages.size(), 1);  // the demo offer, declined
     ExpectIdle();
@@ -243,13 +237,15 @@ TEST(MainWindowRemoteControl, TheMenuItemOpensThePanel) {
     MainWindowOnStandIn main({});
     ASSERT_TRUE(main.link.PortOpen());
 
-    PanelCloser closer(main.link, {main.window.Mnu_Fernsteuerung()});
+    PanelCloser closer(main.link, main.ui, {main.window.Mnu_Fernsteuerung()});
     main.window.Mnu_Fernsteuerung()->trigger();
 
     ASSERT_EQ(closer.seen.size(), 1u);
     EXPECT_EQ(closer.seen[0].title, "BRANTOR Remote Control");
     EXPECT_FALSE(closer.seen[0].demoMode);
+    EXPECT_FALSE(closer.seen[0].busyPointer);
     EXPECT_TRUE(main.window.Mnu_Fernsteuerung()->isEnabled());
+    EXPECT_FALSE(main.ui.busyPointer);
 }
 
 // What the firmware update window was given when it opened.

@@ -13,8 +13,8 @@
 
 #include <map>
 
+#include "gui/screen_metrics.h"
 #include "link/link.h"
-#include "platform/screen_metrics.h"
 #include "services/services.h"
 #include "shell/frm_haupt.h"
 #include "shell/frm_optionen.h"
@@ -61,7 +61,7 @@ class FrmHauptTest : public ::testing::Test, protected testing_support::WindowEn
         return captions;
     }
 
-    platform::ScreenMetrics Metrics() const { return platform::MetricsOf(*window.screen()); }
+    gui::ScreenMetrics Metrics() const { return gui::MetricsOf(*window.screen()); }
 
     // A size in twips as the window has it: at least the asked length, less than a pixel more.
     void ExpectCovers(int pixels, int twips) const {
@@ -326,7 +326,7 @@ TEST_F(FrmHauptTest, ExitFromTheMenuSavesPlacementAndOptionsAndClosesThePort) {
     MapPorts({{3, &peer}});
     settings.store.Write("Optionen", "Sprache", "2");
     StartUp();
-    const platform::ScreenMetrics metrics = Metrics();
+    const gui::ScreenMetrics metrics = Metrics();
     window.move(40, 30);
     // As wide as the screen, as a maximised window is.
     window.resize(window.screen()->geometry().width(), 500);

@@ -18,8 +18,8 @@
 #include <utility>
 
 #include "firmware/frm_serie_nr.h"
+#include "gui/screen_metrics.h"
 #include "link/link.h"
-#include "platform/screen_metrics.h"
 #include "shell/frm_haupt.h"
 #include "shell/frm_optionen.h"
 #include "shell/options_texts.h"
@@ -139,7 +139,7 @@ TEST_F(FrmOptionenTest, LoadPresetsTheChoicesTextsAndPlace) {
                   QStringLiteral("COM%1 → ").arg(c.checkedPort) + MissingDevice(c.checkedPort));
         EXPECT_EQ(app.Messages.MsgNoPort, c.msgNoPort);
 
-        const platform::ScreenMetrics metrics = platform::MetricsOf(*dialog->screen());
+        const gui::ScreenMetrics metrics = gui::MetricsOf(*dialog->screen());
         EXPECT_EQ(dialog->pos(), QPoint(metrics.ToPixels(1800), metrics.ToPixels(3300)));
     }
 }

@@ -8,8 +8,8 @@
 #include <map>
 
 #include "brantor_version.h"
+#include "gui/screen_metrics.h"
 #include "link/link.h"
-#include "platform/screen_metrics.h"
 #include "services/services.h"
 #include "shell/frm_haupt.h"
 #include "shell/frm_serial_change.h"
@@ -75,7 +75,7 @@ TEST_F(FrmVersionTest, LoadShowsThePictureAndTheVersionInTheirPlaces) {
         app.Language = language;
         shell::Frm_Version window(services);
         window.Load();
-        const platform::ScreenMetrics metrics = platform::MetricsOf(*window.screen());
+        const gui::ScreenMetrics metrics = gui::MetricsOf(*window.screen());
 
         EXPECT_EQ(window.windowTitle(), "Version");
         EXPECT_EQ(window.Label3()->text(), label3);
