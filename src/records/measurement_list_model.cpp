@@ -105,6 +105,7 @@ void MeasurementListModel::SetPointAndComment(int row, const QString& point,
 }
 
 void MeasurementListModel::Judge(const Limits& limits, bool normaliseTo20) {
+    if (limits == limits_ && normaliseTo20 == normaliseTo20_) return;
     limits_ = limits;
     normaliseTo20_ = normaliseTo20;
     breaches_.reset();

@@ -46,6 +46,12 @@ MeasurementRow RowFromTexts(const QStringList& texts) {
     return row;
 }
 
+std::array<QString*, kMeasurementFields> FieldsOf(MeasurementRow& row) {
+    std::array<QString*, kMeasurementFields> fields{};
+    for (std::size_t i = 0; i < kFields.size(); ++i) fields[i] = &(row.*kFields[i]);
+    return fields;
+}
+
 const QString& FieldText(const MeasurementRow& row, int field) {
     static const QString none;
     if (field < 0 || field >= kMeasurementFields) return none;

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 
 // One row of the measurement list, and the only place that knows the order of its 19 texts: the
@@ -52,6 +53,9 @@ struct MeasurementRow {
 // The 19 texts in their order, and a row from them (missing ones are "", extra ones ignored).
 QStringList TextsOf(const MeasurementRow& row);
 MeasurementRow RowFromTexts(const QStringList& texts);
+
+// The row's fields in their order, for what treats every field alike.
+std::array<QString*, kMeasurementFields> FieldsOf(MeasurementRow& row);
 
 // The text of field 0..18; "" for any other.
 const QString& FieldText(const MeasurementRow& row, int field);

@@ -1,7 +1,5 @@
 #include "records/profile_files.h"
 
-#include <QSet>
-
 #include <algorithm>
 #include <array>
 
@@ -79,24 +77,32 @@ FileFields InFileSet(const MeasurementRow& row) {
     return fields;
 }
 
-// One string for equal texts: a long profile repeats its units, currents and dates thousands of
-// times.
+// One string for equal texts of a field in rows read one after the other: a long profile
+// repeats its units, currents, dates and points thousands of times. A field's last few texts
+// are remembered, so that points measured in turn (L1, L2, L3) share theirs too.
 class SharedTexts {
   public:
     void Share(MeasurementRow& row) {
-        QStringList texts = TextsOf(row);
-        for (QString& text : texts) {
-            const auto known = texts_.constFind(text);
-            if (known == texts_.cend())
-                texts_.insert(text);
-            else
+        const std::array<QString*, kMeasurementFields> fields = FieldsOf(row);
+        for (std::size_t field = 0; field < fields.size(); ++field) {
+            Recent& recent = recent_[field];
+            QString& text = *fields[field];
+            const auto known = std::find(recent.texts.begin(), recent.texts.end(), text);
+            if (known != recent.texts.end()) {
                 text = *known;
+            } else {
+                recent.texts[recent.next] = text;
+                recent.next = (recent.next + 1) % recent.texts.size();
+            }
         }
-        row = RowFromTexts(texts);
     }
 
   private:
-    QSet<QString> texts_;
+    struct Recent {
+        std::array<QString, 4> texts;
+        std::size_t next = 0;
+    };
+    std::array<Recent, kMeasurementFields> recent_;
 };
 
 }  // namespace
