@@ -76,7 +76,7 @@ QString Frm_Trend::ByLanguage(const char* german, const char* english) const {
                              QString::fromUtf8(english));
 }
 
-void Frm_Trend::ShowRows(const QList<QStringList>& rowsOldestFirst,
+void Frm_Trend::ShowRows(const QList<records::MeasurementRow>& rowsOldestFirst,
                          const QList<QList<records::Breach>>& breaches, bool normaliseTo20,
                          std::optional<double> upperMicroOhm) {
     Chk_R20->blockSignals(true);

@@ -27,7 +27,7 @@ class Frm_Trend : public QWidget {
 
     // The rows oldest first, each with its breaches, the values normalised to 20 °C or raw, and
     // the upper limit (micro-ohm) as a line across the chart.
-    void ShowRows(const QList<QStringList>& rowsOldestFirst,
+    void ShowRows(const QList<records::MeasurementRow>& rowsOldestFirst,
                   const QList<QList<records::Breach>>& breaches, bool normaliseTo20,
                   std::optional<double> upperMicroOhm);
     // The chart as the window shows it, as PNG bytes.

@@ -20,7 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <chrono>
 #include <functional>
@@ -42,6 +42,7 @@
 #include "shell/frm_haupt.h"
 #include "state/app_state.h"
 #include "state/stored_options.h"
+#include "support/controls.h"
 #include "support/fixed_clock.h"
 #include "support/pdf_pages.h"
 #include "support/qt_printers.h"
@@ -283,7 +284,10 @@ TEST(KeyboardDay, TheDaysWorkByKeysInGerman) {
                QApplication::activeModalWidget() == shown && !shown->Session().Busy() &&
                shown->But_Start->isEnabled();
     };
-    const auto listed = [&] { return panel()->Lsv_Measurements->topLevelItemCount(); };
+    const auto measurementList = [&]() -> QTreeView& {
+        return testing_support::Find<QTreeView>(*panel(), "Lsv_Measurements");
+    };
+    const auto listed = [&] { return measurementList().model()->rowCount(); };
     QList<ShownWindow> shown;
     const auto note = [&shown] { shown << TextsOf(*QApplication::activeModalWidget()); };
 
@@ -319,7 +323,8 @@ TEST(KeyboardDay, TheDaysWorkByKeysInGerman) {
         steps.push_back({"the new object's panel with " + std::to_string(before) + " measurements",
                          [&, before] {
                              return panelReady() && listed() == before &&
-                                    panel()->Lbl_HdObjectID_Wert->text() == "CB7";
+                                    testing_support::Find<QLabel>(*panel(), "Lbl_HdObjectID_Wert")
+                                            .text() == "CB7";
                          },
                          [] { Press(Qt::Key_S, Qt::AltModifier); }});
     }
@@ -328,7 +333,7 @@ TEST(KeyboardDay, TheDaysWorkByKeysInGerman) {
     steps.push_back({"three measurements", [&] { return panelReady() && listed() == 3; },
                      [&] {
                          for (int tab = 0;
-                              tab < 40 && QApplication::focusWidget() != panel()->Lsv_Measurements;
+                              tab < 40 && QApplication::focusWidget() != &measurementList();
                               ++tab)
                              Press(Qt::Key_Tab);
                          Press(Qt::Key_Return);
@@ -345,7 +350,7 @@ TEST(KeyboardDay, TheDaysWorkByKeysInGerman) {
         steps.push_back({"point " + name.toStdString() + " named",
                          [&, row, name] {
                              return panelReady() &&
-                                    panel()->Lsv_Measurements->topLevelItem(row)->text(0) == name;
+                                    measurementList().model()->index(row, 0).data() == name;
                          },
                          [row] {
                              if (row < 2) {
