@@ -44,6 +44,7 @@
 #include "shell/frm_haupt.h"
 #include "state/app_state.h"
 #include "state/startup_messages.h"
+#include "support/controls.h"
 #include "support/fixed_clock.h"
 #include "support/intel_hex_record.h"
 #include "support/recording_printer.h"
@@ -436,11 +437,12 @@ void FaultMatrix::RunConnectionSequence() {
     });
     closer.start(5);
 
-    took = Timed([&] { window.Mnu_Fernsteuerung()->trigger(); }, Bound(c.operation, scale));
+    took = Timed([&] { testing_support::Find<QAction>(window, "Mnu_Fernsteuerung").trigger(); },
+                 Bound(c.operation, scale));
 
     EXPECT_EQ(opened, QStringList{c.ending == Ending::DemoPanel ? "Frm_VELTRA in demo mode"
                                                                 : "Frm_VELTRA"});
-    EXPECT_TRUE(window.Mnu_Fernsteuerung()->isEnabled());
+    EXPECT_TRUE(testing_support::Find<QAction>(window, "Mnu_Fernsteuerung").isEnabled());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_LT(IdleCpuShare(kIdleWindow), kMostIdleCpuShare) << "spins after the operation";
 }

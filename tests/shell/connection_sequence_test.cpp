@@ -22,6 +22,7 @@
 #include "shell/frm_haupt.h"
 #include "state/app_state.h"
 #include "state/startup_messages.h"
+#include "support/controls.h"
 #include "support/fixed_clock.h"
 #include "support/modal_answer.h"
 #include "support/modal_script.h"
@@ -33,6 +34,7 @@
 namespace brantor::shell {
 namespace {
 
+using testing_support::Find;
 using testing_support::SimProcess;
 
 // The pointer shape the whole application shows, or none when no window forces one.
@@ -261,13 +263,13 @@ TEST(MainWindowRemoteControl, TheMenuItemOpensThePanel) {
     MainWindowOnStandIn main({});
     ASSERT_TRUE(main.link.PortOpen());
 
-    PanelCloser closer(main.link, {main.window.Mnu_Fernsteuerung()});
-    main.window.Mnu_Fernsteuerung()->trigger();
+    PanelCloser closer(main.link, {&Find<QAction>(main.window, "Mnu_Fernsteuerung")});
+    Find<QAction>(main.window, "Mnu_Fernsteuerung").trigger();
 
     ASSERT_EQ(closer.seen.size(), 1u);
     EXPECT_EQ(closer.seen[0].title, "BRANTOR Remote Control");
     EXPECT_FALSE(closer.seen[0].demoMode);
-    EXPECT_TRUE(main.window.Mnu_Fernsteuerung()->isEnabled());
+    EXPECT_TRUE(Find<QAction>(main.window, "Mnu_Fernsteuerung").isEnabled());
 }
 
 // What the firmware update window was given when it opened.
@@ -309,7 +311,7 @@ TEST(MainWindowRemoteControl, OutdatedFirmwareOpensTheFirmwareUpdateWindow) {
             QMetaObject::invokeMethod(&modal, "close", Qt::QueuedConnection);
         });
 
-        main.window.Mnu_Fernsteuerung()->trigger();
+        Find<QAction>(main.window, "Mnu_Fernsteuerung").trigger();
 
         ASSERT_TRUE(seen.has_value());
         EXPECT_EQ(seen->firmwareCode, c.firmwareCode);
@@ -317,7 +319,7 @@ TEST(MainWindowRemoteControl, OutdatedFirmwareOpensTheFirmwareUpdateWindow) {
         EXPECT_TRUE(seen->ownedByMainWindow);
         EXPECT_EQ(seen->parentPathName, firmware::ProgramFilePath());
         EXPECT_EQ(panelOpened, c.panelAfterwards);
-        EXPECT_TRUE(main.window.Mnu_Fernsteuerung()->isEnabled());
+        EXPECT_TRUE(Find<QAction>(main.window, "Mnu_Fernsteuerung").isEnabled());
     }
 }
 
