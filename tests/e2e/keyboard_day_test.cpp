@@ -42,6 +42,7 @@
 #include "shell/frm_haupt.h"
 #include "state/app_state.h"
 #include "state/stored_options.h"
+#include "support/controls.h"
 #include "support/fixed_clock.h"
 #include "support/pdf_pages.h"
 #include "support/qt_printers.h"
@@ -308,7 +309,9 @@ TEST(KeyboardDay, TheDaysWorkByKeysInGerman) {
         {"the location dialog", [] { return ModalIs("Frm_SelectFolder"); },
          [&] {
              note();
-             EXPECT_EQ(ActiveModal<records::Frm_SelectFolder>()->Txt_Directoryname->text(),
+             EXPECT_EQ(testing_support::Find<QLineEdit>(*ActiveModal<records::Frm_SelectFolder>(),
+                                                        "Txt_Directoryname")
+                           .text(),
                        QDir::toNativeSeparators(desk.path()))
                  << "the place beside the last object";
              Press(Qt::Key_Return);

@@ -21,6 +21,7 @@
 #include "records/profile_files.h"
 #include "services/services.h"
 #include "state/app_state.h"
+#include "support/controls.h"
 #include "support/fixed_clock.h"
 #include "support/modal_script.h"
 #include "support/recording_printer.h"
@@ -144,7 +145,7 @@ bool RenderProfile(int language, const QDir& folder) {
     script.Then("Frm_Open", [&](QWidget& window) {
         auto& dialog = static_cast<records::Frm_Open&>(window);
         dialog.ChooseFolder(place.path());
-        dialog.Txt_Filename->setText("CB7 2026 12 13.mvs");
+        testing_support::Find<QLineEdit>(window, "Txt_Filename").setText("CB7 2026 12 13.mvs");
         testing_support::ModalScript::Queued(window, "But_Laden");
     });
     panel.mnu_openbreaker->trigger();

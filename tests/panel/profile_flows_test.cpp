@@ -37,7 +37,6 @@
 #include "panel/frm_trend.h"
 #include "panel/frm_veltra.h"
 #include "platform/wait.h"
-#include "records/frm_new_object.h"
 #include "records/frm_open.h"
 #include "records/frm_select_folder.h"
 #include "records/profile_files.h"
@@ -47,6 +46,7 @@
 #include "services/services.h"
 #include "state/app_state.h"
 #include "state/startup_messages.h"
+#include "support/controls.h"
 #include "support/failing_files.h"
 #include "support/fixed_clock.h"
 #include "support/modal_answer.h"
@@ -120,14 +120,14 @@ class ProfileFlowTest : public ::testing::Test {
     static void AddCreation(ModalScript& script, const QString& id, const QString& folder,
                             const QString& type = {}, const QString& operatorName = {}) {
         script
-            .Then("Frm_NewObject",
-                  [=](QWidget& window) {
-                      auto& dialog = static_cast<records::Frm_NewObject&>(window);
-                      dialog.Txt_ObjectID->setText(id);
-                      dialog.Txt_ObjectType->setText(type);
-                      dialog.Txt_Operator->setText(operatorName);
-                      ModalScript::Queued(window, "But_Create");
-                  })
+            .Then(
+                "Frm_NewObject",
+                [=](QWidget& window) {
+                    testing_support::Find<QLineEdit>(window, "Txt_ObjectID").setText(id);
+                    testing_support::Find<QLineEdit>(window, "Txt_ObjectType").setText(type);
+                    testing_support::Find<QLineEdit>(window, "Txt_Operator").setText(operatorName);
+                    ModalScript::Queued(window, "But_Create");
+                })
             .Then("Frm_SelectFolder", [=](QWidget& window) {
                 EXPECT_TRUE(static_cast<records::Frm_SelectFolder&>(window).ChooseFolder(folder));
                 ModalScript::Queued(window, "But_Laden");
@@ -151,7 +151,7 @@ class ProfileFlowTest : public ::testing::Test {
         script.Then("Frm_Open", [=](QWidget& window) {
             auto& dialog = static_cast<records::Frm_Open&>(window);
             EXPECT_TRUE(dialog.ChooseFolder(folder));
-            dialog.Txt_Filename->setText(fileName);
+            testing_support::Find<QLineEdit>(window, "Txt_Filename").setText(fileName);
             ModalScript::Queued(window, "But_Laden");
         });
         Run(panel->mnu_openbreaker, script);
@@ -253,12 +253,12 @@ TEST_F(ProfileFlowTest, ANewObjectGoesBesideTheOneOpenedLast) {
     beside
         .Then("Frm_NewObject",
               [](QWidget& window) {
-                  static_cast<records::Frm_NewObject&>(window).Txt_ObjectID->setText("CB7");
+                  testing_support::Find<QLineEdit>(window, "Txt_ObjectID").setText("CB7");
                   ModalScript::Queued(window, "But_Create");
               })
         .Then("Frm_SelectFolder", [this](QWidget& window) {
-            auto& location = static_cast<records::Frm_SelectFolder&>(window);
-            EXPECT_EQ(location.Txt_Directoryname->text(), QDir::toNativeSeparators(Place()));
+            EXPECT_EQ(testing_support::Find<QLineEdit>(window, "Txt_Directoryname").text(),
+                      QDir::toNativeSeparators(Place()));
             ModalScript::Queued(window, "But_Laden");
         });
     Run(panel->mnu_newbraker, beside);
@@ -817,9 +817,10 @@ TEST_F(ProfileFlowTest, AProfileWithUpperCaseExtensionsOpensAndSavesUnderItsName
     open.Then("Frm_Open", [&](QWidget& window) {
         auto& dialog = static_cast<records::Frm_Open&>(window);
         EXPECT_TRUE(dialog.ChooseFolder(folder));
-        EXPECT_EQ(dialog.Fle_Filebox->count(), 1);
-        dialog.Fle_Filebox->setCurrentRow(0);
-        EXPECT_EQ(dialog.Txt_Filename->text(), "P.MVS");
+        auto& files = testing_support::Find<QListWidget>(window, "Fle_Filebox");
+        EXPECT_EQ(files.count(), 1);
+        files.setCurrentRow(0);
+        EXPECT_EQ(testing_support::Find<QLineEdit>(window, "Txt_Filename").text(), "P.MVS");
         ModalScript::Queued(window, "But_Laden");
     });
     Run(panel->mnu_openbreaker, open);
