@@ -33,7 +33,6 @@
 
 #include "link/command_catalogue.h"
 #include "link/link.h"
-#include "panel/frm_limits.h"
 #include "panel/frm_trend.h"
 #include "panel/frm_veltra.h"
 #include "platform/wait.h"
@@ -1008,16 +1007,16 @@ TEST_F(ProfileFlowTest, LimitsJudgeTheRowsAndStayWithTheProfile) {
     Measure("1.5");
     ModalScript typed;
     typed.Then("Frm_Limits", [](QWidget& window) {
-        auto& dialog = static_cast<Frm_Limits&>(window);
-        EXPECT_EQ(dialog.Cmb_UpperUnit->currentText(), "mΩ") << "the list's unit";
-        dialog.Txt_Upper->setText("1.4");
-        dialog.Txt_PolePercent->setText("fünf");
+        EXPECT_EQ(testing_support::Find<QComboBox>(window, "Cmb_UpperUnit").currentText(), "mΩ")
+            << "the list's unit";
+        testing_support::Find<QLineEdit>(window, "Txt_Upper").setText("1.4");
+        testing_support::Find<QLineEdit>(window, "Txt_PolePercent").setText("fünf");
         ModalScript::Queued(window, "But_Ok");
     });
     typed.Then("Frm_Limits", [](QWidget& window) {
-        auto& dialog = static_cast<Frm_Limits&>(window);
-        EXPECT_TRUE(dialog.Txt_PolePercent->hasFocus()) << "the box that did not read";
-        dialog.Txt_PolePercent->clear();
+        auto& polePercent = testing_support::Find<QLineEdit>(window, "Txt_PolePercent");
+        EXPECT_TRUE(polePercent.hasFocus()) << "the box that did not read";
+        polePercent.clear();
         ModalScript::Queued(window, "But_Ok");
     });
     Run(panel->mnu_limits, typed);
@@ -1028,10 +1027,10 @@ TEST_F(ProfileFlowTest, LimitsJudgeTheRowsAndStayWithTheProfile) {
     ModalScript switched;
     QStringList shown;
     switched.Then("Frm_Limits", [&shown](QWidget& window) {
-        auto& dialog = static_cast<Frm_Limits&>(window);
-        shown << dialog.Txt_Upper->text();
-        dialog.Cmb_UpperUnit->setCurrentText("µΩ");
-        shown << dialog.Txt_Upper->text();
+        const auto& upper = testing_support::Find<QLineEdit>(window, "Txt_Upper");
+        shown << upper.text();
+        testing_support::Find<QComboBox>(window, "Cmb_UpperUnit").setCurrentText("µΩ");
+        shown << upper.text();
         ModalScript::Queued(window, "But_Ok");
     });
     Run(panel->mnu_limits, switched);
@@ -1092,7 +1091,8 @@ TEST_F(ProfileFlowTest, TheTrendWindowShowsTheHistoryBesideThePanel) {
     EXPECT_EQ(trend->y(), panel->y());
 
     const auto lineOf = [trend] {
-        const QList<QAbstractSeries*> series = trend->Chv_Trend->chart()->series();
+        const QList<QAbstractSeries*> series =
+            testing_support::Find<QChartView>(*trend, "Chv_Trend").chart()->series();
         return series.isEmpty() ? nullptr : qobject_cast<QLineSeries*>(series.first());
     };
     ASSERT_NE(lineOf(), nullptr);
@@ -1105,10 +1105,14 @@ TEST_F(ProfileFlowTest, TheTrendWindowShowsTheHistoryBesideThePanel) {
     EXPECT_DOUBLE_EQ(lineOf()->at(2).y(), 1.7) << "in milli-ohm";
 
     const auto yTitle = [trend] {
-        return trend->Chv_Trend->chart()->axes(Qt::Vertical).first()->titleText();
+        return testing_support::Find<QChartView>(*trend, "Chv_Trend")
+            .chart()
+            ->axes(Qt::Vertical)
+            .first()
+            ->titleText();
     };
     EXPECT_EQ(yTitle(), "R [mΩ]");
-    trend->Chk_R20->click();
+    testing_support::Find<QCheckBox>(*trend, "Chk_R20").click();
     EXPECT_EQ(yTitle(), "R20 [mΩ]");
 
     // Drawn: the PNG holds the chart's lines and labels, not one plain colour.
@@ -1122,7 +1126,8 @@ TEST_F(ProfileFlowTest, TheTrendWindowShowsTheHistoryBesideThePanel) {
 
     // The upper limit is a line across the chart, in the chart's unit.
     const auto upperLine = [trend]() -> QLineSeries* {
-        for (QAbstractSeries* series : trend->Chv_Trend->chart()->series()) {
+        for (QAbstractSeries* series :
+             testing_support::Find<QChartView>(*trend, "Chv_Trend").chart()->series()) {
             if (series->name() == "Upper limit") return qobject_cast<QLineSeries*>(series);
         }
         return nullptr;
@@ -1130,7 +1135,7 @@ TEST_F(ProfileFlowTest, TheTrendWindowShowsTheHistoryBesideThePanel) {
     EXPECT_EQ(upperLine(), nullptr) << "no limit set";
     ModalScript limit;
     limit.Then("Frm_Limits", [](QWidget& window) {
-        static_cast<Frm_Limits&>(window).Txt_Upper->setText("1.65");
+        testing_support::Find<QLineEdit>(window, "Txt_Upper").setText("1.65");
         ModalScript::Queued(window, "But_Ok");
     });
     Run(panel->mnu_limits, limit);
@@ -1143,7 +1148,7 @@ TEST_F(ProfileFlowTest, TheTrendWindowShowsTheHistoryBesideThePanel) {
     // Saved through the file question, which starts in the object's folder.
     const QString png = place.filePath("trend.png");
     ui.fileAnswers = {png};
-    trend->But_SavePng->click();
+    testing_support::Find<QPushButton>(*trend, "But_SavePng").click();
     EXPECT_EQ(ui.fileDialogFolders, QStringList{place.filePath("CB7")});
     EXPECT_TRUE(QImage(png).size() == picture.size());
     trend->close();
