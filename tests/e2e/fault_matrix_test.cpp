@@ -38,20 +38,16 @@
 #include "link/link.h"
 #include "panel/frm_veltra.h"
 #include "panel/shapes.h"
-#include "platform/files.h"
 #include "platform/wait.h"
-#include "services/services.h"
 #include "shell/frm_haupt.h"
 #include "state/app_state.h"
 #include "state/startup_messages.h"
 #include "support/controls.h"
-#include "support/fixed_clock.h"
 #include "support/intel_hex_record.h"
-#include "support/recording_printer.h"
 #include "support/scripted_ui.h"
 #include "support/sim_process.h"
-#include "support/temp_settings.h"
 #include "support/watchdog.h"
+#include "support/window_environment.h"
 
 // Texts in failure messages as text, not as bytes.
 static void PrintTo(const QString& text, std::ostream* out) {
@@ -288,15 +284,12 @@ Image SampleImage(int records) {
 
 // ---------------------------------------------------------------------------------------------
 
-class FaultMatrix : public ::testing::TestWithParam<MatrixCase> {
+class FaultMatrix : public ::testing::TestWithParam<MatrixCase>,
+                    protected testing_support::LinkLaterEnvironment {
   protected:
     FaultMatrix() {
         app.Language = state::kEnglish;
         app.Messages = state::StartupMessages(state::kEnglish);
-    }
-
-    Services MakeServices() {
-        return Services{app, *link, settings.store, ui, files, clock, printers};
     }
 
     // The stand-in with the case's fault from frame framesBefore + 1 on.
@@ -310,9 +303,7 @@ class FaultMatrix : public ::testing::TestWithParam<MatrixCase> {
     }
 
     void MakeLink(double timeScale) {
-        const QString device = sim->DevicePath();
-        link = std::make_unique<link::Link>(app, ui, settings.store, platform::Timing(timeScale),
-                                            [device](int) { return device; });
+        MakeLinkTo(sim->DevicePath(), timeScale);
         ASSERT_EQ(link->OpenPort9600(), link::Outcome::Succeeded);
     }
 
@@ -391,15 +382,8 @@ class FaultMatrix : public ::testing::TestWithParam<MatrixCase> {
     void RunFirmwareTransfer();
     void PressStartUntilStopped(bool endsByItself);
 
-    state::AppState app;
-    testing_support::ScriptedUi ui;
-    platform::DiskFiles files;
-    testing_support::FixedClock clock;
-    testing_support::RecordingPrinters printers;
-    testing_support::TempSettings settings;
     QTemporaryDir folder;
     std::unique_ptr<SimProcess> sim;
-    std::unique_ptr<link::Link> link;
     panel::PanelState panelState;
     std::unique_ptr<panel::Frm_VELTRA> panel;
     std::chrono::milliseconds took{0};

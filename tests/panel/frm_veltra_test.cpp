@@ -28,16 +28,11 @@
 #include "link/link.h"
 #include "panel/frm_veltra.h"
 #include "panel/shapes.h"
-#include "platform/files.h"
 #include "platform/wait.h"
-#include "services/services.h"
 #include "state/app_state.h"
-#include "support/fixed_clock.h"
 #include "support/qt_printers.h"
-#include "support/recording_printer.h"
-#include "support/scripted_ui.h"
 #include "support/sim_process.h"
-#include "support/temp_settings.h"
+#include "support/window_environment.h"
 
 namespace brantor::panel {
 namespace {
@@ -86,27 +81,18 @@ bool EnabledByName(const Frm_VELTRA& panel, const char* name) {
     return action && action->isEnabled();
 }
 
-class PanelTest : public ::testing::Test {
+class PanelTest : public ::testing::Test, protected testing_support::LinkLaterEnvironment {
   protected:
     // The link on the stand-in's line as port 1, on a shortened clock. The stand-in is another
     // process: at half the time-outs a busy machine still gets every reply in time.
     void Attach(const SimProcess& sim, double timeScale = 0.5) {
         ASSERT_FALSE(sim.DevicePath().isEmpty()) << "brantor-sim did not start";
-        MakeLink(sim.DevicePath(), timeScale);
+        MakeLinkTo(sim.DevicePath(), timeScale);
         ASSERT_EQ(link->OpenPort9600(), link::Outcome::Succeeded);
     }
 
     // No instrument: demo mode, as the connection sequence enters it.
-    void EnterDemoMode() {
-        MakeLink(settings.dir.filePath("no-port"));
-        link->SetDemoMode(true);
-        link->SetVariant9600(true);
-    }
-
-    void MakeLink(const QString& device, double timeScale = 0.5) {
-        link = std::make_unique<link::Link>(app, ui, settings.store, platform::Timing(timeScale),
-                                            [device](int) { return device; });
-    }
+    void EnterDemoMode() { MakeDemoLink(0.5); }
 
     // Writes parameters of the instrument as the settings switches would.
     void WriteInstrument(const std::map<int, int>& parameters) {
@@ -117,8 +103,7 @@ class PanelTest : public ::testing::Test {
     }
 
     std::unique_ptr<Frm_VELTRA> OpenPanel() {
-        auto panel = std::make_unique<Frm_VELTRA>(
-            Services{app, *link, settings.store, ui, files, clock, printers}, panelState, nullptr);
+        auto panel = std::make_unique<Frm_VELTRA>(MakeServices(), panelState, nullptr);
         panel->Load();
         return panel;
     }
@@ -129,13 +114,6 @@ class PanelTest : public ::testing::Test {
 
     static bool Shown(const QWidget* control) { return !control->isHidden(); }
 
-    state::AppState app;
-    testing_support::ScriptedUi ui;
-    platform::DiskFiles files;
-    testing_support::FixedClock clock;
-    testing_support::RecordingPrinters printers;
-    testing_support::TempSettings settings;
-    std::unique_ptr<link::Link> link;
     PanelState panelState;
 };
 

@@ -15,20 +15,15 @@
 #include "link/link.h"
 #include "panel/frm_trend.h"
 #include "panel/frm_veltra.h"
-#include "platform/files.h"
 #include "records/frm_open.h"
 #include "records/limits.h"
 #include "records/profile_files.h"
-#include "services/services.h"
 #include "state/app_state.h"
 #include "support/controls.h"
-#include "support/fixed_clock.h"
 #include "support/modal_script.h"
-#include "support/recording_printer.h"
 #include "support/save_shot.h"
-#include "support/scripted_ui.h"
 #include "support/sim_process.h"
-#include "support/temp_settings.h"
+#include "support/window_environment.h"
 
 namespace {
 
@@ -36,29 +31,24 @@ using namespace brantor;
 using testing_support::SaveShot;
 
 bool Render(int language, bool demo, const QDir& folder) {
-    state::AppState app;
-    app.Language = language;
-    testing_support::ScriptedUi ui;
-    platform::DiskFiles files;
-    testing_support::FixedClock clock;
-    testing_support::RecordingPrinters printers;
-    testing_support::TempSettings settings;
+    testing_support::LinkLaterEnvironment environment;
+    environment.app.Language = language;
     // The stand-in of an instrument at 115200 baud with firmware 4.40, which shows the date
     // order and the firmware label.
     testing_support::SimProcess sim({"--variant", "115200", "--firmware", "440"});
-    const QString device = demo ? settings.dir.filePath("no-port") : sim.DevicePath();
-    link::Link link(app, ui, settings.store, platform::Timing(), [device](int) { return device; });
     if (demo) {
-        link.SetDemoMode(true);
-        link.SetVariant9600(true);
-    } else if (link.OpenPort9600() != link::Outcome::Succeeded || !link.Transact("TB", 0, 0)) {
-        std::fprintf(stderr, "the stand-in does not answer\n");
-        return false;
+        environment.MakeDemoLink();
+    } else {
+        environment.MakeLinkTo(sim.DevicePath());
+        link::Link& link = *environment.link;
+        if (link.OpenPort9600() != link::Outcome::Succeeded || !link.Transact("TB", 0, 0)) {
+            std::fprintf(stderr, "the stand-in does not answer\n");
+            return false;
+        }
     }
 
     panel::PanelState state;
-    panel::Frm_VELTRA panel(Services{app, link, settings.store, ui, files, clock, printers}, state,
-                            nullptr);
+    panel::Frm_VELTRA panel(environment.MakeServices(), state, nullptr);
     panel.Load();
     panel.show();
     return SaveShot(panel, folder,
@@ -105,17 +95,9 @@ bool WriteFile(const QString& path, const QByteArray& bytes) {
 
 // The breaker's profile opened in demo mode, with limits that L3 breaks; its newest row selected.
 bool RenderProfile(int language, const QDir& folder) {
-    state::AppState app;
-    app.Language = language;
-    testing_support::ScriptedUi ui;
-    platform::DiskFiles files;
-    testing_support::FixedClock clock;
-    testing_support::RecordingPrinters printers;
-    testing_support::TempSettings settings;
-    link::Link link(app, ui, settings.store, platform::Timing(),
-                    [&](int) { return settings.dir.filePath("no-port"); });
-    link.SetDemoMode(true);
-    link.SetVariant9600(true);
+    testing_support::LinkLaterEnvironment environment;
+    environment.app.Language = language;
+    environment.MakeDemoLink();
 
     // A fixed place: the panel shows the profile's path, and pictures drawn at two times compare.
     QDir place(QDir::temp().filePath("brantor-panel-screenshot"));
@@ -137,8 +119,7 @@ bool RenderProfile(int language, const QDir& folder) {
     }
 
     panel::PanelState state;
-    panel::Frm_VELTRA panel(Services{app, link, settings.store, ui, files, clock, printers}, state,
-                            nullptr);
+    panel::Frm_VELTRA panel(environment.MakeServices(), state, nullptr);
     panel.Load();
     panel.show();
     testing_support::ModalScript script;
@@ -160,14 +141,9 @@ bool RenderProfile(int language, const QDir& folder) {
 }
 
 bool RenderTrend(int language, bool normaliseTo20, const QDir& folder) {
-    state::AppState app;
-    app.Language = language;
-    testing_support::ScriptedUi ui;
-    platform::DiskFiles files;
-    testing_support::FixedClock clock;
-    testing_support::RecordingPrinters printers;
-    testing_support::TempSettings settings;
-    link::Link link(app, ui, settings.store, platform::Timing(), [](int) { return QString(); });
+    testing_support::LinkLaterEnvironment environment;
+    environment.app.Language = language;
+    environment.MakeLinkTo(QString());
 
     records::Limits limits;
     limits.upperMicroOhm = 38;
@@ -175,8 +151,7 @@ bool RenderTrend(int language, bool normaliseTo20, const QDir& folder) {
     limits.polePercent = 15;
     const QList<QStringList> rows = BreakerHistory();
     const auto workingFolder = [] { return QString(); };
-    panel::Frm_Trend trend(Services{app, link, settings.store, ui, files, clock, printers},
-                           workingFolder, nullptr);
+    panel::Frm_Trend trend(environment.MakeServices(), workingFolder, nullptr);
     trend.resize(900, 560);
     trend.ShowRows(rows, records::JudgeRows(rows, limits, normaliseTo20), normaliseTo20,
                    limits.upperMicroOhm);

@@ -46,13 +46,9 @@
 #include "state/app_state.h"
 #include "state/startup_messages.h"
 #include "support/controls.h"
-#include "support/failing_files.h"
-#include "support/fixed_clock.h"
 #include "support/modal_answer.h"
 #include "support/modal_script.h"
-#include "support/recording_printer.h"
-#include "support/scripted_ui.h"
-#include "support/temp_settings.h"
+#include "support/window_environment.h"
 
 namespace brantor::panel {
 namespace {
@@ -96,18 +92,13 @@ QStringList RowTexts(const QTreeWidgetItem& row) {
     return texts;
 }
 
-class ProfileFlowTest : public ::testing::Test {
+class ProfileFlowTest : public ::testing::Test, protected testing_support::LinkLaterEnvironment {
   protected:
     void SetUp() override {
         app.Language = state::kEnglish;
         app.Messages = state::StartupMessages(app.Language);
-        link =
-            std::make_unique<link::Link>(app, ui, settings.store, platform::Timing(0.05),
-                                         [this](int) { return settings.dir.filePath("no-port"); });
-        link->SetDemoMode(true);
-        link->SetVariant9600(true);
-        panel = std::make_unique<Frm_VELTRA>(
-            Services{app, *link, settings.store, ui, files, clock, printers}, state, nullptr);
+        MakeDemoLink(0.05);
+        panel = std::make_unique<Frm_VELTRA>(MakeServices(), state, nullptr);
         panel->Load();
         panel->show();
     }
@@ -205,14 +196,7 @@ class ProfileFlowTest : public ::testing::Test {
         return texts;
     }
 
-    state::AppState app;
-    testing_support::ScriptedUi ui;
-    testing_support::TempSettings settings;
-    testing_support::FailingFiles files;
-    testing_support::FixedClock clock;
-    testing_support::RecordingPrinters printers;
     QTemporaryDir place;
-    std::unique_ptr<link::Link> link;
     PanelState state;
     std::unique_ptr<Frm_VELTRA> panel;
 };

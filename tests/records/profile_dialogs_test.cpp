@@ -14,10 +14,8 @@
 #include <functional>
 #include <optional>
 
-#include "link/link.h"
 #include "platform/files.h"
 #include "platform/screen_metrics.h"
-#include "platform/timing.h"
 #include "records/folder_lists.h"
 #include "records/frm_new_object.h"
 #include "records/frm_open.h"
@@ -25,12 +23,9 @@
 #include "services/services.h"
 #include "state/app_state.h"
 #include "support/controls.h"
-#include "support/fixed_clock.h"
 #include "support/modal_answer.h"
 #include "support/qt_printers.h"
-#include "support/recording_printer.h"
-#include "support/scripted_ui.h"
-#include "support/temp_settings.h"
+#include "support/window_environment.h"
 
 namespace brantor::records {
 namespace {
@@ -94,10 +89,11 @@ void DoubleClickItem(QListWidget& list, const QString& name) {
 
 // The profile dialogs on a disk of their own, a settings file of their own and 7 March 2024,
 // in English unless a test says otherwise.
-class ProfileDialogsTest : public ::testing::Test {
+class ProfileDialogsTest : public ::testing::Test, protected testing_support::WindowEnvironment {
   protected:
     ProfileDialogsTest() { app.Language = state::kEnglish; }
 
+    // The dialogs see the test's disk.
     Services TheServices() { return {app, link, settings.store, ui, disk, clock, printers}; }
     QString Stored(const char* key) const {
         return settings.store.Read(kPreviousFilenameSection, key);
@@ -123,12 +119,6 @@ class ProfileDialogsTest : public ::testing::Test {
     }
 
     TestDisk disk;
-    state::AppState app;
-    testing_support::ScriptedUi ui;
-    testing_support::FixedClock clock;
-    testing_support::RecordingPrinters printers;
-    testing_support::TempSettings settings;
-    link::Link link{app, ui, settings.store, platform::Timing()};
 };
 
 // ---- the folder and drive lists

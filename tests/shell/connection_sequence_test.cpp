@@ -16,20 +16,15 @@
 #include "firmware/frm_flash.h"
 #include "link/link.h"
 #include "panel/frm_veltra.h"
-#include "platform/files.h"
-#include "services/services.h"
 #include "shell/connection_sequence.h"
 #include "shell/frm_haupt.h"
 #include "state/app_state.h"
 #include "state/startup_messages.h"
 #include "support/controls.h"
-#include "support/fixed_clock.h"
 #include "support/modal_answer.h"
 #include "support/modal_script.h"
-#include "support/recording_printer.h"
-#include "support/scripted_ui.h"
 #include "support/sim_process.h"
-#include "support/temp_settings.h"
+#include "support/window_environment.h"
 
 namespace brantor::shell {
 namespace {
@@ -78,7 +73,8 @@ class PanelCloser {
     testing_support::ModalAnswer answer_;
 };
 
-class ConnectionSequenceTest : public ::testing::Test {
+class ConnectionSequenceTest : public ::testing::Test,
+                               protected testing_support::LinkLaterEnvironment {
   protected:
     ConnectionSequenceTest() {
         app.Messages = state::StartupMessages(state::kGerman);
@@ -92,12 +88,10 @@ class ConnectionSequenceTest : public ::testing::Test {
     // The link on the stand-in's line, or on no line at all.
     void MakeLink(const QString& device) {
         // Half the time-outs: the stand-in is another process, and must be heard on a busy machine.
-        link = std::make_unique<link::Link>(app, ui, settings.store, platform::Timing(0.5),
-                                            [device](int) { return device; });
+        MakeLinkTo(device, 0.5);
         link->OpenPort9600();
         sequence = std::make_unique<ConnectionSequence>(
-            Services{app, *link, settings.store, ui, files, clock, printers}, mainWindow,
-            MenuItems(),
+            MakeServices(), mainWindow, MenuItems(),
             [this] { events.push_back(QStringLiteral("firmware %1").arg(app.FirmwareCode)); });
     }
 
@@ -116,17 +110,10 @@ class ConnectionSequenceTest : public ::testing::Test {
         EXPECT_EQ(ForcedPointer(), std::nullopt);
     }
 
-    state::AppState app;
-    testing_support::ScriptedUi ui;
-    platform::DiskFiles files;
-    testing_support::FixedClock clock;
-    testing_support::RecordingPrinters printers;
-    testing_support::TempSettings settings;
     QMainWindow mainWindow;
     QAction menuItem{"&Fernsteuerung"};
     QAction optionsItem{"Opti&onen"};
     QAction aboutItem{"Info zu BRANTOR Win ..."};
-    std::unique_ptr<link::Link> link;
     std::unique_ptr<ConnectionSequence> sequence;
     QStringList events;
 };
@@ -239,8 +226,10 @@ TEST_F(ConnectionSequenceTest, ThePanelKeepsItsStateFromOneOpeningToTheNext) {
 }
 
 // The main window on the stand-in's line as COM1, in English.
-struct MainWindowOnStandIn {
-    explicit MainWindowOnStandIn(const QStringList& simOptions) : sim(simOptions) {
+struct MainWindowOnStandIn : testing_support::WindowEnvironment {
+    // Half the time-outs: the stand-in is another process.
+    explicit MainWindowOnStandIn(const QStringList& simOptions)
+        : WindowEnvironment(0.5), sim(simOptions) {
         settings.store.Write("Ports", "COM1", sim.DevicePath());
         settings.store.Write("Optionen", "Sprache", "2");
         window.Load();
@@ -248,15 +237,8 @@ struct MainWindowOnStandIn {
         window.ProbePort();
     }
 
-    state::AppState app;
-    testing_support::ScriptedUi ui;
-    platform::DiskFiles files;
-    testing_support::FixedClock clock;
-    testing_support::RecordingPrinters printers;
-    testing_support::TempSettings settings;
     SimProcess sim;
-    link::Link link{app, ui, settings.store, platform::Timing(0.5)};
-    Frm_Haupt window{Services{app, link, settings.store, ui, files, clock, printers}};
+    Frm_Haupt window{MakeServices()};
 };
 
 TEST(MainWindowRemoteControl, TheMenuItemOpensThePanel) {

@@ -14,7 +14,6 @@
 #include <map>
 
 #include "link/link.h"
-#include "platform/files.h"
 #include "platform/screen_metrics.h"
 #include "services/services.h"
 #include "shell/frm_haupt.h"
@@ -22,12 +21,9 @@
 #include "state/app_state.h"
 #include "state/startup_messages.h"
 #include "support/controls.h"
-#include "support/fixed_clock.h"
 #include "support/modal_script.h"
 #include "support/pty_peer.h"
-#include "support/recording_printer.h"
-#include "support/scripted_ui.h"
-#include "support/temp_settings.h"
+#include "support/window_environment.h"
 
 namespace brantor {
 namespace {
@@ -38,7 +34,7 @@ using testing_support::PtyPeer;
 
 // The main window on a settings file of its own. Every port number is mapped, because the
 // machine's own /dev/ttyS* may exist: the given ones to pty peers, the rest to missing paths.
-class FrmHauptTest : public ::testing::Test {
+class FrmHauptTest : public ::testing::Test, protected testing_support::WindowEnvironment {
   protected:
     // The machine's own serial devices are not the test's: the window sees none listed.
     FrmHauptTest() {
@@ -76,14 +72,7 @@ class FrmHauptTest : public ::testing::Test {
     }
 
     PtyPeer peer;
-    state::AppState app;
-    testing_support::ScriptedUi ui;
-    platform::DiskFiles files;
-    testing_support::FixedClock clock;
-    testing_support::RecordingPrinters printers;
-    testing_support::TempSettings settings;
-    link::Link link{app, ui, settings.store, platform::Timing()};
-    shell::Frm_Haupt window{Services{app, link, settings.store, ui, files, clock, printers}};
+    shell::Frm_Haupt window{MakeServices()};
 };
 
 const QStringList kGermanCaptions = {

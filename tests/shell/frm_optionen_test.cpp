@@ -19,22 +19,17 @@
 
 #include "firmware/frm_serie_nr.h"
 #include "link/link.h"
-#include "platform/files.h"
 #include "platform/screen_metrics.h"
-#include "services/services.h"
 #include "shell/frm_haupt.h"
 #include "shell/frm_optionen.h"
 #include "shell/options_texts.h"
 #include "state/app_state.h"
 #include "state/startup_messages.h"
 #include "support/controls.h"
-#include "support/fixed_clock.h"
 #include "support/modal_answer.h"
 #include "support/modal_script.h"
 #include "support/pty_peer.h"
-#include "support/recording_printer.h"
-#include "support/scripted_ui.h"
-#include "support/temp_settings.h"
+#include "support/window_environment.h"
 
 namespace brantor {
 namespace {
@@ -51,11 +46,11 @@ QString OptCom(int number) {
 
 // The options dialog over a main window, on a settings file of its own. The system's serial
 // devices and their access rights are the test's to set.
-class FrmOptionenTest : public ::testing::Test {
+class FrmOptionenTest : public ::testing::Test, protected testing_support::WindowEnvironment {
   protected:
     std::unique_ptr<Frm_Optionen> OpenDialog() {
         auto dialog = std::make_unique<Frm_Optionen>(
-            Services{app, link, settings.store, ui, files, clock, printers}, mainWindow,
+            MakeServices(), mainWindow,
             shell::SerialDeviceQueries{[this] { return systemDevices; },
                                        [this](const QString& path) {
                                            const auto found = accessByDevice.find(path);
@@ -82,14 +77,7 @@ class FrmOptionenTest : public ::testing::Test {
 
     PtyPeer peer;
     PtyPeer otherPeer;
-    state::AppState app;
-    testing_support::ScriptedUi ui;
-    platform::DiskFiles files;
-    testing_support::FixedClock clock;
-    testing_support::RecordingPrinters printers;
-    testing_support::TempSettings settings;
-    link::Link link{app, ui, settings.store, platform::Timing()};
-    shell::Frm_Haupt mainWindow{Services{app, link, settings.store, ui, files, clock, printers}};
+    shell::Frm_Haupt mainWindow{MakeServices()};
     QList<platform::SerialDevice> systemDevices;
     std::map<QString, DeviceAccess> accessByDevice;  // any other device reports as missing
     std::map<QString, QString> holderByDevice;       // any other device is held by nobody

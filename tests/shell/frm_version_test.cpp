@@ -9,7 +9,6 @@
 
 #include "brantor_version.h"
 #include "link/link.h"
-#include "platform/files.h"
 #include "platform/screen_metrics.h"
 #include "services/services.h"
 #include "shell/frm_haupt.h"
@@ -17,12 +16,9 @@
 #include "shell/frm_version.h"
 #include "state/app_state.h"
 #include "support/controls.h"
-#include "support/fixed_clock.h"
 #include "support/modal_answer.h"
 #include "support/pty_peer.h"
-#include "support/recording_printer.h"
-#include "support/scripted_ui.h"
-#include "support/temp_settings.h"
+#include "support/window_environment.h"
 
 namespace brantor {
 namespace {
@@ -58,7 +54,7 @@ QList<QByteArray> Sent(const PtyPeer& peer) {
     return frames;
 }
 
-class FrmVersionTest : public ::testing::Test {
+class FrmVersionTest : public ::testing::Test, protected testing_support::WindowEnvironment {
   protected:
     void SetUp() override {
         settings.MapPorts({{1, peer.DevicePath()}});
@@ -68,14 +64,7 @@ class FrmVersionTest : public ::testing::Test {
 
     PtyPeer peer;
     ParameterMemory memory;
-    state::AppState app;
-    testing_support::ScriptedUi ui;
-    platform::DiskFiles files;
-    testing_support::FixedClock clock;
-    testing_support::RecordingPrinters printers;
-    testing_support::TempSettings settings;
-    link::Link link{app, ui, settings.store, platform::Timing()};
-    Services services{app, link, settings.store, ui, files, clock, printers};
+    Services services{MakeServices()};
 };
 
 TEST_F(FrmVersionTest, LoadShowsThePictureAndTheVersionInTheirPlaces) {
