@@ -29,6 +29,7 @@
 #include "records/profile_files.h"
 #include "services/services.h"
 #include "state/app_state.h"
+#include "support/controls.h"
 #include "support/modal_script.h"
 
 #include "no_ui.h"
@@ -138,7 +139,8 @@ int main(int argc, char** argv) {
     script.Then(QStringLiteral("Frm_Open"), [&](QWidget& window) {
         auto& dialog = static_cast<records::Frm_Open&>(window);
         dialog.ChooseFolder(place.path());
-        dialog.Txt_Filename->setText(QStringLiteral("CB7 2026 12 13.mvs"));
+        testing_support::Find<QLineEdit>(window, "Txt_Filename")
+            .setText(QStringLiteral("CB7 2026 12 13.mvs"));
         testing_support::ModalScript::Queued(window, "But_Laden");
     });
     const double open = Milliseconds([&] { panel.mnu_openbreaker->trigger(); });

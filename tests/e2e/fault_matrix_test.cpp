@@ -41,6 +41,7 @@
 #include "shell/frm_haupt.h"
 #include "state/app_state.h"
 #include "state/startup_messages.h"
+#include "support/controls.h"
 #include "support/intel_hex_record.h"
 #include "support/scripted_ui.h"
 #include "support/sim_process.h"
@@ -423,11 +424,12 @@ void FaultMatrix::RunConnectionSequence() {
     });
     closer.start(5);
 
-    took = Timed([&] { window.Mnu_Fernsteuerung()->trigger(); }, Bound(c.operation, scale));
+    took = Timed([&] { testing_support::Find<QAction>(window, "Mnu_Fernsteuerung").trigger(); },
+                 Bound(c.operation, scale));
 
     EXPECT_EQ(opened, QStringList{c.ending == Ending::DemoPanel ? "Frm_VELTRA in demo mode"
                                                                 : "Frm_VELTRA"});
-    EXPECT_TRUE(window.Mnu_Fernsteuerung()->isEnabled());
+    EXPECT_TRUE(testing_support::Find<QAction>(window, "Mnu_Fernsteuerung").isEnabled());
     EXPECT_FALSE(ui.busyPointer);
     EXPECT_LT(IdleCpuShare(kIdleWindow), kMostIdleCpuShare) << "spins after the operation";
 }

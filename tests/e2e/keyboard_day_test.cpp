@@ -312,7 +312,9 @@ TEST(KeyboardDay, TheDaysWorkByKeysInGerman) {
         {"the location dialog", [] { return ModalIs("Frm_SelectFolder"); },
          [&] {
              note();
-             EXPECT_EQ(ActiveModal<records::Frm_SelectFolder>()->Txt_Directoryname->text(),
+             EXPECT_EQ(testing_support::Find<QLineEdit>(*ActiveModal<records::Frm_SelectFolder>(),
+                                                        "Txt_Directoryname")
+                           .text(),
                        QDir::toNativeSeparators(desk.path()))
                  << "the place beside the last object";
              Press(Qt::Key_Return);

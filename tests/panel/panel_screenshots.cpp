@@ -19,6 +19,7 @@
 #include "records/limits.h"
 #include "records/profile_files.h"
 #include "state/app_state.h"
+#include "support/controls.h"
 #include "support/modal_script.h"
 #include "support/save_shot.h"
 #include "support/sim_process.h"
@@ -125,7 +126,7 @@ bool RenderProfile(int language, const QDir& folder) {
     script.Then("Frm_Open", [&](QWidget& window) {
         auto& dialog = static_cast<records::Frm_Open&>(window);
         dialog.ChooseFolder(place.path());
-        dialog.Txt_Filename->setText("CB7 2026 12 13.mvs");
+        testing_support::Find<QLineEdit>(window, "Txt_Filename").setText("CB7 2026 12 13.mvs");
         testing_support::ModalScript::Queued(window, "But_Laden");
     });
     panel.mnu_openbreaker->trigger();

@@ -33,11 +33,9 @@
 
 #include "link/command_catalogue.h"
 #include "link/link.h"
-#include "panel/frm_limits.h"
 #include "panel/frm_trend.h"
 #include "panel/frm_veltra.h"
 #include "platform/wait.h"
-#include "records/frm_new_object.h"
 #include "records/frm_open.h"
 #include "records/frm_select_folder.h"
 #include "records/profile_files.h"
@@ -47,6 +45,7 @@
 #include "services/services.h"
 #include "state/app_state.h"
 #include "state/startup_messages.h"
+#include "support/controls.h"
 #include "support/modal_answer.h"
 #include "support/controls.h"
 #include "support/modal_script.h"
@@ -122,14 +121,14 @@ class ProfileFlowTest : public ::testing::Test, protected testing_support::LinkL
     static void AddCreation(ModalScript& script, const QString& id, const QString& folder,
                             const QString& type = {}, const QString& operatorName = {}) {
         script
-            .Then("Frm_NewObject",
-                  [=](QWidget& window) {
-                      auto& dialog = static_cast<records::Frm_NewObject&>(window);
-                      dialog.Txt_ObjectID->setText(id);
-                      dialog.Txt_ObjectType->setText(type);
-                      dialog.Txt_Operator->setText(operatorName);
-                      ModalScript::Queued(window, "But_Create");
-                  })
+            .Then(
+                "Frm_NewObject",
+                [=](QWidget& window) {
+                    testing_support::Find<QLineEdit>(window, "Txt_ObjectID").setText(id);
+                    testing_support::Find<QLineEdit>(window, "Txt_ObjectType").setText(type);
+                    testing_support::Find<QLineEdit>(window, "Txt_Operator").setText(operatorName);
+                    ModalScript::Queued(window, "But_Create");
+                })
             .Then("Frm_SelectFolder", [=](QWidget& window) {
                 EXPECT_TRUE(static_cast<records::Frm_SelectFolder&>(window).ChooseFolder(folder));
                 ModalScript::Queued(window, "But_Laden");
@@ -153,7 +152,7 @@ class ProfileFlowTest : public ::testing::Test, protected testing_support::LinkL
         script.Then("Frm_Open", [=](QWidget& window) {
             auto& dialog = static_cast<records::Frm_Open&>(window);
             EXPECT_TRUE(dialog.ChooseFolder(folder));
-            dialog.Txt_Filename->setText(fileName);
+            testing_support::Find<QLineEdit>(window, "Txt_Filename").setText(fileName);
             ModalScript::Queued(window, "But_Laden");
         });
         Run(panel->mnu_openbreaker, script);
@@ -258,12 +257,12 @@ TEST_F(ProfileFlowTest, ANewObjectGoesBesideTheOneOpenedLast) {
     beside
         .Then("Frm_NewObject",
               [](QWidget& window) {
-                  static_cast<records::Frm_NewObject&>(window).Txt_ObjectID->setText("CB7");
+                  testing_support::Find<QLineEdit>(window, "Txt_ObjectID").setText("CB7");
                   ModalScript::Queued(window, "But_Create");
               })
         .Then("Frm_SelectFolder", [this](QWidget& window) {
-            auto& location = static_cast<records::Frm_SelectFolder&>(window);
-            EXPECT_EQ(location.Txt_Directoryname->text(), QDir::toNativeSeparators(Place()));
+            EXPECT_EQ(testing_support::Find<QLineEdit>(window, "Txt_Directoryname").text(),
+                      QDir::toNativeSeparators(Place()));
             ModalScript::Queued(window, "But_Laden");
         });
     Run(panel->mnu_newbraker, beside);
@@ -823,9 +822,10 @@ TEST_F(ProfileFlowTest, AProfileWithUpperCaseExtensionsOpensAndSavesUnderItsName
     open.Then("Frm_Open", [&](QWidget& window) {
         auto& dialog = static_cast<records::Frm_Open&>(window);
         EXPECT_TRUE(dialog.ChooseFolder(folder));
-        EXPECT_EQ(dialog.Fle_Filebox->count(), 1);
-        dialog.Fle_Filebox->setCurrentRow(0);
-        EXPECT_EQ(dialog.Txt_Filename->text(), "P.MVS");
+        auto& files = testing_support::Find<QListWidget>(window, "Fle_Filebox");
+        EXPECT_EQ(files.count(), 1);
+        files.setCurrentRow(0);
+        EXPECT_EQ(testing_support::Find<QLineEdit>(window, "Txt_Filename").text(), "P.MVS");
         ModalScript::Queued(window, "But_Laden");
     });
     Run(panel->mnu_openbreaker, open);
@@ -1013,16 +1013,16 @@ TEST_F(ProfileFlowTest, LimitsJudgeTheRowsAndStayWithTheProfile) {
     Measure("1.5");
     ModalScript typed;
     typed.Then("Frm_Limits", [](QWidget& window) {
-        auto& dialog = static_cast<Frm_Limits&>(window);
-        EXPECT_EQ(dialog.Cmb_UpperUnit->currentText(), "mΩ") << "the list's unit";
-        dialog.Txt_Upper->setText("1.4");
-        dialog.Txt_PolePercent->setText("fünf");
+        EXPECT_EQ(testing_support::Find<QComboBox>(window, "Cmb_UpperUnit").currentText(), "mΩ")
+            << "the list's unit";
+        testing_support::Find<QLineEdit>(window, "Txt_Upper").setText("1.4");
+        testing_support::Find<QLineEdit>(window, "Txt_PolePercent").setText("fünf");
         ModalScript::Queued(window, "But_Ok");
     });
     typed.Then("Frm_Limits", [](QWidget& window) {
-        auto& dialog = static_cast<Frm_Limits&>(window);
-        EXPECT_TRUE(dialog.Txt_PolePercent->hasFocus()) << "the box that did not read";
-        dialog.Txt_PolePercent->clear();
+        auto& polePercent = testing_support::Find<QLineEdit>(window, "Txt_PolePercent");
+        EXPECT_TRUE(polePercent.hasFocus()) << "the box that did not read";
+        polePercent.clear();
         ModalScript::Queued(window, "But_Ok");
     });
     Run(panel->mnu_limits, typed);
@@ -1033,10 +1033,10 @@ TEST_F(ProfileFlowTest, LimitsJudgeTheRowsAndStayWithTheProfile) {
     ModalScript switched;
     QStringList shown;
     switched.Then("Frm_Limits", [&shown](QWidget& window) {
-        auto& dialog = static_cast<Frm_Limits&>(window);
-        shown << dialog.Txt_Upper->text();
-        dialog.Cmb_UpperUnit->setCurrentText("µΩ");
-        shown << dialog.Txt_Upper->text();
+        const auto& upper = testing_support::Find<QLineEdit>(window, "Txt_Upper");
+        shown << upper.text();
+        testing_support::Find<QComboBox>(window, "Cmb_UpperUnit").setCurrentText("µΩ");
+        shown << upper.text();
         ModalScript::Queued(window, "But_Ok");
     });
     Run(panel->mnu_limits, switched);
@@ -1100,7 +1100,8 @@ TEST_F(ProfileFlowTest, TheTrendWindowShowsTheHistoryBesideThePanel) {
     EXPECT_EQ(trend->y(), panel->y());
 
     const auto lineOf = [trend] {
-        const QList<QAbstractSeries*> series = trend->Chv_Trend->chart()->series();
+        const QList<QAbstractSeries*> series =
+            testing_support::Find<QChartView>(*trend, "Chv_Trend").chart()->series();
         return series.isEmpty() ? nullptr : qobject_cast<QLineSeries*>(series.first());
     };
     ASSERT_NE(lineOf(), nullptr);
@@ -1113,10 +1114,14 @@ TEST_F(ProfileFlowTest, TheTrendWindowShowsTheHistoryBesideThePanel) {
     EXPECT_DOUBLE_EQ(lineOf()->at(2).y(), 1.7) << "in milli-ohm";
 
     const auto yTitle = [trend] {
-        return trend->Chv_Trend->chart()->axes(Qt::Vertical).first()->titleText();
+        return testing_support::Find<QChartView>(*trend, "Chv_Trend")
+            .chart()
+            ->axes(Qt::Vertical)
+            .first()
+            ->titleText();
     };
     EXPECT_EQ(yTitle(), "R [mΩ]");
-    trend->Chk_R20->click();
+    testing_support::Find<QCheckBox>(*trend, "Chk_R20").click();
     EXPECT_EQ(yTitle(), "R20 [mΩ]");
 
     // Drawn: the PNG holds the chart's lines and labels, not one plain colour.
@@ -1130,7 +1135,8 @@ TEST_F(ProfileFlowTest, TheTrendWindowShowsTheHistoryBesideThePanel) {
 
     // The upper limit is a line across the chart, in the chart's unit.
     const auto upperLine = [trend]() -> QLineSeries* {
-        for (QAbstractSeries* series : trend->Chv_Trend->chart()->series()) {
+        for (QAbstractSeries* series :
+             testing_support::Find<QChartView>(*trend, "Chv_Trend").chart()->series()) {
             if (series->name() == "Upper limit") return qobject_cast<QLineSeries*>(series);
         }
         return nullptr;
@@ -1138,7 +1144,7 @@ TEST_F(ProfileFlowTest, TheTrendWindowShowsTheHistoryBesideThePanel) {
     EXPECT_EQ(upperLine(), nullptr) << "no limit set";
     ModalScript limit;
     limit.Then("Frm_Limits", [](QWidget& window) {
-        static_cast<Frm_Limits&>(window).Txt_Upper->setText("1.65");
+        testing_support::Find<QLineEdit>(window, "Txt_Upper").setText("1.65");
         ModalScript::Queued(window, "But_Ok");
     });
     Run(panel->mnu_limits, limit);
@@ -1151,7 +1157,7 @@ TEST_F(ProfileFlowTest, TheTrendWindowShowsTheHistoryBesideThePanel) {
     // Saved through the file question, which starts in the object's folder.
     const QString png = place.filePath("trend.png");
     ui.fileAnswers = {png};
-    trend->But_SavePng->click();
+    testing_support::Find<QPushButton>(*trend, "But_SavePng").click();
     EXPECT_EQ(ui.fileDialogFolders, QStringList{place.filePath("CB7")});
     EXPECT_TRUE(QImage(png).size() == picture.size());
     trend->close();
