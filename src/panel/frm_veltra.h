@@ -299,15 +299,15 @@ class Frm_VELTRA : public QDialog, private PanelView {
     QList<QWidget*> demoFrame_;
     TestObjectPart* testObject_ = nullptr;    // the header and the lists
     ListSizes listSizes_ = kDesignListSizes;  // twips, until the window is resized
-    bool movingFocus_ = false;         // Confirm moves the focus on
-    QWidget* focusHeld_ = nullptr;     // disabled while it had the focus (EnableControl)
-    bool closeRequested_ = false;      // closed while an operation runs: closes after it
-    records::Limits limits_;           // of the open profile
-    bool normaliseTo20_ = false;       // the trend's switch: values and verdicts at 20 °C
-    QPointer<Frm_Trend> trend_;        // open while the operator keeps it open
-    QTimer* trendRedraw_ = nullptr;    // redraws the trend once after a run of list changes
-    bool journalNotKeptTold_ = false;  // the operator knows that rows are not journalled
-    int busyDepth_ = 0;                // ShowBusy(true) not yet ended by ShowBusy(false)
+    bool movingFocus_ = false;                // Confirm moves the focus on
+    QWidget* focusHeld_ = nullptr;            // disabled while it had the focus (EnableControl)
+    bool closeRequested_ = false;             // closed while an operation runs: closes after it
+    records::Limits limits_;                  // of the open profile
+    bool normaliseTo20_ = false;              // the trend's switch: values and verdicts at 20 °C
+    QPointer<Frm_Trend> trend_;               // open while the operator keeps it open
+    QTimer* trendRedraw_ = nullptr;           // redraws the trend once after a run of list changes
+    bool journalNotKeptTold_ = false;         // the operator knows that rows are not journalled
+    int busyDepth_ = 0;                       // ShowBusy(true) not yet ended by ShowBusy(false)
     std::optional<platform::BusyPointer> busyPointer_;
 };
 

@@ -25,10 +25,10 @@ inline constexpr auto kMeasurementExtension = ".mvs";
 // What reading a profile found. Reading stops at the first file that cannot be opened (no
 // message) or is damaged (damagedExtension names it); what was read before stays.
 struct ProfileContents {
-    std::optional<ProfileHeader> header;             // the profile is open when this is set
-    std::optional<QStringList> comments;             // the comment lines, without a new-line row
+    std::optional<ProfileHeader> header;  // the profile is open when this is set
+    std::optional<QStringList> comments;  // the comment lines, without a new-line row
     std::optional<QList<MeasurementRow>> measurements;
-    QString damagedExtension;                        // ".hed", ".cmt" or ".mvs"; "" when none
+    QString damagedExtension;  // ".hed", ".cmt" or ".mvs"; "" when none
 };
 
 ProfileContents ReadProfileFiles(platform::Files& files, const QString& base);

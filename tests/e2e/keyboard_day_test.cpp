@@ -322,21 +322,21 @@ TEST(KeyboardDay, TheDaysWorkByKeysInGerman) {
     };
     // Start/Stopp, once the measurement before has been listed.
     for (int before = 0; before < 3; ++before) {
-        steps.push_back({"the new object's panel with " + std::to_string(before) + " measurements",
-                         [&, before] {
-                             return panelReady() && listed() == before &&
-                                    testing_support::Find<QLabel>(*panel(), "Lbl_HdObjectID_Wert")
-                                            .text() == "CB7";
-                         },
-                         [] { Press(Qt::Key_S, Qt::AltModifier); }});
+        steps.push_back(
+            {"the new object's panel with " + std::to_string(before) + " measurements",
+             [&, before] {
+                 return panelReady() && listed() == before &&
+                        testing_support::Find<QLabel>(*panel(), "Lbl_HdObjectID_Wert").text() ==
+                            "CB7";
+             },
+             [] { Press(Qt::Key_S, Qt::AltModifier); }});
     }
     // Through the panel to its measurement list, where Tab comes to the top row, the last
     // measurement; the rows below are the ones before.
     steps.push_back({"three measurements", [&] { return panelReady() && listed() == 3; },
                      [&] {
                          for (int tab = 0;
-                              tab < 40 && QApplication::focusWidget() != &measurementList();
-                              ++tab)
+                              tab < 40 && QApplication::focusWidget() != &measurementList(); ++tab)
                              Press(Qt::Key_Tab);
                          Press(Qt::Key_Return);
                      }});

@@ -497,9 +497,8 @@ TEST_F(MeasurementTest, RowsReadBackFromTheFileAreNotOfferedAgain) {
     session.StartPressed();
     session.StartPressed();
     ASSERT_EQ(Listed(session).size(), 2);
-    const std::optional<QList<records::MeasurementRow>> saved =
-        records::RowsFromMeasurementFile(records::FileLines(
-            records::MeasurementFileBytes(session.Measurements().Rows()).bytes));
+    const std::optional<QList<records::MeasurementRow>> saved = records::RowsFromMeasurementFile(
+        records::FileLines(records::MeasurementFileBytes(session.Measurements().Rows()).bytes));
     ASSERT_TRUE(saved.has_value());
     ASSERT_EQ(saved->at(0).point, "Mp:2      ");
 

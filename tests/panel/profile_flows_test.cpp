@@ -47,7 +47,6 @@
 #include "state/startup_messages.h"
 #include "support/controls.h"
 #include "support/modal_answer.h"
-#include "support/controls.h"
 #include "support/modal_script.h"
 #include "support/window_environment.h"
 
@@ -342,8 +341,7 @@ TEST_F(ProfileFlowTest, EverythingComesBackAfterSavingAndOpeningAgain) {
     reopened.removeLast();
     EXPECT_EQ(reopened, comments);
     ASSERT_EQ(RowCount(MeasurementList()), 2);
-    for (int i = 0; i < 2; ++i)
-        EXPECT_EQ(RowTexts(MeasurementList(), i), expectedRows[i]);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(RowTexts(MeasurementList(), i), expectedRows[i]);
     EXPECT_EQ(panel->Session().Measurements().NextMeasurementNo(), 3);
     EXPECT_EQ(settings.store.Read("Previous Filename", "Filename"), "CB7 2024 3 7.mvs");
 }
@@ -415,12 +413,10 @@ TEST_F(ProfileFlowTest, EnterAndF2EditTheSelectedRow) {
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_F2}) {
         SCOPED_TRACE(key);
         const QString typed = QKeySequence(key).toString();
-        EXPECT_TRUE(
-            editByKey(MeasurementList(), 1, key, "Frm_MeasurementEdit", "Txt_MP", typed));
+        EXPECT_TRUE(editByKey(MeasurementList(), 1, key, "Frm_MeasurementEdit", "Txt_MP", typed));
         EXPECT_EQ(Column(MeasurementList(), 0), (QStringList{"Mp:2 ", typed}));
         // The first edit of the new-line row makes it a comment line with a new one after it.
-        EXPECT_TRUE(
-            editByKey(CommentList(), 0, key, "Frm_CommentEdit", "Txt_Commentline", typed));
+        EXPECT_TRUE(editByKey(CommentList(), 0, key, "Frm_CommentEdit", "Txt_Commentline", typed));
         EXPECT_EQ(Column(CommentList(), 1), (QStringList{typed, ""}));
         EXPECT_EQ(panel->Session().Comments().NextCommentNo(), 2);
     }
@@ -921,8 +917,7 @@ TEST_F(ProfileFlowTest, TheProtocolIsExportedAndPrintedFromTheFileMenu) {
     EXPECT_EQ(lines[4], "Proj. name:" + QFile::encodeName(CB7Base()) + ".hed;;;;;;;;;;;;;;;;;;\r");
     // The newest measurement at the top, as in the list, with the comma of a German system in
     // its numbers; the point, date and time, unit and serial number as the list shows them.
-    const QString newest =
-        RowTexts(MeasurementList(), 0).join(';') + QStringLiteral(";\r");
+    const QString newest = RowTexts(MeasurementList(), 0).join(';') + QStringLiteral(";\r");
     EXPECT_EQ(lines[7], ";;;;;;;;;;;;;;;;;;\r");
     EXPECT_EQ(lines[11],
               "Mp:2 ;00.00.05;00:00;,0;uOhm;200;0;0,00;-;0,00380;25,0;60,00;15,00;45,00;"

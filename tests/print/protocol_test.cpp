@@ -415,8 +415,7 @@ TEST(ProtocolPrint, APdfShowsWholeWhatFitsItsColumnAndCutsWhatDoesNot) {
     };
     QList<Expected> expected;
     for (int hour = 0; hour < 24; ++hour) {
-        records::MeasurementRow row =
-            EmptyRow(QStringLiteral("Mp:%1").arg(hour).leftJustified(10));
+        records::MeasurementRow row = EmptyRow(QStringLiteral("Mp:%1").arg(hour).leftJustified(10));
         row.date = records::DateText(hour + 8, hour % 12 + 1, 99 - hour, hour % 2 == 1);
         row.time = records::TimeText(hour, 59 - hour, true);
         row.serial = QStringLiteral("0123");

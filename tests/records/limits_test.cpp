@@ -12,7 +12,7 @@ namespace brantor::records {
 namespace {
 
 MeasurementRow Row(const QString& point, const QString& microOhm, const QString& time,
-                const QString& alpha = {}, const QString& temperature = {}) {
+                   const QString& alpha = {}, const QString& temperature = {}) {
     MeasurementRow row;
     row.point = point;
     row.date = QStringLiteral("07.03.24");

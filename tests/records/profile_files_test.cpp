@@ -232,8 +232,7 @@ TEST(MeasurementFile, TheCurrentHeaderThenOneLinePerRow) {
     const platform::EncodedText file = FileOf(rows);
     EXPECT_FALSE(file.replaced);
     const QStringList lines = FileLines(file.bytes);
-    EXPECT_EQ(lines, (QStringList{MeasurementHeaderLine(), LineOf(kRow),
-                                  LineOf({"Mp:4"})}));
+    EXPECT_EQ(lines, (QStringList{MeasurementHeaderLine(), LineOf(kRow), LineOf({"Mp:4"})}));
     EXPECT_TRUE(FileOf({QStringList{QStringLiteral("\u03A9")}}).replaced);
 
     const std::optional<QList<QStringList>> read = RowsRead(lines);
@@ -355,8 +354,8 @@ std::vector<RoundTripCase> RoundTripCases() {
     add("clamp on, an everyday current", newest(3, Record("1.234", kMilli, 200, date, time, 9999),
                                                 typical, FormatNumber(1500 / 12.5, u"##0.0")));
     add("an older slot of the memory: no quantities of the last measurement", [&] {
-        QStringList row = TextsOf(FetchedRow(
-            1, Record(ValueText(1234, kMilli, k9600), kMilli, 0, date, time, 0), "-"));
+        QStringList row = TextsOf(
+            FetchedRow(1, Record(ValueText(1234, kMilli, k9600), kMilli, 0, date, time, 0), "-"));
         row[0] = QStringLiteral("Mpi:99 ");
         return row;
     }());
@@ -386,8 +385,7 @@ TEST(ProfileRoundTrip, EveryRowTheProgramListsComesBackAsWritten) {
         ASSERT_EQ(c.row.size(), kMeasurementFields);
         allRows << c.row;
         const platform::EncodedText first = FileOf({c.row});
-        const std::optional<QList<QStringList>> once =
-            RowsRead(FileLines(first.bytes));
+        const std::optional<QList<QStringList>> once = RowsRead(FileLines(first.bytes));
         ASSERT_TRUE(once.has_value());
         ASSERT_EQ(once->size(), 1);
         const platform::EncodedText second = FileOf(*once);

@@ -10,8 +10,8 @@ namespace {
 
 // A measurement row with the texts the trend reads; the others empty.
 MeasurementRow Row(const QString& point, const QString& value, const QString& unit,
-                const QString& alpha = {}, const QString& temperature = {},
-                const QString& time = QStringLiteral("12:00:00")) {
+                   const QString& alpha = {}, const QString& temperature = {},
+                   const QString& time = QStringLiteral("12:00:00")) {
     MeasurementRow row;
     row.point = point;
     row.date = QStringLiteral("07.03.24");
