@@ -78,10 +78,13 @@ Frm_Limits::Frm_Limits(Services services, const records::Limits& limits, records
     layout->addLayout(form);
     layout->addWidget(hint);
     layout->addLayout(buttons);
+    ConnectHandlers();
+}
 
-    connect(But_Ok, &QPushButton::clicked, this, &Frm_Limits::But_Ok_Click);
+void Frm_Limits::ConnectHandlers() {
     connect(Cmb_UpperUnit, &QComboBox::currentIndexChanged, this,
             &Frm_Limits::Cmb_UpperUnit_Change);
+    connect(But_Ok, &QPushButton::clicked, this, &Frm_Limits::But_Ok_Click);
     connect(But_Cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 

@@ -66,9 +66,12 @@ Frm_Trend::Frm_Trend(Services services, std::function<QString()> fileFolder, QWi
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Chv_Trend);
     layout->addLayout(controls);
+    ConnectHandlers();
+}
 
+void Frm_Trend::ConnectHandlers() {
     connect(Chk_R20, &QCheckBox::toggled, this, &Frm_Trend::NormaliseToggled);
-    connect(But_SavePng, &QPushButton::clicked, this, &Frm_Trend::SavePng);
+    connect(But_SavePng, &QPushButton::clicked, this, &Frm_Trend::But_SavePng_Click);
 }
 
 QString Frm_Trend::ByLanguage(const char* german, const char* english) const {
@@ -76,7 +79,7 @@ QString Frm_Trend::ByLanguage(const char* german, const char* english) const {
                              QString::fromUtf8(english));
 }
 
-void Frm_Trend::ShowRows(const QList<QStringList>& rowsOldestFirst,
+void Frm_Trend::ShowRows(const QList<records::MeasurementRow>& rowsOldestFirst,
                          const QList<QList<records::Breach>>& breaches, bool normaliseTo20,
                          std::optional<double> upperMicroOhm) {
     Chk_R20->blockSignals(true);
@@ -167,7 +170,7 @@ QByteArray Frm_Trend::ChartPng() const {
     return bytes;
 }
 
-void Frm_Trend::SavePng() {
+void Frm_Trend::But_SavePng_Click() {
     const std::optional<QString> path = services_.ui.ChooseFileToWrite(
         ByLanguage("Verlauf als PNG speichern", "Save the trend as PNG"),
         {QStringLiteral("PNG (*.png)")}, fileFolder_(), QStringLiteral("trend.png"));

@@ -8,10 +8,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QTreeWidget>
 
 #include "gui/window_texts.h"
 #include "panel/shapes.h"
+#include "panel/test_object_part.h"
 
 namespace brantor::panel {
 namespace {
@@ -60,10 +60,10 @@ Frm_VELTRA::Frm_VELTRA(Services services, PanelState& state, QWidget* owner)
     CreateMenus();
     // The operating column, the display column with the cycle and the demo frame, then the
     // test object's area; the columns' frames first, beneath their controls.
-    Place(Named(new RoundedFrame(client_), "Shape2"), 60, 120, 4275, 8415);
+    layout_.Place(Named(new RoundedFrame(client_), "Shape2"), 60, 120, 4275, 8415);
     presets_ = std::make_unique<PresetControls>(layout_, session_, focus_, nullptr);
     switches_ = std::make_unique<SettingsSwitches>(layout_, session_, nullptr);
-    Place(Named(new RoundedFrame(client_), "Shape1"), 4440, 120, 2595, 8415);
+    layout_.Place(Named(new RoundedFrame(client_), "Shape1"), 4440, 120, 2595, 8415);
     displays_ = std::make_unique<Displays>(layout_, nullptr);
     cycle_ = std::make_unique<CycleControls>(layout_, session_, focus_, nullptr);
     demo_ = std::make_unique<DemoInputs>(layout_, session_, focus_, nullptr);
@@ -73,16 +73,11 @@ Frm_VELTRA::Frm_VELTRA(Services services, PanelState& state, QWidget* owner)
     // No button of the panel is a default button: Enter confirms a text box, opens a list's row
     // and presses the focused button only (keyPressEvent).
     for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
-    CreateListHandlers();
     CreateFileMenuHandlers();
     CreateMemoryMenuHandlers();
     CreateTrendHandlers();
 
     ResizeToDesign();
-}
-
-Frm_VELTRA::~Frm_VELTRA() {
-    Lsv_Measurements->model()->disconnect(this);
 }
 
 void Frm_VELTRA::ResizeToDesign() {
@@ -94,15 +89,6 @@ void Frm_VELTRA::ResizeToDesign() {
 QSize Frm_VELTRA::OuterSizeTwips() const {
     return {metrics_.ToTwips(width()) + kFrameWidth,
             metrics_.ToTwips(height() - menuBar_->height() - statusBar_->height()) + kFrameHeight};
-}
-
-void Frm_VELTRA::Place(QWidget* control, int left, int top, int width, int height) const {
-    layout_.Place(control, left, top, width, height);
-}
-
-QLabel* Frm_VELTRA::NewLabel(const char* name, const QString& text, int left, int top, int width,
-                             int height) {
-    return layout_.NewLabel(name, text, left, top, width, height);
 }
 
 void Frm_VELTRA::CreateMenus() {
@@ -132,41 +118,8 @@ void Frm_VELTRA::CreateMenus() {
 }
 
 void Frm_VELTRA::CreateTestObjectArea() {
-    // Each header line: a caption and its value, "none" until a profile is open.
-    const auto newHeader = [this](QLabel*& caption, const char* captionName, const char* text,
-                                  QLabel*& value, const char* valueName, int top, int valueWidth,
-                                  int valueHeight) {
-        caption = NewLabel(captionName, Text(text), 7170, top, 975, 195);
-        value = NewLabel(valueName, Text("none"), 8250, top, valueWidth, valueHeight);
-    };
-    newHeader(Lbl_HdObjectID_Lbl, "Lbl_HdObjectID_Lbl", "Object Id:", Lbl_HdObjectID_Wert,
-              "Lbl_HdObjectID_Wert", 90, 5775, 195);
-    newHeader(Lbl_HdObjectType_Lbl, "Lbl_HdObjectType_Lbl", "Object Type:", Lbl_HdObjectType_Wert,
-              "Lbl_HdObjectType_Wert", 330, 5775, 195);
-    newHeader(Lbl_HdOperator_Lbl, "Lbl_HdOperator_Lbl", "Operator:", Lbl_HdOperator_Wert,
-              "Lbl_HdOperator_Wert", 570, 5775, 195);
-    newHeader(Lbl_HdName_Lbl, "Lbl_HdName_Lbl", "Name:", Lbl_HdName_Wert, "Lbl_HdName_Wert", 810,
-              5760, 225);
-    // Right of the values, which show "none" while it is visible.
-    Lbl_NoTestObject =
-        NewLabel("Lbl_NoTestObject", Text("No test object open: measurements are not listed."),
-                 9240, 90, 4815, 675);
-    QPalette warning = Lbl_NoTestObject->palette();
-    warning.setColor(QPalette::WindowText, Qt::darkRed);
-    Lbl_NoTestObject->setPalette(warning);
-
-    const auto newList = [this](const char* name) {
-        auto* list = Named(new QTreeWidget(client_), name);
-        list->setRootIsDecorated(false);
-        list->setUniformRowHeights(true);
-        list->setAllColumnsShowFocus(true);
-        list->header()->setStretchLastSection(false);
-        return list;
-    };
-    Lsv_Comment = newList("Lsv_Comment");
-    Place(Lsv_Comment, 7140, 1020, 6915, 1275);
-    Lsv_Measurements = newList("Lsv_Measurements");
-    Place(Lsv_Measurements, 7140, 2310, listSizes_.width, listSizes_.measurementsHeight);
+    testObject_ = new TestObjectPart(services_, session_.Comments(), session_.Measurements(),
+                                     metrics_, client_);
 }
 
 // Tab follows the reading order: the operating column row by row (presets, clamp sensitivity,
@@ -174,8 +127,7 @@ void Frm_VELTRA::CreateTestObjectArea() {
 // inputs), then the comment list and the measurement list.
 void Frm_VELTRA::SetTabOrder() {
     const QList<QWidget*> order = presets_->TabOrder() + switches_->TabOrder() +
-                                  cycle_->TabOrder() + demo_->TabOrder() +
-                                  QList<QWidget*>{Lsv_Comment, Lsv_Measurements};
+                                  cycle_->TabOrder() + demo_->TabOrder() + testObject_->TabOrder();
     for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -193,11 +145,6 @@ void Frm_VELTRA::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
-}
-
-bool Frm_VELTRA::eventFilter(QObject* watched, QEvent* event) {
-    if (HandleListEvent(watched, event)) return true;
-    return QDialog::eventFilter(watched, event);
 }
 
 void Frm_VELTRA::ShowBusy(bool busy) {

@@ -1,8 +1,7 @@
 // The live status and the displays: the lamps follow the instrument's status word while a
-// measurement runs, the displays and the list show the records fetched.
+// measurement runs, the displays show the records fetched.
 
 #include <QDir>
-#include <QTreeWidget>
 
 #include "panel/frm_veltra.h"
 
@@ -32,8 +31,8 @@ void Frm_VELTRA::ShowClampCurrent(const QString& text) {
     displays_->ShowClampCurrent(text);
 }
 
-void Frm_VELTRA::InsertMeasurementRow(const QStringList& texts) {
-    Lsv_Measurements->insertTopLevelItem(0, new QTreeWidgetItem(texts));
+void Frm_VELTRA::ShowDataChanged(bool changed) {
+    setWindowModified(changed);
 }
 
 bool Frm_VELTRA::AskToRecover(int rows) {

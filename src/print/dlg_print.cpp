@@ -125,24 +125,19 @@ Dlg_Print::Dlg_Print(const state::AppState& app, QWidget* owner)
     But_Print1Page->setGeometry(metrics.ToPixels(kButPrint1Page));
     But_Esc = Button(this, "But_Esc", "&Abbrechen");
     But_Esc->setGeometry(metrics.ToPixels(kButEsc));
-
-    connect(optionGroup_, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
-        if (checked) Opt_Printer_Click(index);
-    });
-    connect(Cmb_Printer, &QComboBox::activated, this, &Dlg_Print::Cmb_Printer_Click);
-    connect(But_PrintAll, &QPushButton::clicked, this, [this] {
-        answer_ = DialogButton::PrintAll;
-        accept();
-    });
-    connect(But_Print1Page, &QPushButton::clicked, this, [this] {
-        answer_ = DialogButton::PrintThisPage;
-        accept();
-    });
-    connect(But_Esc, &QPushButton::clicked, this, &QDialog::reject);
+    ConnectHandlers();
 
     setFixedSize(metrics.ToPixelsCovering(kWindowSize.width()),
                  metrics.ToPixelsCovering(kWindowSize.height()));
     Load();
+}
+
+void Dlg_Print::ConnectHandlers() {
+    connect(optionGroup_, &QButtonGroup::idToggled, this, &Dlg_Print::Opt_Printer_Click);
+    connect(Cmb_Printer, &QComboBox::activated, this, &Dlg_Print::Cmb_Printer_Click);
+    connect(But_PrintAll, &QPushButton::clicked, this, &Dlg_Print::But_PrintAll_Click);
+    connect(But_Print1Page, &QPushButton::clicked, this, &Dlg_Print::But_Print1Page_Click);
+    connect(But_Esc, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void Dlg_Print::Load() {
@@ -216,7 +211,8 @@ void Dlg_Print::SetPrinterChoiceEnabled(bool enabled) {
     Cmb_Printer->setEnabled(enabled);
 }
 
-void Dlg_Print::Opt_Printer_Click(int index) {
+void Dlg_Print::Opt_Printer_Click(int index, bool checked) {
+    if (!checked) return;
     // Export writes the whole protocol at once: there is no page by page.
     But_Print1Page->setEnabled(index != static_cast<int>(PrinterOption::ExportFile));
     if (index == static_cast<int>(PrinterOption::CurrentPrinter))
@@ -225,6 +221,16 @@ void Dlg_Print::Opt_Printer_Click(int index) {
 
 void Dlg_Print::Cmb_Printer_Click() {
     Opt_Printer[static_cast<int>(PrinterOption::OtherPrinter)]->setChecked(true);
+}
+
+void Dlg_Print::But_PrintAll_Click() {
+    answer_ = DialogButton::PrintAll;
+    accept();
+}
+
+void Dlg_Print::But_Print1Page_Click() {
+    answer_ = DialogButton::PrintThisPage;
+    accept();
 }
 
 DialogButton Dlg_Print::ShowModal() {

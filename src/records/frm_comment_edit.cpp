@@ -44,13 +44,16 @@ Frm_CommentEdit::Frm_CommentEdit(const state::AppState& app, const QString& comm
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Txt_Commentline);
     layout->addLayout(buttons);
-
-    connect(But_Save, &QPushButton::clicked, this, &Frm_CommentEdit::But_Save_Click);
-    connect(But_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+    ConnectHandlers();
 
     gui::ApplyWindowTexts(*this, kTexts, state::GermanOrEnglish(app.Language));
     gui::SizeAndPlaceInTwips(*this, kWindowSize, app.WindowX + kWindowOffset,
                              app.WindowY + kWindowOffset);
+}
+
+void Frm_CommentEdit::ConnectHandlers() {
+    connect(But_Save, &QPushButton::clicked, this, &Frm_CommentEdit::But_Save_Click);
+    connect(But_Cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void Frm_CommentEdit::But_Save_Click() {

@@ -60,15 +60,23 @@ Frm_Erase::Frm_Erase(const state::AppState& app, Erase erase, QWidget* owner)
     layout->addWidget(Pgb_Erase);
     layout->addLayout(buttons);
 
-    connect(But_Cancel, &QPushButton::clicked, this, [this] { EraseCancelled = true; });
     Timer1->setSingleShot(true);
     Timer1->setInterval(kStartDelay);
-    connect(Timer1, &QTimer::timeout, this, &Frm_Erase::Timer1_Timer);
+    ConnectHandlers();
 
     gui::ApplyWindowTexts(*this, kTexts, state::GermanOrEnglish(app.Language));
     gui::SizeAndPlaceInTwips(*this, kWindowSize, app.WindowX + kWindowOffset,
                              app.WindowY + kWindowOffset);
     Timer1->start();
+}
+
+void Frm_Erase::ConnectHandlers() {
+    connect(But_Cancel, &QPushButton::clicked, this, &Frm_Erase::But_Cancel_Click);
+    connect(Timer1, &QTimer::timeout, this, &Frm_Erase::Timer1_Timer);
+}
+
+void Frm_Erase::But_Cancel_Click() {
+    EraseCancelled = true;
 }
 
 void Frm_Erase::Timer1_Timer() {

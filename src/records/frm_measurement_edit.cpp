@@ -58,13 +58,16 @@ Frm_MeasurementEdit::Frm_MeasurementEdit(const state::AppState& app, const QStri
     layout->addWidget(Label2);
     layout->addWidget(Txt_Commentline);
     layout->addLayout(buttons);
-
-    connect(But_Save, &QPushButton::clicked, this, &Frm_MeasurementEdit::But_Save_Click);
-    connect(But_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+    ConnectHandlers();
 
     gui::ApplyWindowTexts(*this, kTexts, state::GermanOrEnglish(app.Language));
     gui::SizeAndPlaceInTwips(*this, kWindowSize, app.WindowX + kWindowOffset,
                              app.WindowY + kWindowOffset);
+}
+
+void Frm_MeasurementEdit::ConnectHandlers() {
+    connect(But_Save, &QPushButton::clicked, this, &Frm_MeasurementEdit::But_Save_Click);
+    connect(But_Cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void Frm_MeasurementEdit::But_Save_Click() {

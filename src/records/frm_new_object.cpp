@@ -82,15 +82,21 @@ Frm_NewObject::Frm_NewObject(Services services, const QString& profileBase, QWid
     layout->addLayout(fields);
     layout->addStretch();
     layout->addLayout(buttons);
-
-    connect(Txt_ObjectID, &QLineEdit::textChanged, this,
-            [this](const QString& text) { But_Create->setEnabled(!text.isEmpty()); });
-    connect(But_Create, &QPushButton::clicked, this, &Frm_NewObject::But_Create_Click);
-    connect(But_Beenden, &QPushButton::clicked, this, &QDialog::reject);
+    ConnectHandlers();
 
     gui::ApplyWindowTexts(*this, kTexts, language_);
     gui::SizeAndPlaceInTwips(*this, kWindowSize, services.state.WindowX + kWindowOffset,
                              services.state.WindowY + kWindowOffset);
+}
+
+void Frm_NewObject::ConnectHandlers() {
+    connect(Txt_ObjectID, &QLineEdit::textChanged, this, &Frm_NewObject::Txt_ObjectID_Change);
+    connect(But_Create, &QPushButton::clicked, this, &Frm_NewObject::But_Create_Click);
+    connect(But_Beenden, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void Frm_NewObject::Txt_ObjectID_Change(const QString& text) {
+    But_Create->setEnabled(!text.isEmpty());
 }
 
 void Frm_NewObject::But_Create_Click() {

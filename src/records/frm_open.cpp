@@ -54,6 +54,10 @@ Frm_Open::Frm_Open(Services services, const QString& profileBase, QWidget* owner
     layout->addLayout(buttons, 2, 0, 1, 2);
 
     Load();
+    ConnectHandlers();
+}
+
+void Frm_Open::ConnectHandlers() {
     connect(&lists_, &FolderLists::FolderChosen, this, &Frm_Open::Dir_Directorybox_Change);
     // The current file follows the keyboard as well as the mouse.
     connect(Fle_Filebox, &QListWidget::currentItemChanged, this, &Frm_Open::Fle_Filebox_Click);

@@ -70,6 +70,10 @@ Frm_SelectFolder::Frm_SelectFolder(Services services, const QString& objectId, Q
     layout->addLayout(buttons);
 
     Load();
+    ConnectHandlers();
+}
+
+void Frm_SelectFolder::ConnectHandlers() {
     connect(&lists_, &FolderLists::FolderChosen, this, &Frm_SelectFolder::ShowChosenFolder);
     connect(But_Laden, &QPushButton::clicked, this, &Frm_SelectFolder::But_Laden_Click);
     connect(But_Beenden, &QPushButton::clicked, this, &QDialog::reject);

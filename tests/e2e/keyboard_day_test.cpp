@@ -20,7 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <chrono>
 #include <functional>
@@ -284,7 +284,10 @@ TEST(KeyboardDay, TheDaysWorkByKeysInGerman) {
                QApplication::activeModalWidget() == shown && !shown->Session().Busy() &&
                testing_support::Find<QPushButton>(*shown, "But_Start").isEnabled();
     };
-    const auto listed = [&] { return panel()->Lsv_Measurements->topLevelItemCount(); };
+    const auto measurementList = [&]() -> QTreeView& {
+        return testing_support::Find<QTreeView>(*panel(), "Lsv_Measurements");
+    };
+    const auto listed = [&] { return measurementList().model()->rowCount(); };
     QList<ShownWindow> shown;
     const auto note = [&shown] { shown << TextsOf(*QApplication::activeModalWidget()); };
 
@@ -309,7 +312,9 @@ TEST(KeyboardDay, TheDaysWorkByKeysInGerman) {
         {"the location dialog", [] { return ModalIs("Frm_SelectFolder"); },
          [&] {
              note();
-             EXPECT_EQ(ActiveModal<records::Frm_SelectFolder>()->Txt_Directoryname->text(),
+             EXPECT_EQ(testing_support::Find<QLineEdit>(*ActiveModal<records::Frm_SelectFolder>(),
+                                                        "Txt_Directoryname")
+                           .text(),
                        QDir::toNativeSeparators(desk.path()))
                  << "the place beside the last object";
              Press(Qt::Key_Return);
@@ -317,20 +322,21 @@ TEST(KeyboardDay, TheDaysWorkByKeysInGerman) {
     };
     // Start/Stopp, once the measurement before has been listed.
     for (int before = 0; before < 3; ++before) {
-        steps.push_back({"the new object's panel with " + std::to_string(before) + " measurements",
-                         [&, before] {
-                             return panelReady() && listed() == before &&
-                                    panel()->Lbl_HdObjectID_Wert->text() == "CB7";
-                         },
-                         [] { Press(Qt::Key_S, Qt::AltModifier); }});
+        steps.push_back(
+            {"the new object's panel with " + std::to_string(before) + " measurements",
+             [&, before] {
+                 return panelReady() && listed() == before &&
+                        testing_support::Find<QLabel>(*panel(), "Lbl_HdObjectID_Wert").text() ==
+                            "CB7";
+             },
+             [] { Press(Qt::Key_S, Qt::AltModifier); }});
     }
     // Through the panel to its measurement list, where Tab comes to the top row, the last
     // measurement; the rows below are the ones before.
     steps.push_back({"three measurements", [&] { return panelReady() && listed() == 3; },
                      [&] {
                          for (int tab = 0;
-                              tab < 40 && QApplication::focusWidget() != panel()->Lsv_Measurements;
-                              ++tab)
+                              tab < 40 && QApplication::focusWidget() != &measurementList(); ++tab)
                              Press(Qt::Key_Tab);
                          Press(Qt::Key_Return);
                      }});
@@ -346,7 +352,7 @@ TEST(KeyboardDay, TheDaysWorkByKeysInGerman) {
         steps.push_back({"point " + name.toStdString() + " named",
                          [&, row, name] {
                              return panelReady() &&
-                                    panel()->Lsv_Measurements->topLevelItem(row)->text(0) == name;
+                                    measurementList().model()->index(row, 0).data() == name;
                          },
                          [row] {
                              if (row < 2) {

@@ -18,7 +18,7 @@
 #include <QStyleOption>
 #include <QTest>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <functional>
 #include <map>
@@ -41,6 +41,31 @@ namespace {
 using namespace std::chrono_literals;
 using testing_support::Find;
 using testing_support::SimProcess;
+
+// The list of the panel by its name.
+QTreeView& List(const QWidget& panel, const char* name) {
+    return Find<QTreeView>(panel, name);
+}
+
+int RowCount(const QTreeView& list) {
+    return list.model()->rowCount();
+}
+
+QString CellText(const QTreeView& list, int row, int column) {
+    return list.model()->index(row, column).data().toString();
+}
+
+// The panel's client area below its menu bar, which the design's places are given in, and a
+// control's place on it, wherever the control sits inside it.
+const QWidget& ClientArea(const QWidget& control) {
+    const QWidget* area = &control;
+    while (area->parentWidget() != control.window()) area = area->parentWidget();
+    return *area;
+}
+
+QRect OnClientArea(const QWidget& control) {
+    return {control.mapTo(&ClientArea(control), QPoint(0, 0)), control.size()};
+}
 
 const QColor kBright(0, 255, 0);
 const QColor kDark(0, 64, 0);
@@ -602,8 +627,6 @@ TEST_F(PanelTest, LoadStartsFromACleanMeasurementState) {
     panelState.ContinuousRunning = true;
     panelState.StopRequested = true;
     panelState.DataChanged = true;
-    panelState.NextMeasurementNo = 9;
-    panelState.NextCommentNo = 4;
     panelState.ProfileBase = "old";
     panelState.ProfileOpen = true;
 
@@ -618,8 +641,8 @@ TEST_F(PanelTest, LoadStartsFromACleanMeasurementState) {
     EXPECT_FALSE(panelState.ContinuousRunning);
     EXPECT_FALSE(panelState.StopRequested);
     EXPECT_FALSE(panelState.DataChanged);
-    EXPECT_EQ(panelState.NextMeasurementNo, 1);
-    EXPECT_EQ(panelState.NextCommentNo, 1);
+    EXPECT_EQ(panel->Session().Measurements().NextMeasurementNo(), 1);
+    EXPECT_EQ(panel->Session().Comments().NextCommentNo(), 1);
     EXPECT_TRUE(panelState.ProfileBase.isEmpty());
     EXPECT_FALSE(panelState.ProfileOpen);
     EXPECT_TRUE(Find<QRadioButton>(*panel, "Opt_Single").isChecked());
@@ -708,19 +731,21 @@ TEST_F(PanelTest, ListsFollowTheWindowSizeAboveTheirThresholds) {
         panel->resize(metrics.ToPixels(widthTwips - 120),
                       menuHeight + metrics.ToPixels(heightTwips - 735));
     };
-    const QRect commentAtStart = panel->Lsv_Comment->geometry();
-    EXPECT_EQ(panel->Lsv_Measurements->width(), metrics.ToPixels(6915));
-    EXPECT_EQ(panel->Lsv_Measurements->height(), metrics.ToPixels(9420 - 3075));
+    const QTreeView& comments = List(*panel, "Lsv_Comment");
+    const QTreeView& measurements = List(*panel, "Lsv_Measurements");
+    const QRect commentAtStart = OnClientArea(comments);
+    EXPECT_EQ(measurements.width(), metrics.ToPixels(6915));
+    EXPECT_EQ(measurements.height(), metrics.ToPixels(9420 - 3075));
 
     resizeOuter(20000, 12000);
-    EXPECT_EQ(panel->Lsv_Measurements->width(), metrics.ToPixels(20000 - 7305));
-    EXPECT_EQ(panel->Lsv_Comment->width(), metrics.ToPixels(20000 - 7305));
-    EXPECT_EQ(panel->Lsv_Measurements->height(), metrics.ToPixels(12000 - 3075));
-    EXPECT_EQ(panel->Lsv_Comment->height(), commentAtStart.height());
-    EXPECT_EQ(panel->Lsv_Comment->pos(), commentAtStart.topLeft());
+    EXPECT_EQ(measurements.width(), metrics.ToPixels(20000 - 7305));
+    EXPECT_EQ(comments.width(), metrics.ToPixels(20000 - 7305));
+    EXPECT_EQ(measurements.height(), metrics.ToPixels(12000 - 3075));
+    EXPECT_EQ(comments.height(), commentAtStart.height());
+    EXPECT_EQ(OnClientArea(comments).topLeft(), commentAtStart.topLeft());
 
     resizeOuter(7000, 12000);  // too narrow: the lists keep their width
-    EXPECT_EQ(panel->Lsv_Measurements->width(), metrics.ToPixels(20000 - 7305));
+    EXPECT_EQ(measurements.width(), metrics.ToPixels(20000 - 7305));
 }
 
 TEST_F(PanelTest, ControlsSitWhereTheViewPutsThem) {
@@ -761,7 +786,10 @@ TEST_F(PanelTest, ControlsSitWhereTheViewPutsThem) {
     for (const Case& c : cases) {
         const auto* control = panel->findChild<QWidget*>(c.name);
         ASSERT_NE(control, nullptr) << c.name;
-        EXPECT_EQ(control->geometry(), metrics.ToPixels(c.twips)) << c.name;
+        // Options are placed within their frame, every other control on the client area.
+        const bool inFrame = qobject_cast<const QGroupBox*>(control->parentWidget()) != nullptr;
+        EXPECT_EQ(inFrame ? control->geometry() : OnClientArea(*control), metrics.ToPixels(c.twips))
+            << c.name;
     }
     EXPECT_EQ(Find<QRadioButton>(*panel, "Opt_MDY").parentWidget(),
               &Find<QGroupBox>(*panel, "Frm_DateFormat"));
@@ -825,7 +853,7 @@ TEST_F(PanelTest, TheStatusBarSitsBelowTheDesignedClientAreaAndSaysDemo) {
     ASSERT_NE(bar, nullptr);
     EXPECT_TRUE(bar->isVisible());
     EXPECT_EQ(Find<QLabel>(*panel, "Lbl_Connection").text(), "Demo");
-    const QWidget* client = panel->Lsv_Comment->parentWidget();
+    const QWidget* client = &ClientArea(List(*panel, "Lsv_Comment"));
     EXPECT_EQ(client->height(), metrics.ToPixelsCovering(8685));
     EXPECT_EQ(bar->y(), client->geometry().bottom() + 1);
     EXPECT_EQ(bar->geometry().bottom(), panel->height() - 1);
@@ -987,9 +1015,10 @@ TEST_F(PanelTest, ListColumnsInThePanelsLanguage) {
           "Serial #", "Comment"},
          {"No.", "Comment"}},
     };
-    const auto titles = [](const QTreeWidget* list) {
+    const auto titles = [](const QTreeView& list) {
         QStringList all;
-        for (int i = 0; i < list->columnCount(); ++i) all << list->headerItem()->text(i);
+        for (int i = 0; i < list.model()->columnCount(); ++i)
+            all << list.model()->headerData(i, Qt::Horizontal).toString();
         return all;
     };
     for (const Case& c : cases) {
@@ -997,16 +1026,18 @@ TEST_F(PanelTest, ListColumnsInThePanelsLanguage) {
         app.Language = c.language;
         EnterDemoMode();
         const auto panel = OpenPanel();
-        EXPECT_EQ(titles(panel->Lsv_Measurements), c.measurementTitles);
-        EXPECT_EQ(titles(panel->Lsv_Comment), c.commentTitles);
+        const QTreeView& measurements = List(*panel, "Lsv_Measurements");
+        const QTreeView& comments = List(*panel, "Lsv_Comment");
+        EXPECT_EQ(titles(measurements), c.measurementTitles);
+        EXPECT_EQ(titles(comments), c.commentTitles);
 
         // Fractions of the 6915 twips the lists have at set-up.
         const gui::ScreenMetrics metrics = gui::MetricsOf(*panel->screen());
-        EXPECT_EQ(panel->Lsv_Measurements->columnWidth(0), metrics.ToPixels(1383));
-        EXPECT_EQ(panel->Lsv_Measurements->columnWidth(4), metrics.ToPixels(629));
-        EXPECT_EQ(panel->Lsv_Measurements->columnWidth(18), metrics.ToPixels(6915));
-        EXPECT_EQ(panel->Lsv_Comment->columnWidth(0), metrics.ToPixels(692));
-        EXPECT_EQ(panel->Lsv_Comment->topLevelItemCount(), 0);
+        EXPECT_EQ(measurements.columnWidth(0), metrics.ToPixels(1383));
+        EXPECT_EQ(measurements.columnWidth(4), metrics.ToPixels(629));
+        EXPECT_EQ(measurements.columnWidth(18), metrics.ToPixels(6915));
+        EXPECT_EQ(comments.columnWidth(0), metrics.ToPixels(692));
+        EXPECT_EQ(RowCount(comments), 0);
     }
 }
 
@@ -1108,10 +1139,10 @@ TEST_F(PanelMeasurementTest, ASingleMeasurementShowsAndListsTheNewRecord) {
         << "0.5 milliohm in the microohm range";
     EXPECT_EQ(Find<QLineEdit>(*panel, "Txt_Messstrom").text(),
               Find<QLineEdit>(*panel, "Txt_Actual").text());
-    ASSERT_EQ(panel->Lsv_Measurements->topLevelItemCount(), 1);
-    EXPECT_EQ(panel->Lsv_Measurements->topLevelItem(0)->text(0), "Mp:1 ");
-    EXPECT_EQ(panel->Lsv_Measurements->topLevelItem(0)->text(3), "500.0");
-    EXPECT_EQ(panel->Lsv_Measurements->topLevelItem(0)->text(17), "x690123");
+    ASSERT_EQ(RowCount(List(*panel, "Lsv_Measurements")), 1);
+    EXPECT_EQ(CellText(List(*panel, "Lsv_Measurements"), 0, 0), "Mp:1 ");
+    EXPECT_EQ(CellText(List(*panel, "Lsv_Measurements"), 0, 3), "500.0");
+    EXPECT_EQ(CellText(List(*panel, "Lsv_Measurements"), 0, 17), "x690123");
     EXPECT_EQ(Find<QLabel>(*panel, "Lbl_Connection").text(),
               "COM1: " + sim.DevicePath() + " · 115200 Baud · Serien-Nr. x690123 · Firmware 3.40")
         << "the serial number as the record came with it";
@@ -1130,7 +1161,7 @@ TEST_F(PanelMeasurementTest, AContinuousRunListsEachRecordUntilStopped) {
     bool enabledDuringTheTail = true;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (panel->Lsv_Measurements->topLevelItemCount() < 2) return;
+        if (RowCount(List(*panel, "Lsv_Measurements")) < 2) return;
         watch.stop();
         enabledWhileRunning = Find<QPushButton>(*panel, "But_Start").isEnabled();
         QTest::mouseClick(&Find<QPushButton>(*panel, "But_Start"), Qt::LeftButton);
@@ -1176,7 +1207,7 @@ TEST_F(PanelMeasurementTest, ACloseCancelledAfterTheRunLeavesThePanelOpenWithThe
     bool busyWhenClosed = false;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (panel->Lsv_Measurements->topLevelItemCount() == 0) return;
+        if (RowCount(List(*panel, "Lsv_Measurements")) == 0) return;
         watch.stop();
         busyWhenClosed = panel->Session().Busy();
         panel->close();
@@ -1219,8 +1250,8 @@ TEST_F(PanelMeasurementTest, DemoModeListsTheSimulatedRecord) {
     Measure();
 
     EXPECT_EQ(Find<QLineEdit>(*panel, "Txt_Messwert").text(), "12.50");
-    ASSERT_EQ(panel->Lsv_Measurements->topLevelItemCount(), 1);
-    EXPECT_EQ(panel->Lsv_Measurements->topLevelItem(0)->text(4), "mOhm");
+    ASSERT_EQ(RowCount(List(*panel, "Lsv_Measurements")), 1);
+    EXPECT_EQ(CellText(List(*panel, "Lsv_Measurements"), 0, 4), "mOhm");
 }
 
 // Enter presses the focused button as Space does, and the focus is back on it when the
@@ -1239,14 +1270,14 @@ TEST_F(PanelMeasurementTest, EnterPressesTheFocusedButton) {
         SCOPED_TRACE(key);
         QTest::keyClick(QApplication::focusWidget(), key);
         ASSERT_TRUE(WaitFor([this] { return !panel->Session().Busy(); }));
-        EXPECT_EQ(panel->Lsv_Measurements->topLevelItemCount(), ++measured);
+        EXPECT_EQ(RowCount(List(*panel, "Lsv_Measurements")), ++measured);
         EXPECT_EQ(QApplication::focusWidget(), &Find<QPushButton>(*panel, "But_Start"));
     }
 
     Find<QCheckBox>(*panel, "Chk_12h").setFocus();
     QTest::keyClick(&Find<QCheckBox>(*panel, "Chk_12h"), Qt::Key_Return);
     EXPECT_FALSE(panel->Session().Busy());
-    EXPECT_EQ(panel->Lsv_Measurements->topLevelItemCount(), measured);
+    EXPECT_EQ(RowCount(List(*panel, "Lsv_Measurements")), measured);
     EXPECT_TRUE(Find<QCheckBox>(*panel, "Chk_12h").hasFocus());
     EXPECT_TRUE(panel->isVisible());
 }

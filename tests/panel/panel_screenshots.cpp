@@ -59,7 +59,7 @@ bool Render(int language, bool demo, const QDir& folder) {
 
 // A breaker's three poles measured once a year in the field, at the day's temperature; the
 // contacts of L3 wear.
-QList<QStringList> BreakerHistory() {
+QList<records::MeasurementRow> BreakerHistory() {
     struct Visit {
         const char* date;
         const char* temperature;
@@ -72,17 +72,17 @@ QList<QStringList> BreakerHistory() {
         {"09.09.25", "26.5", {"32.30", "31.90", "37.80"}},
         {"13.12.26", "4.0", {"29.90", "29.70", "38.60"}},
     };
-    QList<QStringList> rows;
+    QList<records::MeasurementRow> rows;
     for (const Visit& visit : visits) {
         for (int pole = 0; pole < 3; ++pole) {
-            QStringList row(19);
-            row[0] = QStringLiteral("L%1").arg(pole + 1);
-            row[1] = QString::fromLatin1(visit.date);
-            row[2] = QStringLiteral("10:%1:00").arg(10 + 5 * pole);
-            row[3] = QString::fromLatin1(visit.values[pole]);
-            row[4] = QStringLiteral("uOhm");
-            row[9] = QStringLiteral("0.00380");
-            row[10] = QString::fromLatin1(visit.temperature);
+            records::MeasurementRow row;
+            row.point = QStringLiteral("L%1").arg(pole + 1);
+            row.date = QString::fromLatin1(visit.date);
+            row.time = QStringLiteral("10:%1:00").arg(10 + 5 * pole);
+            row.value = QString::fromLatin1(visit.values[pole]);
+            row.unit = QStringLiteral("uOhm");
+            row.alpha = QStringLiteral("0.00380");
+            row.temperature = QString::fromLatin1(visit.temperature);
             rows << row;
         }
     }
@@ -108,7 +108,7 @@ bool RenderProfile(int language, const QDir& folder) {
     records::Limits limits;
     limits.upperMicroOhm = 38;
     limits.polePercent = 15;
-    QList<QStringList> newestFirst = BreakerHistory();
+    QList<records::MeasurementRow> newestFirst = BreakerHistory();
     std::reverse(newestFirst.begin(), newestFirst.end());
     if (!WriteFile(base + ".hed",
                    records::FileBytes(records::HeaderFileLines({"CB7", "T-100", "OP1"})).bytes) ||
@@ -127,7 +127,7 @@ bool RenderProfile(int language, const QDir& folder) {
     script.Then("Frm_Open", [&](QWidget& window) {
         auto& dialog = static_cast<records::Frm_Open&>(window);
         dialog.ChooseFolder(place.path());
-        dialog.Txt_Filename->setText("CB7 2026 12 13.mvs");
+        testing_support::Find<QLineEdit>(window, "Txt_Filename").setText("CB7 2026 12 13.mvs");
         testing_support::ModalScript::Queued(window, "But_Laden");
     });
     Find<QAction>(panel, "mnu_openbreaker").trigger();
@@ -150,7 +150,7 @@ bool RenderTrend(int language, bool normaliseTo20, const QDir& folder) {
     limits.upperMicroOhm = 38;
     limits.baselinePercent = 15;
     limits.polePercent = 15;
-    const QList<QStringList> rows = BreakerHistory();
+    const QList<records::MeasurementRow> rows = BreakerHistory();
     const auto workingFolder = [] { return QString(); };
     panel::Frm_Trend trend(environment.MakeServices(), workingFolder, nullptr);
     trend.resize(900, 560);

@@ -19,6 +19,7 @@
 #include "shell/frm_haupt.h"
 #include "state/app_state.h"
 #include "state/startup_messages.h"
+#include "support/controls.h"
 #include "support/modal_answer.h"
 #include "support/modal_script.h"
 #include "support/sim_process.h"
@@ -27,6 +28,7 @@
 namespace brantor::shell {
 namespace {
 
+using testing_support::Find;
 using testing_support::SimProcess;
 
 bool AnyEnabled(const QList<QAction*>& items) {
@@ -237,14 +239,14 @@ TEST(MainWindowRemoteControl, TheMenuItemOpensThePanel) {
     MainWindowOnStandIn main({});
     ASSERT_TRUE(main.link.PortOpen());
 
-    PanelCloser closer(main.link, main.ui, {main.window.Mnu_Fernsteuerung()});
-    main.window.Mnu_Fernsteuerung()->trigger();
+    PanelCloser closer(main.link, main.ui, {&Find<QAction>(main.window, "Mnu_Fernsteuerung")});
+    Find<QAction>(main.window, "Mnu_Fernsteuerung").trigger();
 
     ASSERT_EQ(closer.seen.size(), 1u);
     EXPECT_EQ(closer.seen[0].title, "BRANTOR Remote Control");
     EXPECT_FALSE(closer.seen[0].demoMode);
     EXPECT_FALSE(closer.seen[0].busyPointer);
-    EXPECT_TRUE(main.window.Mnu_Fernsteuerung()->isEnabled());
+    EXPECT_TRUE(Find<QAction>(main.window, "Mnu_Fernsteuerung").isEnabled());
     EXPECT_FALSE(main.ui.busyPointer);
 }
 
@@ -287,7 +289,7 @@ TEST(MainWindowRemoteControl, OutdatedFirmwareOpensTheFirmwareUpdateWindow) {
             QMetaObject::invokeMethod(&modal, "close", Qt::QueuedConnection);
         });
 
-        main.window.Mnu_Fernsteuerung()->trigger();
+        Find<QAction>(main.window, "Mnu_Fernsteuerung").trigger();
 
         ASSERT_TRUE(seen.has_value());
         EXPECT_EQ(seen->firmwareCode, c.firmwareCode);
@@ -295,7 +297,7 @@ TEST(MainWindowRemoteControl, OutdatedFirmwareOpensTheFirmwareUpdateWindow) {
         EXPECT_TRUE(seen->ownedByMainWindow);
         EXPECT_EQ(seen->parentPathName, firmware::ProgramFilePath());
         EXPECT_EQ(panelOpened, c.panelAfterwards);
-        EXPECT_TRUE(main.window.Mnu_Fernsteuerung()->isEnabled());
+        EXPECT_TRUE(Find<QAction>(main.window, "Mnu_Fernsteuerung").isEnabled());
     }
 }
 
