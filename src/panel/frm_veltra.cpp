@@ -1,17 +1,16 @@
 #include "panel/frm_veltra.h"
 
 #include <QAction>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
 
 #include "gui/window_texts.h"
 #include "panel/shapes.h"
-#include "panel/test_object_part.h"
 
 namespace brantor::panel {
 namespace {
@@ -67,15 +66,27 @@ Frm_VELTRA::Frm_VELTRA(Services services, PanelState& state, QWidget* owner)
     displays_ = std::make_unique<Displays>(layout_, nullptr);
     cycle_ = std::make_unique<CycleControls>(layout_, session_, focus_, nullptr);
     demo_ = std::make_unique<DemoInputs>(layout_, session_, focus_, nullptr);
-    CreateTestObjectArea();
+    testObject_ = std::make_unique<TestObjectLists>(services_, session_.Comments(),
+                                                    session_.Measurements(), layout_, nullptr);
     SetTabOrder();
 
     // No button of the panel is a default button: Enter confirms a text box, opens a list's row
     // and presses the focused button only (keyPressEvent).
     for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
-    CreateFileMenuHandlers();
-    CreateMemoryMenuHandlers();
-    CreateTrendHandlers();
+    ConnectHandlers();
+
+    // An open trend is redrawn once after any number of list changes in a row (a readout row by
+    // row).
+    trendRedraw_ = new QTimer(this);
+    trendRedraw_->setSingleShot(true);
+    trendRedraw_->setInterval(0);
+    connect(trendRedraw_, &QTimer::timeout, this, &Frm_VELTRA::ShowTrend);
+    const records::MeasurementListModel* model = &session_.Measurements();
+    const auto redraw = qOverload<>(&QTimer::start);
+    connect(model, &QAbstractItemModel::rowsInserted, trendRedraw_, redraw);
+    connect(model, &QAbstractItemModel::rowsRemoved, trendRedraw_, redraw);
+    connect(model, &QAbstractItemModel::modelReset, trendRedraw_, redraw);
+    connect(model, &QAbstractItemModel::dataChanged, trendRedraw_, redraw);
 
     ResizeToDesign();
 }
@@ -93,7 +104,7 @@ QSize Frm_VELTRA::OuterSizeTwips() const {
 
 void Frm_VELTRA::CreateMenus() {
     QMenu* file = menuBar_->addMenu(Text("&File"));
-    Mnu_Datei = Named(file->menuAction(), "Mnu_Datei");
+    Named(file->menuAction(), "Mnu_Datei");
     mnu_newbraker = NamedAction(file, "mnu_newbraker", "&New breaker/test object");
     mnu_openbreaker = NamedAction(file, "mnu_openbreaker", "&Open breaker/test object");
     file->addSeparator();
@@ -110,16 +121,25 @@ void Frm_VELTRA::CreateMenus() {
     Mnu_Save->setShortcuts(QKeySequence::Save);
 
     QMenu* instrument = menuBar_->addMenu(Text("&Instrument"));
-    mnu_instrument = Named(instrument->menuAction(), "mnu_instrument");
+    Named(instrument->menuAction(), "mnu_instrument");
     mnu_readeeprom = NamedAction(instrument, "mnu_readeeprom", "&Read instrument memory");
     mnu_clear = NamedAction(instrument, "mnu_clear", "&Clear instrument memory");
-
-    connect(mnu_beenden, &QAction::triggered, this, &QWidget::close);
 }
 
-void Frm_VELTRA::CreateTestObjectArea() {
-    testObject_ = new TestObjectPart(services_, session_.Comments(), session_.Measurements(),
-                                     metrics_, client_);
+void Frm_VELTRA::ConnectHandlers() {
+    connect(mnu_newbraker, &QAction::triggered, this, &Frm_VELTRA::mnu_newbraker_Click);
+    connect(mnu_openbreaker, &QAction::triggered, this, &Frm_VELTRA::mnu_openbreaker_Click);
+    connect(mnu_Print, &QAction::triggered, this, &Frm_VELTRA::mnu_Print_Click);
+    connect(Mnu_Save, &QAction::triggered, this, &Frm_VELTRA::Mnu_Save_Click);
+    connect(mnu_trend, &QAction::triggered, this, &Frm_VELTRA::mnu_trend_Click);
+    connect(mnu_limits, &QAction::triggered, this, &Frm_VELTRA::mnu_limits_Click);
+    connect(mnu_beenden, &QAction::triggered, this, &Frm_VELTRA::mnu_beenden_Click);
+    connect(mnu_readeeprom, &QAction::triggered, this, &Frm_VELTRA::mnu_readeeprom_Click);
+    connect(mnu_clear, &QAction::triggered, this, &Frm_VELTRA::mnu_clear_Click);
+    connect(testObject_.get(), &TestObjectLists::ListsChanged, this,
+            &Frm_VELTRA::TestObject_ListsChanged);
+    connect(testObject_.get(), &TestObjectLists::BaselineChosen, this,
+            &Frm_VELTRA::TestObject_BaselineChosen);
 }
 
 // Tab follows the reading order: the operating column row by row (presets, clamp sensitivity,

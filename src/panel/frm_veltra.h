@@ -17,6 +17,7 @@
 #include "panel/preset_controls.h"
 #include "panel/settings_switches.h"
 #include "panel/startup_rules.h"
+#include "panel/test_object_lists.h"
 #include "panel/twips_layout.h"
 #include "print/protocol.h"
 #include "records/limits.h"
@@ -36,7 +37,6 @@ struct ProfileHeader;
 namespace brantor::panel {
 
 class Frm_Trend;
-class TestObjectPart;
 
 // The remote-control panel: presets, Start/Stop, the displays and lamps, the instrument's
 // settings switches and the lists of the test object. It is opened modally for one session
@@ -58,17 +58,8 @@ class Frm_VELTRA : public QDialog, private PanelView {
     void LockControls() override;
     void UnlockControls() override;
 
-    // The test object's profile (profile_menu.cpp), by the File menu's entries.
-    void NewProfile();
-    void OpenProfile();
+    // The presets, and the lists into the open profile's files (profile_menu.cpp).
     void SaveProfile();
-    // Offers to save changed lists; false when the operator cancelled, or wanted them saved and
-    // they were not (the write failed or no profile was created for them): whatever was to
-    // follow is abandoned and must not throw them away.
-    bool ConfirmSaveChanges();
-
-    // The test protocol of what the panel shows, printed or exported (protocol_menu.cpp).
-    void PrintListe();
 
     PanelState& State() { return state_; }
     PanelSession& Session() { return session_; }
@@ -83,7 +74,7 @@ class Frm_VELTRA : public QDialog, private PanelView {
   private:
     // Building the view (frm_veltra.cpp).
     void CreateMenus();
-    void CreateTestObjectArea();
+    void ConnectHandlers();
     void SetTabOrder();
     void ResizeToDesign();
     // The window's size as its frame would make it at design, in twips.
@@ -97,10 +88,19 @@ class Frm_VELTRA : public QDialog, private PanelView {
     void SetUpLists();
     void PlaceWindow();
     void StorePresets();
+    void mnu_beenden_Click();
     void Unload();
 
     // The File menu's profile entries and the profile's files (profile_menu.cpp).
-    void CreateFileMenuHandlers();
+    void mnu_newbraker_Click();
+    void mnu_openbreaker_Click();
+    void Mnu_Save_Click();
+    // The operator changed the lists.
+    void TestObject_ListsChanged();
+    // Offers to save changed lists; false when the operator cancelled, or wanted them saved and
+    // they were not (the write failed or no profile was created for them): whatever was to
+    // follow is abandoned and must not throw them away.
+    bool ConfirmSaveChanges();
     void ClearProfile();
     void ReadProfile();
     bool WriteProfileData();
@@ -154,28 +154,30 @@ class Frm_VELTRA : public QDialog, private PanelView {
     void OperationEnded() override;
     void ShowPreset(int row, const QString& text) override;
     void ShowDateOrder(DateOrder order) override;
+    // The test protocol of what the panel shows, printed or exported (protocol_menu.cpp).
+    void mnu_Print_Click();
+    void PrintListe();
     // What the protocol reads: the header labels, the comment lines and the measurement rows.
     print::ProtocolData ProtocolOfLists() const;
-    // Where the file dialogs of the protocol and the trend start (protocol_menu.cpp).
+    // Where the file dialogs of the protocol and the trend start.
     QString FileFolder() const;
     // The trend window and the limits (trend_menu.cpp).
-    void CreateTrendHandlers();
-    void OpenTrend();
+    void mnu_trend_Click();
+    void Trend_NormaliseToggled(bool normalise);
     // The list judges its rows with the limits as they are now; the trend shows the verdicts.
     void JudgeMeasurements();
     // An open trend window draws the rows and their verdicts.
     void ShowTrend();
     // Tells the operator that limits need an open profile; false when one is open.
     bool LimitsNeedAProfile();
-    void EditLimits();
-    void SetBaseline(int row);
+    void mnu_limits_Click();
+    void TestObject_BaselineChosen(int row);
     // Writes the limits to the profile's .lim file and judges with them; a failed write is told
     // and leaves the limits as they were.
     void StoreLimits(const records::Limits& limits);
     // The open profile's limits, or none.
     void ReadLimits();
     // The Instrument menu (memory_menu.cpp).
-    void CreateMemoryMenuHandlers();
     void mnu_readeeprom_Click();
     void mnu_clear_Click();
 
@@ -199,8 +201,8 @@ class Frm_VELTRA : public QDialog, private PanelView {
     std::unique_ptr<Displays> displays_;
     std::unique_ptr<CycleControls> cycle_;
     std::unique_ptr<DemoInputs> demo_;
+    std::unique_ptr<TestObjectLists> testObject_;  // the header and the lists
 
-    QAction* Mnu_Datei = nullptr;
     QAction* mnu_newbraker = nullptr;
     QAction* mnu_openbreaker = nullptr;
     QAction* mnu_Print = nullptr;
@@ -208,10 +210,8 @@ class Frm_VELTRA : public QDialog, private PanelView {
     QAction* mnu_trend = nullptr;
     QAction* mnu_limits = nullptr;
     QAction* mnu_beenden = nullptr;
-    QAction* mnu_instrument = nullptr;
     QAction* mnu_readeeprom = nullptr;
     QAction* mnu_clear = nullptr;
-    TestObjectPart* testObject_ = nullptr;    // the header and the lists
     ListSizes listSizes_ = kDesignListSizes;  // twips, until the window is resized
     bool closeRequested_ = false;             // closed while an operation runs: closes after it
     records::Limits limits_;                  // of the open profile

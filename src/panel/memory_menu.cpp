@@ -1,17 +1,10 @@
 // The Instrument menu: the instrument's stored records read into the list, and erased in the
 // erase window after a question.
 
-#include <QAction>
-
 #include "panel/frm_veltra.h"
 #include "records/frm_erase.h"
 
 namespace brantor::panel {
-
-void Frm_VELTRA::CreateMemoryMenuHandlers() {
-    connect(mnu_readeeprom, &QAction::triggered, this, &Frm_VELTRA::mnu_readeeprom_Click);
-    connect(mnu_clear, &QAction::triggered, this, &Frm_VELTRA::mnu_clear_Click);
-}
 
 void Frm_VELTRA::mnu_readeeprom_Click() {
     session_.ReadMemory();

@@ -10,7 +10,6 @@
 #include "link/link.h"
 #include "panel/frm_veltra.h"
 #include "panel/settings_word.h"
-#include "panel/test_object_part.h"
 #include "platform/serial_port.h"
 
 namespace brantor::panel {
@@ -154,6 +153,10 @@ void Frm_VELTRA::done(int result) {
 void Frm_VELTRA::OperationEnded() {
     // After the operation's own steps have returned, not from inside them.
     if (closeRequested_) QTimer::singleShot(0, this, &QWidget::close);
+}
+
+void Frm_VELTRA::mnu_beenden_Click() {
+    close();
 }
 
 void Frm_VELTRA::Unload() {

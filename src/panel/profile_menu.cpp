@@ -2,11 +2,9 @@
 // three files read into and written from the lists. Changed lists are never thrown away after
 // the operator asked to save them and the save did not happen.
 
-#include <QAction>
 #include <QDir>
 
 #include "panel/frm_veltra.h"
-#include "panel/test_object_part.h"
 #include "records/frm_new_object.h"
 #include "records/frm_open.h"
 #include "records/profile_store.h"
@@ -14,20 +12,12 @@
 
 namespace brantor::panel {
 
-void Frm_VELTRA::CreateFileMenuHandlers() {
-    connect(mnu_newbraker, &QAction::triggered, this, &Frm_VELTRA::NewProfile);
-    connect(mnu_openbreaker, &QAction::triggered, this, &Frm_VELTRA::OpenProfile);
-    connect(Mnu_Save, &QAction::triggered, this, &Frm_VELTRA::SaveProfile);
-    connect(mnu_Print, &QAction::triggered, this, &Frm_VELTRA::PrintListe);
-    connect(testObject_, &TestObjectPart::ListsChanged, this, [this] { SetDataChanged(true); });
-}
-
 QString Frm_VELTRA::ByLanguage(const char* german, const char* english) const {
     return state::ByLanguage(services_.state.Language, QString::fromUtf8(german),
                              QString::fromUtf8(english));
 }
 
-void Frm_VELTRA::NewProfile() {
+void Frm_VELTRA::mnu_newbraker_Click() {
     if (!ConfirmSaveChanges()) return;
     ClearProfile();
     records::Frm_NewObject dialog(services_, state_.ProfileBase, this);
@@ -38,7 +28,7 @@ void Frm_VELTRA::NewProfile() {
     ReadProfile();
 }
 
-void Frm_VELTRA::OpenProfile() {
+void Frm_VELTRA::mnu_openbreaker_Click() {
     if (!ConfirmSaveChanges()) return;
     ClearProfile();
     records::Frm_Open dialog(services_, state_.ProfileBase, this);
@@ -48,10 +38,18 @@ void Frm_VELTRA::OpenProfile() {
     ReadProfile();
 }
 
+void Frm_VELTRA::Mnu_Save_Click() {
+    SaveProfile();
+}
+
 void Frm_VELTRA::SaveProfile() {
     StorePresets();
     if (!state_.DataChanged) return;
     if (WriteProfileData()) SetDataChanged(false);
+}
+
+void Frm_VELTRA::TestObject_ListsChanged() {
+    SetDataChanged(true);
 }
 
 bool Frm_VELTRA::ConfirmSaveChanges() {

@@ -5,13 +5,16 @@
 #include <QLocale>
 
 #include "panel/frm_veltra.h"
-#include "panel/test_object_part.h"
 #include "print/dlg_print.h"
 #include "print/print_engine.h"
 #include "records/folder_lists.h"
 #include "records/profile_names.h"
 
 namespace brantor::panel {
+
+void Frm_VELTRA::mnu_Print_Click() {
+    PrintListe();
+}
 
 void Frm_VELTRA::PrintListe() {
     const print::ProtocolData data = ProtocolOfLists();

@@ -1,50 +1,32 @@
 // The trend window and the limits of the File menu: the measurement list judges its rows with
 // the open profile's limits, and an open trend window is redrawn after every change of the list.
 
-#include <QAction>
 #include <QTimer>
 
 #include "gui/screen_metrics.h"
 #include "panel/frm_limits.h"
 #include "panel/frm_trend.h"
 #include "panel/frm_veltra.h"
-#include "panel/test_object_part.h"
 #include "records/save_messages.h"
 
 namespace brantor::panel {
 
-void Frm_VELTRA::CreateTrendHandlers() {
-    // One redraw after any number of list changes in a row (a readout row by row).
-    trendRedraw_ = new QTimer(this);
-    trendRedraw_->setSingleShot(true);
-    trendRedraw_->setInterval(0);
-    connect(trendRedraw_, &QTimer::timeout, this, &Frm_VELTRA::ShowTrend);
-    const records::MeasurementListModel* model = &session_.Measurements();
-    const auto redraw = qOverload<>(&QTimer::start);
-    connect(model, &QAbstractItemModel::rowsInserted, trendRedraw_, redraw);
-    connect(model, &QAbstractItemModel::rowsRemoved, trendRedraw_, redraw);
-    connect(model, &QAbstractItemModel::modelReset, trendRedraw_, redraw);
-    connect(model, &QAbstractItemModel::dataChanged, trendRedraw_, redraw);
-
-    connect(mnu_trend, &QAction::triggered, this, &Frm_VELTRA::OpenTrend);
-    connect(mnu_limits, &QAction::triggered, this, &Frm_VELTRA::EditLimits);
-    connect(testObject_, &TestObjectPart::BaselineChosen, this, &Frm_VELTRA::SetBaseline);
-}
-
-void Frm_VELTRA::OpenTrend() {
+void Frm_VELTRA::mnu_trend_Click() {
     if (trend_ == nullptr) {
         const auto fileFolder = [this] { return FileFolder(); };
         trend_ = new Frm_Trend(services_, fileFolder, this);
-        connect(trend_, &Frm_Trend::NormaliseToggled, this, [this](bool normalise) {
-            normaliseTo20_ = normalise;
-            JudgeMeasurements();
-        });
+        connect(trend_, &Frm_Trend::NormaliseToggled, this, &Frm_VELTRA::Trend_NormaliseToggled);
         JudgeMeasurements();
         gui::PlaceBeside(*trend_, *this);
     }
     trend_->show();
     trend_->raise();
     trend_->activateWindow();
+}
+
+void Frm_VELTRA::Trend_NormaliseToggled(bool normalise) {
+    normaliseTo20_ = normalise;
+    JudgeMeasurements();
 }
 
 void Frm_VELTRA::JudgeMeasurements() {
@@ -71,7 +53,7 @@ bool Frm_VELTRA::LimitsNeedAProfile() {
     return true;
 }
 
-void Frm_VELTRA::EditLimits() {
+void Frm_VELTRA::mnu_limits_Click() {
     if (LimitsNeedAProfile()) return;
     // The upper limit in the list's unit: the newest measurement's.
     const records::MeasurementListModel& measurements = session_.Measurements();
@@ -82,7 +64,7 @@ void Frm_VELTRA::EditLimits() {
     StoreLimits(dialog.Limits());
 }
 
-void Frm_VELTRA::SetBaseline(int row) {
+void Frm_VELTRA::TestObject_BaselineChosen(int row) {
     if (LimitsNeedAProfile()) return;
     StoreLimits(
         records::WithBaseline(limits_, records::KeyOfRow(session_.Measurements().Row(row))));

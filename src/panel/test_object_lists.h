@@ -1,18 +1,21 @@
 #pragma once
 
+#include <QList>
+#include <QObject>
 #include <QPersistentModelIndex>
-#include <QWidget>
 
 #include <array>
 
-#include "gui/screen_metrics.h"
 #include "panel/startup_rules.h"
 #include "print/protocol.h"
 #include "services/services.h"
 
+class QAbstractItemModel;
 class QItemSelectionModel;
 class QLabel;
+class QPoint;
 class QTreeView;
+class QWidget;
 
 namespace brantor::records {
 class CommentListModel;
@@ -22,19 +25,19 @@ struct ProfileHeader;
 
 namespace brantor::panel {
 
+class TwipsLayout;
+
 // The right-hand area of the panel: the test object's header and its two lists, the comment
 // lines (Lsv_Comment) and the measurements (Lsv_Measurements), shown from their models. The
 // operator edits and deletes rows here; the models keep the rows, their numbering and the
 // comment list's new-line row.
-class TestObjectPart : public QWidget {
+class TestObjectLists : public QObject {
     Q_OBJECT
 
   public:
-    // Laid out at the design's places on the panel's client area: each control lands on the pixel
-    // it would have as a child of the client area itself.
-    TestObjectPart(Services services, records::CommentListModel& comments,
-                   records::MeasurementListModel& measurements, const gui::ScreenMetrics& metrics,
-                   QWidget* clientArea);
+    TestObjectLists(Services services, records::CommentListModel& comments,
+                    records::MeasurementListModel& measurements, const TwipsLayout& layout,
+                    QObject* parent);
 
     // The columns of both lists, titled in the language and as wide as fractions of each list's
     // width now.
@@ -62,12 +65,7 @@ class TestObjectPart : public QWidget {
   private:
     void CreateControls();
     void ConnectHandlers();
-    void Place(QWidget* control, int left, int top, int width, int height) const;
-    QLabel* NewLabel(const char* name, const QString& text, int left, int top, int width,
-                     int height);
-    QTreeView* NewList(const char* name, QAbstractItemModel& model);
-    // The part's own size: up to the farthest of its controls.
-    void FitControls();
+    QTreeView* NewList(const char* name, QAbstractItemModel& model) const;
 
     // The handlers: a click into the comment list, double-clicks, Enter and F2 (as a
     // double-click), the Delete key, and the context menu of a measurement row.
@@ -92,8 +90,7 @@ class TestObjectPart : public QWidget {
     Services services_;
     records::CommentListModel& comments_;
     records::MeasurementListModel& measurements_;
-    const gui::ScreenMetrics& metrics_;
-    QPoint origin_;  // the part's top-left corner on the client area, in pixels
+    const TwipsLayout& layout_;
 
     QLabel* Lbl_HdObjectID_Lbl = nullptr;
     QLabel* Lbl_HdObjectID_Wert = nullptr;
