@@ -7,14 +7,11 @@
 #include <optional>
 
 #include "firmware/firmware_transfer.h"
+#include "firmware/transfer_driver.h"
 #include "services/services.h"
 
 class QLabel;
 class QPushButton;
-
-namespace brantor::link {
-class TransferLine;
-}
 
 namespace brantor::firmware {
 
@@ -39,8 +36,9 @@ class Indicator : public QWidget {
 QString ProgramFilePath();
 
 // The firmware update: tells the operator what to do, waits for the instrument's boot loader,
-// and sends it the image that FirmwareCode chooses, from the folder of the program's file.
-class Frm_Flash : public QDialog {
+// and sends it the image that FirmwareCode chooses, from the folder of the program's file. The
+// transfer runs in its driver; the window shows what the driver reports.
+class Frm_Flash : public QDialog, private TransferDisplay {
     Q_OBJECT
 
   public:
@@ -69,11 +67,8 @@ class Frm_Flash : public QDialog {
     void Load();
     void But_Empfangsmodus_Click();
     void But_Beenden_Click();
-    // Runs the transfer on the link's line until it has finished.
-    transfer_step::End RunTransfer(link::TransferLine& line, const QList<QByteArray>& records);
-    // Carries out the machine's steps, feeding back what they lead to (a failed write, the
-    // output drained).
-    void Carry(link::TransferLine& line, const TransferSteps& steps);
+    void ShowProgress(const QString& text) override;
+    void ToggleIndicator() override;
     void TellEnd(transfer_step::End end);
     void TellPathProblem(const QString& text);
     QString ByLanguage(const char* german, const char* english) const;
@@ -81,12 +76,8 @@ class Frm_Flash : public QDialog {
     Services services_;
     QString parentPathName_;
     std::optional<QString> imagePath_;
-    std::optional<FirmwareTransfer> transfer_;
+    TransferDriver driver_;
     std::optional<transfer_step::End> end_;
-    bool abandonRequested_ = false;
-    // A timer's tick fed to the machine already: its flag stays up until the timer is restarted.
-    bool linkTickFed_ = false;
-    bool transferTickFed_ = false;
 };
 
 }  // namespace brantor::firmware
