@@ -57,8 +57,8 @@ Script Joined(std::initializer_list<Script> parts) {
     return joined;
 }
 
-// The loader right after power-up, up to the tick that ends the erasing and sends the first
-// record.
+// The loader right after power-up, up to the last tick of the erasing; one tick more ends it and
+// sends the first record.
 const Script kUpToErasing = Joined({{Wake{Arrive{kPowerUp}}, Wake{Arrive{kReady}}},
                                     Repeated(Wake{LinkTick{}}, 3),
                                     {Wake{Arrive{":"}}},
