@@ -109,9 +109,13 @@ Frm_Flash::Frm_Flash(Services services, QString parentPathName, QWidget* owner)
     }
     for (QPushButton* button : {But_Empfangsmodus, But_Beenden}) button->setAutoDefault(false);
 
+    ConnectHandlers();
+    Load();
+}
+
+void Frm_Flash::ConnectHandlers() {
     connect(But_Empfangsmodus, &QPushButton::clicked, this, &Frm_Flash::But_Empfangsmodus_Click);
     connect(But_Beenden, &QPushButton::clicked, this, &Frm_Flash::But_Beenden_Click);
-    Load();
 }
 
 QString Frm_Flash::ParentPath() const {

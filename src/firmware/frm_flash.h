@@ -49,6 +49,21 @@ class Frm_Flash : public QDialog, private TransferDisplay {
     // How the last transfer ended; nothing before one has run.
     std::optional<transfer_step::End> TransferEnd() const { return end_; }
 
+  protected:
+    // Escape and the close box act as But_Beenden.
+    void reject() override;
+
+  private:
+    void ConnectHandlers();
+    void Load();
+    void But_Empfangsmodus_Click();
+    void But_Beenden_Click();
+    void ShowProgress(const QString& text) override;
+    void ToggleIndicator() override;
+    void TellEnd(transfer_step::End end);
+    void TellPathProblem(const QString& text);
+    QString ByLanguage(const char* german, const char* english) const;
+
     QLabel* const Lbl_Erklaerung;          // explanation
     QLabel* const Lbl_Schritt1;            // step 1: switch the instrument off
     QLabel* const Lbl_Schritt2;            // step 2: press the receive button
@@ -58,20 +73,6 @@ class Frm_Flash : public QDialog, private TransferDisplay {
     QLabel* const Lbl_Schritt3;            // step 3: switch the instrument on
     QLabel* const Lbl_Schritt4;            // warning
     QPushButton* const But_Beenden;
-
-  protected:
-    // Escape and the close box act as But_Beenden.
-    void reject() override;
-
-  private:
-    void Load();
-    void But_Empfangsmodus_Click();
-    void But_Beenden_Click();
-    void ShowProgress(const QString& text) override;
-    void ToggleIndicator() override;
-    void TellEnd(transfer_step::End end);
-    void TellPathProblem(const QString& text);
-    QString ByLanguage(const char* german, const char* english) const;
 
     Services services_;
     QString parentPathName_;

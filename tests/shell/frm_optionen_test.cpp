@@ -27,6 +27,7 @@
 #include "shell/options_texts.h"
 #include "state/app_state.h"
 #include "state/startup_messages.h"
+#include "support/controls.h"
 #include "support/fixed_clock.h"
 #include "support/modal_answer.h"
 #include "support/modal_script.h"
@@ -371,7 +372,8 @@ TEST_F(FrmOptionenTest, FirmwareButtonLeadsThroughTheSerialNumberToTheFirmwareWi
                 [](QWidget& modal) { testing_support::ModalScript::Queued(modal, "But_Firmware"); })
             .Then("Frm_SerieNr",
                   [&](QWidget& modal) {
-                      dynamic_cast<firmware::Frm_SerieNr&>(modal).Txt_SerNr->setText(c.typed);
+                      ASSERT_TRUE(dynamic_cast<firmware::Frm_SerieNr*>(&modal));
+                      testing_support::Find<QLineEdit>(modal, "Txt_SerNr").setText(c.typed);
                       testing_support::ModalScript::Queued(modal, c.button);
                   })
             // Answers a firmware window that should not open as well, so that the test ends.
