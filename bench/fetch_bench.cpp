@@ -56,7 +56,6 @@ class NoView : public panel::PanelView {
     void ShowResistance(const QString&) override {}
     void ShowMeasuringCurrent(const QString&) override {}
     void ShowClampCurrent(const QString&) override {}
-    void InsertMeasurementRow(const QStringList&) override {}
     void ShowDataChanged(bool) override {}
     void TellRecordNotRead() override { std::fprintf(stderr, "a record was not read\n"); }
     void TellSlotNotRead(int) override {}

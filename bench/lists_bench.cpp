@@ -12,21 +12,24 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
+#include <malloc.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 
+#include "gui/system_printers.h"
 #include "link/link.h"
 #include "panel/frm_veltra.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/settings_store.h"
-#include "platform/system_printers.h"
 #include "records/frm_open.h"
 #include "records/profile_files.h"
 #include "services/services.h"
 #include "state/app_state.h"
+#include "support/controls.h"
 #include "support/modal_script.h"
 
 #include "no_ui.h"
@@ -59,34 +62,34 @@ bool WriteFile(const QString& path, const QByteArray& bytes) {
 }
 
 // A breaker measured rows times: its three poles in turn, a visit of three rows an hour.
-QList<QStringList> History(int rows) {
-    QList<QStringList> history;
+QList<records::MeasurementRow> History(int rows) {
+    QList<records::MeasurementRow> history;
     history.reserve(rows);
     for (int i = 0; i < rows; ++i) {
-        QStringList row(records::kMeasurementFields);
-        row[0] = QStringLiteral("L%1").arg(i % 3 + 1);
-        row[1] = QStringLiteral("%1.%2.26")
-                     .arg(i / 120 % 28 + 1, 2, 10, QLatin1Char('0'))
-                     .arg(i / 3360 % 12 + 1, 2, 10, QLatin1Char('0'));
-        row[2] = QStringLiteral("%1:%2:00")
-                     .arg(i / 3 % 24, 2, 10, QLatin1Char('0'))
-                     .arg(i % 60, 2, 10, QLatin1Char('0'));
-        row[3] = QString::number(30 + i % 97 / 10.0, 'f', 2);
-        row[4] = QStringLiteral("uOhm");
-        row[5] = QStringLiteral("200");
-        row[6] = QStringLiteral("199.8");
-        row[7] = QStringLiteral("----");
-        row[8] = QStringLiteral("----");
-        row[9] = QStringLiteral("0.00380");
-        row[10] = QStringLiteral("21.5");
-        row[11] = QStringLiteral("6.10");
-        row[12] = QStringLiteral("6.25");
-        row[13] = QStringLiteral("0.57");
-        row[14] = QStringLiteral("30");
-        row[15] = QStringLiteral("60");
-        row[16] = QStringLiteral("30");
-        row[17] = QStringLiteral("12345");
-        row[18] = i % 10 == 0 ? QStringLiteral("after service") : QString();
+        records::MeasurementRow row;
+        row.point = QStringLiteral("L%1").arg(i % 3 + 1);
+        row.date = QStringLiteral("%1.%2.26")
+                       .arg(i / 120 % 28 + 1, 2, 10, QLatin1Char('0'))
+                       .arg(i / 3360 % 12 + 1, 2, 10, QLatin1Char('0'));
+        row.time = QStringLiteral("%1:%2:00")
+                       .arg(i / 3 % 24, 2, 10, QLatin1Char('0'))
+                       .arg(i % 60, 2, 10, QLatin1Char('0'));
+        row.value = QString::number(30 + i % 97 / 10.0, 'f', 2);
+        row.unit = QStringLiteral("uOhm");
+        row.setCurrent = QStringLiteral("200");
+        row.current = QStringLiteral("199.8");
+        row.clampSensitivity = QStringLiteral("----");
+        row.clampCurrent = QStringLiteral("----");
+        row.alpha = QStringLiteral("0.00380");
+        row.temperature = QStringLiteral("21.5");
+        row.voltageEut = QStringLiteral("6.10");
+        row.voltageClamp = QStringLiteral("6.25");
+        row.voltageShunt = QStringLiteral("0.57");
+        row.rise = QStringLiteral("30");
+        row.hold = QStringLiteral("60");
+        row.fall = QStringLiteral("30");
+        row.serial = QStringLiteral("12345");
+        row.comment = i % 10 == 0 ? QStringLiteral("after service") : QString();
         history << row;
     }
     return history;
@@ -109,6 +112,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot write the profile\n");
         return 1;
     }
+    // What writing the profile took is not the panel's.
+    malloc_trim(0);
 
     const double before = ResidentMegabytes();
     platform::SettingsStore settings(place.filePath(QStringLiteral("settings.ini")));
@@ -117,7 +122,7 @@ int main(int argc, char** argv) {
     bench::NoUi ui;
     platform::DiskFiles files;
     platform::SystemClock clock;
-    platform::SystemPrinters printers;
+    gui::SystemPrinters printers;
     link::Link link(app, ui, settings, platform::Timing(),
                     [&](int) { return place.filePath(QStringLiteral("no-port")); });
     link.SetDemoMode(true);
@@ -134,14 +139,16 @@ int main(int argc, char** argv) {
     script.Then(QStringLiteral("Frm_Open"), [&](QWidget& window) {
         auto& dialog = static_cast<records::Frm_Open&>(window);
         dialog.ChooseFolder(place.path());
-        dialog.Txt_Filename->setText(QStringLiteral("CB7 2026 12 13.mvs"));
+        testing_support::Find<QLineEdit>(window, "Txt_Filename")
+            .setText(QStringLiteral("CB7 2026 12 13.mvs"));
         testing_support::ModalScript::Queued(window, "But_Laden");
     });
     const double open = Milliseconds([&] { panel.mnu_openbreaker->trigger(); });
     QApplication::processEvents();
-    if (!script.Done() || state.NextMeasurementNo != rows + 1) {
+    const records::MeasurementListModel& listedRows = panel.Session().Measurements();
+    if (!script.Done() || listedRows.rowCount() != rows) {
         std::fprintf(stderr, "the profile was not opened (%d rows listed)\n",
-                     state.NextMeasurementNo - 1);
+                     listedRows.rowCount());
         return 1;
     }
     const double listed = ResidentMegabytes();
@@ -150,7 +157,7 @@ int main(int argc, char** argv) {
         QApplication::processEvents();
     });
     const double save = Milliseconds([&] { panel.SaveProfile(); });
-    if (state.NextMeasurementNo != rows + 2 || state.DataChanged) {
+    if (listedRows.rowCount() != rows + 1 || state.DataChanged) {
         std::fprintf(stderr, "the row was not appended and saved\n");
         return 1;
     }

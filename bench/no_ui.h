@@ -24,6 +24,7 @@ class NoUi : public platform::Ui {
         return std::nullopt;
     }
     void ShowBusyPointer(bool) override {}
+    bool BusyPointerShown() const override { return false; }
 };
 
 }  // namespace brantor::bench

@@ -4,12 +4,12 @@
 #include <cstring>
 
 #include "brantor_version.h"
+#include "gui/qt_ui.h"
+#include "gui/system_printers.h"
 #include "link/link.h"
 #include "platform/clock.h"
 #include "platform/files.h"
-#include "platform/qt_ui.h"
 #include "platform/settings_store.h"
-#include "platform/system_printers.h"
 #include "services/services.h"
 #include "shell/frm_haupt.h"
 #include "state/app_state.h"
@@ -25,10 +25,10 @@ int main(int argc, char** argv) {
 
     platform::SettingsStore settings;
     state::AppState state;
-    platform::QtUi ui;
+    gui::QtUi ui;
     platform::DiskFiles files;
     platform::SystemClock clock;
-    platform::SystemPrinters printers;
+    gui::SystemPrinters printers;
     link::Link link(state, ui, settings, platform::Timing());
     shell::Frm_Haupt window(Services{state, link, settings, ui, files, clock, printers});
 

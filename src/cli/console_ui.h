@@ -28,6 +28,7 @@ class ConsoleUi : public platform::Ui {
         return std::nullopt;
     }
     void ShowBusyPointer(bool) override {}
+    bool BusyPointerShown() const override { return false; }
 
   private:
     QTextStream& out_;

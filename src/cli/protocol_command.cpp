@@ -50,6 +50,7 @@ class NamedFileUi : public platform::Ui {
         return path_;
     }
     void ShowBusyPointer(bool) override {}
+    bool BusyPointerShown() const override { return false; }
 
   private:
     platform::Ui& console_;

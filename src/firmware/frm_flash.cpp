@@ -9,21 +9,21 @@
 
 #include "firmware/firmware_choice.h"
 #include "firmware/firmware_image.h"
+#include "gui/screen_metrics.h"
+#include "gui/window_texts.h"
 #include "link/link.h"
-#include "platform/screen_metrics.h"
-#include "platform/window_texts.h"
 
 namespace brantor::firmware {
 namespace {
 
-using platform::Named;
+using gui::Named;
 namespace step = transfer_step;
 
 // Twips.
 constexpr QSize kWindowSize(4695, 5655);
 constexpr int kWindowOffset = 300;
 
-constexpr platform::WindowText kTexts[] = {
+constexpr gui::WindowText kTexts[] = {
     {"Frm_Flash", "windowTitle", "Neue Gerätefirmware nötig ...",
      "New instrument firmware necessary ..."},
     {"Lbl_Schritt1", "text",
@@ -90,7 +90,7 @@ Frm_Flash::Frm_Flash(Services services, QString parentPathName, QWidget* owner)
     // Laid out for a small sans-serif face; Arial (or a face with its metrics) keeps the texts
     // inside their labels.
     setFont(QFont(QStringLiteral("Arial"), 8));
-    const platform::ScreenMetrics metrics = platform::MetricsOf(*screen());
+    const gui::ScreenMetrics metrics = gui::MetricsOf(*screen());
     const auto place = [&metrics](QWidget* control, int left, int top, int width, int height) {
         control->setGeometry(metrics.ToPixels(QRect(left, top, width, height)));
     };
@@ -129,7 +129,7 @@ QString Frm_Flash::ByLanguage(const char* german, const char* english) const {
 
 void Frm_Flash::Load() {
     const state::AppState& app = services_.state;
-    platform::ApplyWindowTexts(*this, kTexts, state::GermanOrEnglish(app.Language));
+    gui::ApplyWindowTexts(*this, kTexts, state::GermanOrEnglish(app.Language));
 
     QFont explanation = font();
     if (app.ManualFirmwareUpdate) {
@@ -157,8 +157,8 @@ void Frm_Flash::Load() {
     }
     Lbl_Erklaerung->setFont(explanation);
 
-    platform::SizeAndPlaceInTwips(*this, kWindowSize, app.WindowX + kWindowOffset,
-                                  app.WindowY + kWindowOffset);
+    gui::SizeAndPlaceInTwips(*this, kWindowSize, app.WindowX + kWindowOffset,
+                             app.WindowY + kWindowOffset);
     if (const std::optional<QString> image = ImageFileFor(app.FirmwareCode))
         imagePath_ = QDir(ParentPath()).filePath(*image);
 }

@@ -5,13 +5,13 @@
 #include <QPushButton>
 
 #include "firmware/firmware_choice.h"
-#include "platform/screen_metrics.h"
-#include "platform/window_texts.h"
+#include "gui/screen_metrics.h"
+#include "gui/window_texts.h"
 
 namespace brantor::firmware {
 namespace {
 
-using platform::Named;
+using gui::Named;
 
 // Places and sizes in twips.
 constexpr QSize kWindowSize(6960, 3180);
@@ -26,7 +26,7 @@ constexpr QRect kButBeenden(5280, 2760, 1575, 315);
 constexpr int kPointSize = 8;
 constexpr double kWarningPointSize = 9.75;
 
-constexpr platform::WindowText kTexts[] = {
+constexpr gui::WindowText kTexts[] = {
     {"Frm_SerieNr", "windowTitle", "Serienummer nötig", "Serial number necessary"},
     {"Lbl_Info", "text",
      "Achtung, diese Programmfunktion dient zum Überschreiben einer Firmware, im Falle einer "
@@ -68,7 +68,7 @@ Frm_SerieNr::Frm_SerieNr(Services services, QWidget* owner)
       services_(services) {
     setObjectName("Frm_SerieNr");
     setFont(QFont(QStringLiteral("Arial"), kPointSize));
-    const platform::ScreenMetrics metrics = platform::MetricsOf(*screen());
+    const gui::ScreenMetrics metrics = gui::MetricsOf(*screen());
     Lbl_Info->setGeometry(metrics.ToPixels(kLblInfo));
     Lbl_Warnung->setGeometry(metrics.ToPixels(kLblWarnung));
     Lbl_SerNr->setGeometry(metrics.ToPixels(kLblSerNr));
@@ -88,7 +88,7 @@ Frm_SerieNr::Frm_SerieNr(Services services, QWidget* owner)
     ConnectHandlers();
 
     // The design texts are the German ones; languages without texts of their own keep them.
-    platform::ApplyWindowTexts(*this, kTexts, state::kGerman);
+    gui::ApplyWindowTexts(*this, kTexts, state::kGerman);
     Load();
 }
 
@@ -100,11 +100,11 @@ void Frm_SerieNr::ConnectHandlers() {
 
 void Frm_SerieNr::Load() {
     const state::AppState& app = services_.state;
-    platform::ApplyWindowTexts(*this, kTexts, app.Language);
+    gui::ApplyWindowTexts(*this, kTexts, app.Language);
     Txt_SerNr->clear();
     Txt_SerNr->setFocus();
-    platform::SizeAndPlaceInTwips(*this, kWindowSize, app.WindowX + state::kSecondaryWindowOffset,
-                                  app.WindowY + state::kSecondaryWindowOffset);
+    gui::SizeAndPlaceInTwips(*this, kWindowSize, app.WindowX + state::kSecondaryWindowOffset,
+                             app.WindowY + state::kSecondaryWindowOffset);
 }
 
 void Frm_SerieNr::Txt_SerNr_ReturnPressed() {

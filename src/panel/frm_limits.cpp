@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "gui/window_texts.h"
 #include "platform/numeric_input.h"
-#include "platform/window_texts.h"
 
 namespace brantor::panel {
 namespace {
@@ -32,15 +32,14 @@ TypedLimit ReadTypedLimit(const QString& text) {
 Frm_Limits::Frm_Limits(Services services, const records::Limits& limits, records::LimitUnit unit,
                        QWidget* owner)
     : QDialog(owner),
-      Txt_Upper(platform::Named(new QLineEdit(this), QStringLiteral("Txt_Upper"))),
-      Cmb_UpperUnit(platform::Named(new QComboBox(this), QStringLiteral("Cmb_UpperUnit"))),
-      Txt_BaselinePercent(platform::Named(new QLineEdit(Shown(limits.baselinePercent), this),
-                                          QStringLiteral("Txt_BaselinePercent"))),
-      Txt_PolePercent(platform::Named(new QLineEdit(Shown(limits.polePercent), this),
-                                      QStringLiteral("Txt_PolePercent"))),
-      But_Ok(
-          platform::Named(new QPushButton(QStringLiteral("OK"), this), QStringLiteral("But_Ok"))),
-      But_Cancel(platform::Named(new QPushButton(this), QStringLiteral("But_Cancel"))),
+      Txt_Upper(gui::Named(new QLineEdit(this), QStringLiteral("Txt_Upper"))),
+      Cmb_UpperUnit(gui::Named(new QComboBox(this), QStringLiteral("Cmb_UpperUnit"))),
+      Txt_BaselinePercent(gui::Named(new QLineEdit(Shown(limits.baselinePercent), this),
+                                     QStringLiteral("Txt_BaselinePercent"))),
+      Txt_PolePercent(gui::Named(new QLineEdit(Shown(limits.polePercent), this),
+                                 QStringLiteral("Txt_PolePercent"))),
+      But_Ok(gui::Named(new QPushButton(QStringLiteral("OK"), this), QStringLiteral("But_Ok"))),
+      But_Cancel(gui::Named(new QPushButton(this), QStringLiteral("But_Cancel"))),
       services_(services),
       limits_(limits),
       shownUnit_(unit) {
@@ -79,10 +78,13 @@ Frm_Limits::Frm_Limits(Services services, const records::Limits& limits, records
     layout->addLayout(form);
     layout->addWidget(hint);
     layout->addLayout(buttons);
+    ConnectHandlers();
+}
 
-    connect(But_Ok, &QPushButton::clicked, this, &Frm_Limits::But_Ok_Click);
+void Frm_Limits::ConnectHandlers() {
     connect(Cmb_UpperUnit, &QComboBox::currentIndexChanged, this,
             &Frm_Limits::Cmb_UpperUnit_Change);
+    connect(But_Ok, &QPushButton::clicked, this, &Frm_Limits::But_Ok_Click);
     connect(But_Cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 

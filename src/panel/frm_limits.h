@@ -38,19 +38,19 @@ class Frm_Limits : public QDialog {
     // The limits as confirmed by OK; as handed in when the dialog was cancelled.
     const records::Limits& Limits() const { return limits_; }
 
+  private:
+    void ConnectHandlers();
+    void But_Ok_Click();
+    // The unit chosen anew: the box shows the same limit in it.
+    void Cmb_UpperUnit_Change();
+    QString ByLanguage(const char* german, const char* english) const;
+
     QLineEdit* const Txt_Upper;
     QComboBox* const Cmb_UpperUnit;  // µΩ or mΩ
     QLineEdit* const Txt_BaselinePercent;
     QLineEdit* const Txt_PolePercent;
     QPushButton* const But_Ok;
     QPushButton* const But_Cancel;
-
-  private:
-    void But_Ok_Click();
-    // The unit chosen anew: the box shows the same limit in it.
-    void Cmb_UpperUnit_Change();
-    QString ByLanguage(const char* german, const char* english) const;
-
     Services services_;
     records::Limits limits_;
     records::LimitUnit shownUnit_;  // the unit the upper limit's box holds

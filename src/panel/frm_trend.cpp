@@ -18,7 +18,7 @@
 #include <map>
 #include <utility>
 
-#include "platform/window_texts.h"
+#include "gui/window_texts.h"
 #include "records/trend.h"
 
 namespace brantor::panel {
@@ -40,9 +40,9 @@ QString UniqueLabel(const QString& label, int order, QSet<QString>& used) {
 
 Frm_Trend::Frm_Trend(Services services, std::function<QString()> fileFolder, QWidget* owner)
     : QWidget(owner, Qt::Window),
-      Chv_Trend(platform::Named(new QChartView(this), QStringLiteral("Chv_Trend"))),
-      Chk_R20(platform::Named(new QCheckBox(this), QStringLiteral("Chk_R20"))),
-      But_SavePng(platform::Named(new QPushButton(this), QStringLiteral("But_SavePng"))),
+      Chv_Trend(gui::Named(new QChartView(this), QStringLiteral("Chv_Trend"))),
+      Chk_R20(gui::Named(new QCheckBox(this), QStringLiteral("Chk_R20"))),
+      But_SavePng(gui::Named(new QPushButton(this), QStringLiteral("But_SavePng"))),
       services_(services),
       fileFolder_(std::move(fileFolder)) {
     setObjectName(QStringLiteral("Frm_Trend"));
@@ -66,9 +66,12 @@ Frm_Trend::Frm_Trend(Services services, std::function<QString()> fileFolder, QWi
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Chv_Trend);
     layout->addLayout(controls);
+    ConnectHandlers();
+}
 
+void Frm_Trend::ConnectHandlers() {
     connect(Chk_R20, &QCheckBox::toggled, this, &Frm_Trend::NormaliseToggled);
-    connect(But_SavePng, &QPushButton::clicked, this, &Frm_Trend::SavePng);
+    connect(But_SavePng, &QPushButton::clicked, this, &Frm_Trend::But_SavePng_Click);
 }
 
 QString Frm_Trend::ByLanguage(const char* german, const char* english) const {
@@ -76,7 +79,7 @@ QString Frm_Trend::ByLanguage(const char* german, const char* english) const {
                              QString::fromUtf8(english));
 }
 
-void Frm_Trend::ShowRows(const QList<QStringList>& rowsOldestFirst,
+void Frm_Trend::ShowRows(const QList<records::MeasurementRow>& rowsOldestFirst,
                          const QList<QList<records::Breach>>& breaches, bool normaliseTo20,
                          std::optional<double> upperMicroOhm) {
     Chk_R20->blockSignals(true);
@@ -167,7 +170,7 @@ QByteArray Frm_Trend::ChartPng() const {
     return bytes;
 }
 
-void Frm_Trend::SavePng() {
+void Frm_Trend::But_SavePng_Click() {
     const std::optional<QString> path = services_.ui.ChooseFileToWrite(
         ByLanguage("Verlauf als PNG speichern", "Save the trend as PNG"),
         {QStringLiteral("PNG (*.png)")}, fileFolder_(), QStringLiteral("trend.png"));

@@ -27,24 +27,24 @@ class Frm_Trend : public QWidget {
 
     // The rows oldest first, each with its breaches, the values normalised to 20 °C or raw, and
     // the upper limit (micro-ohm) as a line across the chart.
-    void ShowRows(const QList<QStringList>& rowsOldestFirst,
+    void ShowRows(const QList<records::MeasurementRow>& rowsOldestFirst,
                   const QList<QList<records::Breach>>& breaches, bool normaliseTo20,
                   std::optional<double> upperMicroOhm);
     // The chart as the window shows it, as PNG bytes.
     QByteArray ChartPng() const;
-
-    QChartView* const Chv_Trend;
-    QCheckBox* const Chk_R20;  // values normalised to 20 °C
-    QPushButton* const But_SavePng;
 
   signals:
     // The operator switched the normalisation; the panel judges the rows again and shows them.
     void NormaliseToggled(bool normaliseTo20);
 
   private:
-    void SavePng();
+    void ConnectHandlers();
+    void But_SavePng_Click();
     QString ByLanguage(const char* german, const char* english) const;
 
+    QChartView* const Chv_Trend;
+    QCheckBox* const Chk_R20;  // values normalised to 20 °C
+    QPushButton* const But_SavePng;
     Services services_;
     std::function<QString()> fileFolder_;
 };

@@ -1,7 +1,6 @@
 #include "panel/frm_veltra.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -14,18 +13,18 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
-#include <QTreeWidget>
 
+#include "gui/typing_limit.h"
+#include "gui/window_texts.h"
 #include "panel/shapes.h"
 #include "panel/status_lamps.h"
-#include "platform/typing_limit.h"
-#include "platform/window_texts.h"
+#include "panel/test_object_part.h"
 
 namespace brantor::panel {
 namespace {
 
-using platform::Named;
-using platform::NamedAction;
+using gui::Named;
+using gui::NamedAction;
 
 // The window's client area below the menu bar at design, in twips, and what the frame, caption
 // and menu add to it: the list layout works with the window's outer size as designed.
@@ -77,7 +76,7 @@ Frm_VELTRA::Frm_VELTRA(Services services, PanelState& state, QWidget* owner)
       journal_(services.files, services.clock,
                records::JournalPathBeside(services.settings.FileName())),
       session_(state, services.link, services.settings, journal_, *this, timers_),
-      metrics_(platform::MetricsOf(*screen())) {
+      metrics_(gui::MetricsOf(*screen())) {
     setObjectName(QStringLiteral("Frm_VELTRA"));
     // "[*]" is where the platform shows that the lists hold unsaved changes.
     setWindowTitle(QStringLiteral("BRANTOR Remote Control[*]"));
@@ -104,7 +103,6 @@ Frm_VELTRA::Frm_VELTRA(Services services, PanelState& state, QWidget* owner)
     for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
     CreateMeasurementHandlers();
     CreateSettingsHandlers();
-    CreateListHandlers();
     CreateFileMenuHandlers();
     CreateMemoryMenuHandlers();
     CreateTrendHandlers();
@@ -186,7 +184,7 @@ void Frm_VELTRA::CreateOperatingColumn() {
     for (int row = 0; row < kPresetRows; ++row) {
         Txt_Strom[row] = Named(new QLineEdit(client_), RowName("Txt_Strom", row));
         Txt_Strom[row]->setAlignment(Qt::AlignCenter);
-        platform::LimitTyping(*Txt_Strom[row], 3);
+        gui::LimitTyping(*Txt_Strom[row], 3);
         Place(Txt_Strom[row], 180, kPresetTops[row], 915, 375);
 
         But_Strom[row] =
@@ -208,7 +206,7 @@ void Frm_VELTRA::CreateOperatingColumn() {
     Label2 = NewLabel("Label2", Text("CT Sensitivity mV/A"), 180, 4080, 1335, 375);
     Txt_Clampsens = Named(new QLineEdit(client_), "Txt_Clampsens");
     Txt_Clampsens->setAlignment(Qt::AlignCenter);
-    platform::LimitTyping(*Txt_Clampsens, 5);
+    gui::LimitTyping(*Txt_Clampsens, 5);
     Place(Txt_Clampsens, 180, 4500, 915, 375);
     But_Clampsens = Named(new QPushButton(Text("Preset Clamp Sens."), client_), "But_Clampsens");
     Place(But_Clampsens, 1200, 4500, 1515, 375);
@@ -360,41 +358,8 @@ void Frm_VELTRA::CreateDemoFrame() {
 }
 
 void Frm_VELTRA::CreateTestObjectArea() {
-    // Each header line: a caption and its value, "none" until a profile is open.
-    const auto newHeader = [this](QLabel*& caption, const char* captionName, const char* text,
-                                  QLabel*& value, const char* valueName, int top, int valueWidth,
-                                  int valueHeight) {
-        caption = NewLabel(captionName, Text(text), 7170, top, 975, 195);
-        value = NewLabel(valueName, Text("none"), 8250, top, valueWidth, valueHeight);
-    };
-    newHeader(Lbl_HdObjectID_Lbl, "Lbl_HdObjectID_Lbl", "Object Id:", Lbl_HdObjectID_Wert,
-              "Lbl_HdObjectID_Wert", 90, 5775, 195);
-    newHeader(Lbl_HdObjectType_Lbl, "Lbl_HdObjectType_Lbl", "Object Type:", Lbl_HdObjectType_Wert,
-              "Lbl_HdObjectType_Wert", 330, 5775, 195);
-    newHeader(Lbl_HdOperator_Lbl, "Lbl_HdOperator_Lbl", "Operator:", Lbl_HdOperator_Wert,
-              "Lbl_HdOperator_Wert", 570, 5775, 195);
-    newHeader(Lbl_HdName_Lbl, "Lbl_HdName_Lbl", "Name:", Lbl_HdName_Wert, "Lbl_HdName_Wert", 810,
-              5760, 225);
-    // Right of the values, which show "none" while it is visible.
-    Lbl_NoTestObject =
-        NewLabel("Lbl_NoTestObject", Text("No test object open: measurements are not listed."),
-                 9240, 90, 4815, 675);
-    QPalette warning = Lbl_NoTestObject->palette();
-    warning.setColor(QPalette::WindowText, Qt::darkRed);
-    Lbl_NoTestObject->setPalette(warning);
-
-    const auto newList = [this](const char* name) {
-        auto* list = Named(new QTreeWidget(client_), name);
-        list->setRootIsDecorated(false);
-        list->setUniformRowHeights(true);
-        list->setAllColumnsShowFocus(true);
-        list->header()->setStretchLastSection(false);
-        return list;
-    };
-    Lsv_Comment = newList("Lsv_Comment");
-    Place(Lsv_Comment, 7140, 1020, 6915, 1275);
-    Lsv_Measurements = newList("Lsv_Measurements");
-    Place(Lsv_Measurements, 7140, 2310, listSizes_.width, listSizes_.measurementsHeight);
+    testObject_ = new TestObjectPart(services_, session_.Comments(), session_.Measurements(),
+                                     metrics_, client_);
 }
 
 // Tab follows the reading order: the operating column row by row (presets, clamp sensitivity,
@@ -407,8 +372,7 @@ void Frm_VELTRA::SetTabOrder() {
     order << Txt_Actual << Txt_Clampsens << But_Clampsens << Chk_Piepser << Chk_Dauerbetrieb
           << Chk_12h << Chk_US << Chk_Druck_erweitert << Chk_Temp_Comp << Chk_Clamp << Opt_DMY
           << Opt_MDY << Opt_YMD << But_print << But_Start << Opt_Single << Opt_Automatic
-          << Txt_Zyklus << Txt_DemoMessstrom << Txt_DemoWiderstand << Lsv_Comment
-          << Lsv_Measurements;
+          << Txt_Zyklus << Txt_DemoMessstrom << Txt_DemoWiderstand << testObject_->TabOrder();
     for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -429,11 +393,12 @@ void Frm_VELTRA::keyPressEvent(QKeyEvent* event) {
 }
 
 void Frm_VELTRA::ShowBusy(bool busy) {
-    // Application-wide, so that the pointer waits over every window the operator might try.
+    // Application-wide, so that the pointer waits over every window the operator might try. The
+    // calls nest: the pointer returns with the outermost end.
     if (busy) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    } else {
-        QApplication::restoreOverrideCursor();
+        if (busyDepth_++ == 0) busyPointer_.emplace(services_.ui);
+    } else if (busyDepth_ > 0 && --busyDepth_ == 0) {
+        busyPointer_.reset();
     }
 }
 

@@ -4,12 +4,13 @@
 #include <QPointer>
 
 #include <array>
+#include <optional>
 
+#include "gui/screen_metrics.h"
 #include "panel/panel_session.h"
 #include "panel/panel_state.h"
 #include "panel/panel_timers.h"
 #include "panel/startup_rules.h"
-#include "platform/screen_metrics.h"
 #include "print/protocol.h"
 #include "records/limits.h"
 #include "records/recovery_journal.h"
@@ -27,8 +28,6 @@ class QPushButton;
 class QRadioButton;
 class QStatusBar;
 class QTimer;
-class QTreeWidget;
-class QTreeWidgetItem;
 
 namespace brantor::records {
 struct ProfileHeader;
@@ -38,6 +37,7 @@ namespace brantor::panel {
 
 class Frm_Trend;
 class Lamp;
+class TestObjectPart;
 
 // The remote-control panel: presets, Start/Stop, the displays and lamps, the instrument's
 // settings switches and the lists of the test object. It is opened modally for one session
@@ -49,9 +49,6 @@ class Frm_VELTRA : public QDialog, private PanelView {
 
   public:
     Frm_VELTRA(Services services, PanelState& state, QWidget* owner);
-    // The list's rows go with the window's children: no judgement of them by a half-destroyed
-    // window.
-    ~Frm_VELTRA() override;
 
     // Start-up, before the window is shown: texts, presets, the instrument's settings.
     void Load();
@@ -145,17 +142,6 @@ class Frm_VELTRA : public QDialog, private PanelView {
     QLabel* Lbl_Demo_mOhm = nullptr;
     QLineEdit* Txt_DemoWiderstand = nullptr;
 
-    QLabel* Lbl_HdObjectID_Lbl = nullptr;
-    QLabel* Lbl_HdObjectID_Wert = nullptr;
-    QLabel* Lbl_HdObjectType_Lbl = nullptr;
-    QLabel* Lbl_HdObjectType_Wert = nullptr;
-    QLabel* Lbl_HdOperator_Lbl = nullptr;
-    QLabel* Lbl_HdOperator_Wert = nullptr;
-    QLabel* Lbl_HdName_Lbl = nullptr;
-    QLabel* Lbl_HdName_Wert = nullptr;
-    QLabel* Lbl_NoTestObject = nullptr;  // shown while no profile is open: nothing is listed
-    QTreeWidget* Lsv_Comment = nullptr;
-    QTreeWidget* Lsv_Measurements = nullptr;
     // The status bar's text: the port, its speed and the instrument read on it, or "Demo".
     QLabel* Lbl_Connection = nullptr;
 
@@ -207,29 +193,6 @@ class Frm_VELTRA : public QDialog, private PanelView {
     void StorePresets();
     void Unload();
 
-    // The lists of the test object (test_object_lists.cpp).
-    void CreateListHandlers();
-    bool HandleListEvent(QObject* watched, QEvent* event);
-    void CommentListClicked();
-    void EditCommentLine(QTreeWidgetItem* row);
-    void EditMeasurement(QTreeWidgetItem* row);
-    void EditSelectedRow(QTreeWidget& list);
-    void DeleteSelectedRow(QTreeWidget& list);
-    bool IsNewLineRow(QTreeWidgetItem* row) const;
-    // The new-line row of the comment list after the last: the next number, no comment.
-    void AddNewLineRow();
-    // A row at the end of the comment list, titled NextCommentNo.
-    void AppendCommentRow(const QString& comment);
-    // The comment lines that are saved (without the new-line row), and the measurement rows.
-    QStringList CommentLines() const;
-    QList<QStringList> MeasurementRows() const;
-    // DataChanged, and the title's unsaved mark with it.
-    void SetDataChanged(bool changed);
-    // Every row of the measurement list, the oldest (the bottom one) first, and one row's texts.
-    QList<QStringList> MeasurementRowsOldestFirst() const;
-    QStringList MeasurementTexts(const QTreeWidgetItem& row) const;
-    bool ListsEmpty() const;
-
     // The File menu's profile entries and the profile's files (profile_menu.cpp).
     void CreateFileMenuHandlers();
     void ClearProfile();
@@ -244,6 +207,9 @@ class Frm_VELTRA : public QDialog, private PanelView {
     void SetProfileOpen(bool open);
     // The panel's own message texts by Language.
     QString ByLanguage(const char* german, const char* english) const;
+    // DataChanged, and the title's unsaved mark with it.
+    void SetDataChanged(bool changed);
+    bool ListsEmpty() const;
 
     // What the session shows (panel_startup.cpp, status_display.cpp).
     void ShowBusy(bool busy) override;
@@ -262,7 +228,6 @@ class Frm_VELTRA : public QDialog, private PanelView {
     void ShowResistance(const QString& text) override;
     void ShowMeasuringCurrent(const QString& text) override;
     void ShowClampCurrent(const QString& text) override;
-    void InsertMeasurementRow(const QStringList& texts) override;
     // The title's unsaved mark follows DataChanged.
     void ShowDataChanged(bool changed) override;
     void TellRecordNotRead() override;
@@ -304,12 +269,14 @@ class Frm_VELTRA : public QDialog, private PanelView {
     // The trend window and the limits (trend_menu.cpp).
     void CreateTrendHandlers();
     void OpenTrend();
-    // Colours the rows that break a limit, with the reasons as tooltips, and redraws the trend.
+    // The list judges its rows with the limits as they are now; the trend shows the verdicts.
     void JudgeMeasurements();
+    // An open trend window draws the rows and their verdicts.
+    void ShowTrend();
     // Tells the operator that limits need an open profile; false when one is open.
     bool LimitsNeedAProfile();
     void EditLimits();
-    void SetBaseline(const QTreeWidgetItem& row);
+    void SetBaseline(int row);
     // Writes the limits to the profile's .lim file and judges with them; a failed write is told
     // and leaves the limits as they were.
     void StoreLimits(const records::Limits& limits);
@@ -324,22 +291,24 @@ class Frm_VELTRA : public QDialog, private PanelView {
     QtPanelTimers timers_;
     records::RecoveryJournal journal_;
     PanelSession session_;
-    platform::ScreenMetrics metrics_;
+    gui::ScreenMetrics metrics_;
     QMenuBar* menuBar_ = nullptr;
     QWidget* client_ = nullptr;        // the window below the menu bar, laid out in twips
     QStatusBar* statusBar_ = nullptr;  // below the client area, which it leaves as designed
     QButtonGroup* dateOrder_ = nullptr;
     QList<QWidget*> demoFrame_;
-    ListSizes listSizes_{6915, 6135};  // twips, as designed until the window is resized
-    bool movingFocus_ = false;         // Confirm moves the focus on
-    QWidget* focusHeld_ = nullptr;     // disabled while it had the focus (EnableControl)
-    bool closeRequested_ = false;      // closed while an operation runs: closes after it
-    records::Limits limits_;           // of the open profile
-    bool normaliseTo20_ = false;       // the trend's switch: values and verdicts at 20 °C
-    QPointer<Frm_Trend> trend_;        // open while the operator keeps it open
-    QTimer* judgement_ = nullptr;      // judges the list once after a run of changes
-    bool colouring_ = false;           // the judgement's own changes of the list
-    bool journalNotKeptTold_ = false;  // the operator knows that rows are not journalled
+    TestObjectPart* testObject_ = nullptr;    // the header and the lists
+    ListSizes listSizes_ = kDesignListSizes;  // twips, until the window is resized
+    bool movingFocus_ = false;                // Confirm moves the focus on
+    QWidget* focusHeld_ = nullptr;            // disabled while it had the focus (EnableControl)
+    bool closeRequested_ = false;             // closed while an operation runs: closes after it
+    records::Limits limits_;                  // of the open profile
+    bool normaliseTo20_ = false;              // the trend's switch: values and verdicts at 20 °C
+    QPointer<Frm_Trend> trend_;               // open while the operator keeps it open
+    QTimer* trendRedraw_ = nullptr;           // redraws the trend once after a run of list changes
+    bool journalNotKeptTold_ = false;         // the operator knows that rows are not journalled
+    int busyDepth_ = 0;                       // ShowBusy(true) not yet ended by ShowBusy(false)
+    std::optional<platform::BusyPointer> busyPointer_;
 };
 
 }  // namespace brantor::panel

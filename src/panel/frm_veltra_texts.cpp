@@ -4,15 +4,15 @@
 
 #include <QAction>
 
+#include "gui/window_texts.h"
 #include "panel/frm_veltra.h"
-#include "platform/window_texts.h"
 #include "print/protocol.h"
 #include "state/app_state.h"
 
 namespace brantor::panel {
 namespace {
 
-constexpr platform::WindowText kTexts[] = {
+constexpr gui::WindowText kTexts[] = {
     {"Frm_VELTRA", "windowTitle", "BRANTOR Fernsteuerung[*]", "BRANTOR Remote Control[*]"},
     {"But_print", "text", "&Drucken", "&Print"},
     {"But_Start", "text", "&Start/Stopp", "&Start/Stop"},
@@ -60,7 +60,7 @@ constexpr platform::WindowText kTexts[] = {
 
 // The same for each preset row; the control of row n is the base name followed by n (none for
 // row 0), and %1 in a text stands for the row's number 1..6.
-constexpr platform::WindowText kRowTexts[] = {
+constexpr gui::WindowText kRowTexts[] = {
     {"But_Strom", "text", "Strom %1 einstellen", "Set current %1"},
     {"But_Strom", "toolTip",
      "Messstrom des Gerätes auf den, im Fenster links gewählten, Wert einstellen",
@@ -77,21 +77,21 @@ constexpr platform::WindowText kRowTexts[] = {
 void Frm_VELTRA::ApplyTexts(int language) {
     if (language != state::kGerman && language != state::kEnglish) return;
     for (const print::HeaderCaption& caption : print::kHeaderCaptions)
-        platform::SetWindowText(*this, QString::fromUtf8(caption.control), "text",
-                                state::ByLanguage(language, QString::fromUtf8(caption.german),
-                                                  QString::fromUtf8(caption.english)));
+        gui::SetWindowText(*this, QString::fromUtf8(caption.control), "text",
+                           state::ByLanguage(language, QString::fromUtf8(caption.german),
+                                             QString::fromUtf8(caption.english)));
     for (int row = 0; row < kPresetRows; ++row) {
         const QString suffix = row == 0 ? QString() : QString::number(row);
-        for (const platform::WindowText& text : kRowTexts) {
+        for (const gui::WindowText& text : kRowTexts) {
             const QString chosen = state::ByLanguage(language, QString::fromUtf8(text.german),
                                                      QString::fromUtf8(text.english));
-            platform::SetWindowText(
+            gui::SetWindowText(
                 *this, QString::fromUtf8(text.control) + suffix, text.property,
                 chosen.contains(QStringLiteral("%1")) ? chosen.arg(row + 1) : chosen);
         }
     }
     // Last: its menu titles win their keys over the captions set above as well.
-    platform::ApplyWindowTexts(*this, kTexts, language);
+    gui::ApplyWindowTexts(*this, kTexts, language);
 }
 
 }  // namespace brantor::panel

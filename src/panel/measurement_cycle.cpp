@@ -115,7 +115,6 @@ void Frm_VELTRA::Confirm(QLineEdit* box, bool byEnter) {
 }
 
 bool Frm_VELTRA::eventFilter(QObject* watched, QEvent* event) {
-    if (HandleListEvent(watched, event)) return true;
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (box != nullptr && ConfirmedBoxes().contains(box)) {
         if (event->type() == QEvent::KeyPress) {

@@ -14,7 +14,9 @@
 #include "panel/panel_timers.h"
 #include "panel/settings_word.h"
 #include "panel/status_lamps.h"
+#include "records/comment_list_model.h"
 #include "records/instrument_memory.h"
+#include "records/measurement_list_model.h"
 #include "records/recovery_journal.h"
 
 namespace brantor::link {
@@ -62,8 +64,6 @@ class PanelView {
     virtual void ShowResistance(const QString& text) = 0;
     virtual void ShowMeasuringCurrent(const QString& text) = 0;
     virtual void ShowClampCurrent(const QString& text) = 0;
-    // A new row at the top of the measurement list.
-    virtual void InsertMeasurementRow(const QStringList& texts) = 0;
     // Whether the lists hold changes that are not saved (DataChanged).
     virtual void ShowDataChanged(bool changed) = 0;
     // "The measurement could not be read."
@@ -89,9 +89,9 @@ class PanelView {
     virtual void ShowDateOrder(DateOrder order) = 0;
 };
 
-// The panel without its widgets: its state and every conversation with the instrument. It
-// reads only values that a call delivered: a read that fails leaves the state and the display
-// as they were.
+// The panel without its widgets: its state, the lists of the test object and every conversation
+// with the instrument. It reads only values that a call delivered: a read that fails leaves the
+// state and the display as they were.
 class PanelSession {
   public:
     // Every row the session lists is kept in the journal at once.
@@ -117,9 +117,9 @@ class PanelSession {
     // The newest record into the displays and, with a profile open, the list; false when it
     // could not be read.
     bool FetchRecord();
-    // Rows of the open profile, or of none, that the journal holds and the lists do not: offered
+    // Rows of the open profile, or of none, that the journal holds and the list does not: offered
     // back as changed data, or discarded for good when the operator declines.
-    void OfferUnsavedRows(const QList<QStringList>& listed);
+    void OfferUnsavedRows();
     // "Automatic start" or "Single measurement" chosen.
     void ChooseAutoRestart(bool automatic);
     // The demo frame's boxes confirmed: the simulated current (5..600 A) and resistance
@@ -170,6 +170,11 @@ class PanelSession {
 
     PanelState& State() { return state_; }
     const InstrumentIdentity& Identity() const { return identity_; }
+    // The lists of the test object: the measurements (newest on top) and the comment lines.
+    records::MeasurementListModel& Measurements() { return measurements_; }
+    const records::MeasurementListModel& Measurements() const { return measurements_; }
+    records::CommentListModel& Comments() { return comments_; }
+    const records::CommentListModel& Comments() const { return comments_; }
 
   private:
     enum class Operation { None, StartUp, Measurement, Writing, Readout, Erasing };
@@ -193,7 +198,7 @@ class PanelSession {
     void ServeCountdownTick();
     QString ClampCurrentText();
     // A row at the top of the list and in the journal, under the open profile or none.
-    void ListRow(const QStringList& texts);
+    void ListRow(const records::MeasurementRow& row);
     // DataChanged set, and shown.
     void MarkListsChanged();
     // The serial number a record was read with.
@@ -216,6 +221,8 @@ class PanelSession {
     Operation operation_ = Operation::None;
     bool closing_ = false;  // asked to close during the operation under way
     InstrumentIdentity identity_;
+    records::MeasurementListModel measurements_;
+    records::CommentListModel comments_;
     // The simulated pulse: 0 rising or idle, 1 risen, 2 holding or falling, 3 fallen.
     int demoState_ = 0;
     bool demoHoldElapsed_ = false;

@@ -11,14 +11,13 @@
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QStatusBar>
-#include <QTreeWidget>
 
 #include "link/link.h"
 #include "panel/frm_veltra.h"
 #include "panel/presets.h"
 #include "panel/settings_word.h"
+#include "panel/test_object_part.h"
 #include "platform/serial_port.h"
-#include "records/list_columns.h"
 
 namespace brantor::panel {
 
@@ -54,7 +53,7 @@ void Frm_VELTRA::Load() {
     state_.Loading = false;
     // Rows of no profile that an earlier run listed and never saved, into the empty lists.
     journal_.Compact();
-    session_.OfferUnsavedRows(MeasurementRows());
+    session_.OfferUnsavedRows();
 }
 
 // Demo mode shows the simulation frame instead of the instrument-only switches.
@@ -87,28 +86,15 @@ void Frm_VELTRA::RestorePresets() {
     }
 }
 
-// The columns of both lists, as wide as fractions of the list's width now; no profile is open.
+// Both lists empty, their columns as wide as fractions of the list's width now; no profile is
+// open.
 void Frm_VELTRA::SetUpLists() {
-    const int language = services_.state.Language;
-    for (const auto& [list, columns] : {std::pair{Lsv_Measurements, records::MeasurementColumns()},
-                                        std::pair{Lsv_Comment, records::CommentColumns()}}) {
-        list->clear();
-        list->setColumnCount(static_cast<int>(columns.size()));
-        QStringList titles;
-        for (const records::ListColumn& column : columns) titles << column.Title(language);
-        list->setHeaderLabels(titles);
-        const double width = metrics_.ToTwips(list->width());
-        for (int i = 0; i < static_cast<int>(columns.size()); ++i) {
-            list->setColumnWidth(
-                i, metrics_.ToPixels(static_cast<int>(
-                       std::lround(width / columns[static_cast<std::size_t>(i)].widthDivisor))));
-        }
-    }
+    session_.Comments().Clear();
+    session_.Measurements().Clear();
+    testObject_->SetUpLists(services_.state.Language);
     state_.ProfileBase.clear();
     SetProfileOpen(false);
     SetDataChanged(false);
-    state_.NextCommentNo = 1;
-    state_.NextMeasurementNo = 1;
 }
 
 // Instruments at 9600 baud know only the US date switch, those at 115200 the three date orders.
@@ -141,8 +127,8 @@ void Frm_VELTRA::ShowDateOrder(DateOrder order) {
 void Frm_VELTRA::PlaceWindow() {
     // Sized first: what stays on the screen is the whole window.
     ResizeToDesign();
-    platform::MoveToTwips(*this, services_.state.WindowX + state::kSecondaryWindowOffset,
-                          services_.state.WindowY + state::kSecondaryWindowOffset);
+    gui::MoveToTwips(*this, services_.state.WindowX + state::kSecondaryWindowOffset,
+                     services_.state.WindowY + state::kSecondaryWindowOffset);
 }
 
 void Frm_VELTRA::ShowFirmware(const std::optional<QString>& label) {
@@ -199,9 +185,7 @@ void Frm_VELTRA::resizeEvent(QResizeEvent* event) {
     const ListSizes resized = ResizedLists(OuterSizeTwips(), listSizes_);
     if (resized == listSizes_) return;
     listSizes_ = resized;
-    Lsv_Comment->resize(metrics_.ToPixels(listSizes_.width), Lsv_Comment->height());
-    Lsv_Measurements->resize(metrics_.ToPixels(listSizes_.width),
-                             metrics_.ToPixels(listSizes_.measurementsHeight));
+    testObject_->ResizeLists(listSizes_);
 }
 
 void Frm_VELTRA::done(int result) {

@@ -39,8 +39,6 @@ struct PanelState {
     QString ProfileBase;       // path of its files without extension; empty before one is chosen
     bool ProfileOpen = false;  // its header has been read: the header labels show it
     bool DataChanged = false;
-    int NextCommentNo = 1;
-    int NextMeasurementNo = 1;
 
     // The print job: the printer chosen in one protocol job is the current one of the next.
     print::JobState PrintJob;

@@ -4,10 +4,9 @@
 
 #include <QAction>
 #include <QDir>
-#include <QLabel>
-#include <QTreeWidget>
 
 #include "panel/frm_veltra.h"
+#include "panel/test_object_part.h"
 #include "records/frm_new_object.h"
 #include "records/frm_open.h"
 #include "records/profile_store.h"
@@ -20,6 +19,7 @@ void Frm_VELTRA::CreateFileMenuHandlers() {
     connect(mnu_openbreaker, &QAction::triggered, this, &Frm_VELTRA::OpenProfile);
     connect(Mnu_Save, &QAction::triggered, this, &Frm_VELTRA::SaveProfile);
     connect(mnu_Print, &QAction::triggered, this, &Frm_VELTRA::PrintListe);
+    connect(testObject_, &TestObjectPart::ListsChanged, this, [this] { SetDataChanged(true); });
 }
 
 QString Frm_VELTRA::ByLanguage(const char* german, const char* english) const {
@@ -68,15 +68,11 @@ bool Frm_VELTRA::ConfirmSaveChanges() {
 }
 
 void Frm_VELTRA::ClearProfile() {
-    Lsv_Comment->clear();
-    state_.NextCommentNo = 0;
-    Lsv_Measurements->clear();
-    state_.NextMeasurementNo = 1;
-    for (QLabel* label :
-         {Lbl_HdObjectID_Wert, Lbl_HdObjectType_Wert, Lbl_HdOperator_Wert, Lbl_HdName_Wert})
-        label->setText(QStringLiteral("none"));
+    session_.Comments().Clear();
+    session_.Measurements().Clear();
     SetProfileOpen(false);
     limits_ = {};
+    JudgeMeasurements();
 }
 
 void Frm_VELTRA::ReadProfile() {
@@ -84,21 +80,8 @@ void Frm_VELTRA::ReadProfile() {
     const records::ProfileContents contents =
         records::ReadProfileFiles(services_.files, state_.ProfileBase);
     if (contents.header) ShowHeader(*contents.header);
-    if (contents.comments) {
-        state_.NextCommentNo = 1;
-        for (const QString& line : *contents.comments) {
-            AppendCommentRow(line);
-            ++state_.NextCommentNo;
-        }
-        AppendCommentRow({});
-    }
-    if (contents.measurements) {
-        state_.NextMeasurementNo = 1;
-        for (const QStringList& row : *contents.measurements) {
-            Lsv_Measurements->addTopLevelItem(new QTreeWidgetItem(row));
-            ++state_.NextMeasurementNo;
-        }
-    }
+    if (contents.comments) session_.Comments().Open(*contents.comments);
+    if (contents.measurements) session_.Measurements().SetRows(*contents.measurements);
     if (!contents.damagedExtension.isEmpty()) {
         services_.ui.MessageBox(
             ByLanguage("Die Datei mit der Erweiterung ", "The file with the extention ") +
@@ -107,21 +90,19 @@ void Frm_VELTRA::ReadProfile() {
             platform::Icon::Error);
     }
     ReadLimits();
-    if (state_.ProfileOpen) session_.OfferUnsavedRows(MeasurementRows());
+    if (state_.ProfileOpen) session_.OfferUnsavedRows();
 }
 
 void Frm_VELTRA::ShowHeader(const records::ProfileHeader& header) {
-    Lbl_HdObjectID_Wert->setText(header.objectId);
-    Lbl_HdObjectType_Wert->setText(header.objectType);
-    Lbl_HdOperator_Wert->setText(header.operatorName);
-    Lbl_HdName_Wert->setText(QDir::toNativeSeparators(
-        records::ProfileFilePath(services_.files, state_.ProfileBase, records::kHeaderExtension)));
-    SetProfileOpen(true);
+    testObject_->ShowHeader(header,
+                            QDir::toNativeSeparators(records::ProfileFilePath(
+                                services_.files, state_.ProfileBase, records::kHeaderExtension)));
+    state_.ProfileOpen = true;
 }
 
 void Frm_VELTRA::SetProfileOpen(bool open) {
     state_.ProfileOpen = open;
-    Lbl_NoTestObject->setVisible(!open);
+    if (!open) testObject_->ShowNoProfile();
 }
 
 // Into the open profile's files; with none open, into a profile the operator creates for them.
@@ -130,15 +111,17 @@ bool Frm_VELTRA::WriteProfileData() {
         if (ListsEmpty()) return true;
         if (!CreateProfileForLists()) return false;
     }
-    const records::ProfileWrite written = records::WriteProfileFiles(
-        services_.files, state_.ProfileBase, CommentLines(), MeasurementRows());
+    const records::ProfileWrite written =
+        records::WriteProfileFiles(services_.files, state_.ProfileBase, session_.Comments().Lines(),
+                                   session_.Measurements().Rows());
     const int language = services_.state.Language;
     if (written.replaced) records::TellCharactersReplaced(services_.ui, language);
     if (!written.Succeeded()) {
         records::TellNotSaved(services_.ui, language, written.failedPath);
         return false;
     }
-    if (!journal_.ProfileWritten(state_.ProfileBase, MeasurementRows())) TellJournalNotKept();
+    if (!journal_.ProfileWritten(state_.ProfileBase, session_.Measurements().Rows()))
+        TellJournalNotKept();
     return true;
 }
 
@@ -157,11 +140,17 @@ bool Frm_VELTRA::CreateProfileForLists() {
     const records::ProfileContents created =
         records::ReadProfileFiles(services_.files, state_.ProfileBase);
     ShowHeader(created.header.value_or(records::ProfileHeader{}));
-    if (Lsv_Comment->topLevelItemCount() == 0) {
-        state_.NextCommentNo = 1;
-        AppendCommentRow({});
-    }
+    session_.Comments().EnsureNewLineRow();
     return true;
+}
+
+void Frm_VELTRA::SetDataChanged(bool changed) {
+    state_.DataChanged = changed;
+    ShowDataChanged(changed);
+}
+
+bool Frm_VELTRA::ListsEmpty() const {
+    return session_.Comments().rowCount() == 0 && session_.Measurements().rowCount() == 0;
 }
 
 }  // namespace brantor::panel

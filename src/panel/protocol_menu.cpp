@@ -2,11 +2,10 @@
 // dialog.
 
 #include <QFileInfo>
-#include <QLabel>
 #include <QLocale>
-#include <QTreeWidget>
 
 #include "panel/frm_veltra.h"
+#include "panel/test_object_part.h"
 #include "print/dlg_print.h"
 #include "print/print_engine.h"
 #include "records/folder_lists.h"
@@ -43,21 +42,14 @@ QString Frm_VELTRA::FileFolder() const {
 print::ProtocolData Frm_VELTRA::ProtocolOfLists() const {
     print::ProtocolData data;
     data.projectHeader = services_.state.Messages.MsgProjectHeader;
-    const std::array<std::pair<const QLabel*, const QLabel*>, 4> fields{{
-        {Lbl_HdObjectID_Lbl, Lbl_HdObjectID_Wert},
-        {Lbl_HdObjectType_Lbl, Lbl_HdObjectType_Wert},
-        {Lbl_HdOperator_Lbl, Lbl_HdOperator_Wert},
-        {Lbl_HdName_Lbl, Lbl_HdName_Wert},
-    }};
-    for (std::size_t field = 0; field < fields.size(); ++field)
-        data.header[field] = {fields[field].first->text(), fields[field].second->text()};
-    const QTreeWidgetItem* headings = Lsv_Measurements->headerItem();
-    for (int column = 0; column < Lsv_Measurements->columnCount(); ++column)
-        data.columnNames.append(headings->text(column));
+    data.header = testObject_->Header();
+    const records::MeasurementListModel& measurements = session_.Measurements();
+    for (int column = 0; column < measurements.columnCount(); ++column)
+        data.columnNames.append(measurements.headerData(column, Qt::Horizontal).toString());
     // The comment heading is the last column's name.
     data.commentHeading = data.columnNames.value(data.columnNames.size() - 1);
-    data.comments = CommentLines();
-    data.measurements = MeasurementRows();
+    data.comments = session_.Comments().Lines();
+    data.measurements = measurements.Rows();
     return data;
 }
 

@@ -216,31 +216,27 @@ bool PanelSession::FetchRecord() {
     view_.ShowClampCurrent(clampCurrent);
 
     if (!state_.ProfileOpen) return true;
-    ListRow(records::MeasurementRow(state_.NextMeasurementNo, *record, clampCurrent));
+    ListRow(records::FetchedRow(measurements_.NextMeasurementNo(), *record, clampCurrent));
     MarkListsChanged();
-    ++state_.NextMeasurementNo;
     return true;
 }
 
-void PanelSession::OfferUnsavedRows(const QList<QStringList>& listed) {
+void PanelSession::OfferUnsavedRows() {
     const QString profile = state_.ProfileOpen ? state_.ProfileBase : QString();
-    const QList<QStringList> unsaved = journal_.Unsaved(profile, listed);
+    const QList<records::MeasurementRow> unsaved = journal_.Unsaved(profile, measurements_.Rows());
     if (unsaved.isEmpty()) return;
     if (!view_.AskToRecover(static_cast<int>(unsaved.size()))) {
         if (!journal_.Discard(profile, unsaved)) view_.TellJournalNotKept();
         return;
     }
     // Oldest first, so that the newest ends on top as when they arrived.
-    for (const QStringList& row : unsaved) {
-        view_.InsertMeasurementRow(row);
-        ++state_.NextMeasurementNo;
-    }
+    for (const records::MeasurementRow& row : unsaved) measurements_.InsertAtTop(row);
     MarkListsChanged();
 }
 
-void PanelSession::ListRow(const QStringList& texts) {
-    view_.InsertMeasurementRow(texts);
-    if (!journal_.Add(state_.ProfileOpen ? state_.ProfileBase : QString(), texts))
+void PanelSession::ListRow(const records::MeasurementRow& row) {
+    measurements_.InsertAtTop(row);
+    if (!journal_.Add(state_.ProfileOpen ? state_.ProfileBase : QString(), row))
         view_.TellJournalNotKept();
 }
 

@@ -22,7 +22,6 @@ void PanelSession::ReadMemory() {
             view_.ShowResistance(record.ValueText);
             view_.ShowMeasuringCurrent(QString::number(record.MeasCurrent));
             ListRow(records::ReadoutRow(record));
-            ++state_.NextMeasurementNo;
         });
     MarkListsChanged();
     view_.ShowBusy(false);

@@ -35,6 +35,8 @@ struct ListSizes {
 
     bool operator==(const ListSizes&) const = default;
 };
+// The lists' sizes at design.
+inline constexpr ListSizes kDesignListSizes{6915, 6135};
 // The lists follow the window's outer size (twips); a window too small for them leaves them
 // as they are.
 ListSizes ResizedLists(QSize windowTwips, ListSizes current);

@@ -1,9 +1,8 @@
 // The live status and the displays: the lamps follow the instrument's status word while a
-// measurement runs, the displays and the list show the records fetched.
+// measurement runs, the displays show the records fetched.
 
 #include <QDir>
 #include <QLineEdit>
-#include <QTreeWidget>
 
 #include "panel/frm_veltra.h"
 #include "panel/shapes.h"
@@ -39,8 +38,8 @@ void Frm_VELTRA::ShowClampCurrent(const QString& text) {
     Txt_Clampcurrent->setText(text);
 }
 
-void Frm_VELTRA::InsertMeasurementRow(const QStringList& texts) {
-    Lsv_Measurements->insertTopLevelItem(0, new QTreeWidgetItem(texts));
+void Frm_VELTRA::ShowDataChanged(bool changed) {
+    setWindowModified(changed);
 }
 
 bool Frm_VELTRA::AskToRecover(int rows) {

@@ -1,51 +1,34 @@
-// The trend window and the limits of the File menu: every change of the measurement list judges
-// its rows again, colours those that break a limit and redraws an open trend window.
+// The trend window and the limits of the File menu: the measurement list judges its rows with
+// the open profile's limits, and an open trend window is redrawn after every change of the list.
 
 #include <QAction>
-#include <QMenu>
 #include <QTimer>
-#include <QTreeWidget>
 
+#include "gui/screen_metrics.h"
 #include "panel/frm_limits.h"
 #include "panel/frm_trend.h"
 #include "panel/frm_veltra.h"
-#include "platform/screen_metrics.h"
+#include "panel/test_object_part.h"
 #include "records/save_messages.h"
-#include "records/trend.h"
 
 namespace brantor::panel {
 
 void Frm_VELTRA::CreateTrendHandlers() {
-    // One judgement after any number of list changes in a row (a profile read row by row).
-    judgement_ = new QTimer(this);
-    judgement_->setSingleShot(true);
-    judgement_->setInterval(0);
-    connect(judgement_, &QTimer::timeout, this, &Frm_VELTRA::JudgeMeasurements);
-    const QAbstractItemModel* model = Lsv_Measurements->model();
-    const auto changed = [this] {
-        if (!colouring_) judgement_->start();
-    };
-    connect(model, &QAbstractItemModel::rowsInserted, this, changed);
-    connect(model, &QAbstractItemModel::rowsRemoved, this, changed);
-    connect(model, &QAbstractItemModel::modelReset, this, changed);
-    connect(model, &QAbstractItemModel::dataChanged, this, changed);
+    // One redraw after any number of list changes in a row (a readout row by row).
+    trendRedraw_ = new QTimer(this);
+    trendRedraw_->setSingleShot(true);
+    trendRedraw_->setInterval(0);
+    connect(trendRedraw_, &QTimer::timeout, this, &Frm_VELTRA::ShowTrend);
+    const records::MeasurementListModel* model = &session_.Measurements();
+    const auto redraw = qOverload<>(&QTimer::start);
+    connect(model, &QAbstractItemModel::rowsInserted, trendRedraw_, redraw);
+    connect(model, &QAbstractItemModel::rowsRemoved, trendRedraw_, redraw);
+    connect(model, &QAbstractItemModel::modelReset, trendRedraw_, redraw);
+    connect(model, &QAbstractItemModel::dataChanged, trendRedraw_, redraw);
 
     connect(mnu_trend, &QAction::triggered, this, &Frm_VELTRA::OpenTrend);
     connect(mnu_limits, &QAction::triggered, this, &Frm_VELTRA::EditLimits);
-    Lsv_Measurements->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(Lsv_Measurements, &QWidget::customContextMenuRequested, this, [this](QPoint at) {
-        QTreeWidgetItem* row = Lsv_Measurements->itemAt(at);
-        if (row == nullptr) return;
-        QMenu menu;
-        menu.addAction(ByLanguage("Als Bezugswert setzen", "Set as baseline"), this,
-                       [this, row] { SetBaseline(*row); })
-            ->setObjectName(QStringLiteral("mnu_setbaseline"));
-        menu.exec(Lsv_Measurements->viewport()->mapToGlobal(at));
-    });
-}
-
-Frm_VELTRA::~Frm_VELTRA() {
-    Lsv_Measurements->model()->disconnect(this);
+    connect(testObject_, &TestObjectPart::BaselineChosen, this, &Frm_VELTRA::SetBaseline);
 }
 
 void Frm_VELTRA::OpenTrend() {
@@ -57,7 +40,7 @@ void Frm_VELTRA::OpenTrend() {
             JudgeMeasurements();
         });
         JudgeMeasurements();
-        platform::PlaceBeside(*trend_, *this);
+        gui::PlaceBeside(*trend_, *this);
     }
     trend_->show();
     trend_->raise();
@@ -65,28 +48,16 @@ void Frm_VELTRA::OpenTrend() {
 }
 
 void Frm_VELTRA::JudgeMeasurements() {
-    judgement_->stop();
-    const QList<QStringList> rows = MeasurementRowsOldestFirst();
-    const QList<QList<records::Breach>> breaches =
-        records::JudgeRows(rows, limits_, normaliseTo20_);
-    colouring_ = true;
-    const int count = Lsv_Measurements->topLevelItemCount();
-    for (int i = 0; i < count; ++i) {
-        QTreeWidgetItem* item = Lsv_Measurements->topLevelItem(i);
-        const QList<records::Breach>& broken = breaches[count - 1 - i];
-        QStringList reasons;
-        for (const records::Breach& breach : broken)
-            reasons << records::BreachText(breach, services_.state.Language);
-        // No colour of its own for a row within its limits: the list's text colour applies.
-        const QVariant colour = broken.isEmpty() ? QVariant() : QVariant(QBrush(Qt::red));
-        const QVariant reason = broken.isEmpty() ? QVariant() : QVariant(reasons.join('\n'));
-        for (int column = 0; column < item->columnCount(); ++column) {
-            item->setData(column, Qt::ForegroundRole, colour);
-            item->setData(column, Qt::ToolTipRole, reason);
-        }
-    }
-    colouring_ = false;
-    if (trend_ != nullptr) trend_->ShowRows(rows, breaches, normaliseTo20_, limits_.upperMicroOhm);
+    session_.Measurements().Judge(limits_, normaliseTo20_);
+    ShowTrend();
+}
+
+void Frm_VELTRA::ShowTrend() {
+    trendRedraw_->stop();
+    if (trend_ == nullptr) return;
+    const records::MeasurementListModel& measurements = session_.Measurements();
+    trend_->ShowRows(measurements.RowsOldestFirst(), measurements.BreachesOldestFirst(),
+                     normaliseTo20_, limits_.upperMicroOhm);
 }
 
 bool Frm_VELTRA::LimitsNeedAProfile() {
@@ -103,17 +74,18 @@ bool Frm_VELTRA::LimitsNeedAProfile() {
 void Frm_VELTRA::EditLimits() {
     if (LimitsNeedAProfile()) return;
     // The upper limit in the list's unit: the newest measurement's.
-    const QTreeWidgetItem* newest = Lsv_Measurements->topLevelItem(0);
+    const records::MeasurementListModel& measurements = session_.Measurements();
     const records::LimitUnit unit =
-        records::LimitUnitOf(newest != nullptr ? newest->text(records::kUnitColumn) : QString());
+        records::LimitUnitOf(measurements.rowCount() > 0 ? measurements.Row(0).unit : QString());
     Frm_Limits dialog(services_, limits_, unit, this);
     if (dialog.exec() != QDialog::Accepted) return;
     StoreLimits(dialog.Limits());
 }
 
-void Frm_VELTRA::SetBaseline(const QTreeWidgetItem& row) {
+void Frm_VELTRA::SetBaseline(int row) {
     if (LimitsNeedAProfile()) return;
-    StoreLimits(records::WithBaseline(limits_, records::KeyOfRow(MeasurementTexts(row))));
+    StoreLimits(
+        records::WithBaseline(limits_, records::KeyOfRow(session_.Measurements().Row(row))));
 }
 
 void Frm_VELTRA::StoreLimits(const records::Limits& limits) {
@@ -133,8 +105,7 @@ void Frm_VELTRA::ReadLimits() {
             services_.files.Read(state_.ProfileBase + QLatin1String(records::kLimitsExtension));
         if (bytes) limits_ = records::ParseLimits(*bytes);
     }
-    // Once with the rows just read, which have asked for a judgement too.
-    judgement_->start();
+    JudgeMeasurements();
 }
 
 }  // namespace brantor::panel

@@ -44,11 +44,28 @@ class Ui {
                                                      const QString& offeredName) = 0;
     // The busy pointer (an hourglass) over the whole program, or the normal one again.
     virtual void ShowBusyPointer(bool busy) = 0;
+    virtual bool BusyPointerShown() const = 0;
     // Qt's own texts (the buttons of the boxes, the file dialogs, the menus of text boxes) in a
     // language, named as "de"; "" keeps them English. False when no translation of Qt's is
     // installed for it: they stay English then. A front end without Qt's dialogs has nothing to
     // translate.
     virtual bool UseQtLanguage(const QString& /*name*/) { return true; }
+};
+
+// The busy pointer for as long as the guard lives, then the pointer as it was: a guard inside
+// another, or inside a pointer shown otherwise, leaves the hourglass up.
+class BusyPointer {
+  public:
+    explicit BusyPointer(Ui& ui) : ui_(ui), wasShown_(ui.BusyPointerShown()) {
+        ui_.ShowBusyPointer(true);
+    }
+    ~BusyPointer() { ui_.ShowBusyPointer(wasShown_); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+
+  private:
+    Ui& ui_;
+    bool wasShown_;
 };
 
 }  // namespace brantor::platform

@@ -10,14 +10,14 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/screen_metrics.h"
-#include "platform/window_texts.h"
+#include "gui/screen_metrics.h"
+#include "gui/window_texts.h"
 #include "state/app_state.h"
 
 namespace brantor::print {
 namespace {
 
-using platform::Named;
+using gui::Named;
 
 // Places and sizes in twips; the frame's controls relative to the frame.
 constexpr QSize kWindowSize(5580, 3405);
@@ -40,7 +40,7 @@ constexpr int kMarginBelowButtons = 500;
 // The texts are laid out for this size: a larger system font would cut them off.
 constexpr int kPointSize = 8;
 
-constexpr platform::WindowText kTexts[] = {
+constexpr gui::WindowText kTexts[] = {
     {"Dlg_Print", "windowTitle", "Protokoll drucken", "Print protocol"},
     {"But_Esc", "text", "&Abbrechen", "E&xit"},
     {"But_Print1Page", "text", "Diese &Seite drucken", "&Print this page"},
@@ -77,7 +77,7 @@ Dlg_Print::Dlg_Print(const state::AppState& app, QWidget* owner)
     setObjectName("Dlg_Print");
     setWindowTitle(QStringLiteral("Protokoll drucken"));
     setFont(QFont(QStringLiteral("Arial"), kPointSize));
-    const platform::ScreenMetrics metrics = platform::MetricsOf(*screen());
+    const gui::ScreenMetrics metrics = gui::MetricsOf(*screen());
 
     Lbl_PrintWhat = CentredLabel(this, "Lbl_PrintWhat");
     Lbl_PrintWhat->setGeometry(metrics.ToPixels(kLblPrintWhat));
@@ -125,35 +125,30 @@ Dlg_Print::Dlg_Print(const state::AppState& app, QWidget* owner)
     But_Print1Page->setGeometry(metrics.ToPixels(kButPrint1Page));
     But_Esc = Button(this, "But_Esc", "&Abbrechen");
     But_Esc->setGeometry(metrics.ToPixels(kButEsc));
-
-    connect(optionGroup_, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
-        if (checked) Opt_Printer_Click(index);
-    });
-    connect(Cmb_Printer, &QComboBox::activated, this, &Dlg_Print::Cmb_Printer_Click);
-    connect(But_PrintAll, &QPushButton::clicked, this, [this] {
-        answer_ = DialogButton::PrintAll;
-        accept();
-    });
-    connect(But_Print1Page, &QPushButton::clicked, this, [this] {
-        answer_ = DialogButton::PrintThisPage;
-        accept();
-    });
-    connect(But_Esc, &QPushButton::clicked, this, &QDialog::reject);
+    ConnectHandlers();
 
     setFixedSize(metrics.ToPixelsCovering(kWindowSize.width()),
                  metrics.ToPixelsCovering(kWindowSize.height()));
     Load();
 }
 
+void Dlg_Print::ConnectHandlers() {
+    connect(optionGroup_, &QButtonGroup::idToggled, this, &Dlg_Print::Opt_Printer_Click);
+    connect(Cmb_Printer, &QComboBox::activated, this, &Dlg_Print::Cmb_Printer_Click);
+    connect(But_PrintAll, &QPushButton::clicked, this, &Dlg_Print::But_PrintAll_Click);
+    connect(But_Print1Page, &QPushButton::clicked, this, &Dlg_Print::But_Print1Page_Click);
+    connect(But_Esc, &QPushButton::clicked, this, &QDialog::reject);
+}
+
 void Dlg_Print::Load() {
-    platform::ApplyWindowTexts(*this, kTexts, app_.Language);
+    gui::ApplyWindowTexts(*this, kTexts, app_.Language);
     // "In Datei exportieren" is wider than its design place in this font; nothing stands to the
     // right of that option, so it takes the room its text needs.
     QRadioButton* exportOption = Opt_Printer[static_cast<int>(PrinterOption::ExportFile)];
-    const int designWidth = platform::MetricsOf(*screen()).ToPixelsCovering(kOptionSize.width());
+    const int designWidth = gui::MetricsOf(*screen()).ToPixelsCovering(kOptionSize.width());
     exportOption->resize(std::max(designWidth, exportOption->sizeHint().width()),
                          exportOption->height());
-    platform::MoveToTwips(*this, app_.WindowX + kWindowOffset, app_.WindowY + kWindowOffset);
+    gui::MoveToTwips(*this, app_.WindowX + kWindowOffset, app_.WindowY + kWindowOffset);
 }
 
 JobRequest Dlg_Print::AskForJob(const NewJobView& view) {
@@ -165,7 +160,7 @@ JobRequest Dlg_Print::AskForJob(const NewJobView& view) {
     But_Print1Page->setEnabled(!Opt_Printer[2]->isChecked());
     But_PrintAll->setEnabled(true);
 
-    const platform::ScreenMetrics metrics = platform::MetricsOf(*screen());
+    const gui::ScreenMetrics metrics = gui::MetricsOf(*screen());
     const int buttonTop = kFraPrinter.y() + kFraPrinter.height() + kGapBelowFrame;
     for (auto [button, design] :
          {std::pair{But_PrintAll, kButPrintAll}, std::pair{But_Print1Page, kButPrint1Page},
@@ -216,7 +211,8 @@ void Dlg_Print::SetPrinterChoiceEnabled(bool enabled) {
     Cmb_Printer->setEnabled(enabled);
 }
 
-void Dlg_Print::Opt_Printer_Click(int index) {
+void Dlg_Print::Opt_Printer_Click(int index, bool checked) {
+    if (!checked) return;
     // Export writes the whole protocol at once: there is no page by page.
     But_Print1Page->setEnabled(index != static_cast<int>(PrinterOption::ExportFile));
     if (index == static_cast<int>(PrinterOption::CurrentPrinter))
@@ -225,6 +221,16 @@ void Dlg_Print::Opt_Printer_Click(int index) {
 
 void Dlg_Print::Cmb_Printer_Click() {
     Opt_Printer[static_cast<int>(PrinterOption::OtherPrinter)]->setChecked(true);
+}
+
+void Dlg_Print::But_PrintAll_Click() {
+    answer_ = DialogButton::PrintAll;
+    accept();
+}
+
+void Dlg_Print::But_Print1Page_Click() {
+    answer_ = DialogButton::PrintThisPage;
+    accept();
 }
 
 DialogButton Dlg_Print::ShowModal() {

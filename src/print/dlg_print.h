@@ -32,6 +32,21 @@ class Dlg_Print : public QDialog, public JobDialog {
     DialogButton AskForNextPage(const QString& jobName, const QString& pageLabel) override;
     void BringToFront() override;
 
+  private:
+    // Captions by language and the place beside the main window.
+    void Load();
+    void ConnectHandlers();
+    // The printer choice: the frame, its three options and the printer list.
+    void SetPrinterChoiceEnabled(bool enabled);
+    // An option chosen (checked) or left for another one.
+    void Opt_Printer_Click(int index, bool checked);
+    void Cmb_Printer_Click();
+    void But_PrintAll_Click();
+    void But_Print1Page_Click();
+    // Shows the dialog modally; the button it was left by, Cancel unless a print button.
+    DialogButton ShowModal();
+    PrinterOption SelectedOption() const;
+
     QLabel* Lbl_PrintWhat = nullptr;
     QLabel* Lbl_Seite = nullptr;  // the page label
     QGroupBox* Fra_Printer = nullptr;
@@ -41,18 +56,6 @@ class Dlg_Print : public QDialog, public JobDialog {
     QPushButton* But_PrintAll = nullptr;
     QPushButton* But_Print1Page = nullptr;
     QPushButton* But_Esc = nullptr;
-
-  private:
-    // Captions by language and the place beside the main window.
-    void Load();
-    // The printer choice: the frame, its three options and the printer list.
-    void SetPrinterChoiceEnabled(bool enabled);
-    void Opt_Printer_Click(int index);
-    void Cmb_Printer_Click();
-    // Shows the dialog modally; the button it was left by, Cancel unless a print button.
-    DialogButton ShowModal();
-    PrinterOption SelectedOption() const;
-
     const state::AppState& app_;
     QButtonGroup* optionGroup_ = nullptr;
     QString currentPrinterName_;

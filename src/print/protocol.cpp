@@ -2,8 +2,6 @@
 
 #include <QDir>
 
-#include <algorithm>
-
 #include "print/print_engine.h"
 #include "records/list_columns.h"
 #include "records/number_pattern.h"
@@ -25,8 +23,6 @@ constexpr int kFirstLineColumns = 11;
 constexpr std::array<int, records::kMeasurementFields> kColumnWidths{
     16, 12, 12, 10, 10, 10, 12, 22, 10, 18, 10,  // first line
     16, 12, 12, 10, 10, 10, 12, 80};             // second line
-// The fields that are texts, whatever they hold: point, date, time, unit, serial number, comment.
-constexpr std::array kTextFields{0, 1, 2, 4, 17, 18};
 
 QString EachFollowedBySemicolon(const QStringList& texts) {
     QString line;
@@ -58,19 +54,20 @@ void PrintHeaderBlock(PrintEngine& engine, const ProtocolData& data) {
 }
 
 // One line of the table: the column headers of values first..last-1, then the values.
-void PrintTableLine(PrintEngine& engine, const ProtocolData& data, const QStringList& row,
-                    int first, int last) {
+void PrintTableLine(PrintEngine& engine, const ProtocolData& data,
+                    const records::MeasurementRow& row, int first, int last) {
     engine.ResetColumns(kTableLeft);
     for (int value = first; value < last; ++value)
         engine.DefineColumn(value - first, data.columnNames.value(value), ColumnAlign::Left,
                             kColumnWidths[value]);
     engine.PrintColHeader();
     for (int value = first; value < last; ++value)
-        engine.PrintCell(row.value(value), value - first, engine.Job().CurY);
+        engine.PrintCell(records::FieldText(row, value), value - first, engine.Job().CurY);
     engine.PrintCRLF(kLineFeed);
 }
 
-void PrintMeasurementBlock(PrintEngine& engine, const ProtocolData& data, const QStringList& row) {
+void PrintMeasurementBlock(PrintEngine& engine, const ProtocolData& data,
+                           const records::MeasurementRow& row) {
     engine.PrintRule();
     PrintTableLine(engine, data, row, 0, kFirstLineColumns);
     PrintTableLine(engine, data, row, kFirstLineColumns, records::kMeasurementFields);
@@ -104,15 +101,11 @@ QStringList ExportHead(const ProtocolData& data) {
     return lines;
 }
 
-QString ExportMeasurementLine(const QStringList& row, const QString& decimalSeparator) {
-    QStringList values;
-    for (int field = 0; field < records::kMeasurementFields; ++field) {
-        const QString text = row.value(field);
-        const bool isText =
-            std::find(kTextFields.begin(), kTextFields.end(), field) != kTextFields.end();
-        values.append(isText ? text : records::WithDecimalSeparator(text, decimalSeparator));
-    }
-    return EachFollowedBySemicolon(values);
+QString ExportMeasurementLine(const records::MeasurementRow& row, const QString& decimalSeparator) {
+    return EachFollowedBySemicolon(
+        records::TextsOf(records::WithNumbers(row, [&decimalSeparator](const QString& number) {
+            return records::WithDecimalSeparator(number, decimalSeparator);
+        })));
 }
 
 ProtocolData ProtocolFromProfile(const records::ProfileContents& contents,
@@ -136,7 +129,7 @@ ProtocolData ProtocolFromProfile(const records::ProfileContents& contents,
         data.columnNames.append(column.Title(language));
     data.commentHeading = data.columnNames.value(records::kMeasurementFields - 1);
     data.comments = contents.comments.value_or(QStringList{});
-    data.measurements = contents.measurements.value_or(QList<QStringList>{});
+    data.measurements = contents.measurements.value_or(QList<records::MeasurementRow>{});
     return data;
 }
 
@@ -149,7 +142,7 @@ void PrintListe(PrintEngine& engine, const ProtocolData& data, const QString& de
     } else {
         PrintHeaderBlock(engine, data);
     }
-    for (const QStringList& row : data.measurements) {
+    for (const records::MeasurementRow& row : data.measurements) {
         // Cancelled between pages (the job has ended) or failed: whatever is open is dropped,
         // so that a failed job neither leaves half a file nor blocks the next job.
         if (engine.Job().JobStatus == kCancelled) {

@@ -6,6 +6,8 @@
 
 #include <array>
 
+#include "records/measurement_row.h"
+
 namespace brantor::records {
 struct ProfileContents;
 }
@@ -37,14 +39,14 @@ struct HeaderField {
 };
 
 // What the protocol reads: the header fields (object ID, object type, operator, name), the
-// comment heading and lines, the 19 column names and the measurement rows of 19 texts each.
+// comment heading and lines, the 19 column names and the measurement rows.
 struct ProtocolData {
     QString projectHeader;  // "Projektkopf:"
     std::array<HeaderField, 4> header;
     QString commentHeading;
     QStringList comments;
     QStringList columnNames;
-    QList<QStringList> measurements;
+    QList<records::MeasurementRow> measurements;
     bool operator==(const ProtocolData&) const = default;
 };
 
@@ -59,7 +61,7 @@ QStringList ExportHead(const ProtocolData& data);
 // of this system: a decimal number takes the given decimal separator (the system's), while the
 // point, date, time, unit, serial number and comment are written as they are, even where one
 // looks like a number.
-QString ExportMeasurementLine(const QStringList& row, const QString& decimalSeparator);
+QString ExportMeasurementLine(const records::MeasurementRow& row, const QString& decimalSeparator);
 
 // The protocol of a profile as the panel holds it after opening that profile: the captions and
 // column names of the language, the name field the profile's base path + ".hed" in the system's

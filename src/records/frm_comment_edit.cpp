@@ -5,15 +5,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/dialog_buttons.h"
-#include "platform/screen_metrics.h"
-#include "platform/typing_limit.h"
-#include "platform/window_texts.h"
+#include "gui/dialog_buttons.h"
+#include "gui/screen_metrics.h"
+#include "gui/typing_limit.h"
+#include "gui/window_texts.h"
 
 namespace brantor::records {
 namespace {
 
-using platform::Named;
+using gui::Named;
 
 // The comment column of the measurement file takes no more.
 constexpr int kCommentLength = 45;
@@ -21,7 +21,7 @@ constexpr int kCommentLength = 45;
 constexpr QSize kWindowSize(5940, 1140);
 constexpr int kWindowOffset = 600;
 
-constexpr platform::WindowText kTexts[] = {
+constexpr gui::WindowText kTexts[] = {
     {"Frm_CommentEdit", "windowTitle", "Kommentarzeile ändern ...", "Edit comment line ..."},
     {"But_Cancel", "text", "&Abbrechen", "&Cancel"},
     {"But_Save", "text", "&Speichern", "&Save"},
@@ -36,21 +36,24 @@ Frm_CommentEdit::Frm_CommentEdit(const state::AppState& app, const QString& comm
       But_Save(Named(new QPushButton(this), "But_Save")),
       comment_(comment) {
     setObjectName("Frm_CommentEdit");
-    platform::LimitTyping(*Txt_Commentline, kCommentLength);
+    gui::LimitTyping(*Txt_Commentline, kCommentLength);
     Txt_Commentline->selectAll();
     Txt_Commentline->setFocus();
 
-    QHBoxLayout* buttons = platform::ButtonRow(But_Save, {But_Cancel, But_Save});
+    QHBoxLayout* buttons = gui::ButtonRow(But_Save, {But_Cancel, But_Save});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Txt_Commentline);
     layout->addLayout(buttons);
+    ConnectHandlers();
 
+    gui::ApplyWindowTexts(*this, kTexts, state::GermanOrEnglish(app.Language));
+    gui::SizeAndPlaceInTwips(*this, kWindowSize, app.WindowX + kWindowOffset,
+                             app.WindowY + kWindowOffset);
+}
+
+void Frm_CommentEdit::ConnectHandlers() {
     connect(But_Save, &QPushButton::clicked, this, &Frm_CommentEdit::But_Save_Click);
     connect(But_Cancel, &QPushButton::clicked, this, &QDialog::reject);
-
-    platform::ApplyWindowTexts(*this, kTexts, state::GermanOrEnglish(app.Language));
-    platform::SizeAndPlaceInTwips(*this, kWindowSize, app.WindowX + kWindowOffset,
-                                  app.WindowY + kWindowOffset);
 }
 
 void Frm_CommentEdit::But_Save_Click() {

@@ -20,13 +20,13 @@ class Frm_CommentEdit : public QDialog {
     // The text saved; the one handed in when the dialog was cancelled.
     QString Comment() const { return comment_; }
 
+  private:
+    void ConnectHandlers();
+    void But_Save_Click();
+
     QLineEdit* const Txt_Commentline;
     QPushButton* const But_Cancel;
     QPushButton* const But_Save;
-
-  private:
-    void But_Save_Click();
-
     QString comment_;
 };
 

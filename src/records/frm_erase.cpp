@@ -9,14 +9,14 @@
 
 #include <chrono>
 
-#include "platform/screen_metrics.h"
-#include "platform/window_texts.h"
+#include "gui/screen_metrics.h"
+#include "gui/window_texts.h"
 
 namespace brantor::records {
 namespace {
 
 using namespace std::chrono_literals;
-using platform::Named;
+using gui::Named;
 
 // Twips.
 constexpr QSize kWindowSize(4635, 2055);
@@ -24,7 +24,7 @@ constexpr int kWindowOffset = 600;
 // The window is shown before the erase starts.
 constexpr auto kStartDelay = 10ms;
 
-constexpr platform::WindowText kTexts[] = {
+constexpr gui::WindowText kTexts[] = {
     {"Frm_Erase", "windowTitle", "Löschen der Messwerte ...", "Erase measurements ..."},
     {"Label1", "text",
      "Daten im BRANTOR werden gelöscht... Bitte die Datenverbindung nicht unterbrechen!",
@@ -60,15 +60,23 @@ Frm_Erase::Frm_Erase(const state::AppState& app, Erase erase, QWidget* owner)
     layout->addWidget(Pgb_Erase);
     layout->addLayout(buttons);
 
-    connect(But_Cancel, &QPushButton::clicked, this, [this] { EraseCancelled = true; });
     Timer1->setSingleShot(true);
     Timer1->setInterval(kStartDelay);
-    connect(Timer1, &QTimer::timeout, this, &Frm_Erase::Timer1_Timer);
+    ConnectHandlers();
 
-    platform::ApplyWindowTexts(*this, kTexts, state::GermanOrEnglish(app.Language));
-    platform::SizeAndPlaceInTwips(*this, kWindowSize, app.WindowX + kWindowOffset,
-                                  app.WindowY + kWindowOffset);
+    gui::ApplyWindowTexts(*this, kTexts, state::GermanOrEnglish(app.Language));
+    gui::SizeAndPlaceInTwips(*this, kWindowSize, app.WindowX + kWindowOffset,
+                             app.WindowY + kWindowOffset);
     Timer1->start();
+}
+
+void Frm_Erase::ConnectHandlers() {
+    connect(But_Cancel, &QPushButton::clicked, this, &Frm_Erase::But_Cancel_Click);
+    connect(Timer1, &QTimer::timeout, this, &Frm_Erase::Timer1_Timer);
+}
+
+void Frm_Erase::But_Cancel_Click() {
+    EraseCancelled = true;
 }
 
 void Frm_Erase::Timer1_Timer() {

@@ -29,20 +29,21 @@ class Frm_Erase : public QDialog {
     // How the erase ended; nothing before it has run, or when it could not start.
     std::optional<EraseResult> Result() const { return result_; }
 
-    QLabel* const Label1;  // do not disconnect
-    QLabel* const Label2;  // per cent
-    QProgressBar* const Pgb_Erase;
-    QPushButton* const But_Cancel;
-    QTimer* const Timer1;  // the first tick runs the whole erase
-
   protected:
     // Escape and the close box ask the erase to stop; the window closes when it has.
     void reject() override;
 
   private:
+    void ConnectHandlers();
+    void But_Cancel_Click();
     void Timer1_Timer();
     bool SlotErased(int slot);
 
+    QLabel* const Label1;  // do not disconnect
+    QLabel* const Label2;  // per cent
+    QProgressBar* const Pgb_Erase;
+    QPushButton* const But_Cancel;
+    QTimer* const Timer1;  // the first tick runs the whole erase
     Erase erase_;
     bool EraseCancelled = false;
     bool erasing_ = false;

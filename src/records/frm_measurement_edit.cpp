@@ -6,15 +6,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/dialog_buttons.h"
-#include "platform/screen_metrics.h"
-#include "platform/typing_limit.h"
-#include "platform/window_texts.h"
+#include "gui/dialog_buttons.h"
+#include "gui/screen_metrics.h"
+#include "gui/typing_limit.h"
+#include "gui/window_texts.h"
 
 namespace brantor::records {
 namespace {
 
-using platform::Named;
+using gui::Named;
 
 // What the point and comment columns of the measurement file take.
 constexpr int kPointLength = 10;
@@ -23,7 +23,7 @@ constexpr int kCommentLength = 45;
 constexpr QSize kWindowSize(5940, 1695);
 constexpr int kWindowOffset = 600;
 
-constexpr platform::WindowText kTexts[] = {
+constexpr gui::WindowText kTexts[] = {
     {"Frm_MeasurementEdit", "windowTitle", "Messresultat dokumentieren ...",
      "Document measurement result ..."},
     {"Label1", "text", "Messpunkt:", "Measurement point:"},
@@ -46,25 +46,28 @@ Frm_MeasurementEdit::Frm_MeasurementEdit(const state::AppState& app, const QStri
       point_(point),
       comment_(comment) {
     setObjectName("Frm_MeasurementEdit");
-    platform::LimitTyping(*Txt_MP, kPointLength);
-    platform::LimitTyping(*Txt_Commentline, kCommentLength);
+    gui::LimitTyping(*Txt_MP, kPointLength);
+    gui::LimitTyping(*Txt_Commentline, kCommentLength);
     Txt_MP->selectAll();
     Txt_MP->setFocus();
 
-    QHBoxLayout* buttons = platform::ButtonRow(But_Save, {But_Cancel, But_Save});
+    QHBoxLayout* buttons = gui::ButtonRow(But_Save, {But_Cancel, But_Save});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label1);
     layout->addWidget(Txt_MP);
     layout->addWidget(Label2);
     layout->addWidget(Txt_Commentline);
     layout->addLayout(buttons);
+    ConnectHandlers();
 
+    gui::ApplyWindowTexts(*this, kTexts, state::GermanOrEnglish(app.Language));
+    gui::SizeAndPlaceInTwips(*this, kWindowSize, app.WindowX + kWindowOffset,
+                             app.WindowY + kWindowOffset);
+}
+
+void Frm_MeasurementEdit::ConnectHandlers() {
     connect(But_Save, &QPushButton::clicked, this, &Frm_MeasurementEdit::But_Save_Click);
     connect(But_Cancel, &QPushButton::clicked, this, &QDialog::reject);
-
-    platform::ApplyWindowTexts(*this, kTexts, state::GermanOrEnglish(app.Language));
-    platform::SizeAndPlaceInTwips(*this, kWindowSize, app.WindowX + kWindowOffset,
-                                  app.WindowY + kWindowOffset);
 }
 
 void Frm_MeasurementEdit::But_Save_Click() {

@@ -24,16 +24,16 @@ class Frm_MeasurementEdit : public QDialog {
     QString Point() const { return point_; }
     QString Comment() const { return comment_; }
 
+  private:
+    void ConnectHandlers();
+    void But_Save_Click();
+
     QLabel* const Label1;     // caption of Txt_MP
     QLineEdit* const Txt_MP;  // measurement point
     QLabel* const Label2;     // caption of Txt_Commentline
     QLineEdit* const Txt_Commentline;
     QPushButton* const But_Cancel;
     QPushButton* const But_Save;
-
-  private:
-    void But_Save_Click();
-
     QString point_;
     QString comment_;
 };

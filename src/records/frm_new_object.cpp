@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/dialog_buttons.h"
-#include "platform/screen_metrics.h"
-#include "platform/window_texts.h"
+#include "gui/dialog_buttons.h"
+#include "gui/screen_metrics.h"
+#include "gui/window_texts.h"
 #include "records/frm_select_folder.h"
 #include "records/profile_names.h"
 #include "records/profile_store.h"
@@ -18,7 +18,7 @@
 namespace brantor::records {
 namespace {
 
-using platform::Named;
+using gui::Named;
 
 // What each header line of a profile holds at most.
 constexpr int kHeaderFieldLength = 30;
@@ -26,7 +26,7 @@ constexpr int kHeaderFieldLength = 30;
 constexpr QSize kWindowSize(4680, 3270);
 constexpr int kWindowOffset = 600;
 
-constexpr platform::WindowText kTexts[] = {
+constexpr gui::WindowText kTexts[] = {
     {"Frm_NewObject", "windowTitle", "Neues Schalter/Testobjekt Profil erstellen",
      "Create new breaker/test object"},
     {"Label5", "text",
@@ -75,22 +75,28 @@ Frm_NewObject::Frm_NewObject(Services services, const QString& profileBase, QWid
     fields->addRow(Label1, Txt_ObjectID);
     fields->addRow(Label2, Txt_ObjectType);
     fields->addRow(Label3, Txt_Operator);
-    QHBoxLayout* buttons = platform::ButtonRow(But_Create, {But_Create, But_Beenden});
+    QHBoxLayout* buttons = gui::ButtonRow(But_Create, {But_Create, But_Beenden});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label5);
     layout->addWidget(Label6);
     layout->addLayout(fields);
     layout->addStretch();
     layout->addLayout(buttons);
+    ConnectHandlers();
 
-    connect(Txt_ObjectID, &QLineEdit::textChanged, this,
-            [this](const QString& text) { But_Create->setEnabled(!text.isEmpty()); });
+    gui::ApplyWindowTexts(*this, kTexts, language_);
+    gui::SizeAndPlaceInTwips(*this, kWindowSize, services.state.WindowX + kWindowOffset,
+                             services.state.WindowY + kWindowOffset);
+}
+
+void Frm_NewObject::ConnectHandlers() {
+    connect(Txt_ObjectID, &QLineEdit::textChanged, this, &Frm_NewObject::Txt_ObjectID_Change);
     connect(But_Create, &QPushButton::clicked, this, &Frm_NewObject::But_Create_Click);
     connect(But_Beenden, &QPushButton::clicked, this, &QDialog::reject);
+}
 
-    platform::ApplyWindowTexts(*this, kTexts, language_);
-    platform::SizeAndPlaceInTwips(*this, kWindowSize, services.state.WindowX + kWindowOffset,
-                                  services.state.WindowY + kWindowOffset);
+void Frm_NewObject::Txt_ObjectID_Change(const QString& text) {
+    But_Create->setEnabled(!text.isEmpty());
 }
 
 void Frm_NewObject::But_Create_Click() {

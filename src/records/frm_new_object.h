@@ -23,6 +23,13 @@ class Frm_NewObject : public QDialog {
     QString ProfileBase() const { return profileBase_; }
     bool Created() const { return created_; }
 
+  private:
+    void ConnectHandlers();
+    void Txt_ObjectID_Change(const QString& text);
+    void But_Create_Click();
+    void TellInvalidName();
+    bool MayOverwrite();
+
     QLabel* const Label5;  // what a new profile needs
     QLabel* const Label6;  // which characters an identification may hold
     QLabel* const Label1;  // caption of Txt_ObjectID
@@ -33,12 +40,6 @@ class Frm_NewObject : public QDialog {
     QLineEdit* const Txt_Operator;
     QPushButton* const But_Create;
     QPushButton* const But_Beenden;  // close
-
-  private:
-    void But_Create_Click();
-    void TellInvalidName();
-    bool MayOverwrite();
-
     Services services_;
     // German, or English for any other language.
     int language_;

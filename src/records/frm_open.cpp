@@ -1,6 +1,5 @@
 #include "records/frm_open.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -10,22 +9,22 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include "platform/dialog_buttons.h"
-#include "platform/screen_metrics.h"
-#include "platform/window_texts.h"
+#include "gui/dialog_buttons.h"
+#include "gui/screen_metrics.h"
+#include "gui/window_texts.h"
 #include "records/profile_names.h"
 #include "records/profile_store.h"
 
 namespace brantor::records {
 namespace {
 
-using platform::Named;
+using gui::Named;
 
 // Twips.
 constexpr QSize kWindowSize(6030, 3435);
 constexpr int kWindowOffset = 600;
 
-constexpr platform::WindowText kTexts[] = {
+constexpr gui::WindowText kTexts[] = {
     {"Frm_Open", "windowTitle", "Projekt auswählen ...", "Select a project ..."},
     {"But_Laden", "text", "Projekt öffnen", "&Open project"},
     {"But_Beenden", "text", "&Beenden", "E&xit"},
@@ -46,7 +45,7 @@ Frm_Open::Frm_Open(Services services, const QString& profileBase, QWidget* owner
       lists_(services.files, *Dri_Drivebox, *Dir_Directorybox),
       profileBase_(profileBase) {
     setObjectName("Frm_Open");
-    QHBoxLayout* buttons = platform::ButtonRow(But_Laden, {But_Laden, But_Beenden});
+    QHBoxLayout* buttons = gui::ButtonRow(But_Laden, {But_Laden, But_Beenden});
     auto* layout = new QGridLayout(this);
     layout->addWidget(Txt_Filename, 0, 0);
     layout->addWidget(Fle_Filebox, 1, 0);
@@ -55,6 +54,10 @@ Frm_Open::Frm_Open(Services services, const QString& profileBase, QWidget* owner
     layout->addLayout(buttons, 2, 0, 1, 2);
 
     Load();
+    ConnectHandlers();
+}
+
+void Frm_Open::ConnectHandlers() {
     connect(&lists_, &FolderLists::FolderChosen, this, &Frm_Open::Dir_Directorybox_Change);
     // The current file follows the keyboard as well as the mouse.
     connect(Fle_Filebox, &QListWidget::currentItemChanged, this, &Frm_Open::Fle_Filebox_Click);
@@ -66,15 +69,15 @@ Frm_Open::Frm_Open(Services services, const QString& profileBase, QWidget* owner
 
 void Frm_Open::Load() {
     state::AppState& app = services_.state;
-    platform::ApplyWindowTexts(*this, kTexts, language_);
+    gui::ApplyWindowTexts(*this, kTexts, language_);
     app.ProfileFileName = services_.settings.Read(kPreviousFilenameSection, kKeyFilename);
     const bool previousPlace = lists_.ShowPreviousPlace(services_.settings, app);
     ListFiles();
     // The name stored belongs to the folder stored, not to the home folder shown instead.
     if (previousPlace) Txt_Filename->setText(app.ProfileFileName);
 
-    platform::SizeAndPlaceInTwips(*this, kWindowSize, app.WindowX + kWindowOffset,
-                                  app.WindowY + kWindowOffset);
+    gui::SizeAndPlaceInTwips(*this, kWindowSize, app.WindowX + kWindowOffset,
+                             app.WindowY + kWindowOffset);
 }
 
 bool Frm_Open::ChooseFolder(const QString& path) {
@@ -126,13 +129,15 @@ void Frm_Open::But_Laden_Click() {
     lists_.RememberPlace(services_.settings, app);
     services_.settings.Write(kPreviousFilenameSection, kKeyFilename, fileName);
 
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const std::optional<QString> base = ProfileBaseOfFile(lists_.CurrentFolder(), fileName);
-    const bool found =
-        base && services_.files.Read(ProfileFilePath(services_.files, *base, kMeasurementExtension))
-                    .has_value();
-    QApplication::restoreOverrideCursor();
-    if (!found) {
+    std::optional<QString> base;
+    {
+        const platform::BusyPointer busy(services_.ui);
+        base = ProfileBaseOfFile(lists_.CurrentFolder(), fileName);
+        if (base &&
+            !services_.files.Read(ProfileFilePath(services_.files, *base, kMeasurementExtension)))
+            base.reset();
+    }
+    if (!base) {
         TellWrongFileName();
         Txt_Filename->setFocus();
         Txt_Filename->setText(app.ProfileFileName);

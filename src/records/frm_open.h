@@ -30,18 +30,12 @@ class Frm_Open : public QDialog {
     // false when it does not exist.
     bool ChooseFolder(const QString& path);
 
-    QLineEdit* const Txt_Filename;        // name of the measurement file
-    QListWidget* const Fle_Filebox;       // measurement files of the chosen folder
-    QTreeWidget* const Dir_Directorybox;  // folders of the chosen drive
-    QComboBox* const Dri_Drivebox;        // drives: the writable volumes
-    QPushButton* const But_Laden;         // open
-    QPushButton* const But_Beenden;       // exit
-
   protected:
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void Load();
+    void ConnectHandlers();
     void ListFiles();
     void Dir_Directorybox_Change();
     void Fle_Filebox_Click(const QListWidgetItem* item);
@@ -50,6 +44,12 @@ class Frm_Open : public QDialog {
     void But_Beenden_Click();
     void TellWrongFileName();
 
+    QLineEdit* const Txt_Filename;        // name of the measurement file
+    QListWidget* const Fle_Filebox;       // measurement files of the chosen folder
+    QTreeWidget* const Dir_Directorybox;  // folders of the chosen drive
+    QComboBox* const Dri_Drivebox;        // drives: the writable volumes
+    QPushButton* const But_Laden;         // open
+    QPushButton* const But_Beenden;       // exit
     Services services_;
     // German, or English for any other language.
     int language_;

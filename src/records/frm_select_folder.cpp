@@ -1,6 +1,5 @@
 #include "records/frm_select_folder.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QHBoxLayout>
@@ -10,21 +9,21 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "platform/dialog_buttons.h"
-#include "platform/screen_metrics.h"
-#include "platform/window_texts.h"
+#include "gui/dialog_buttons.h"
+#include "gui/screen_metrics.h"
+#include "gui/window_texts.h"
 #include "records/profile_names.h"
 
 namespace brantor::records {
 namespace {
 
-using platform::Named;
+using gui::Named;
 
 // Twips.
 constexpr QSize kWindowSize(4005, 3900);
 constexpr int kWindowOffset = 900;
 
-constexpr platform::WindowText kTexts[] = {
+constexpr gui::WindowText kTexts[] = {
     {"Frm_SelectFolder", "windowTitle", "Auswählen des Profilspeicherortes ...",
      "Selection of profile location ..."},
     {"Label1", "text", "Zu wählender Profilspeicherort", "Profile location to be selected"},
@@ -62,7 +61,7 @@ Frm_SelectFolder::Frm_SelectFolder(Services services, const QString& objectId, Q
       lists_(services.files, *Dri_Drivebox, *Dir_Directorybox) {
     setObjectName("Frm_SelectFolder");
     Txt_Directoryname->setReadOnly(true);
-    QHBoxLayout* buttons = platform::ButtonRow(But_Laden, {But_Laden, But_Beenden});
+    QHBoxLayout* buttons = gui::ButtonRow(But_Laden, {But_Laden, But_Beenden});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label1);
     layout->addWidget(Txt_Directoryname);
@@ -71,6 +70,10 @@ Frm_SelectFolder::Frm_SelectFolder(Services services, const QString& objectId, Q
     layout->addLayout(buttons);
 
     Load();
+    ConnectHandlers();
+}
+
+void Frm_SelectFolder::ConnectHandlers() {
     connect(&lists_, &FolderLists::FolderChosen, this, &Frm_SelectFolder::ShowChosenFolder);
     connect(But_Laden, &QPushButton::clicked, this, &Frm_SelectFolder::But_Laden_Click);
     connect(But_Beenden, &QPushButton::clicked, this, &QDialog::reject);
@@ -78,14 +81,14 @@ Frm_SelectFolder::Frm_SelectFolder(Services services, const QString& objectId, Q
 
 void Frm_SelectFolder::Load() {
     const state::AppState& app = services_.state;
-    platform::ApplyWindowTexts(*this, kTexts, state::GermanOrEnglish(app.Language));
+    gui::ApplyWindowTexts(*this, kTexts, state::GermanOrEnglish(app.Language));
     // Only a folder offered from the one stored counts as chosen; the home folder shown instead
     // does not, and the location button waits for the operator's choice.
     But_Laden->setEnabled(false);
     if (lists_.ShowNewObjectPlace(services_.settings, services_.state)) ShowChosenFolder();
 
-    platform::SizeAndPlaceInTwips(*this, kWindowSize, app.WindowX + kWindowOffset,
-                                  app.WindowY + kWindowOffset);
+    gui::SizeAndPlaceInTwips(*this, kWindowSize, app.WindowX + kWindowOffset,
+                             app.WindowY + kWindowOffset);
 }
 
 bool Frm_SelectFolder::ChooseFolder(const QString& path) {
@@ -103,9 +106,10 @@ void Frm_SelectFolder::But_Laden_Click() {
     lists_.RememberPlace(services_.settings, services_.state);
     const QString folder = services_.state.ProfilePath;
 
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    result_ = CreateObjectFolder(services_.files, folder, objectId_);
-    QApplication::restoreOverrideCursor();
+    {
+        const platform::BusyPointer busy(services_.ui);
+        result_ = CreateObjectFolder(services_.files, folder, objectId_);
+    }
     services_.state.ProfilePath = JoinedPath(folder, objectId_);
     accept();
 }

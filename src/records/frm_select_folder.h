@@ -36,18 +36,18 @@ class Frm_SelectFolder : public QDialog {
     // false when it does not exist.
     bool ChooseFolder(const QString& path);
 
+  private:
+    void Load();
+    void ConnectHandlers();
+    void ShowChosenFolder();
+    void But_Laden_Click();
+
     QLabel* const Label1;                 // caption of Txt_Directoryname
     QLineEdit* const Txt_Directoryname;   // the chosen folder, not editable
     QTreeWidget* const Dir_Directorybox;  // folders of the chosen drive
     QComboBox* const Dri_Drivebox;        // drives: the writable volumes
     QPushButton* const But_Laden;         // choose the location; enabled once one is chosen
     QPushButton* const But_Beenden;       // cancel
-
-  private:
-    void Load();
-    void ShowChosenFolder();
-    void But_Laden_Click();
-
     Services services_;
     QString objectId_;
     FolderLists lists_;

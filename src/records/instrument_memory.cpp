@@ -70,13 +70,13 @@ std::optional<int> ReadMemory(link::InstrumentLink& link, const platform::Settin
     return std::nullopt;
 }
 
-QStringList ReadoutRow(const MeasurementRecord& record) {
+MeasurementRow ReadoutRow(const MeasurementRecord& record) {
     // The columns of the list, without the quantities of a last measurement: the instrument
     // keeps those for its newest record only (demo mode simulates them for every slot).
     MeasurementRecord stored = record;
     stored.Last.reset();
-    QStringList row = MeasurementRow(record.Slot, stored, QString());
-    row.first() = QStringLiteral("Mpi:%1 ").arg(record.Slot);
+    MeasurementRow row = FetchedRow(record.Slot, stored, QString());
+    row.point = QStringLiteral("Mpi:%1 ").arg(record.Slot);
     return row;
 }
 

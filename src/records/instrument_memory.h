@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QStringList>
-
 #include <functional>
 #include <optional>
 
@@ -30,7 +28,7 @@ std::optional<int> ReadMemory(link::InstrumentLink& link, const platform::Settin
 
 // The row of the measurement list for a record of the readout: "Mpi:n " with date, time, value,
 // unit, measuring current and serial number; the other sub-items empty.
-QStringList ReadoutRow(const MeasurementRecord& record);
+MeasurementRow ReadoutRow(const MeasurementRecord& record);
 
 // How an erase ended.
 struct EraseResult {

@@ -58,8 +58,8 @@ double FromMicroOhm(double microOhm, LimitUnit unit) {
     return std::round(microOhm * 1e6) / 1e9;
 }
 
-RowKey KeyOfRow(const QStringList& row) {
-    return {PointOf(row), row.value(kDateColumn).trimmed(), row.value(kTimeColumn).trimmed()};
+RowKey KeyOfRow(const MeasurementRow& row) {
+    return {PointOf(row), row.date.trimmed(), row.time.trimmed()};
 }
 
 Limits ParseLimits(QByteArrayView bytes) {
@@ -108,7 +108,7 @@ Limits WithBaseline(Limits limits, const RowKey& row) {
     return limits;
 }
 
-QList<QList<Breach>> JudgeRows(const QList<QStringList>& rowsOldestFirst, const Limits& limits,
+QList<QList<Breach>> JudgeRows(const QList<MeasurementRow>& rowsOldestFirst, const Limits& limits,
                                bool normaliseTo20) {
     const qsizetype count = rowsOldestFirst.size();
     QList<QList<Breach>> breaches(count);

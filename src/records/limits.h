@@ -4,9 +4,10 @@
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
-#include <QStringList>
 
 #include <optional>
+
+#include "records/measurement_row.h"
 
 // The limits that judge a test object's resistance results, kept per profile in "<base>.lim"
 // (Windows-1252, CR LF, one key=value line each; every key optional):
@@ -27,7 +28,7 @@ struct RowKey {
 
     bool operator==(const RowKey&) const = default;
 };
-RowKey KeyOfRow(const QStringList& row);
+RowKey KeyOfRow(const MeasurementRow& row);
 
 struct Limits {
     std::optional<double> upperMicroOhm;
@@ -70,7 +71,7 @@ struct Breach {
 
 // Every breach of each row, rows oldest first; the values are raw or normalised to 20 °C as the
 // trend's switch is. A row whose value does not read breaks nothing.
-QList<QList<Breach>> JudgeRows(const QList<QStringList>& rowsOldestFirst, const Limits& limits,
+QList<QList<Breach>> JudgeRows(const QList<MeasurementRow>& rowsOldestFirst, const Limits& limits,
                                bool normaliseTo20);
 
 // The breach in a sentence of the language (1 German, else English), values in micro-ohm.

@@ -8,8 +8,7 @@ namespace {
 
 // A line this long or longer cannot be of the older layout, whose comment starts at column 85.
 constexpr int kCurrentLayoutMinLength = 130;
-constexpr int kRowTextLength = 10;
-constexpr int kCommentField = kMeasurementFields - 1;
+constexpr int kPointLength = 10;
 constexpr int kCommentLength = 60;
 // Every other field is read up to the next zone: the program writes none longer.
 constexpr int kFieldLength = kZoneWidth - 1;
@@ -22,19 +21,13 @@ constexpr std::array<const char*, kMeasurementFields> kCaptions = {
 constexpr std::array<const char*, 7> kOlderCaptions = {
     "Measuring Point", "Value", "Unit", "Current [A]", "Date", "Time", "Comment"};
 
-// Where the older layout keeps the sub-items it has.
-struct OlderField {
-    int subItem;
-    int column;  // 1-based
-};
-constexpr std::array<OlderField, 6> kOlderFields = {{
-    {1, 57},   // date
-    {2, 71},   // time
-    {3, 15},   // value
-    {4, 29},   // unit
-    {6, 43},   // current
-    {18, 85},  // comment
-}};
+// Where the older layout keeps the fields it has (1-based columns).
+constexpr int kOlderValueColumn = 15;
+constexpr int kOlderUnitColumn = 29;
+constexpr int kOlderCurrentColumn = 43;
+constexpr int kOlderDateColumn = 57;
+constexpr int kOlderTimeColumn = 71;
+constexpr int kOlderCommentColumn = 85;
 
 int ZoneColumn(int field) {
     return 1 + kZoneWidth * field;
@@ -54,11 +47,13 @@ QString WithoutTrailingBlanks(QString text) {
     return text;
 }
 
-// A sub-item from its column: the comment cut to its length, any other field without the blanks
-// that pad it to the next zone.
-QString SubItemAt(const QString& line, int column, int subItem) {
-    if (subItem == kCommentField) return Cut(line, column, kCommentLength);
+// A field other than the point and the comment, without the blanks that pad it to the next zone.
+QString FieldAt(const QString& line, int column) {
     return WithoutTrailingBlanks(Cut(line, column, kFieldLength));
+}
+
+QString CommentAt(const QString& line, int column) {
+    return Cut(line, column, kCommentLength);
 }
 
 QStringList Captions(const auto& captions) {
@@ -67,20 +62,48 @@ QStringList Captions(const auto& captions) {
     return fields;
 }
 
-// The row's 19 texts as the file holds them.
+// The row's texts as the file holds them.
 struct FileFields {
     QStringList texts;
     bool replaced = false;
 };
-FileFields InFileSet(const QStringList& row) {
+FileFields InFileSet(const MeasurementRow& row) {
     FileFields fields;
-    for (int field = 0; field < kMeasurementFields; ++field) {
-        const platform::Windows1252Text text = platform::InWindows1252(row.value(field));
-        fields.texts.append(text.text);
-        fields.replaced = fields.replaced || text.replaced;
+    for (const QString& text : TextsOf(row)) {
+        const platform::Windows1252Text inSet = platform::InWindows1252(text);
+        fields.texts.append(inSet.text);
+        fields.replaced = fields.replaced || inSet.replaced;
     }
     return fields;
 }
+
+// One string for equal texts of a field in rows read one after the other: a long profile
+// repeats its units, currents, dates and points thousands of times. A field's last few texts
+// are remembered, so that points measured in turn (L1, L2, L3) share theirs too.
+class SharedTexts {
+  public:
+    void Share(MeasurementRow& row) {
+        const std::array<QString*, kMeasurementFields> fields = FieldsOf(row);
+        for (std::size_t field = 0; field < fields.size(); ++field) {
+            Recent& recent = recent_[field];
+            QString& text = *fields[field];
+            const auto known = std::find(recent.texts.begin(), recent.texts.end(), text);
+            if (known != recent.texts.end()) {
+                text = *known;
+            } else {
+                recent.texts[recent.next] = text;
+                recent.next = (recent.next + 1) % recent.texts.size();
+            }
+        }
+    }
+
+  private:
+    struct Recent {
+        std::array<QString, 4> texts;
+        std::size_t next = 0;
+    };
+    std::array<Recent, kMeasurementFields> recent_;
+};
 
 }  // namespace
 
@@ -120,20 +143,27 @@ QString OlderMeasurementHeaderLine() {
     return ZoneLine(Captions(kOlderCaptions));
 }
 
-QString MeasurementLine(const QStringList& row) {
+QString MeasurementLine(const MeasurementRow& row) {
     return ZoneLine(InFileSet(row).texts);
 }
 
-QStringList RowFromMeasurementLine(const QString& line) {
-    QStringList row(kMeasurementFields, QString(""));
-    row[0] = Cut(line, 1, kRowTextLength);
+MeasurementRow RowFromMeasurementLine(const QString& line) {
     if (line.size() >= kCurrentLayoutMinLength) {
-        for (int field = 1; field < kMeasurementFields; ++field)
-            row[field] = SubItemAt(line, ZoneColumn(field), field);
-        return row;
+        // The fields in their zones: the point first, the comment in the last zone.
+        const int lastZone = kMeasurementFields - 1;
+        QStringList texts{Cut(line, 1, kPointLength)};
+        for (int zone = 1; zone < lastZone; ++zone) texts << FieldAt(line, ZoneColumn(zone));
+        texts << CommentAt(line, ZoneColumn(lastZone));
+        return RowFromTexts(texts);
     }
-    for (const OlderField& field : kOlderFields)
-        row[field.subItem] = SubItemAt(line, field.column, field.subItem);
+    MeasurementRow row;
+    row.point = Cut(line, 1, kPointLength);
+    row.date = FieldAt(line, kOlderDateColumn);
+    row.time = FieldAt(line, kOlderTimeColumn);
+    row.value = FieldAt(line, kOlderValueColumn);
+    row.unit = FieldAt(line, kOlderUnitColumn);
+    row.current = FieldAt(line, kOlderCurrentColumn);
+    row.comment = CommentAt(line, kOlderCommentColumn);
     return row;
 }
 
@@ -141,10 +171,10 @@ QString ComparedForm(const QString& text) {
     return WithoutTrailingBlanks(platform::InWindows1252(text).text);
 }
 
-platform::EncodedText MeasurementFileBytes(const QList<QStringList>& rows) {
+platform::EncodedText MeasurementFileBytes(const QList<MeasurementRow>& rows) {
     QStringList lines{MeasurementHeaderLine()};
     bool replaced = false;
-    for (const QStringList& row : rows) {
+    for (const MeasurementRow& row : rows) {
         const FileFields fields = InFileSet(row);
         lines.append(ZoneLine(fields.texts));
         replaced = replaced || fields.replaced;
@@ -152,11 +182,16 @@ platform::EncodedText MeasurementFileBytes(const QList<QStringList>& rows) {
     return {FileBytes(lines).bytes, replaced};
 }
 
-std::optional<QList<QStringList>> RowsFromMeasurementFile(const QStringList& lines) {
+std::optional<QList<MeasurementRow>> RowsFromMeasurementFile(const QStringList& lines) {
     if (lines.isEmpty()) return std::nullopt;
-    QList<QStringList> rows;
-    for (qsizetype index = 1; index < lines.size(); ++index)
-        rows.append(RowFromMeasurementLine(lines[index]));
+    QList<MeasurementRow> rows;
+    rows.reserve(lines.size() - 1);
+    SharedTexts shared;
+    for (qsizetype index = 1; index < lines.size(); ++index) {
+        MeasurementRow row = RowFromMeasurementLine(lines[index]);
+        shared.Share(row);
+        rows.append(std::move(row));
+    }
     return rows;
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/text_encoding.h"
+#include "records/measurement_row.h"
 
 // The three files of a test object's profile, as pure functions over lines and bytes.
 //
@@ -19,8 +20,8 @@
 //
 // Measurement lines are laid out in zones of 14 characters: field k starts at column
 // 1 + 14 k, every field but the last is padded with blanks to the next zone, and a field that
-// runs into the next zone pushes the following one a zone further. The current layout has 19
-// fields (the row's text and its 18 sub-items, the comment last); the older one, still read,
+// runs into the next zone pushes the following one a zone further. The current layout has the
+// 19 fields of a MeasurementRow in their order (the comment last); the older one, still read,
 // has 7 (point, value, unit, current, date, time, comment). A line of 130 characters or more is
 // read in the current layout.
 //
@@ -33,8 +34,6 @@
 namespace brantor::records {
 
 inline constexpr int kZoneWidth = 14;
-// The row's text and its 18 sub-items.
-inline constexpr int kMeasurementFields = 19;
 
 struct ProfileHeader {
     QString objectId;
@@ -55,10 +54,10 @@ std::optional<ProfileHeader> HeaderFromLines(const QStringList& lines);
 // measurement file holds.
 QString MeasurementHeaderLine();
 QString OlderMeasurementHeaderLine();
-// A data line of the current layout from a row's 19 texts (missing ones count as "").
-QString MeasurementLine(const QStringList& row);
-// The row's 19 texts as read back from a line of either layout.
-QStringList RowFromMeasurementLine(const QString& line);
+// A data line of the current layout.
+QString MeasurementLine(const MeasurementRow& row);
+// The row as read back from a line of either layout.
+MeasurementRow RowFromMeasurementLine(const QString& line);
 // A text of a row in the form in which a row read from a file is matched with the same row
 // remembered from the list: in the file's character set, without trailing blanks (the padding
 // of a field, and of the point to its 10 characters).
@@ -66,9 +65,10 @@ QString ComparedForm(const QString& text);
 
 // The measurement file: the current header line, then one line per row; replaced tells whether a
 // character was written as '?'.
-platform::EncodedText MeasurementFileBytes(const QList<QStringList>& rows);
-// The rows of a measurement file's lines; nullopt when there is not even a first line.
-std::optional<QList<QStringList>> RowsFromMeasurementFile(const QStringList& lines);
+platform::EncodedText MeasurementFileBytes(const QList<MeasurementRow>& rows);
+// The rows of a measurement file's lines; nullopt when there is not even a first line. Equal
+// texts of different rows ("uOhm", "----", a date) share one string.
+std::optional<QList<MeasurementRow>> RowsFromMeasurementFile(const QStringList& lines);
 
 // Lines to bytes, each line followed by CR LF, and back.
 platform::EncodedText FileBytes(const QStringList& lines);

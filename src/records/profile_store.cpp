@@ -47,7 +47,7 @@ ProfileContents ReadProfileFiles(platform::Files& files, const QString& base) {
 }
 
 ProfileWrite WriteProfileFiles(platform::Files& files, const QString& base,
-                               const QStringList& comments, const QList<QStringList>& rows) {
+                               const QStringList& comments, const QList<MeasurementRow>& rows) {
     ProfileWrite result;
     WriteBytes(files, ProfileFilePath(files, base, kCommentExtension), FileBytes(comments), result);
     WriteBytes(files, ProfileFilePath(files, base, kMeasurementExtension),

@@ -25,10 +25,10 @@ inline constexpr auto kMeasurementExtension = ".mvs";
 // What reading a profile found. Reading stops at the first file that cannot be opened (no
 // message) or is damaged (damagedExtension names it); what was read before stays.
 struct ProfileContents {
-    std::optional<ProfileHeader> header;             // the profile is open when this is set
-    std::optional<QStringList> comments;             // the comment lines, without a new-line row
-    std::optional<QList<QStringList>> measurements;  // rows of 19 texts
-    QString damagedExtension;                        // ".hed", ".cmt" or ".mvs"; "" when none
+    std::optional<ProfileHeader> header;  // the profile is open when this is set
+    std::optional<QStringList> comments;  // the comment lines, without a new-line row
+    std::optional<QList<MeasurementRow>> measurements;
+    QString damagedExtension;  // ".hed", ".cmt" or ".mvs"; "" when none
 };
 
 ProfileContents ReadProfileFiles(platform::Files& files, const QString& base);
@@ -46,7 +46,7 @@ struct ProfileWrite {
 // Stops at the first file that fails.
 [[nodiscard]] ProfileWrite WriteProfileFiles(platform::Files& files, const QString& base,
                                              const QStringList& comments,
-                                             const QList<QStringList>& rows);
+                                             const QList<MeasurementRow>& rows);
 
 // A new profile: the header, a comment file of one empty line, and a measurement file holding
 // the older layout's header line. Existing files of the same names are replaced.

@@ -124,28 +124,29 @@ QString SerialNumberText(int serialNumber) {
     return QStringLiteral("x69") + FormatNumber(serialNumber, u"0000");
 }
 
-QStringList MeasurementRow(int number, const MeasurementRecord& record,
-                           const QString& clampCurrentText) {
+MeasurementRow FetchedRow(int number, const MeasurementRecord& record,
+                          const QString& clampCurrentText) {
     const LastMeasurement last = record.Last.value_or(LastMeasurement{});
-    return {QStringLiteral("Mp:%1 ").arg(number),
-            record.DateText,
-            record.TimeText,
-            record.ValueText,
-            record.IsMilliOhm ? QStringLiteral("mOhm") : QStringLiteral("uOhm"),
-            last.SetCurrent ? QString::number(*last.SetCurrent) : QString(),
-            QString::number(record.MeasCurrent),
-            Shown(last.ClampSensitivityRaw, 100, u"#0.#0"),
-            clampCurrentText,
-            Shown(last.AlphaRaw, 100000, u"0.####0"),
-            Shown(last.TemperatureRaw, 10, u"##0.0"),
-            Shown(last.VoltageEut, 100, u"###0.#0"),
-            Shown(last.VoltageClamp, 100, u"###0.#0"),
-            Shown(last.VoltageShunt, 100, u"###0.#0"),
-            Shown(last.RiseTime, 1, u"###0"),
-            Shown(last.HoldTime, 1, u"###0"),
-            Shown(last.FallTime, 1, u"###0"),
-            SerialNumberText(record.SerialNumber),
-            QString()};
+    MeasurementRow row;
+    row.point = QStringLiteral("Mp:%1 ").arg(number);
+    row.date = record.DateText;
+    row.time = record.TimeText;
+    row.value = record.ValueText;
+    row.unit = record.IsMilliOhm ? QStringLiteral("mOhm") : QStringLiteral("uOhm");
+    row.setCurrent = last.SetCurrent ? QString::number(*last.SetCurrent) : QString();
+    row.current = QString::number(record.MeasCurrent);
+    row.clampSensitivity = Shown(last.ClampSensitivityRaw, 100, u"#0.#0");
+    row.clampCurrent = clampCurrentText;
+    row.alpha = Shown(last.AlphaRaw, 100000, u"0.####0");
+    row.temperature = Shown(last.TemperatureRaw, 10, u"##0.0");
+    row.voltageEut = Shown(last.VoltageEut, 100, u"###0.#0");
+    row.voltageClamp = Shown(last.VoltageClamp, 100, u"###0.#0");
+    row.voltageShunt = Shown(last.VoltageShunt, 100, u"###0.#0");
+    row.rise = Shown(last.RiseTime, 1, u"###0");
+    row.hold = Shown(last.HoldTime, 1, u"###0");
+    row.fall = Shown(last.FallTime, 1, u"###0");
+    row.serial = SerialNumberText(record.SerialNumber);
+    return row;
 }
 
 std::optional<MeasurementRecord> ReadRecord(link::InstrumentLink& link,

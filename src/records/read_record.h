@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "records/measurement_row.h"
 #include "records/record_words.h"
 
 namespace brantor::link {
@@ -75,8 +76,8 @@ std::optional<std::int32_t> ReadClampVoltage(link::InstrumentLink& link);
 // coefficient, temperature, the three voltages, the three pulse times, serial number and an
 // empty comment. The clamp current is its display's text; a quantity of the last measurement
 // that was not read stays empty.
-QStringList MeasurementRow(int number, const MeasurementRecord& record,
-                           const QString& clampCurrentText);
+MeasurementRow FetchedRow(int number, const MeasurementRecord& record,
+                          const QString& clampCurrentText);
 
 // Reads a record from the instrument, or in demo mode from the simulated records of the
 // mirror. Nothing when a read of the record pointer, of the slot's words or of the serial

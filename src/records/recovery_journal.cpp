@@ -23,38 +23,38 @@ const QString kRows = QStringLiteral("rows");
 const QString kSaved = QStringLiteral("saved");
 const QString kSettled = QStringLiteral("settled");
 
-QJsonArray TextsArray(const QStringList& texts) {
-    return QJsonArray::fromStringList(texts);
+QJsonArray TextsArray(const MeasurementRow& row) {
+    return QJsonArray::fromStringList(TextsOf(row));
 }
 
-std::optional<QStringList> TextsOf(const QJsonValue& value) {
+std::optional<MeasurementRow> RowOf(const QJsonValue& value) {
     if (!value.isArray()) return std::nullopt;
     QStringList texts;
     for (const QJsonValue& text : value.toArray()) {
         if (!text.isString()) return std::nullopt;
         texts << text.toString();
     }
-    return texts;
+    return RowFromTexts(texts);
 }
 
 // A row's texts as one hash key, each in the form in which a row read back from its profile's
 // file matches the row listed ("Mp:3      " is "Mp:3 "); the separator is no character a list
 // row holds.
-QString KeyOf(const QStringList& texts) {
+QString KeyOf(const MeasurementRow& row) {
     QStringList compared;
-    for (const QString& text : texts) compared << ComparedForm(text);
+    for (const QString& text : TextsOf(row)) compared << ComparedForm(text);
     return compared.join(QChar(0x1F));
 }
 
 // How many times each row is listed.
-QHash<QString, int> Counted(const QList<QStringList>& rows) {
+QHash<QString, int> Counted(const QList<MeasurementRow>& rows) {
     QHash<QString, int> counts;
-    for (const QStringList& row : rows) ++counts[KeyOf(row)];
+    for (const MeasurementRow& row : rows) ++counts[KeyOf(row)];
     return counts;
 }
 
 // Takes one of the row from the counts; false when none is left.
-bool TakeOne(QHash<QString, int>& counts, const QStringList& row) {
+bool TakeOne(QHash<QString, int>& counts, const MeasurementRow& row) {
     const auto found = counts.find(KeyOf(row));
     if (found == counts.end() || *found == 0) return false;
     --*found;
@@ -68,7 +68,7 @@ QByteArray JournalLine(const JournalEntry& entry) {
     if (const auto* row = std::get_if<JournalRow>(&entry)) {
         object[kAt] = row->at.toString(Qt::ISODateWithMs);
         object[kProfile] = row->profile;
-        object[kRow] = TextsArray(row->texts);
+        object[kRow] = TextsArray(row->row);
         if (row->settled) object[kSettled] = true;
     } else {
         const auto& settle = std::get<JournalSettle>(entry);
@@ -76,7 +76,7 @@ QByteArray JournalLine(const JournalEntry& entry) {
         object[kSaved] = settle.profile;
         if (settle.rows) {
             QJsonArray rows;
-            for (const QStringList& texts : *settle.rows) rows.append(TextsArray(texts));
+            for (const MeasurementRow& row : *settle.rows) rows.append(TextsArray(row));
             object[kRows] = rows;
         }
     }
@@ -90,19 +90,19 @@ std::optional<JournalEntry> ParseJournalLine(QByteArrayView line) {
     const QDateTime at = QDateTime::fromString(object[kAt].toString(), Qt::ISODateWithMs);
     if (!at.isValid()) return std::nullopt;
     if (object[kProfile].isString()) {
-        const std::optional<QStringList> texts = TextsOf(object[kRow]);
-        if (!texts) return std::nullopt;
-        return JournalRow{at, object[kProfile].toString(), *texts, object[kSettled].toBool(false)};
+        const std::optional<MeasurementRow> row = RowOf(object[kRow]);
+        if (!row) return std::nullopt;
+        return JournalRow{at, object[kProfile].toString(), *row, object[kSettled].toBool(false)};
     }
     if (!object[kSaved].isString()) return std::nullopt;
     JournalSettle settle{at, object[kSaved].toString(), std::nullopt};
     if (object.contains(kRows)) {
         if (!object[kRows].isArray()) return std::nullopt;
-        QList<QStringList> rows;
-        for (const QJsonValue& row : object[kRows].toArray()) {
-            const std::optional<QStringList> texts = TextsOf(row);
-            if (!texts) return std::nullopt;
-            rows << *texts;
+        QList<MeasurementRow> rows;
+        for (const QJsonValue& value : object[kRows].toArray()) {
+            const std::optional<MeasurementRow> row = RowOf(value);
+            if (!row) return std::nullopt;
+            rows << *row;
         }
         settle.rows = rows;
     }
@@ -139,7 +139,7 @@ QList<JournalRow> SettleRows(const QList<JournalEntry>& entries) {
         }
         QHash<QString, int> counts = Counted(*settle.rows);
         open.removeIf([&](qsizetype index) {
-            if (!TakeOne(counts, rows[index].texts)) return false;
+            if (!TakeOne(counts, rows[index].row)) return false;
             rows[index].settled = true;
             return true;
         });
@@ -156,28 +156,27 @@ QList<JournalRow> WithoutExpired(const QList<JournalRow>& rows, const QDateTime&
     return kept;
 }
 
-QList<QStringList> RowsToRecover(const QList<JournalRow>& rows, const QString& profile,
-                                 const QList<QStringList>& listed) {
+QList<MeasurementRow> RowsToRecover(const QList<JournalRow>& rows, const QString& profile,
+                                    const QList<MeasurementRow>& listed) {
     QHash<QString, int> inLists = Counted(listed);
-    QList<QStringList> recovered;
+    QList<MeasurementRow> recovered;
     for (const JournalRow& row : rows) {
-        if (row.settled || row.profile != profile || TakeOne(inLists, row.texts)) continue;
-        recovered << row.texts;
+        if (row.settled || row.profile != profile || TakeOne(inLists, row.row)) continue;
+        recovered << row.row;
     }
     return recovered;
 }
 
-QList<QStringList> AdoptedRows(const QList<JournalRow>& rows, const QString& profile,
-                               const QList<QStringList>& listed) {
+QList<MeasurementRow> AdoptedRows(const QList<JournalRow>& rows, const QString& profile,
+                                  const QList<MeasurementRow>& listed) {
     QHash<QString, int> inLists = Counted(listed);
     // A listed row that is also one of the profile's own unsaved rows is that row.
     for (const JournalRow& row : rows) {
-        if (!row.settled && row.profile == profile) TakeOne(inLists, row.texts);
+        if (!row.settled && row.profile == profile) TakeOne(inLists, row.row);
     }
-    QList<QStringList> adopted;
+    QList<MeasurementRow> adopted;
     for (const JournalRow& row : rows) {
-        if (!row.settled && row.profile.isEmpty() && TakeOne(inLists, row.texts))
-            adopted << row.texts;
+        if (!row.settled && row.profile.isEmpty() && TakeOne(inLists, row.row)) adopted << row.row;
     }
     return adopted;
 }
@@ -189,24 +188,24 @@ QString JournalPathBeside(const QString& settingsFile) {
 RecoveryJournal::RecoveryJournal(platform::Files& files, const platform::Clock& clock, QString path)
     : files_(files), clock_(clock), path_(std::move(path)) {}
 
-bool RecoveryJournal::Add(const QString& profile, const QStringList& row) {
+bool RecoveryJournal::Add(const QString& profile, const MeasurementRow& row) {
     return Append(JournalRow{clock_.Now(), profile, row, false});
 }
 
-bool RecoveryJournal::ProfileWritten(const QString& profile, const QList<QStringList>& listed) {
-    const QList<QStringList> adopted =
-        profile.isEmpty() ? QList<QStringList>() : AdoptedRows(Rows(), profile, listed);
+bool RecoveryJournal::ProfileWritten(const QString& profile, const QList<MeasurementRow>& listed) {
+    const QList<MeasurementRow> adopted =
+        profile.isEmpty() ? QList<MeasurementRow>() : AdoptedRows(Rows(), profile, listed);
     bool kept = Append(JournalSettle{clock_.Now(), profile, std::nullopt});
     if (!adopted.isEmpty()) kept = Append(JournalSettle{clock_.Now(), QString(), adopted}) && kept;
     return kept;
 }
 
-bool RecoveryJournal::Discard(const QString& profile, const QList<QStringList>& rows) {
+bool RecoveryJournal::Discard(const QString& profile, const QList<MeasurementRow>& rows) {
     return Append(JournalSettle{clock_.Now(), profile, rows});
 }
 
-QList<QStringList> RecoveryJournal::Unsaved(const QString& profile,
-                                            const QList<QStringList>& listed) {
+QList<MeasurementRow> RecoveryJournal::Unsaved(const QString& profile,
+                                               const QList<MeasurementRow>& listed) {
     return RowsToRecover(Rows(), profile, listed);
 }
 

@@ -5,10 +5,11 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
-#include <QStringList>
 
 #include <optional>
 #include <variant>
+
+#include "records/measurement_row.h"
 
 namespace brantor::platform {
 class Clock;
@@ -33,7 +34,7 @@ inline constexpr int kUnsettledRowDays = 90;
 struct JournalRow {
     QDateTime at;     // UTC
     QString profile;  // the base path of the profile it was added to; "" when none was open
-    QStringList texts;
+    MeasurementRow row;
     bool settled = false;
 
     bool operator==(const JournalRow&) const = default;
@@ -43,7 +44,7 @@ struct JournalRow {
 struct JournalSettle {
     QDateTime at;
     QString profile;
-    std::optional<QList<QStringList>> rows;
+    std::optional<QList<MeasurementRow>> rows;
 
     bool operator==(const JournalSettle&) const = default;
 };
@@ -64,12 +65,12 @@ QList<JournalRow> WithoutExpired(const QList<JournalRow>& rows, const QDateTime&
 // moments before a crash kept the journal from learning of it). Rows match as the profile's file
 // gives them back: each text in the file's character set and without trailing blanks; so do the
 // rows a settle lists.
-QList<QStringList> RowsToRecover(const QList<JournalRow>& rows, const QString& profile,
-                                 const QList<QStringList>& listed);
+QList<MeasurementRow> RowsToRecover(const QList<JournalRow>& rows, const QString& profile,
+                                    const QList<MeasurementRow>& listed);
 // Of the lists' rows, those that came from no profile and are unsettled: saved with a profile
 // now, they settle. A listed row matches the profile's own unsettled rows first.
-QList<QStringList> AdoptedRows(const QList<JournalRow>& rows, const QString& profile,
-                               const QList<QStringList>& listed);
+QList<MeasurementRow> AdoptedRows(const QList<JournalRow>& rows, const QString& profile,
+                                  const QList<MeasurementRow>& listed);
 
 // The journal file beside the settings store's file.
 QString JournalPathBeside(const QString& settingsFile);
@@ -84,14 +85,14 @@ class RecoveryJournal {
     // The appends below are false when the journal could not keep the entry (a full disk, a
     // file that cannot be written): the rows are then not safe, which the operator must learn.
     // A row added to the lists.
-    [[nodiscard]] bool Add(const QString& profile, const QStringList& row);
+    [[nodiscard]] bool Add(const QString& profile, const MeasurementRow& row);
     // A profile's files written, saved or created anew: the profile's earlier rows settle, and
     // those of the listed rows that came from no profile.
-    [[nodiscard]] bool ProfileWritten(const QString& profile, const QList<QStringList>& listed);
+    [[nodiscard]] bool ProfileWritten(const QString& profile, const QList<MeasurementRow>& listed);
     // Rows the operator chose not to take back.
-    [[nodiscard]] bool Discard(const QString& profile, const QList<QStringList>& rows);
+    [[nodiscard]] bool Discard(const QString& profile, const QList<MeasurementRow>& rows);
     // The profile's rows to offer back.
-    QList<QStringList> Unsaved(const QString& profile, const QList<QStringList>& listed);
+    QList<MeasurementRow> Unsaved(const QString& profile, const QList<MeasurementRow>& listed);
     // Rewrites the journal without its expired rows and with saves folded into the rows, when
     // that changes anything. False when it could not be rewritten; nothing is lost then, the
     // journal goes on as it was.

@@ -12,17 +12,16 @@ namespace {
 
 // The program writes a row's numbers with the point; a profile edited by hand on a German
 // system may hold a comma, which reads as well.
-std::optional<double> NumberIn(const QStringList& row, int column) {
-    if (column >= row.size()) return std::nullopt;
-    const QString text = row[column].trimmed();
+std::optional<double> NumberIn(const QString& field) {
+    const QString text = field.trimmed();
     if (text.isEmpty()) return std::nullopt;
     return platform::ParseNumber(text, QLocale(QLocale::German));
 }
 
 }  // namespace
 
-QString PointOf(const QStringList& row) {
-    return PointNamed(row.value(kPointColumn));
+QString PointOf(const MeasurementRow& row) {
+    return PointNamed(row.point);
 }
 
 QString PointNamed(const QString& text) {
@@ -31,11 +30,10 @@ QString PointNamed(const QString& text) {
     return numbered.match(point).hasMatch() ? QString::fromLatin1(kUnnamedPoint) : point;
 }
 
-std::optional<double> ResistanceMicroOhm(const QStringList& row) {
-    const std::optional<double> value = NumberIn(row, kValueColumn);
+std::optional<double> ResistanceMicroOhm(const MeasurementRow& row) {
+    const std::optional<double> value = NumberIn(row.value);
     if (!value) return std::nullopt;
-    const bool milliOhm = row.size() > kUnitColumn &&
-                          row[kUnitColumn].trimmed().compare("mOhm", Qt::CaseInsensitive) == 0;
+    const bool milliOhm = row.unit.trimmed().compare("mOhm", Qt::CaseInsensitive) == 0;
     return milliOhm ? *value * 1000 : *value;
 }
 
@@ -45,29 +43,28 @@ std::optional<double> NormalisedTo20(double resistance, double alpha, double tem
     return resistance / divisor;
 }
 
-std::optional<RowValue> ValueOf(const QStringList& row, bool normaliseTo20) {
+std::optional<RowValue> ValueOf(const MeasurementRow& row, bool normaliseTo20) {
     const std::optional<double> raw = ResistanceMicroOhm(row);
     if (!raw) return std::nullopt;
     if (!normaliseTo20) return RowValue{*raw, false};
-    const std::optional<double> alpha = NumberIn(row, kAlphaColumn);
-    const std::optional<double> temperature = NumberIn(row, kTemperatureColumn);
+    const std::optional<double> alpha = NumberIn(row.alpha);
+    const std::optional<double> temperature = NumberIn(row.temperature);
     if (!alpha || !temperature) return RowValue{*raw, false};
     const std::optional<double> normalised = NormalisedTo20(*raw, *alpha, *temperature);
     return normalised ? RowValue{*normalised, true} : RowValue{*raw, false};
 }
 
-QList<TrendSeries> TrendOf(const QList<QStringList>& rowsOldestFirst, bool normaliseTo20) {
+QList<TrendSeries> TrendOf(const QList<MeasurementRow>& rowsOldestFirst, bool normaliseTo20) {
     QList<TrendSeries> series;
     for (int order = 0; order < rowsOldestFirst.size(); ++order) {
-        const QStringList& row = rowsOldestFirst[order];
+        const MeasurementRow& row = rowsOldestFirst[order];
         const std::optional<RowValue> value = ValueOf(row, normaliseTo20);
         if (!value) continue;
         const QString point = PointOf(row);
         auto found = std::find_if(series.begin(), series.end(),
                                   [&point](const TrendSeries& s) { return s.point == point; });
         if (found == series.end()) found = series.insert(series.end(), TrendSeries{point, {}});
-        const QString label =
-            row.value(kDateColumn).trimmed() + ' ' + row.value(kTimeColumn).trimmed();
+        const QString label = row.date.trimmed() + ' ' + row.time.trimmed();
         found->points << TrendPoint{order, label, *value};
     }
     return series;

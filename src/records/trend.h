@@ -2,34 +2,26 @@
 
 #include <QList>
 #include <QString>
-#include <QStringList>
 
 #include <optional>
+
+#include "records/measurement_row.h"
 
 // The history of a test object as the trend chart and the limits see it: each measurement row's
 // resistance in micro-ohm, raw or normalised to 20 °C, grouped by measurement point.
 namespace brantor::records {
 
-// The columns of a measurement row that the trend reads.
-inline constexpr int kPointColumn = 0;
-inline constexpr int kDateColumn = 1;
-inline constexpr int kTimeColumn = 2;
-inline constexpr int kValueColumn = 3;
-inline constexpr int kUnitColumn = 4;
-inline constexpr int kAlphaColumn = 9;
-inline constexpr int kTemperatureColumn = 10;
-
-// The measurement point a row belongs to: its first text without the blanks around it. Rows
+// The measurement point a row belongs to: its point's text without the blanks around it. Rows
 // whose point was never named keep the program's numbering ("Mp:7 ", "Mpi:3 ") and belong to
 // one point, kUnnamedPoint, rather than to one point each.
 inline constexpr char kUnnamedPoint[] = "Mp";
-QString PointOf(const QStringList& row);
-// The same for a row's first text alone.
+QString PointOf(const MeasurementRow& row);
+// The same for a point's text alone.
 QString PointNamed(const QString& text);
 
 // The row's resistance in micro-ohm ("mOhm" rows times 1000); nothing when the value does not
 // read as a number.
-std::optional<double> ResistanceMicroOhm(const QStringList& row);
+std::optional<double> ResistanceMicroOhm(const MeasurementRow& row);
 
 // R20 = R / (1 + alpha * (T - 20)); nothing when the divisor is not positive (no temperature
 // coefficient of a real conductor gives that).
@@ -43,7 +35,7 @@ struct RowValue {
 
     bool operator==(const RowValue&) const = default;
 };
-std::optional<RowValue> ValueOf(const QStringList& row, bool normaliseTo20);
+std::optional<RowValue> ValueOf(const MeasurementRow& row, bool normaliseTo20);
 
 struct TrendPoint {
     int order = 0;  // the row's place among all rows, oldest 0
@@ -62,7 +54,7 @@ struct TrendSeries {
 
 // One series per measurement point, in the order the points first appear, from rows oldest
 // first. A row whose value does not read keeps its order but draws no point.
-QList<TrendSeries> TrendOf(const QList<QStringList>& rowsOldestFirst, bool normaliseTo20);
+QList<TrendSeries> TrendOf(const QList<MeasurementRow>& rowsOldestFirst, bool normaliseTo20);
 
 // A unit for the value axis that keeps its numbers readable.
 struct TrendUnit {

@@ -1,7 +1,6 @@
 #include "shell/connection_sequence.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QScopeGuard>
 #include <QWidget>
 
@@ -35,8 +34,7 @@ void ConnectionSequence::Run() {
     running_ = true;
     cancelled_ = false;
     for (QAction* item : lockedWhileRunning_) item->setEnabled(false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    waiting_ = true;
+    busyPointer_.emplace(services_.ui);
     const auto done = qScopeGuard([this] {
         StopWaiting();
         for (QAction* item : lockedWhileRunning_) item->setEnabled(true);
@@ -107,9 +105,7 @@ void ConnectionSequence::OpenFirmwareWindow() {
 }
 
 void ConnectionSequence::StopWaiting() {
-    if (!waiting_) return;
-    waiting_ = false;
-    QApplication::restoreOverrideCursor();
+    busyPointer_.reset();
 }
 
 }  // namespace brantor::shell

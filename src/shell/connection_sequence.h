@@ -3,6 +3,7 @@
 #include <QList>
 
 #include <functional>
+#include <optional>
 
 #include "panel/panel_state.h"
 #include "services/services.h"
@@ -43,7 +44,7 @@ class ConnectionSequence {
     panel::PanelState panelState_;
     std::function<void()> openFirmwareWindow_;
     bool running_ = false;
-    bool waiting_ = false;  // the hourglass is up
+    std::optional<platform::BusyPointer> busyPointer_;  // while it waits for the instrument
     bool cancelled_ = false;
 };
 

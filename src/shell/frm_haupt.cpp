@@ -9,9 +9,9 @@
 
 #include "firmware/frm_flash.h"
 #include "firmware/frm_serie_nr.h"
-#include "platform/screen_metrics.h"
+#include "gui/screen_metrics.h"
+#include "gui/window_texts.h"
 #include "platform/serial_port.h"
-#include "platform/window_texts.h"
 #include "shell/frm_optionen.h"
 #include "shell/frm_version.h"
 #include "shell/placement.h"
@@ -22,7 +22,7 @@ namespace brantor::shell {
 namespace {
 
 // Menu captions by language. "&?" is the same in every language and not listed.
-constexpr platform::WindowText kMenuCaptions[] = {
+constexpr gui::WindowText kMenuCaptions[] = {
     {"Mnu_Datei", "text", "&Datei", "&File"},
     {"Mnu_DateiOptionen", "text", "Opti&onen", "Opti&ons"},
     {"Mnu_DateiBeenden", "text", "&Beenden", "E&xit"},
@@ -56,11 +56,11 @@ Frm_Haupt::Frm_Haupt(Services services, QWidget* parent)
     setWindowIcon(QIcon(QStringLiteral(":/shell/icon.png")));
 
     auto* area = new QWidget(this);
-    Img_Haupt_ = new QLabel(area);
-    Img_Haupt_->setObjectName(QStringLiteral("Img_Haupt"));
-    Img_Haupt_->setPixmap(QPixmap(QStringLiteral(":/shell/background.png")));
-    Img_Haupt_->move(0, 0);
-    Img_Haupt_->resize(Img_Haupt_->pixmap().size());
+    Img_Haupt = new QLabel(area);
+    Img_Haupt->setObjectName(QStringLiteral("Img_Haupt"));
+    Img_Haupt->setPixmap(QPixmap(QStringLiteral(":/shell/background.png")));
+    Img_Haupt->move(0, 0);
+    Img_Haupt->resize(Img_Haupt->pixmap().size());
     setCentralWidget(area);
 
     CreateMenus();
@@ -68,12 +68,19 @@ Frm_Haupt::Frm_Haupt(Services services, QWidget* parent)
     // Nothing may swap the port or open a second window while the sequence asks the instrument;
     // Exit stays.
     connection_ = std::make_unique<ConnectionSequence>(
-        services_, *this, QList<QAction*>{Mnu_Fernsteuerung_, Mnu_DateiOptionen_, Mnu_Version_},
+        services_, *this, QList<QAction*>{Mnu_Fernsteuerung, Mnu_DateiOptionen, Mnu_Version},
         [this] { OpenFirmwareWindow(); });
-    connect(Mnu_Fernsteuerung_, &QAction::triggered, this, &Frm_Haupt::RunConnectionSequence);
+    ConnectHandlers();
 }
 
-void Frm_Haupt::RunConnectionSequence() {
+void Frm_Haupt::ConnectHandlers() {
+    connect(Mnu_DateiOptionen, &QAction::triggered, this, &Frm_Haupt::Mnu_DateiOptionen_Click);
+    connect(Mnu_DateiBeenden, &QAction::triggered, this, &QWidget::close);
+    connect(Mnu_Fernsteuerung, &QAction::triggered, this, &Frm_Haupt::Mnu_Fernsteuerung_Click);
+    connect(Mnu_Version, &QAction::triggered, this, &Frm_Haupt::Mnu_Version_Click);
+}
+
+void Frm_Haupt::Mnu_Fernsteuerung_Click() {
     connection_->Run();
     if (exiting_) {
         services_.link.ClosePort();
@@ -81,7 +88,7 @@ void Frm_Haupt::RunConnectionSequence() {
     }
 }
 
-void Frm_Haupt::OpenOptions() {
+void Frm_Haupt::Mnu_DateiOptionen_Click() {
     Frm_Optionen dialog(services_, *this, devices_);
     connect(&dialog, &Frm_Optionen::SerialNumberWindowRequested, this,
             &Frm_Haupt::OpenSerialNumberWindow);
@@ -102,53 +109,49 @@ void Frm_Haupt::OpenFirmwareWindow() {
     window.exec();
 }
 
+void Frm_Haupt::Mnu_Version_Click() {
+    Frm_Version window(services_, this);
+    window.Load();
+    window.exec();
+}
+
 void Frm_Haupt::CreateMenus() {
     QMenuBar* bar = menuBar();
-    Mnu_Datei_ = NamedMenu(bar, "Mnu_Datei", "&Datei");
-    Mnu_DateiOptionen_ =
-        platform::NamedAction(Mnu_Datei_->menu(), "Mnu_DateiOptionen", "Opti&onen");
-    Mnu_Datei_->menu()->addSeparator();
-    Mnu_DateiBeenden_ = platform::NamedAction(Mnu_Datei_->menu(), "Mnu_DateiBeenden", "&Beenden");
+    Mnu_Datei = NamedMenu(bar, "Mnu_Datei", "&Datei");
+    Mnu_DateiOptionen = gui::NamedAction(Mnu_Datei->menu(), "Mnu_DateiOptionen", "Opti&onen");
+    Mnu_Datei->menu()->addSeparator();
+    Mnu_DateiBeenden = gui::NamedAction(Mnu_Datei->menu(), "Mnu_DateiBeenden", "&Beenden");
 
-    Mnu_Geraet_ = NamedMenu(bar, "Mnu_Geraet", "&Gerät");
-    Mnu_Fernsteuerung_ =
-        platform::NamedAction(Mnu_Geraet_->menu(), "Mnu_Fernsteuerung", "&Fernsteuerung");
+    Mnu_Geraet = NamedMenu(bar, "Mnu_Geraet", "&Gerät");
+    Mnu_Fernsteuerung = gui::NamedAction(Mnu_Geraet->menu(), "Mnu_Fernsteuerung", "&Fernsteuerung");
 
-    Mnu_Help_ = NamedMenu(bar, "Mnu_Help", "&?");
-    Mnu_Version_ = platform::NamedAction(Mnu_Help_->menu(), "Mnu_Version", "Info zu BRANTOR Win");
-
-    connect(Mnu_DateiBeenden_, &QAction::triggered, this, &QWidget::close);
-    connect(Mnu_DateiOptionen_, &QAction::triggered, this, &Frm_Haupt::OpenOptions);
-    connect(Mnu_Version_, &QAction::triggered, this, [this] {
-        Frm_Version window(services_, this);
-        window.Load();
-        window.exec();
-    });
+    Mnu_Help = NamedMenu(bar, "Mnu_Help", "&?");
+    Mnu_Version = gui::NamedAction(Mnu_Help->menu(), "Mnu_Version", "Info zu BRANTOR Win");
 }
 
 void Frm_Haupt::CreateStatusBar() {
-    Lbl_Port_ = platform::Named(new QLabel, QStringLiteral("Lbl_Port"));
-    Lbl_WayIn_ = platform::Named(new QLabel, QStringLiteral("Lbl_WayIn"));
-    statusBar()->addWidget(Lbl_Port_);
-    statusBar()->addPermanentWidget(Lbl_WayIn_);
+    Lbl_Port = gui::Named(new QLabel, QStringLiteral("Lbl_Port"));
+    Lbl_WayIn = gui::Named(new QLabel, QStringLiteral("Lbl_WayIn"));
+    statusBar()->addWidget(Lbl_Port);
+    statusBar()->addPermanentWidget(Lbl_WayIn);
     statusBar()->setSizeGripEnabled(false);
 }
 
 void Frm_Haupt::UseLanguage(int language) {
-    platform::ApplyWindowTexts(*this, kMenuCaptions, language);
+    gui::ApplyWindowTexts(*this, kMenuCaptions, language);
     ShowConnection();
     services_.ui.UseQtLanguage(language == state::kGerman ? QStringLiteral("de") : QString());
 }
 
 void Frm_Haupt::ShowConnection() {
-    Lbl_Port_->setText(platform::PortAndDevice(services_.link.ComPort(), services_.link.Device()));
+    Lbl_Port->setText(platform::PortAndDevice(services_.link.ComPort(), services_.link.Device()));
     // The menu's own captions, without their access keys: the way reads as the menus do.
-    Lbl_WayIn_->setText(Mnu_Geraet_->iconText() + QStringLiteral(" → ") +
-                        Mnu_Fernsteuerung_->iconText());
+    Lbl_WayIn->setText(Mnu_Geraet->iconText() + QStringLiteral(" → ") +
+                       Mnu_Fernsteuerung->iconText());
 }
 
 void Frm_Haupt::Load() {
-    RestorePlacement(platform::MetricsOf(*screen()));
+    RestorePlacement(gui::MetricsOf(*screen()));
 
     platform::SettingsStore& settings = services_.settings;
     // Nothing talks to the instrument yet, so the link takes the number.
@@ -163,7 +166,7 @@ void Frm_Haupt::Load() {
     services_.state.Messages = state::StartupMessages(language);
 }
 
-void Frm_Haupt::RestorePlacement(const platform::ScreenMetrics& metrics) {
+void Frm_Haupt::RestorePlacement(const gui::ScreenMetrics& metrics) {
     platform::SettingsStore& settings = services_.settings;
     const StoredPosition stored{
         settings.Read(kPositionSection, kKeyX), settings.Read(kPositionSection, kKeyY),
@@ -176,7 +179,7 @@ void Frm_Haupt::RestorePlacement(const platform::ScreenMetrics& metrics) {
     const Placement& p = restored.placement;
     services_.state.WindowX = p.x;
     services_.state.WindowY = p.y;
-    platform::SizeAndPlaceInTwips(*this, QSize(p.width, p.height), p.x, p.y);
+    gui::SizeAndPlaceInTwips(*this, QSize(p.width, p.height), p.x, p.y);
 }
 
 void Frm_Haupt::ProbePort() {
@@ -205,7 +208,7 @@ void Frm_Haupt::closeEvent(QCloseEvent* event) {
         exiting_ = true;
     }
     if (connection_->Running()) {
-        // The port stays with the transaction until it has ended (RunConnectionSequence).
+        // The port stays with the transaction until it has ended (Mnu_Fernsteuerung_Click).
         connection_->Cancel();
         hide();
         event->ignore();
@@ -216,7 +219,7 @@ void Frm_Haupt::closeEvent(QCloseEvent* event) {
 }
 
 void Frm_Haupt::SaveOnExit() {
-    const platform::ScreenMetrics metrics = platform::MetricsOf(*screen());
+    const gui::ScreenMetrics metrics = gui::MetricsOf(*screen());
     const QSize size =
         ExitSize(QSize(metrics.ToTwips(width()), metrics.ToTwips(height())), metrics.ScreenTwips());
     platform::SettingsStore& settings = services_.settings;

@@ -12,7 +12,7 @@
 class QAction;
 class QLabel;
 
-namespace brantor::platform {
+namespace brantor::gui {
 class ScreenMetrics;
 }
 
@@ -38,20 +38,6 @@ class Frm_Haupt : public QMainWindow {
     // leaves them as they are), and Qt's own texts German for 1, English otherwise.
     void UseLanguage(int language);
 
-    // The menu items, for the windows they open. Mnu_Datei, Mnu_Geraet and Mnu_Help carry the
-    // menus themselves (QAction::menu()).
-    QAction* Mnu_Datei() const { return Mnu_Datei_; }
-    QAction* Mnu_DateiOptionen() const { return Mnu_DateiOptionen_; }
-    QAction* Mnu_DateiBeenden() const { return Mnu_DateiBeenden_; }
-    QAction* Mnu_Geraet() const { return Mnu_Geraet_; }
-    QAction* Mnu_Fernsteuerung() const { return Mnu_Fernsteuerung_; }
-    QAction* Mnu_Help() const { return Mnu_Help_; }
-    QAction* Mnu_Version() const { return Mnu_Version_; }
-    QLabel* Img_Haupt() const { return Img_Haupt_; }
-    // The status bar: the port and its device, and the way into the remote control.
-    QLabel* Lbl_Port() const { return Lbl_Port_; }
-    QLabel* Lbl_WayIn() const { return Lbl_WayIn_; }
-
   protected:
     // Exit saves placement and options. While the connection sequence waits for the instrument,
     // the window goes at once and the program ends as soon as the transaction has ended.
@@ -60,27 +46,31 @@ class Frm_Haupt : public QMainWindow {
   private:
     void CreateMenus();
     void CreateStatusBar();
+    void ConnectHandlers();
     // The status bar as the port and the menu captions are now.
     void ShowConnection();
-    void RestorePlacement(const platform::ScreenMetrics& metrics);
+    void RestorePlacement(const gui::ScreenMetrics& metrics);
     void SaveOnExit();
-    void RunConnectionSequence();
-    void OpenOptions();
+    void Mnu_Fernsteuerung_Click();
+    void Mnu_DateiOptionen_Click();
+    void Mnu_Version_Click();
     void OpenSerialNumberWindow();
     void OpenFirmwareWindow();
 
     Services services_;
     SerialDeviceQueries devices_;
-    QLabel* Img_Haupt_ = nullptr;
-    QLabel* Lbl_Port_ = nullptr;
-    QLabel* Lbl_WayIn_ = nullptr;
-    QAction* Mnu_Datei_ = nullptr;
-    QAction* Mnu_DateiOptionen_ = nullptr;
-    QAction* Mnu_DateiBeenden_ = nullptr;
-    QAction* Mnu_Geraet_ = nullptr;
-    QAction* Mnu_Fernsteuerung_ = nullptr;
-    QAction* Mnu_Help_ = nullptr;
-    QAction* Mnu_Version_ = nullptr;
+    QLabel* Img_Haupt = nullptr;
+    // The status bar: the port and its device, and the way into the remote control.
+    QLabel* Lbl_Port = nullptr;
+    QLabel* Lbl_WayIn = nullptr;
+    // Mnu_Datei, Mnu_Geraet and Mnu_Help are the menus' items in the bar (QAction::menu()).
+    QAction* Mnu_Datei = nullptr;
+    QAction* Mnu_DateiOptionen = nullptr;
+    QAction* Mnu_DateiBeenden = nullptr;
+    QAction* Mnu_Geraet = nullptr;
+    QAction* Mnu_Fernsteuerung = nullptr;
+    QAction* Mnu_Help = nullptr;
+    QAction* Mnu_Version = nullptr;
     std::unique_ptr<ConnectionSequence> connection_;  // behind Mnu_Fernsteuerung
     bool exiting_ = false;                            // placement and options are saved
 };

@@ -14,9 +14,9 @@
 
 #include <algorithm>
 
-#include "platform/screen_metrics.h"
+#include "gui/screen_metrics.h"
+#include "gui/window_texts.h"
 #include "platform/serial_port.h"
-#include "platform/window_texts.h"
 #include "shell/frm_haupt.h"
 #include "shell/placement.h"
 #include "state/stored_options.h"
@@ -24,7 +24,7 @@
 namespace brantor::shell {
 namespace {
 
-using platform::Named;
+using gui::Named;
 
 constexpr int kPortRows = 5;
 constexpr int kMinimumListWidth = 420;  // pixels
@@ -32,7 +32,7 @@ constexpr int kMaximumListWidth = 760;
 
 // Texts that differ between German and English. The port and language choices and "&OK" read
 // the same in both.
-constexpr platform::WindowText kTexts[] = {
+constexpr gui::WindowText kTexts[] = {
     {"Frm_Optionen", "windowTitle", "Optionen", "Options"},
     {"Fra_Schnittstelle", "title", "Port auswählen", "Select Port"},
     {"Fra_Sprache", "title", "Sprache", "Language"},
@@ -54,6 +54,7 @@ Frm_Optionen::Frm_Optionen(Services services, Frm_Haupt& mainWindow, SerialDevic
     setObjectName("Frm_Optionen");
     setWindowTitle(QStringLiteral("Optionen"));
     CreateControls();
+    ConnectHandlers();
 }
 
 void Frm_Optionen::CreateControls() {
@@ -62,21 +63,28 @@ void Frm_Optionen::CreateControls() {
     grid->addWidget(CreateLanguageGroup(), 1, 0);
     grid->addWidget(CreateDeviceGroup(), 0, 1, 2, 1);
 
-    But_OK_ = Named(new QPushButton(QStringLiteral("&OK")), "But_OK");
-    But_Firmware_ = Named(new QPushButton(QStringLiteral("Firmware &updaten")), "But_Firmware");
-    But_Abbrechen_ = Named(new QPushButton(QStringLiteral("Ab&brechen")), "But_Abbrechen");
+    But_OK = Named(new QPushButton(QStringLiteral("&OK")), "But_OK");
+    But_Firmware = Named(new QPushButton(QStringLiteral("Firmware &updaten")), "But_Firmware");
+    But_Abbrechen = Named(new QPushButton(QStringLiteral("Ab&brechen")), "But_Abbrechen");
     auto* buttons = new QDialogButtonBox;
-    buttons->addButton(But_OK_, QDialogButtonBox::AcceptRole);
-    buttons->addButton(But_Firmware_, QDialogButtonBox::ActionRole);
-    buttons->addButton(But_Abbrechen_, QDialogButtonBox::RejectRole);
+    buttons->addButton(But_OK, QDialogButtonBox::AcceptRole);
+    buttons->addButton(But_Firmware, QDialogButtonBox::ActionRole);
+    buttons->addButton(But_Abbrechen, QDialogButtonBox::RejectRole);
     grid->addWidget(buttons, 2, 0, 1, 2);
-    But_Firmware_->setDefault(true);  // once inside the dialog, which keeps track of it
+    But_Firmware->setDefault(true);  // once inside the dialog, which keeps track of it
+}
 
+void Frm_Optionen::ConnectHandlers() {
+    for (QRadioButton* option : Opt_Com)
+        connect(option, &QRadioButton::toggled, this, &Frm_Optionen::Opt_Com_Click);
+    connect(Lsv_Devices, &QTreeWidget::itemSelectionChanged, this,
+            &Frm_Optionen::Lsv_Devices_SelectionChange);
+    connect(But_Assign, &QPushButton::clicked, this, &Frm_Optionen::But_Assign_Click);
     // The buttons are wired one by one: the box's accepted() would close the dialog even when
     // no port opens.
-    connect(But_OK_, &QPushButton::clicked, this, &Frm_Optionen::But_OK_Click);
-    connect(But_Firmware_, &QPushButton::clicked, this, &Frm_Optionen::But_Firmware_Click);
-    connect(But_Abbrechen_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(But_OK, &QPushButton::clicked, this, &Frm_Optionen::But_OK_Click);
+    connect(But_Firmware, &QPushButton::clicked, this, &Frm_Optionen::But_Firmware_Click);
+    connect(But_Abbrechen, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 QGroupBox* Frm_Optionen::CreatePortGroup() {
@@ -91,10 +99,7 @@ QGroupBox* Frm_Optionen::CreatePortGroup() {
         option->setObjectName(QStringLiteral("Opt_Com%1").arg(number));
         group->addButton(option, number);
         layout->addWidget(option, (number - 1) % kPortRows, (number - 1) / kPortRows);
-        Opt_Com_[number - 1] = option;
-        connect(option, &QRadioButton::toggled, this, [this](bool on) {
-            if (on) ShowChosenDevice();
-        });
+        Opt_Com[number - 1] = option;
     }
     return frame;
 }
@@ -102,63 +107,60 @@ QGroupBox* Frm_Optionen::CreatePortGroup() {
 QGroupBox* Frm_Optionen::CreateLanguageGroup() {
     auto* frame = Named(new QGroupBox(QStringLiteral("Sprache")), "Fra_Sprache");
     auto* layout = new QGridLayout(frame);
-    Opt_Deutsch_ = Named(new QRadioButton(QStringLiteral("Deutsch")), "Opt_Deutsch");
-    Opt_English_ = Named(new QRadioButton(QStringLiteral("English")), "Opt_English");
-    Opt_Francais_ = Named(new QRadioButton(QStringLiteral("Français")), "Opt_Francais");
-    Opt_Italiano_ = Named(new QRadioButton(QStringLiteral("Italiano")), "Opt_Italiano");
+    Opt_Deutsch = Named(new QRadioButton(QStringLiteral("Deutsch")), "Opt_Deutsch");
+    Opt_English = Named(new QRadioButton(QStringLiteral("English")), "Opt_English");
+    Opt_Francais = Named(new QRadioButton(QStringLiteral("Français")), "Opt_Francais");
+    Opt_Italiano = Named(new QRadioButton(QStringLiteral("Italiano")), "Opt_Italiano");
     // Shown for the languages yet to come, but not to be chosen.
-    Opt_Francais_->setEnabled(false);
-    Opt_Italiano_->setEnabled(false);
-    layout->addWidget(Opt_Deutsch_, 0, 0);
-    layout->addWidget(Opt_English_, 0, 1);
-    layout->addWidget(Opt_Francais_, 1, 0);
-    layout->addWidget(Opt_Italiano_, 1, 1);
+    Opt_Francais->setEnabled(false);
+    Opt_Italiano->setEnabled(false);
+    layout->addWidget(Opt_Deutsch, 0, 0);
+    layout->addWidget(Opt_English, 0, 1);
+    layout->addWidget(Opt_Francais, 1, 0);
+    layout->addWidget(Opt_Italiano, 1, 1);
     return frame;
 }
 
 QGroupBox* Frm_Optionen::CreateDeviceGroup() {
     auto* frame = Named(new QGroupBox(QStringLiteral("Gerätedatei")), "Fra_Device");
     auto* layout = new QVBoxLayout(frame);
-    Lbl_Device_ = Named(new QLabel, "Lbl_Device");
-    Lbl_Device_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    layout->addWidget(Lbl_Device_);
+    Lbl_Device = Named(new QLabel, "Lbl_Device");
+    Lbl_Device->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(Lbl_Device);
 
-    Lsv_Devices_ = Named(new QTreeWidget, "Lsv_Devices");
-    Lsv_Devices_->setHeaderLabels(
+    Lsv_Devices = Named(new QTreeWidget, "Lsv_Devices");
+    Lsv_Devices->setHeaderLabels(
         {QStringLiteral("Gerät"), QStringLiteral("Beschreibung"), QStringLiteral("Seriennummer")});
-    Lsv_Devices_->setRootIsDecorated(false);
-    But_Assign_ = Named(new QPushButton(QStringLiteral("&Zuordnen")), "But_Assign");
-    But_Assign_->setAutoDefault(false);
-    But_Assign_->setEnabled(false);
-    layout->addWidget(Lsv_Devices_);
-    layout->addWidget(But_Assign_, 0, Qt::AlignRight);
-    connect(Lsv_Devices_, &QTreeWidget::itemSelectionChanged, this,
-            [this] { But_Assign_->setEnabled(!Lsv_Devices_->selectedItems().isEmpty()); });
-    connect(But_Assign_, &QPushButton::clicked, this, &Frm_Optionen::But_Assign_Click);
+    Lsv_Devices->setRootIsDecorated(false);
+    But_Assign = Named(new QPushButton(QStringLiteral("&Zuordnen")), "But_Assign");
+    But_Assign->setAutoDefault(false);
+    But_Assign->setEnabled(false);
+    layout->addWidget(Lsv_Devices);
+    layout->addWidget(But_Assign, 0, Qt::AlignRight);
 #ifdef Q_OS_WIN
     // COMn is the device itself; there is nothing to assign.
-    Lsv_Devices_->hide();
-    But_Assign_->hide();
+    Lsv_Devices->hide();
+    But_Assign->hide();
 #endif
     return frame;
 }
 
 void Frm_Optionen::FillDeviceList() {
-    Lsv_Devices_->clear();
+    Lsv_Devices->clear();
     for (const platform::SerialDevice& device : devices_.list()) {
-        Lsv_Devices_->addTopLevelItem(
+        Lsv_Devices->addTopLevelItem(
             new QTreeWidgetItem({device.path, device.description, device.serialNumber}));
     }
     // Stable names are long: as wide as the rows ask, within reason.
-    QHeaderView* header = Lsv_Devices_->header();
+    QHeaderView* header = Lsv_Devices->header();
     header->resizeSections(QHeaderView::ResizeToContents);
-    const int rowsWidth = header->length() + 2 * Lsv_Devices_->frameWidth() +
-                          Lsv_Devices_->verticalScrollBar()->sizeHint().width();
-    Lsv_Devices_->setMinimumWidth(std::clamp(rowsWidth, kMinimumListWidth, kMaximumListWidth));
+    const int rowsWidth = header->length() + 2 * Lsv_Devices->frameWidth() +
+                          Lsv_Devices->verticalScrollBar()->sizeHint().width();
+    Lsv_Devices->setMinimumWidth(std::clamp(rowsWidth, kMinimumListWidth, kMaximumListWidth));
 }
 
 void Frm_Optionen::Load() {
-    Opt_Com(state::StoredComPort(services_.link.ComPort()))->setChecked(true);
+    Opt_Com[state::StoredComPort(services_.link.ComPort()) - 1]->setChecked(true);
 
     const int language = services_.state.Language;
     for (const auto& [number, option] : LanguageOptions()) {
@@ -166,7 +168,7 @@ void Frm_Optionen::Load() {
     }
     loadedLanguage_ = language;
     portTestTexts_ = PortTestTextsFor(language);
-    platform::ApplyWindowTexts(*this, kTexts, language);
+    gui::ApplyWindowTexts(*this, kTexts, language);
     if (language == state::kGerman || language == state::kEnglish) {
         const state::MessageTable texts = OptionsMessages(language);
         services_.state.Messages.MsgNoPort = texts.MsgNoPort;
@@ -177,19 +179,19 @@ void Frm_Optionen::Load() {
     FillDeviceList();
 #endif
     ShowChosenDevice();
-    platform::MoveToTwips(*this, services_.state.WindowX + state::kSecondaryWindowOffset,
-                          services_.state.WindowY + state::kSecondaryWindowOffset);
+    gui::MoveToTwips(*this, services_.state.WindowX + state::kSecondaryWindowOffset,
+                     services_.state.WindowY + state::kSecondaryWindowOffset);
 }
 
 int Frm_Optionen::SelectedComPort() const {
     for (int number = state::kFirstComPort; number <= state::kLastComPort; ++number) {
-        if (Opt_Com(number)->isChecked()) return number;
+        if (Opt_Com[number - 1]->isChecked()) return number;
     }
     return state::kFirstComPort;
 }
 
 std::array<std::pair<int, QRadioButton*>, 4> Frm_Optionen::LanguageOptions() const {
-    return {{{1, Opt_Deutsch_}, {2, Opt_English_}, {3, Opt_Francais_}, {4, Opt_Italiano_}}};
+    return {{{1, Opt_Deutsch}, {2, Opt_English}, {3, Opt_Francais}, {4, Opt_Italiano}}};
 }
 
 std::optional<int> Frm_Optionen::SelectedLanguage() const {
@@ -205,11 +207,19 @@ QString Frm_Optionen::DeviceFor(int comPort) const {
 
 void Frm_Optionen::ShowChosenDevice() {
     const int comPort = SelectedComPort();
-    Lbl_Device_->setText(platform::PortName(comPort) + QStringLiteral(" → ") + DeviceFor(comPort));
+    Lbl_Device->setText(platform::PortName(comPort) + QStringLiteral(" → ") + DeviceFor(comPort));
+}
+
+void Frm_Optionen::Opt_Com_Click(bool checked) {
+    if (checked) ShowChosenDevice();
+}
+
+void Frm_Optionen::Lsv_Devices_SelectionChange() {
+    But_Assign->setEnabled(!Lsv_Devices->selectedItems().isEmpty());
 }
 
 void Frm_Optionen::But_Assign_Click() {
-    const QList<QTreeWidgetItem*> selected = Lsv_Devices_->selectedItems();
+    const QList<QTreeWidgetItem*> selected = Lsv_Devices->selectedItems();
     if (selected.isEmpty()) return;
     assignments_.insert(SelectedComPort(), selected.front()->text(0));
     ShowChosenDevice();

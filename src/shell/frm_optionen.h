@@ -36,19 +36,6 @@ class Frm_Optionen : public QDialog {
     // Presets the controls from the program's state, sets the texts and the place.
     void Load();
 
-    QRadioButton* Opt_Com(int number) const { return Opt_Com_.at(number - 1); }
-    QRadioButton* Opt_Deutsch() const { return Opt_Deutsch_; }
-    QRadioButton* Opt_English() const { return Opt_English_; }
-    QRadioButton* Opt_Francais() const { return Opt_Francais_; }
-    QRadioButton* Opt_Italiano() const { return Opt_Italiano_; }
-    QPushButton* But_OK() const { return But_OK_; }
-    QPushButton* But_Firmware() const { return But_Firmware_; }
-    QPushButton* But_Abbrechen() const { return But_Abbrechen_; }
-    // The device the chosen number stands for, and (Linux) the system's devices to assign.
-    QLabel* Lbl_Device() const { return Lbl_Device_; }
-    QTreeWidget* Lsv_Devices() const { return Lsv_Devices_; }
-    QPushButton* But_Assign() const { return But_Assign_; }
-
   signals:
     // But_Firmware ran the OK steps; the serial-number window is to open now, whether the
     // dialog closed or stayed open with the no-port message.
@@ -66,7 +53,11 @@ class Frm_Optionen : public QDialog {
     QGroupBox* CreateLanguageGroup();
     QGroupBox* CreateDeviceGroup();
     void FillDeviceList();
+    void ConnectHandlers();
 
+    // The chosen port's device is shown as soon as an option is chosen.
+    void Opt_Com_Click(bool checked);
+    void Lsv_Devices_SelectionChange();
     void But_OK_Click();
     void But_Firmware_Click();
     void But_Assign_Click();
@@ -91,17 +82,18 @@ class Frm_Optionen : public QDialog {
     // Devices assigned in this dialog, by port number; in effect only from OK on.
     QMap<int, QString> assignments_;
 
-    std::array<QRadioButton*, 15> Opt_Com_{};
-    QRadioButton* Opt_Deutsch_ = nullptr;
-    QRadioButton* Opt_English_ = nullptr;
-    QRadioButton* Opt_Francais_ = nullptr;
-    QRadioButton* Opt_Italiano_ = nullptr;
-    QPushButton* But_OK_ = nullptr;
-    QPushButton* But_Firmware_ = nullptr;
-    QPushButton* But_Abbrechen_ = nullptr;
-    QLabel* Lbl_Device_ = nullptr;
-    QTreeWidget* Lsv_Devices_ = nullptr;
-    QPushButton* But_Assign_ = nullptr;
+    std::array<QRadioButton*, 15> Opt_Com{};  // COM1..COM15
+    QRadioButton* Opt_Deutsch = nullptr;
+    QRadioButton* Opt_English = nullptr;
+    QRadioButton* Opt_Francais = nullptr;
+    QRadioButton* Opt_Italiano = nullptr;
+    QPushButton* But_OK = nullptr;
+    QPushButton* But_Firmware = nullptr;
+    QPushButton* But_Abbrechen = nullptr;
+    // The device the chosen number stands for, and (Linux) the system's devices to assign.
+    QLabel* Lbl_Device = nullptr;
+    QTreeWidget* Lsv_Devices = nullptr;
+    QPushButton* But_Assign = nullptr;
 };
 
 }  // namespace brantor::shell

@@ -2,8 +2,8 @@
 
 #include <QPushButton>
 
+#include "gui/screen_metrics.h"
 #include "link/command_catalogue.h"
-#include "platform/screen_metrics.h"
 
 namespace brantor::shell {
 namespace {
@@ -22,14 +22,18 @@ Frm_SerialChange::Frm_SerialChange(Services services, QWidget* parent)
     : QDialog(parent), services_(services) {
     setObjectName("Frm_SerialChange");
     setWindowTitle(QStringLiteral("Change Serial"));
-    const platform::ScreenMetrics metrics = platform::MetricsOf(*screen());
+    const gui::ScreenMetrics metrics = gui::MetricsOf(*screen());
     setFixedSize(metrics.ToPixelsCovering(kWindowSize.width()),
                  metrics.ToPixelsCovering(kWindowSize.height()));
 
-    But_ChangeSerial_ = new QPushButton(QStringLiteral("Change Serial"), this);
-    But_ChangeSerial_->setObjectName("But_ChangeSerial");
-    But_ChangeSerial_->setGeometry(metrics.ToPixels(kButChangeSerial));
-    connect(But_ChangeSerial_, &QPushButton::clicked, this,
+    But_ChangeSerial = new QPushButton(QStringLiteral("Change Serial"), this);
+    But_ChangeSerial->setObjectName("But_ChangeSerial");
+    But_ChangeSerial->setGeometry(metrics.ToPixels(kButChangeSerial));
+    ConnectHandlers();
+}
+
+void Frm_SerialChange::ConnectHandlers() {
+    connect(But_ChangeSerial, &QPushButton::clicked, this,
             &Frm_SerialChange::But_ChangeSerial_Click);
 }
 
@@ -45,7 +49,7 @@ bool Frm_SerialChange::Load() {
 
 void Frm_SerialChange::But_ChangeSerial_Click() {
     // The transactions let events through; a second click must not start a second change.
-    But_ChangeSerial_->setEnabled(false);
+    But_ChangeSerial->setEnabled(false);
     link::Link& link = services_.link;
     // Only a serial number actually read is changed: a failed read delivers none.
     if (link.ReadParam16(link::address::kSerialNumber).value == kWrongSerialNumber) {

@@ -19,13 +19,12 @@ class Frm_SerialChange : public QDialog {
     // once: there is no instrument to change.
     bool Load();
 
-    QPushButton* But_ChangeSerial() const { return But_ChangeSerial_; }
-
   private:
+    void ConnectHandlers();
     void But_ChangeSerial_Click();
 
     Services services_;
-    QPushButton* But_ChangeSerial_ = nullptr;
+    QPushButton* But_ChangeSerial = nullptr;
 };
 
 }  // namespace brantor::shell

@@ -5,8 +5,8 @@
 #include <QPushButton>
 
 #include "brantor_version.h"
-#include "platform/screen_metrics.h"
-#include "platform/window_texts.h"
+#include "gui/screen_metrics.h"
+#include "gui/window_texts.h"
 #include "shell/frm_serial_change.h"
 #include "shell/placement.h"
 #include "shell/service_access.h"
@@ -21,7 +21,7 @@ constexpr QRect kLabel3(7620, 9000, 975, 315);
 constexpr QRect kLblVersion(8700, 9000, 975, 315);
 constexpr QRect kButOK(9780, 8940, 1275, 495);
 
-constexpr platform::WindowText kTexts[] = {
+constexpr gui::WindowText kTexts[] = {
     {"Frm_Version", "windowTitle", "Version", "Version"},
     {"Label3", "text", "Version", "Version"},
 };
@@ -42,34 +42,38 @@ Frm_Version::Frm_Version(Services services, QWidget* parent)
     : QDialog(parent), services_(services) {
     setObjectName("Frm_Version");
     setWindowTitle(QStringLiteral("Version"));
-    const platform::ScreenMetrics metrics = platform::MetricsOf(*screen());
+    const gui::ScreenMetrics metrics = gui::MetricsOf(*screen());
     setFixedSize(metrics.ToPixelsCovering(kWindowSize.width()),
                  metrics.ToPixelsCovering(kWindowSize.height()));
 
-    Image1_ = new QLabel(this);
-    Image1_->setObjectName("Image1");
-    Image1_->setPixmap(QPixmap(QStringLiteral(":/shell/background.png")));
-    Image1_->setScaledContents(true);
-    Image1_->setGeometry(metrics.ToPixels(kImage1));
+    Image1 = new QLabel(this);
+    Image1->setObjectName("Image1");
+    Image1->setPixmap(QPixmap(QStringLiteral(":/shell/background.png")));
+    Image1->setScaledContents(true);
+    Image1->setGeometry(metrics.ToPixels(kImage1));
 
-    Label3_ = VersionLabel(this, "Label3", QStringLiteral("Version:"));
-    Label3_->setGeometry(metrics.ToPixels(kLabel3));
-    Lbl_Version_ = VersionLabel(this, "Lbl_Version", {});
-    Lbl_Version_->setGeometry(metrics.ToPixels(kLblVersion));
+    Label3 = VersionLabel(this, "Label3", QStringLiteral("Version:"));
+    Label3->setGeometry(metrics.ToPixels(kLabel3));
+    Lbl_Version = VersionLabel(this, "Lbl_Version", {});
+    Lbl_Version->setGeometry(metrics.ToPixels(kLblVersion));
 
-    But_OK_ = new QPushButton(QStringLiteral("&OK"), this);
-    But_OK_->setObjectName("But_OK");
-    But_OK_->setGeometry(metrics.ToPixels(kButOK));
-    connect(But_OK_, &QPushButton::clicked, this, &QDialog::accept);
+    But_OK = new QPushButton(QStringLiteral("&OK"), this);
+    But_OK->setObjectName("But_OK");
+    But_OK->setGeometry(metrics.ToPixels(kButOK));
     // The window sees the keys before its button does.
-    But_OK_->installEventFilter(this);
+    But_OK->installEventFilter(this);
+    ConnectHandlers();
+}
+
+void Frm_Version::ConnectHandlers() {
+    connect(But_OK, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void Frm_Version::Load() {
-    platform::ApplyWindowTexts(*this, kTexts, services_.state.Language);
-    Lbl_Version_->setText(QString::fromLatin1(brantor::kVersion));
-    platform::MoveToTwips(*this, services_.state.WindowX + state::kSecondaryWindowOffset,
-                          services_.state.WindowY + state::kSecondaryWindowOffset);
+    gui::ApplyWindowTexts(*this, kTexts, services_.state.Language);
+    Lbl_Version->setText(QString::fromLatin1(brantor::kVersion));
+    gui::MoveToTwips(*this, services_.state.WindowX + state::kSecondaryWindowOffset,
+                     services_.state.WindowY + state::kSecondaryWindowOffset);
 }
 
 bool Frm_Version::KeyUp(int key, Qt::KeyboardModifiers modifiers) {

@@ -23,21 +23,18 @@ class Frm_Version : public QDialog {
     // service window. True when it was the service key.
     bool KeyUp(int key, Qt::KeyboardModifiers modifiers);
 
-    QLabel* Image1() const { return Image1_; }
-    QLabel* Label3() const { return Label3_; }
-    QLabel* Lbl_Version() const { return Lbl_Version_; }
-    QPushButton* But_OK() const { return But_OK_; }
-
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
 
   private:
+    void ConnectHandlers();
+
     Services services_;
-    QLabel* Image1_ = nullptr;
-    QLabel* Label3_ = nullptr;
-    QLabel* Lbl_Version_ = nullptr;
-    QPushButton* But_OK_ = nullptr;
+    QLabel* Image1 = nullptr;  // the product picture
+    QLabel* Label3 = nullptr;  // caption of Lbl_Version
+    QLabel* Lbl_Version = nullptr;
+    QPushButton* But_OK = nullptr;
 };
 
 }  // namespace brantor::shell

@@ -586,13 +586,13 @@ QString WriteProfile(const QString& folder) {
     platform::DiskFiles files;
     const QString base = folder + "/CB7";
     EXPECT_TRUE(records::CreateProfileFiles(files, base, {"CB7", "T-100", "OP1"}).Succeeded());
-    QStringList row(records::kMeasurementFields);
-    row[0] = "Mp:1";
-    row[3] = "123.4";
-    row[10] = "21.5";
-    EXPECT_TRUE(
-        records::WriteProfileFiles(files, base, {"Temperatur 21 °C"}, QList<QStringList>(30, row))
-            .Succeeded());
+    records::MeasurementRow row;
+    row.point = "Mp:1";
+    row.value = "123.4";
+    row.temperature = "21.5";
+    EXPECT_TRUE(records::WriteProfileFiles(files, base, {"Temperatur 21 °C"},
+                                           QList<records::MeasurementRow>(30, row))
+                    .Succeeded());
     return base + ".hed";
 }
 

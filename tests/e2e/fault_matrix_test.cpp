@@ -21,7 +21,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QTreeWidget>
 
 #include <signal.h>
 #include <time.h>
@@ -38,20 +37,16 @@
 #include "link/link.h"
 #include "panel/frm_veltra.h"
 #include "panel/shapes.h"
-#include "platform/files.h"
 #include "platform/wait.h"
-#include "services/services.h"
 #include "shell/frm_haupt.h"
 #include "state/app_state.h"
 #include "state/startup_messages.h"
 #include "support/controls.h"
-#include "support/fixed_clock.h"
 #include "support/intel_hex_record.h"
-#include "support/recording_printer.h"
 #include "support/scripted_ui.h"
 #include "support/sim_process.h"
-#include "support/temp_settings.h"
 #include "support/watchdog.h"
+#include "support/window_environment.h"
 
 // Texts in failure messages as text, not as bytes.
 static void PrintTo(const QString& text, std::ostream* out) {
@@ -225,9 +220,11 @@ QStringList ShownOnce(const testing_support::ScriptedUi& ui) {
     return texts;
 }
 
-QStringList RowTexts(const QTreeWidgetItem* row) {
+// A row of a list's model, its texts column by column.
+QStringList RowTexts(const QAbstractItemModel& list, int row) {
     QStringList texts;
-    for (int column = 0; column < row->columnCount(); ++column) texts << row->text(column);
+    for (int column = 0; column < list.columnCount(); ++column)
+        texts << list.index(row, column).data().toString();
     return texts;
 }
 
@@ -288,15 +285,12 @@ Image SampleImage(int records) {
 
 // ---------------------------------------------------------------------------------------------
 
-class FaultMatrix : public ::testing::TestWithParam<MatrixCase> {
+class FaultMatrix : public ::testing::TestWithParam<MatrixCase>,
+                    protected testing_support::LinkLaterEnvironment {
   protected:
     FaultMatrix() {
         app.Language = state::kEnglish;
         app.Messages = state::StartupMessages(state::kEnglish);
-    }
-
-    Services MakeServices() {
-        return Services{app, *link, settings.store, ui, files, clock, printers};
     }
 
     // The stand-in with the case's fault from frame framesBefore + 1 on.
@@ -310,9 +304,7 @@ class FaultMatrix : public ::testing::TestWithParam<MatrixCase> {
     }
 
     void MakeLink(double timeScale) {
-        const QString device = sim->DevicePath();
-        link = std::make_unique<link::Link>(app, ui, settings.store, platform::Timing(timeScale),
-                                            [device](int) { return device; });
+        MakeLinkTo(sim->DevicePath(), timeScale);
         ASSERT_EQ(link->OpenPort9600(), link::Outcome::Succeeded);
     }
 
@@ -344,33 +336,35 @@ class FaultMatrix : public ::testing::TestWithParam<MatrixCase> {
     // What the panel's lists held before the operation; a profile is open, so new records are
     // listed.
     void FillLists() {
-        for (const QStringList& row : kEarlierMeasurements)
-            new QTreeWidgetItem(panel->Lsv_Measurements, row);
-        new QTreeWidgetItem(panel->Lsv_Comment, kEarlierComment);
+        QList<records::MeasurementRow> rows;
+        for (const QStringList& row : kEarlierMeasurements) rows << records::RowFromTexts(row);
+        panel->Session().Measurements().SetRows(rows);
+        panel->Session().Comments().Open({kEarlierComment[1]});
         panelState.ProfileBase = folder.filePath("breaker");
         panelState.ProfileOpen = true;
-        panelState.NextMeasurementNo = 3;
-        panelState.NextCommentNo = 2;
     }
 
     // The rows added by the operation, from the top.
     QList<QStringList> NewRows() const {
         QList<QStringList> rows;
-        const int added = panel->Lsv_Measurements->topLevelItemCount() - 2;
-        for (int i = 0; i < added; ++i) rows << RowTexts(panel->Lsv_Measurements->topLevelItem(i));
+        const records::MeasurementListModel& list = panel->Session().Measurements();
+        const int added = list.rowCount() - 2;
+        for (int i = 0; i < added; ++i) rows << RowTexts(list, i);
         return rows;
     }
 
     void ExpectEarlierRowsKept() const {
-        const QTreeWidget& list = *panel->Lsv_Measurements;
-        ASSERT_GE(list.topLevelItemCount(), 2) << "rows lost";
-        const int first = list.topLevelItemCount() - 2;
+        const records::MeasurementListModel& list = panel->Session().Measurements();
+        ASSERT_GE(list.rowCount(), 2) << "rows lost";
+        const int first = list.rowCount() - 2;
         for (int i = 0; i < 2; ++i) {
-            EXPECT_EQ(RowTexts(list.topLevelItem(first + i)).mid(0, 5), kEarlierMeasurements[i])
-                << "row " << i;
+            EXPECT_EQ(RowTexts(list, first + i).mid(0, 5), kEarlierMeasurements[i]) << "row " << i;
         }
-        ASSERT_EQ(panel->Lsv_Comment->topLevelItemCount(), 1) << "comment lines changed";
-        EXPECT_EQ(RowTexts(panel->Lsv_Comment->topLevelItem(0)), kEarlierComment);
+        // The comment line and the new-line row after it.
+        const records::CommentListModel& comments = panel->Session().Comments();
+        ASSERT_EQ(comments.rowCount(), 2) << "comment lines changed";
+        EXPECT_EQ(RowTexts(comments, 0), kEarlierComment);
+        EXPECT_EQ(comments.Lines(), QStringList{kEarlierComment[1]});
     }
 
     // Runs the operation under a watchdog and returns how long it took.
@@ -391,15 +385,8 @@ class FaultMatrix : public ::testing::TestWithParam<MatrixCase> {
     void RunFirmwareTransfer();
     void PressStartUntilStopped(bool endsByItself);
 
-    state::AppState app;
-    testing_support::ScriptedUi ui;
-    platform::DiskFiles files;
-    testing_support::FixedClock clock;
-    testing_support::RecordingPrinters printers;
-    testing_support::TempSettings settings;
     QTemporaryDir folder;
     std::unique_ptr<SimProcess> sim;
-    std::unique_ptr<link::Link> link;
     panel::PanelState panelState;
     std::unique_ptr<panel::Frm_VELTRA> panel;
     std::chrono::milliseconds took{0};
@@ -438,12 +425,13 @@ void FaultMatrix::RunConnectionSequence() {
     });
     closer.start(5);
 
-    took = Timed([&] { window.Mnu_Fernsteuerung()->trigger(); }, Bound(c.operation, scale));
+    took = Timed([&] { testing_support::Find<QAction>(window, "Mnu_Fernsteuerung").trigger(); },
+                 Bound(c.operation, scale));
 
     EXPECT_EQ(opened, QStringList{c.ending == Ending::DemoPanel ? "Frm_VELTRA in demo mode"
                                                                 : "Frm_VELTRA"});
-    EXPECT_TRUE(window.Mnu_Fernsteuerung()->isEnabled());
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(testing_support::Find<QAction>(window, "Mnu_Fernsteuerung").isEnabled());
+    EXPECT_FALSE(ui.busyPointer);
     EXPECT_LT(IdleCpuShare(kIdleWindow), kMostIdleCpuShare) << "spins after the operation";
 }
 
@@ -460,7 +448,7 @@ void FaultMatrix::PressStartUntilStopped(bool endsByItself) {
         const QColor colour = panel->Shp_Active->FillColor();
         if (lastColour.isValid() && colour != lastColour) ++blinks;
         lastColour = colour;
-        if (panel->Lsv_Measurements->topLevelItemCount() > 2 || blinks >= 3) {
+        if (panel->Session().Measurements().rowCount() > 2 || blinks >= 3) {
             stopped = true;
             QTest::mouseClick(panel->But_Start, Qt::LeftButton);
         }
@@ -566,7 +554,7 @@ void FaultMatrix::RunPanelOperation() {
     }
 
     EXPECT_TRUE(panel->But_Start->isEnabled()) << "the controls are unlocked again";
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the hourglass is gone";
+    EXPECT_FALSE(ui.busyPointer) << "the hourglass is gone";
     EXPECT_FALSE(panel->Session().Busy());
     // The panel's start-up sets its lists up empty: there is nothing earlier to keep.
     if (!startUp) ExpectEarlierRowsKept();

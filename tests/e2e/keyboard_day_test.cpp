@@ -20,7 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <chrono>
 #include <functional>
@@ -30,18 +30,19 @@
 #include <utility>
 #include <vector>
 
+#include "gui/qt_ui.h"
 #include "link/command_catalogue.h"
 #include "link/link.h"
 #include "panel/frm_veltra.h"
 #include "platform/files.h"
 #include "platform/painted_printer.h"
-#include "platform/qt_ui.h"
 #include "platform/wait.h"
 #include "records/frm_select_folder.h"
 #include "services/services.h"
 #include "shell/frm_haupt.h"
 #include "state/app_state.h"
 #include "state/stored_options.h"
+#include "support/controls.h"
 #include "support/fixed_clock.h"
 #include "support/pdf_pages.h"
 #include "support/qt_printers.h"
@@ -254,7 +255,7 @@ TEST(KeyboardDay, TheDaysWorkByKeysInGerman) {
     const QString pdf = objectFolder + "/CB7.pdf";
 
     state::AppState app;
-    platform::QtUi ui;
+    gui::QtUi ui;
     platform::DiskFiles files;
     testing_support::FixedClock clock;  // 7 March 2024
     DeskPrinters printers;
@@ -283,7 +284,10 @@ TEST(KeyboardDay, TheDaysWorkByKeysInGerman) {
                QApplication::activeModalWidget() == shown && !shown->Session().Busy() &&
                shown->But_Start->isEnabled();
     };
-    const auto listed = [&] { return panel()->Lsv_Measurements->topLevelItemCount(); };
+    const auto measurementList = [&]() -> QTreeView& {
+        return testing_support::Find<QTreeView>(*panel(), "Lsv_Measurements");
+    };
+    const auto listed = [&] { return measurementList().model()->rowCount(); };
     QList<ShownWindow> shown;
     const auto note = [&shown] { shown << TextsOf(*QApplication::activeModalWidget()); };
 
@@ -308,7 +312,9 @@ TEST(KeyboardDay, TheDaysWorkByKeysInGerman) {
         {"the location dialog", [] { return ModalIs("Frm_SelectFolder"); },
          [&] {
              note();
-             EXPECT_EQ(ActiveModal<records::Frm_SelectFolder>()->Txt_Directoryname->text(),
+             EXPECT_EQ(testing_support::Find<QLineEdit>(*ActiveModal<records::Frm_SelectFolder>(),
+                                                        "Txt_Directoryname")
+                           .text(),
                        QDir::toNativeSeparators(desk.path()))
                  << "the place beside the last object";
              Press(Qt::Key_Return);
@@ -316,20 +322,21 @@ TEST(KeyboardDay, TheDaysWorkByKeysInGerman) {
     };
     // Start/Stopp, once the measurement before has been listed.
     for (int before = 0; before < 3; ++before) {
-        steps.push_back({"the new object's panel with " + std::to_string(before) + " measurements",
-                         [&, before] {
-                             return panelReady() && listed() == before &&
-                                    panel()->Lbl_HdObjectID_Wert->text() == "CB7";
-                         },
-                         [] { Press(Qt::Key_S, Qt::AltModifier); }});
+        steps.push_back(
+            {"the new object's panel with " + std::to_string(before) + " measurements",
+             [&, before] {
+                 return panelReady() && listed() == before &&
+                        testing_support::Find<QLabel>(*panel(), "Lbl_HdObjectID_Wert").text() ==
+                            "CB7";
+             },
+             [] { Press(Qt::Key_S, Qt::AltModifier); }});
     }
     // Through the panel to its measurement list, where Tab comes to the top row, the last
     // measurement; the rows below are the ones before.
     steps.push_back({"three measurements", [&] { return panelReady() && listed() == 3; },
                      [&] {
                          for (int tab = 0;
-                              tab < 40 && QApplication::focusWidget() != panel()->Lsv_Measurements;
-                              ++tab)
+                              tab < 40 && QApplication::focusWidget() != &measurementList(); ++tab)
                              Press(Qt::Key_Tab);
                          Press(Qt::Key_Return);
                      }});
@@ -345,7 +352,7 @@ TEST(KeyboardDay, TheDaysWorkByKeysInGerman) {
         steps.push_back({"point " + name.toStdString() + " named",
                          [&, row, name] {
                              return panelReady() &&
-                                    panel()->Lsv_Measurements->topLevelItem(row)->text(0) == name;
+                                    measurementList().model()->index(row, 0).data() == name;
                          },
                          [row] {
                              if (row < 2) {

@@ -14,17 +14,12 @@
 
 #include "firmware/frm_flash.h"
 #include "link/link.h"
-#include "platform/files.h"
 #include "platform/wait.h"
-#include "services/services.h"
 #include "state/app_state.h"
 #include "support/controls.h"
-#include "support/fixed_clock.h"
 #include "support/intel_hex_record.h"
-#include "support/recording_printer.h"
-#include "support/scripted_ui.h"
 #include "support/sim_process.h"
-#include "support/temp_settings.h"
+#include "support/window_environment.h"
 
 namespace brantor::firmware {
 namespace {
@@ -58,16 +53,14 @@ Image SampleImage(int records) {
     return image;
 }
 
-class FlashTest : public ::testing::Test {
+class FlashTest : public ::testing::Test, protected testing_support::LinkLaterEnvironment {
   protected:
     // The stand-in's loader on the line, with a quick erase; the link's timers at a fifth.
     void Attach(const QStringList& loaderOptions = {"--erase-time", "100"}) {
         sim = std::make_unique<SimProcess>(QStringList{"--loader", "--image-out", ImageOut()} +
                                            loaderOptions);
         ASSERT_FALSE(sim->DevicePath().isEmpty()) << "brantor-sim did not start";
-        const QString device = sim->DevicePath();
-        link = std::make_unique<link::Link>(app, ui, settings.store, platform::Timing(0.2),
-                                            [device](int) { return device; });
+        MakeLinkTo(sim->DevicePath(), 0.2);
         ASSERT_EQ(link->OpenPort9600(), link::Outcome::Succeeded);
     }
 
@@ -80,9 +73,7 @@ class FlashTest : public ::testing::Test {
     }
 
     std::unique_ptr<Frm_Flash> OpenWindow() {
-        return std::make_unique<Frm_Flash>(
-            Services{app, *link, settings.store, ui, files, clock, printers},
-            folder.filePath("brantor-win"), nullptr);
+        return std::make_unique<Frm_Flash>(MakeServices(), folder.filePath("brantor-win"), nullptr);
     }
 
     // Presses the receive button and returns when the transfer has ended.
@@ -107,15 +98,8 @@ class FlashTest : public ::testing::Test {
         return texts;
     }
 
-    state::AppState app;
-    testing_support::ScriptedUi ui;
-    testing_support::TempSettings settings;
-    platform::DiskFiles files;
-    testing_support::FixedClock clock;
-    testing_support::RecordingPrinters printers;
     QTemporaryDir folder;
     std::unique_ptr<SimProcess> sim;
-    std::unique_ptr<link::Link> link;
 };
 
 TEST_F(FlashTest, TheImageArrivesWholeAndTheOperatorIsToldToRestart) {

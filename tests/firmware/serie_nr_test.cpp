@@ -13,16 +13,10 @@
 #include <utility>
 
 #include "firmware/frm_serie_nr.h"
-#include "link/link.h"
-#include "platform/files.h"
-#include "platform/screen_metrics.h"
-#include "services/services.h"
+#include "gui/screen_metrics.h"
 #include "state/app_state.h"
 #include "support/controls.h"
-#include "support/fixed_clock.h"
-#include "support/recording_printer.h"
-#include "support/scripted_ui.h"
-#include "support/temp_settings.h"
+#include "support/window_environment.h"
 
 namespace brantor::firmware {
 namespace {
@@ -32,25 +26,16 @@ using testing_support::Find;
 // What the connection sequence may have left before the operator asks for a manual update.
 constexpr int kCodeBefore = 339;
 
-class FrmSerieNrTest : public ::testing::Test {
+class FrmSerieNrTest : public ::testing::Test, protected testing_support::WindowEnvironment {
   protected:
     std::unique_ptr<Frm_SerieNr> OpenWindow() {
         app.FirmwareCode = kCodeBefore;
         app.ManualFirmwareUpdate = false;
         ui.messages.clear();
-        auto window = std::make_unique<Frm_SerieNr>(
-            Services{app, link, settings.store, ui, files, clock, printers}, nullptr);
+        auto window = std::make_unique<Frm_SerieNr>(MakeServices(), nullptr);
         window->show();
         return window;
     }
-
-    state::AppState app;
-    testing_support::ScriptedUi ui;
-    platform::DiskFiles files;
-    testing_support::FixedClock clock;
-    testing_support::RecordingPrinters printers;
-    testing_support::TempSettings settings;
-    link::Link link{app, ui, settings.store, platform::Timing()};
 };
 
 enum class Outcome { OldHardware, Update, InputError, Nothing };
@@ -201,7 +186,7 @@ TEST_F(FrmSerieNrTest, OpensRightOfAndBelowTheMainWindow) {
     app.WindowX = 1500;
     app.WindowY = 600;
     const auto window = OpenWindow();
-    const platform::ScreenMetrics metrics = platform::MetricsOf(*window->screen());
+    const gui::ScreenMetrics metrics = gui::MetricsOf(*window->screen());
 
     EXPECT_EQ(window->pos(), QPoint(metrics.ToPixels(1800), metrics.ToPixels(900)));
     EXPECT_GE(window->width() * metrics.TwipsPerPixel(), 6960);

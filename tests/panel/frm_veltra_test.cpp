@@ -18,7 +18,7 @@
 #include <QStyleOption>
 #include <QTest>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <functional>
 #include <map>
@@ -28,22 +28,44 @@
 #include "link/link.h"
 #include "panel/frm_veltra.h"
 #include "panel/shapes.h"
-#include "platform/files.h"
 #include "platform/wait.h"
-#include "services/services.h"
 #include "state/app_state.h"
-#include "support/fixed_clock.h"
+#include "support/controls.h"
 #include "support/qt_printers.h"
-#include "support/recording_printer.h"
-#include "support/scripted_ui.h"
 #include "support/sim_process.h"
-#include "support/temp_settings.h"
+#include "support/window_environment.h"
 
 namespace brantor::panel {
 namespace {
 
 using namespace std::chrono_literals;
+using testing_support::Find;
 using testing_support::SimProcess;
+
+// The list of the panel by its name.
+QTreeView& List(const QWidget& panel, const char* name) {
+    return Find<QTreeView>(panel, name);
+}
+
+int RowCount(const QTreeView& list) {
+    return list.model()->rowCount();
+}
+
+QString CellText(const QTreeView& list, int row, int column) {
+    return list.model()->index(row, column).data().toString();
+}
+
+// The panel's client area below its menu bar, which the design's places are given in, and a
+// control's place on it, wherever the control sits inside it.
+const QWidget& ClientArea(const QWidget& control) {
+    const QWidget* area = &control;
+    while (area->parentWidget() != control.window()) area = area->parentWidget();
+    return *area;
+}
+
+QRect OnClientArea(const QWidget& control) {
+    return {control.mapTo(&ClientArea(control), QPoint(0, 0)), control.size()};
+}
 
 const QColor kBright(0, 255, 0);
 const QColor kDark(0, 64, 0);
@@ -86,27 +108,18 @@ bool EnabledByName(const Frm_VELTRA& panel, const char* name) {
     return action && action->isEnabled();
 }
 
-class PanelTest : public ::testing::Test {
+class PanelTest : public ::testing::Test, protected testing_support::LinkLaterEnvironment {
   protected:
     // The link on the stand-in's line as port 1, on a shortened clock. The stand-in is another
     // process: at half the time-outs a busy machine still gets every reply in time.
     void Attach(const SimProcess& sim, double timeScale = 0.5) {
         ASSERT_FALSE(sim.DevicePath().isEmpty()) << "brantor-sim did not start";
-        MakeLink(sim.DevicePath(), timeScale);
+        MakeLinkTo(sim.DevicePath(), timeScale);
         ASSERT_EQ(link->OpenPort9600(), link::Outcome::Succeeded);
     }
 
     // No instrument: demo mode, as the connection sequence enters it.
-    void EnterDemoMode() {
-        MakeLink(settings.dir.filePath("no-port"));
-        link->SetDemoMode(true);
-        link->SetVariant9600(true);
-    }
-
-    void MakeLink(const QString& device, double timeScale = 0.5) {
-        link = std::make_unique<link::Link>(app, ui, settings.store, platform::Timing(timeScale),
-                                            [device](int) { return device; });
-    }
+    void EnterDemoMode() { MakeDemoLink(0.5); }
 
     // Writes parameters of the instrument as the settings switches would.
     void WriteInstrument(const std::map<int, int>& parameters) {
@@ -117,8 +130,7 @@ class PanelTest : public ::testing::Test {
     }
 
     std::unique_ptr<Frm_VELTRA> OpenPanel() {
-        auto panel = std::make_unique<Frm_VELTRA>(
-            Services{app, *link, settings.store, ui, files, clock, printers}, panelState, nullptr);
+        auto panel = std::make_unique<Frm_VELTRA>(MakeServices(), panelState, nullptr);
         panel->Load();
         return panel;
     }
@@ -129,13 +141,6 @@ class PanelTest : public ::testing::Test {
 
     static bool Shown(const QWidget* control) { return !control->isHidden(); }
 
-    state::AppState app;
-    testing_support::ScriptedUi ui;
-    platform::DiskFiles files;
-    testing_support::FixedClock clock;
-    testing_support::RecordingPrinters printers;
-    testing_support::TempSettings settings;
-    std::unique_ptr<link::Link> link;
     PanelState panelState;
 };
 
@@ -192,7 +197,7 @@ TEST_F(PanelTest, StartUpReadsTheInstrumentInBothVariants) {
         EXPECT_FALSE(panelState.Loading);
         for (const char* name : {"But_Start", "But_print", "Chk_Clamp", "mnu_clear"})
             EXPECT_TRUE(EnabledByName(*panel, name)) << name;
-        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the hourglass is gone";
+        EXPECT_FALSE(ui.busyPointer) << "the hourglass is gone";
         EXPECT_TRUE(ui.messages.isEmpty());
     }
 }
@@ -602,8 +607,6 @@ TEST_F(PanelTest, LoadStartsFromACleanMeasurementState) {
     panelState.ContinuousRunning = true;
     panelState.StopRequested = true;
     panelState.DataChanged = true;
-    panelState.NextMeasurementNo = 9;
-    panelState.NextCommentNo = 4;
     panelState.ProfileBase = "old";
     panelState.ProfileOpen = true;
 
@@ -618,8 +621,8 @@ TEST_F(PanelTest, LoadStartsFromACleanMeasurementState) {
     EXPECT_FALSE(panelState.ContinuousRunning);
     EXPECT_FALSE(panelState.StopRequested);
     EXPECT_FALSE(panelState.DataChanged);
-    EXPECT_EQ(panelState.NextMeasurementNo, 1);
-    EXPECT_EQ(panelState.NextCommentNo, 1);
+    EXPECT_EQ(panel->Session().Measurements().NextMeasurementNo(), 1);
+    EXPECT_EQ(panel->Session().Comments().NextCommentNo(), 1);
     EXPECT_TRUE(panelState.ProfileBase.isEmpty());
     EXPECT_FALSE(panelState.ProfileOpen);
     EXPECT_TRUE(panel->Opt_Single->isChecked());
@@ -697,7 +700,7 @@ TEST_F(PanelTest, ListsFollowTheWindowSizeAboveTheirThresholds) {
     EnterDemoMode();
     const auto panel = OpenPanel();
     panel->show();
-    const platform::ScreenMetrics metrics = platform::MetricsOf(*panel->screen());
+    const gui::ScreenMetrics metrics = gui::MetricsOf(*panel->screen());
     const int menuHeight = panel->height() - metrics.ToPixelsCovering(8685);
     // The outer size as the window's frame would make it: 120 twips wider, 735 higher than
     // the client area below the menu.
@@ -705,25 +708,27 @@ TEST_F(PanelTest, ListsFollowTheWindowSizeAboveTheirThresholds) {
         panel->resize(metrics.ToPixels(widthTwips - 120),
                       menuHeight + metrics.ToPixels(heightTwips - 735));
     };
-    const QRect commentAtStart = panel->Lsv_Comment->geometry();
-    EXPECT_EQ(panel->Lsv_Measurements->width(), metrics.ToPixels(6915));
-    EXPECT_EQ(panel->Lsv_Measurements->height(), metrics.ToPixels(9420 - 3075));
+    const QTreeView& comments = List(*panel, "Lsv_Comment");
+    const QTreeView& measurements = List(*panel, "Lsv_Measurements");
+    const QRect commentAtStart = OnClientArea(comments);
+    EXPECT_EQ(measurements.width(), metrics.ToPixels(6915));
+    EXPECT_EQ(measurements.height(), metrics.ToPixels(9420 - 3075));
 
     resizeOuter(20000, 12000);
-    EXPECT_EQ(panel->Lsv_Measurements->width(), metrics.ToPixels(20000 - 7305));
-    EXPECT_EQ(panel->Lsv_Comment->width(), metrics.ToPixels(20000 - 7305));
-    EXPECT_EQ(panel->Lsv_Measurements->height(), metrics.ToPixels(12000 - 3075));
-    EXPECT_EQ(panel->Lsv_Comment->height(), commentAtStart.height());
-    EXPECT_EQ(panel->Lsv_Comment->pos(), commentAtStart.topLeft());
+    EXPECT_EQ(measurements.width(), metrics.ToPixels(20000 - 7305));
+    EXPECT_EQ(comments.width(), metrics.ToPixels(20000 - 7305));
+    EXPECT_EQ(measurements.height(), metrics.ToPixels(12000 - 3075));
+    EXPECT_EQ(comments.height(), commentAtStart.height());
+    EXPECT_EQ(OnClientArea(comments).topLeft(), commentAtStart.topLeft());
 
     resizeOuter(7000, 12000);  // too narrow: the lists keep their width
-    EXPECT_EQ(panel->Lsv_Measurements->width(), metrics.ToPixels(20000 - 7305));
+    EXPECT_EQ(measurements.width(), metrics.ToPixels(20000 - 7305));
 }
 
 TEST_F(PanelTest, ControlsSitWhereTheViewPutsThem) {
     EnterDemoMode();
     const auto panel = OpenPanel();
-    const platform::ScreenMetrics metrics = platform::MetricsOf(*panel->screen());
+    const gui::ScreenMetrics metrics = gui::MetricsOf(*panel->screen());
     struct Case {
         const char* name;
         QRect twips;
@@ -758,7 +763,10 @@ TEST_F(PanelTest, ControlsSitWhereTheViewPutsThem) {
     for (const Case& c : cases) {
         const auto* control = panel->findChild<QWidget*>(c.name);
         ASSERT_NE(control, nullptr) << c.name;
-        EXPECT_EQ(control->geometry(), metrics.ToPixels(c.twips)) << c.name;
+        // Options are placed within their frame, every other control on the client area.
+        const bool inFrame = qobject_cast<const QGroupBox*>(control->parentWidget()) != nullptr;
+        EXPECT_EQ(inFrame ? control->geometry() : OnClientArea(*control), metrics.ToPixels(c.twips))
+            << c.name;
     }
     EXPECT_EQ(panel->Opt_MDY->parentWidget(), panel->Frm_DateFormat);
     EXPECT_EQ(panel->Opt_Automatic->parentWidget(), panel->Frm_Automatic_Restart);
@@ -815,12 +823,12 @@ TEST_F(PanelTest, TheStatusBarSitsBelowTheDesignedClientAreaAndSaysDemo) {
     EnterDemoMode();
     const auto panel = OpenPanel();
     panel->show();
-    const platform::ScreenMetrics metrics = platform::MetricsOf(*panel->screen());
+    const gui::ScreenMetrics metrics = gui::MetricsOf(*panel->screen());
     const auto* bar = panel->findChild<QStatusBar*>();
     ASSERT_NE(bar, nullptr);
     EXPECT_TRUE(bar->isVisible());
     EXPECT_EQ(panel->Lbl_Connection->text(), "Demo");
-    const QWidget* client = panel->Lsv_Comment->parentWidget();
+    const QWidget* client = &ClientArea(List(*panel, "Lsv_Comment"));
     EXPECT_EQ(client->height(), metrics.ToPixelsCovering(8685));
     EXPECT_EQ(bar->y(), client->geometry().bottom() + 1);
     EXPECT_EQ(bar->geometry().bottom(), panel->height() - 1);
@@ -982,9 +990,10 @@ TEST_F(PanelTest, ListColumnsInThePanelsLanguage) {
           "Serial #", "Comment"},
          {"No.", "Comment"}},
     };
-    const auto titles = [](const QTreeWidget* list) {
+    const auto titles = [](const QTreeView& list) {
         QStringList all;
-        for (int i = 0; i < list->columnCount(); ++i) all << list->headerItem()->text(i);
+        for (int i = 0; i < list.model()->columnCount(); ++i)
+            all << list.model()->headerData(i, Qt::Horizontal).toString();
         return all;
     };
     for (const Case& c : cases) {
@@ -992,16 +1001,18 @@ TEST_F(PanelTest, ListColumnsInThePanelsLanguage) {
         app.Language = c.language;
         EnterDemoMode();
         const auto panel = OpenPanel();
-        EXPECT_EQ(titles(panel->Lsv_Measurements), c.measurementTitles);
-        EXPECT_EQ(titles(panel->Lsv_Comment), c.commentTitles);
+        const QTreeView& measurements = List(*panel, "Lsv_Measurements");
+        const QTreeView& comments = List(*panel, "Lsv_Comment");
+        EXPECT_EQ(titles(measurements), c.measurementTitles);
+        EXPECT_EQ(titles(comments), c.commentTitles);
 
         // Fractions of the 6915 twips the lists have at set-up.
-        const platform::ScreenMetrics metrics = platform::MetricsOf(*panel->screen());
-        EXPECT_EQ(panel->Lsv_Measurements->columnWidth(0), metrics.ToPixels(1383));
-        EXPECT_EQ(panel->Lsv_Measurements->columnWidth(4), metrics.ToPixels(629));
-        EXPECT_EQ(panel->Lsv_Measurements->columnWidth(18), metrics.ToPixels(6915));
-        EXPECT_EQ(panel->Lsv_Comment->columnWidth(0), metrics.ToPixels(692));
-        EXPECT_EQ(panel->Lsv_Comment->topLevelItemCount(), 0);
+        const gui::ScreenMetrics metrics = gui::MetricsOf(*panel->screen());
+        EXPECT_EQ(measurements.columnWidth(0), metrics.ToPixels(1383));
+        EXPECT_EQ(measurements.columnWidth(4), metrics.ToPixels(629));
+        EXPECT_EQ(measurements.columnWidth(18), metrics.ToPixels(6915));
+        EXPECT_EQ(comments.columnWidth(0), metrics.ToPixels(692));
+        EXPECT_EQ(RowCount(comments), 0);
     }
 }
 
@@ -1044,7 +1055,7 @@ TEST_F(PanelTest, ThePanelOpensBesideTheMainWindowAndEscapeDoesNotCloseIt) {
     app.WindowY = 1500;
     const auto panel = OpenPanel();
     panel->show();
-    const platform::ScreenMetrics metrics = platform::MetricsOf(*panel->screen());
+    const gui::ScreenMetrics metrics = gui::MetricsOf(*panel->screen());
     EXPECT_EQ(panel->pos(), QPoint(metrics.ToPixels(900), metrics.ToPixels(1800)));
     EXPECT_GE(panel->width(), metrics.ToPixels(14100));
 
@@ -1097,10 +1108,10 @@ TEST_F(PanelMeasurementTest, ASingleMeasurementShowsAndListsTheNewRecord) {
     EXPECT_TRUE(frames.contains("TB 0"));
     EXPECT_EQ(panel->Txt_Messwert->text(), "500.0") << "0.5 milliohm in the microohm range";
     EXPECT_EQ(panel->Txt_Messstrom->text(), panel->Txt_Actual->text());
-    ASSERT_EQ(panel->Lsv_Measurements->topLevelItemCount(), 1);
-    EXPECT_EQ(panel->Lsv_Measurements->topLevelItem(0)->text(0), "Mp:1 ");
-    EXPECT_EQ(panel->Lsv_Measurements->topLevelItem(0)->text(3), "500.0");
-    EXPECT_EQ(panel->Lsv_Measurements->topLevelItem(0)->text(17), "x690123");
+    ASSERT_EQ(RowCount(List(*panel, "Lsv_Measurements")), 1);
+    EXPECT_EQ(CellText(List(*panel, "Lsv_Measurements"), 0, 0), "Mp:1 ");
+    EXPECT_EQ(CellText(List(*panel, "Lsv_Measurements"), 0, 3), "500.0");
+    EXPECT_EQ(CellText(List(*panel, "Lsv_Measurements"), 0, 17), "x690123");
     EXPECT_EQ(panel->Lbl_Connection->text(),
               "COM1: " + sim.DevicePath() + " · 115200 Baud · Serien-Nr. x690123 · Firmware 3.40")
         << "the serial number as the record came with it";
@@ -1119,7 +1130,7 @@ TEST_F(PanelMeasurementTest, AContinuousRunListsEachRecordUntilStopped) {
     bool enabledDuringTheTail = true;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (panel->Lsv_Measurements->topLevelItemCount() < 2) return;
+        if (RowCount(List(*panel, "Lsv_Measurements")) < 2) return;
         watch.stop();
         enabledWhileRunning = panel->But_Start->isEnabled();
         QTest::mouseClick(panel->But_Start, Qt::LeftButton);
@@ -1164,7 +1175,7 @@ TEST_F(PanelMeasurementTest, ACloseCancelledAfterTheRunLeavesThePanelOpenWithThe
     bool busyWhenClosed = false;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (panel->Lsv_Measurements->topLevelItemCount() == 0) return;
+        if (RowCount(List(*panel, "Lsv_Measurements")) == 0) return;
         watch.stop();
         busyWhenClosed = panel->Session().Busy();
         panel->close();
@@ -1206,8 +1217,8 @@ TEST_F(PanelMeasurementTest, DemoModeListsTheSimulatedRecord) {
     Measure();
 
     EXPECT_EQ(panel->Txt_Messwert->text(), "12.50");
-    ASSERT_EQ(panel->Lsv_Measurements->topLevelItemCount(), 1);
-    EXPECT_EQ(panel->Lsv_Measurements->topLevelItem(0)->text(4), "mOhm");
+    ASSERT_EQ(RowCount(List(*panel, "Lsv_Measurements")), 1);
+    EXPECT_EQ(CellText(List(*panel, "Lsv_Measurements"), 0, 4), "mOhm");
 }
 
 // Enter presses the focused button as Space does, and the focus is back on it when the
@@ -1226,14 +1237,14 @@ TEST_F(PanelMeasurementTest, EnterPressesTheFocusedButton) {
         SCOPED_TRACE(key);
         QTest::keyClick(QApplication::focusWidget(), key);
         ASSERT_TRUE(WaitFor([this] { return !panel->Session().Busy(); }));
-        EXPECT_EQ(panel->Lsv_Measurements->topLevelItemCount(), ++measured);
+        EXPECT_EQ(RowCount(List(*panel, "Lsv_Measurements")), ++measured);
         EXPECT_EQ(QApplication::focusWidget(), panel->But_Start);
     }
 
     panel->Chk_12h->setFocus();
     QTest::keyClick(panel->Chk_12h, Qt::Key_Return);
     EXPECT_FALSE(panel->Session().Busy());
-    EXPECT_EQ(panel->Lsv_Measurements->topLevelItemCount(), measured);
+    EXPECT_EQ(RowCount(List(*panel, "Lsv_Measurements")), measured);
     EXPECT_TRUE(panel->Chk_12h->hasFocus());
     EXPECT_TRUE(panel->isVisible());
 }

@@ -15,19 +15,15 @@
 #include "link/link.h"
 #include "panel/frm_trend.h"
 #include "panel/frm_veltra.h"
-#include "platform/files.h"
 #include "records/frm_open.h"
 #include "records/limits.h"
 #include "records/profile_files.h"
-#include "services/services.h"
 #include "state/app_state.h"
-#include "support/fixed_clock.h"
+#include "support/controls.h"
 #include "support/modal_script.h"
-#include "support/recording_printer.h"
 #include "support/save_shot.h"
-#include "support/scripted_ui.h"
 #include "support/sim_process.h"
-#include "support/temp_settings.h"
+#include "support/window_environment.h"
 
 namespace {
 
@@ -35,29 +31,24 @@ using namespace brantor;
 using testing_support::SaveShot;
 
 bool Render(int language, bool demo, const QDir& folder) {
-    state::AppState app;
-    app.Language = language;
-    testing_support::ScriptedUi ui;
-    platform::DiskFiles files;
-    testing_support::FixedClock clock;
-    testing_support::RecordingPrinters printers;
-    testing_support::TempSettings settings;
+    testing_support::LinkLaterEnvironment environment;
+    environment.app.Language = language;
     // The stand-in of an instrument at 115200 baud with firmware 4.40, which shows the date
     // order and the firmware label.
     testing_support::SimProcess sim({"--variant", "115200", "--firmware", "440"});
-    const QString device = demo ? settings.dir.filePath("no-port") : sim.DevicePath();
-    link::Link link(app, ui, settings.store, platform::Timing(), [device](int) { return device; });
     if (demo) {
-        link.SetDemoMode(true);
-        link.SetVariant9600(true);
-    } else if (link.OpenPort9600() != link::Outcome::Succeeded || !link.Transact("TB", 0, 0)) {
-        std::fprintf(stderr, "the stand-in does not answer\n");
-        return false;
+        environment.MakeDemoLink();
+    } else {
+        environment.MakeLinkTo(sim.DevicePath());
+        link::Link& link = *environment.link;
+        if (link.OpenPort9600() != link::Outcome::Succeeded || !link.Transact("TB", 0, 0)) {
+            std::fprintf(stderr, "the stand-in does not answer\n");
+            return false;
+        }
     }
 
     panel::PanelState state;
-    panel::Frm_VELTRA panel(Services{app, link, settings.store, ui, files, clock, printers}, state,
-                            nullptr);
+    panel::Frm_VELTRA panel(environment.MakeServices(), state, nullptr);
     panel.Load();
     panel.show();
     return SaveShot(panel, folder,
@@ -67,7 +58,7 @@ bool Render(int language, bool demo, const QDir& folder) {
 
 // A breaker's three poles measured once a year in the field, at the day's temperature; the
 // contacts of L3 wear.
-QList<QStringList> BreakerHistory() {
+QList<records::MeasurementRow> BreakerHistory() {
     struct Visit {
         const char* date;
         const char* temperature;
@@ -80,17 +71,17 @@ QList<QStringList> BreakerHistory() {
         {"09.09.25", "26.5", {"32.30", "31.90", "37.80"}},
         {"13.12.26", "4.0", {"29.90", "29.70", "38.60"}},
     };
-    QList<QStringList> rows;
+    QList<records::MeasurementRow> rows;
     for (const Visit& visit : visits) {
         for (int pole = 0; pole < 3; ++pole) {
-            QStringList row(19);
-            row[0] = QStringLiteral("L%1").arg(pole + 1);
-            row[1] = QString::fromLatin1(visit.date);
-            row[2] = QStringLiteral("10:%1:00").arg(10 + 5 * pole);
-            row[3] = QString::fromLatin1(visit.values[pole]);
-            row[4] = QStringLiteral("uOhm");
-            row[9] = QStringLiteral("0.00380");
-            row[10] = QString::fromLatin1(visit.temperature);
+            records::MeasurementRow row;
+            row.point = QStringLiteral("L%1").arg(pole + 1);
+            row.date = QString::fromLatin1(visit.date);
+            row.time = QStringLiteral("10:%1:00").arg(10 + 5 * pole);
+            row.value = QString::fromLatin1(visit.values[pole]);
+            row.unit = QStringLiteral("uOhm");
+            row.alpha = QStringLiteral("0.00380");
+            row.temperature = QString::fromLatin1(visit.temperature);
             rows << row;
         }
     }
@@ -104,17 +95,9 @@ bool WriteFile(const QString& path, const QByteArray& bytes) {
 
 // The breaker's profile opened in demo mode, with limits that L3 breaks; its newest row selected.
 bool RenderProfile(int language, const QDir& folder) {
-    state::AppState app;
-    app.Language = language;
-    testing_support::ScriptedUi ui;
-    platform::DiskFiles files;
-    testing_support::FixedClock clock;
-    testing_support::RecordingPrinters printers;
-    testing_support::TempSettings settings;
-    link::Link link(app, ui, settings.store, platform::Timing(),
-                    [&](int) { return settings.dir.filePath("no-port"); });
-    link.SetDemoMode(true);
-    link.SetVariant9600(true);
+    testing_support::LinkLaterEnvironment environment;
+    environment.app.Language = language;
+    environment.MakeDemoLink();
 
     // A fixed place: the panel shows the profile's path, and pictures drawn at two times compare.
     QDir place(QDir::temp().filePath("brantor-panel-screenshot"));
@@ -124,7 +107,7 @@ bool RenderProfile(int language, const QDir& folder) {
     records::Limits limits;
     limits.upperMicroOhm = 38;
     limits.polePercent = 15;
-    QList<QStringList> newestFirst = BreakerHistory();
+    QList<records::MeasurementRow> newestFirst = BreakerHistory();
     std::reverse(newestFirst.begin(), newestFirst.end());
     if (!WriteFile(base + ".hed",
                    records::FileBytes(records::HeaderFileLines({"CB7", "T-100", "OP1"})).bytes) ||
@@ -136,15 +119,14 @@ bool RenderProfile(int language, const QDir& folder) {
     }
 
     panel::PanelState state;
-    panel::Frm_VELTRA panel(Services{app, link, settings.store, ui, files, clock, printers}, state,
-                            nullptr);
+    panel::Frm_VELTRA panel(environment.MakeServices(), state, nullptr);
     panel.Load();
     panel.show();
     testing_support::ModalScript script;
     script.Then("Frm_Open", [&](QWidget& window) {
         auto& dialog = static_cast<records::Frm_Open&>(window);
         dialog.ChooseFolder(place.path());
-        dialog.Txt_Filename->setText("CB7 2026 12 13.mvs");
+        testing_support::Find<QLineEdit>(window, "Txt_Filename").setText("CB7 2026 12 13.mvs");
         testing_support::ModalScript::Queued(window, "But_Laden");
     });
     panel.mnu_openbreaker->trigger();
@@ -159,23 +141,17 @@ bool RenderProfile(int language, const QDir& folder) {
 }
 
 bool RenderTrend(int language, bool normaliseTo20, const QDir& folder) {
-    state::AppState app;
-    app.Language = language;
-    testing_support::ScriptedUi ui;
-    platform::DiskFiles files;
-    testing_support::FixedClock clock;
-    testing_support::RecordingPrinters printers;
-    testing_support::TempSettings settings;
-    link::Link link(app, ui, settings.store, platform::Timing(), [](int) { return QString(); });
+    testing_support::LinkLaterEnvironment environment;
+    environment.app.Language = language;
+    environment.MakeLinkTo(QString());
 
     records::Limits limits;
     limits.upperMicroOhm = 38;
     limits.baselinePercent = 15;
     limits.polePercent = 15;
-    const QList<QStringList> rows = BreakerHistory();
+    const QList<records::MeasurementRow> rows = BreakerHistory();
     const auto workingFolder = [] { return QString(); };
-    panel::Frm_Trend trend(Services{app, link, settings.store, ui, files, clock, printers},
-                           workingFolder, nullptr);
+    panel::Frm_Trend trend(environment.MakeServices(), workingFolder, nullptr);
     trend.resize(900, 560);
     trend.ShowRows(rows, records::JudgeRows(rows, limits, normaliseTo20), normaliseTo20,
                    limits.upperMicroOhm);

@@ -24,6 +24,14 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// The measurement list's rows as their texts, the newest first, as the list shows them.
+QList<QStringList> Listed(const PanelSession& session) {
+    QList<QStringList> rows;
+    for (const records::MeasurementRow& row : session.Measurements().Rows())
+        rows << records::TextsOf(row);
+    return rows;
+}
+
 // What the window was asked to show, in order, as short lines.
 class RecordingView : public PanelView {
   public:
@@ -58,7 +66,6 @@ class RecordingView : public PanelView {
     void ShowResistance(const QString& text) override { shown << "resistance " + text; }
     void ShowMeasuringCurrent(const QString& text) override { shown << "current " + text; }
     void ShowClampCurrent(const QString& text) override { shown << "clamp current " + text; }
-    void InsertMeasurementRow(const QStringList& texts) override { rows.prepend(texts); }
     void ShowDataChanged(bool changed) override { dataChanged << changed; }
     void TellRecordNotRead() override { shown << "not read"; }
     void TellSlotNotRead(int slot) override {
@@ -88,7 +95,6 @@ class RecordingView : public PanelView {
     InstrumentIdentity identity;
     std::optional<StatusLamps> lamps;
     std::vector<StatusLamps> lampHistory;
-    QList<QStringList> rows;  // the newest first, as in the list
     QList<bool> dataChanged;  // each change of DataChanged shown
     QList<int> countdown;
     bool recover = true;  // the answer to AskToRecover
@@ -381,7 +387,6 @@ class MeasurementTest : public PanelSessionTest {
         link.memory[22] = 3000;
         link.memory[23] = 1000;
         state.ProfileOpen = true;  // records are listed
-        state.NextMeasurementNo = 3;
     }
 
     // When each frame was sent, as "time code parameter".
@@ -404,6 +409,9 @@ class MeasurementTest : public PanelSessionTest {
 TEST_F(MeasurementTest, ASingleMeasurementFetchesTheRecordAfterThePulse) {
     LogFrameTimes();
     link.memory[34] = 628;
+    // Two measurements listed before: the new one is the third.
+    for (const char* point : {"Mp:1 ", "Mp:2 "})
+        session.Measurements().InsertAtTop(records::RowFromTexts({point}));
     session.StartPressed();
 
     EXPECT_EQ(Timed("A0"), QStringList{"0 A0 0"});
@@ -416,9 +424,10 @@ TEST_F(MeasurementTest, ASingleMeasurementFetchesTheRecordAfterThePulse) {
     EXPECT_TRUE(view.shown.contains("resistance 1.234"));
     EXPECT_TRUE(view.shown.contains("current 200"));
     EXPECT_TRUE(view.shown.contains("clamp current -")) << "the clamp is off";
-    ASSERT_EQ(view.rows.size(), 1);
-    EXPECT_EQ(view.rows[0].mid(0, 5), (QStringList{"Mp:3 ", "24.12.13", "15:15", "1.234", "mOhm"}));
-    EXPECT_EQ(state.NextMeasurementNo, 4);
+    ASSERT_EQ(Listed(session).size(), 3);
+    EXPECT_EQ(Listed(session)[0].mid(0, 5),
+              (QStringList{"Mp:3 ", "24.12.13", "15:15", "1.234", "mOhm"}));
+    EXPECT_EQ(session.Measurements().NextMeasurementNo(), 4);
     EXPECT_TRUE(state.DataChanged);
     EXPECT_EQ(view.dataChanged, QList<bool>{true});
     EXPECT_LT(view.shown.indexOf("lock"), view.shown.indexOf("activity on"));
@@ -433,8 +442,8 @@ TEST_F(MeasurementTest, NoProfileNoRow) {
     state.ProfileOpen = false;
     session.StartPressed();
     EXPECT_TRUE(view.shown.contains("resistance 1.234"));
-    EXPECT_TRUE(view.rows.isEmpty());
-    EXPECT_EQ(state.NextMeasurementNo, 3);
+    EXPECT_TRUE(Listed(session).isEmpty());
+    EXPECT_EQ(session.Measurements().NextMeasurementNo(), 1);
     EXPECT_FALSE(state.DataChanged);
     EXPECT_TRUE(view.dataChanged.isEmpty());
 }
@@ -445,22 +454,22 @@ TEST_F(MeasurementTest, ListedRowsAreOfferedBackAfterAnUncleanEnd) {
     state.ProfileBase = QStringLiteral("/data/CB7");
     session.StartPressed();
     session.StartPressed();
-    const QList<QStringList> fetched = view.rows;  // newest first
+    const QList<QStringList> fetched = Listed(session);  // newest first
     ASSERT_EQ(fetched.size(), 2);
 
     Reopened next(*this, state.ProfileBase);
-    next.view.rows = {fetched[1]};  // saved before the crash after all
-    next.state.NextMeasurementNo = 2;
-    next.session.OfferUnsavedRows({fetched[1]});
+    // Saved before the crash after all.
+    next.session.Measurements().InsertAtTop(records::RowFromTexts(fetched[1]));
+    next.session.OfferUnsavedRows();
 
     EXPECT_EQ(next.view.shown, QStringList{"recover 1?"});
-    EXPECT_EQ(next.view.rows, fetched);
-    EXPECT_EQ(next.state.NextMeasurementNo, 3);
+    EXPECT_EQ(Listed(next.session), fetched);
+    EXPECT_EQ(next.session.Measurements().NextMeasurementNo(), 3);
     EXPECT_TRUE(next.state.DataChanged) << "so that Save writes them";
     EXPECT_EQ(next.view.dataChanged, QList<bool>{true});
 
     Reopened other(*this, QStringLiteral("/data/CB8"));
-    other.session.OfferUnsavedRows({});
+    other.session.OfferUnsavedRows();
     EXPECT_TRUE(other.view.shown.isEmpty()) << "another profile's rows are not offered";
 }
 
@@ -470,14 +479,14 @@ TEST_F(MeasurementTest, ADeclinedOfferIsNotMadeAgain) {
 
     Reopened next(*this, state.ProfileBase);
     next.view.recover = false;
-    next.session.OfferUnsavedRows({});
+    next.session.OfferUnsavedRows();
     EXPECT_EQ(next.view.shown, QStringList{"recover 1?"});
-    EXPECT_TRUE(next.view.rows.isEmpty());
+    EXPECT_TRUE(Listed(next.session).isEmpty());
     EXPECT_FALSE(next.state.DataChanged);
     EXPECT_TRUE(next.view.dataChanged.isEmpty());
 
     Reopened later(*this, state.ProfileBase);
-    later.session.OfferUnsavedRows({});
+    later.session.OfferUnsavedRows();
     EXPECT_TRUE(later.view.shown.isEmpty());
 }
 
@@ -487,21 +496,22 @@ TEST_F(MeasurementTest, RowsReadBackFromTheFileAreNotOfferedAgain) {
     state.ProfileBase = QStringLiteral("/data/CB7");
     session.StartPressed();
     session.StartPressed();
-    ASSERT_EQ(view.rows.size(), 2);
-    const std::optional<QList<QStringList>> saved = records::RowsFromMeasurementFile(
-        records::FileLines(records::MeasurementFileBytes(view.rows).bytes));
+    ASSERT_EQ(Listed(session).size(), 2);
+    const std::optional<QList<records::MeasurementRow>> saved = records::RowsFromMeasurementFile(
+        records::FileLines(records::MeasurementFileBytes(session.Measurements().Rows()).bytes));
     ASSERT_TRUE(saved.has_value());
-    ASSERT_EQ(saved->at(0).at(0), "Mp:4      ");
+    ASSERT_EQ(saved->at(0).point, "Mp:2      ");
 
     Reopened next(*this, state.ProfileBase);
-    next.session.OfferUnsavedRows(*saved);
+    next.session.Measurements().SetRows(*saved);
+    next.session.OfferUnsavedRows();
     EXPECT_TRUE(next.view.shown.isEmpty()) << next.view.shown.join(", ").toStdString();
 }
 
 TEST_F(MeasurementTest, ARowTheJournalCannotKeepIsListedAndTold) {
     ASSERT_TRUE(QDir().mkpath(journal.Path())) << "a folder where the file should be";
     session.StartPressed();
-    EXPECT_EQ(view.rows.size(), 1);
+    EXPECT_EQ(Listed(session).size(), 1);
     EXPECT_EQ(view.shown.count("journal not kept"), 1);
 }
 
@@ -517,7 +527,7 @@ TEST_F(MeasurementTest, AContinuousRunFetchesEachNewRecordUntilStopped) {
     // The pointer is read every second tick; the change is seen at 4 s and fetched then.
     EXPECT_EQ(Timed("T0 122").size(), 1);
     EXPECT_EQ(Timed("T0 122").constFirst().section(' ', 0, 0), "4000");
-    EXPECT_EQ(view.rows.size(), 1);
+    EXPECT_EQ(Listed(session).size(), 1);
     EXPECT_TRUE(view.shown.contains("start on"));
     EXPECT_TRUE(view.shown.contains("start off")) << "nothing to press during the tail";
     EXPECT_EQ(timers.now.count(), 11200) << "4 s after the stop";
@@ -534,7 +544,7 @@ TEST_F(MeasurementTest, StartDuringASingleMeasurementSendsNothing) {
     });
     session.StartPressed();
     EXPECT_EQ(link.frames.count("A0 0"), 1);
-    EXPECT_EQ(view.rows.size(), 1);
+    EXPECT_EQ(Listed(session).size(), 1);
 }
 
 // Start/Stop's measurement begins before the settings are read again for it: by the first frame
@@ -639,7 +649,7 @@ TEST_F(MeasurementTest, ACloseDuringTheRereadStartsNothing) {
     };
     session.StartPressed();
     EXPECT_FALSE(link.frames.contains("A0 0"));
-    EXPECT_TRUE(view.rows.isEmpty());
+    EXPECT_TRUE(Listed(session).isEmpty());
     EXPECT_EQ(view.shown.mid(view.shown.size() - 2), (QStringList{"unlock", "ended"}));
     EXPECT_FALSE(session.Busy());
 
@@ -762,8 +772,8 @@ TEST_F(MeasurementTest, AFailedReadOfTheRecordListsNothing) {
     session.StartPressed();
     EXPECT_TRUE(view.shown.contains("resistance ----"));
     EXPECT_EQ(view.shown.count("not read"), 1);
-    EXPECT_TRUE(view.rows.isEmpty());
-    EXPECT_EQ(state.NextMeasurementNo, 3);
+    EXPECT_TRUE(Listed(session).isEmpty());
+    EXPECT_EQ(session.Measurements().NextMeasurementNo(), 1);
     EXPECT_FALSE(view.shown.contains("current 200"));
 }
 
@@ -771,9 +781,9 @@ TEST_F(MeasurementTest, AnUnreadSettingsWordGivesTheTwentyFourHourDayFirstTexts)
     link.memory[1] = 0x0006;  // 12 hours, month first: never read
     link.failingReads = {1};
     session.StartPressed();
-    ASSERT_EQ(view.rows.size(), 1);
-    EXPECT_EQ(view.rows[0][1], "24.12.13");
-    EXPECT_EQ(view.rows[0][2], "15:15");
+    ASSERT_EQ(Listed(session).size(), 1);
+    EXPECT_EQ(session.Measurements().Row(0).date, "24.12.13");
+    EXPECT_EQ(session.Measurements().Row(0).time, "15:15");
     EXPECT_FALSE(state.SettingsWordKnown);
 }
 
@@ -784,11 +794,11 @@ TEST_F(MeasurementTest, TheClampCurrentFromItsVoltageAndSensitivity) {
     link.answers["B4 0"] = 2500;  // 25 mV
     session.StartPressed();
     EXPECT_TRUE(view.shown.contains("clamp current 2.5"));
-    EXPECT_EQ(view.rows[0][8], "2.5");
+    EXPECT_EQ(session.Measurements().Row(0).clampCurrent, "2.5");
 
     link.memory[30] = 0;  // no sensitivity: no quotient
     session.StartPressed();
-    EXPECT_EQ(view.rows[0][8], "-");
+    EXPECT_EQ(session.Measurements().Row(0).clampCurrent, "-");
 }
 
 // Demo mode: the simulated record is filed and played on the lamps, then read back.
@@ -1038,18 +1048,18 @@ TEST_F(MemoryTest, TheReadoutListsTheStoredRecordsAtTheTopInSlotOrder) {
     FillSlot(1);
     FillSlot(2);
     link.memory[34] = 123;
-    view.rows = {{"Mp:4 "}};  // listed before
-    state.NextMeasurementNo = 5;
+    session.Measurements().InsertAtTop(records::RowFromTexts({"Mp:4 "}));  // listed before
 
     session.ReadMemory();
 
-    ASSERT_EQ(view.rows.size(), 4);
-    EXPECT_EQ(view.rows[0], (QStringList{"Mpi:0 ", "24.12.13", "15:15", "1.234", "mOhm", "", "200",
-                                         "", "", "", "", "", "", "", "", "", "", "x690123", ""}));
-    EXPECT_EQ(view.rows[1][0], "Mpi:1 ");
-    EXPECT_EQ(view.rows[2][0], "Mpi:2 ");
-    EXPECT_EQ(view.rows[3][0], "Mp:4 ");
-    EXPECT_EQ(state.NextMeasurementNo, 8);
+    const QList<QStringList> rows = Listed(session);
+    ASSERT_EQ(rows.size(), 4);
+    EXPECT_EQ(rows[0], (QStringList{"Mpi:0 ", "24.12.13", "15:15", "1.234", "mOhm", "", "200", "",
+                                    "", "", "", "", "", "", "", "", "", "x690123", ""}));
+    EXPECT_EQ(rows[1][0], "Mpi:1 ");
+    EXPECT_EQ(rows[2][0], "Mpi:2 ");
+    EXPECT_EQ(rows[3][0], "Mp:4 ");
+    EXPECT_EQ(session.Measurements().NextMeasurementNo(), 5) << "one row before, three read";
     EXPECT_TRUE(state.DataChanged);
     EXPECT_EQ(view.dataChanged, QList<bool>{true});
     const QStringList resistances = Resistances();
@@ -1066,27 +1076,27 @@ TEST_F(MemoryTest, TheReadoutListsTheStoredRecordsAtTheTopInSlotOrder) {
 
 TEST_F(MemoryTest, AnEmptyMemoryListsNothingAndStillCountsAsAChange) {
     session.ReadMemory();
-    EXPECT_TRUE(view.rows.isEmpty());
+    EXPECT_TRUE(Listed(session).isEmpty());
     EXPECT_EQ(Resistances().last(), "resistance ----");
     EXPECT_TRUE(state.DataChanged);
     EXPECT_EQ(view.dataChanged, QList<bool>{true});
-    EXPECT_EQ(state.NextMeasurementNo, 1);
+    EXPECT_EQ(session.Measurements().NextMeasurementNo(), 1);
 }
 
 TEST_F(MemoryTest, RowsReadOutWithoutAProfileAreOfferedToTheNextEmptyPanel) {
     FillSlot(0);
     FillSlot(1);
     session.ReadMemory();
-    ASSERT_EQ(view.rows.size(), 2);
+    ASSERT_EQ(Listed(session).size(), 2);
 
     Reopened profile(*this, QStringLiteral("/data/CB7"));
-    profile.session.OfferUnsavedRows({});
-    EXPECT_TRUE(profile.view.rows.isEmpty()) << "they belong to no profile";
+    profile.session.OfferUnsavedRows();
+    EXPECT_TRUE(Listed(profile.session).isEmpty()) << "they belong to no profile";
 
     Reopened empty(*this, QString());
-    empty.session.OfferUnsavedRows({});
-    EXPECT_EQ(empty.view.rows, view.rows);
-    EXPECT_EQ(empty.state.NextMeasurementNo, 3);
+    empty.session.OfferUnsavedRows();
+    EXPECT_EQ(Listed(empty.session), Listed(session));
+    EXPECT_EQ(empty.session.Measurements().NextMeasurementNo(), 3);
 }
 
 TEST_F(MemoryTest, TheReadoutStopsAtASlotThatCannotBeReadKeepingTheRowsBefore) {
@@ -1096,8 +1106,8 @@ TEST_F(MemoryTest, TheReadoutStopsAtASlotThatCannotBeReadKeepingTheRowsBefore) {
 
     session.ReadMemory();
 
-    ASSERT_EQ(view.rows.size(), 1);
-    EXPECT_EQ(view.rows[0][0], "Mpi:50 ");
+    ASSERT_EQ(Listed(session).size(), 1);
+    EXPECT_EQ(session.Measurements().Row(0).point, "Mpi:50 ");
     EXPECT_TRUE(view.shown.contains("slot 40 not read"));
     EXPECT_FALSE(link.frames.contains(QStringLiteral("T0 %1").arg(110 + 2 * 39)));
     EXPECT_EQ(view.shown.last(), "ended");
@@ -1139,7 +1149,7 @@ TEST_F(MemoryTest, NeitherStartsWhileAnotherOperationRuns) {
     ASSERT_GE(framesBefore, 0) << "the preset was not sent";
     EXPECT_EQ(link.frames.size(), framesBefore) << link.frames.join(", ").toStdString();
     EXPECT_FALSE(erased);
-    EXPECT_TRUE(view.rows.isEmpty());
+    EXPECT_TRUE(Listed(session).isEmpty());
 }
 
 }  // namespace

@@ -25,7 +25,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QWindow>
 
 #include <functional>
@@ -33,11 +33,9 @@
 
 #include "link/command_catalogue.h"
 #include "link/link.h"
-#include "panel/frm_limits.h"
 #include "panel/frm_trend.h"
 #include "panel/frm_veltra.h"
 #include "platform/wait.h"
-#include "records/frm_new_object.h"
 #include "records/frm_open.h"
 #include "records/frm_select_folder.h"
 #include "records/profile_files.h"
@@ -47,13 +45,10 @@
 #include "services/services.h"
 #include "state/app_state.h"
 #include "state/startup_messages.h"
-#include "support/failing_files.h"
-#include "support/fixed_clock.h"
+#include "support/controls.h"
 #include "support/modal_answer.h"
 #include "support/modal_script.h"
-#include "support/recording_printer.h"
-#include "support/scripted_ui.h"
-#include "support/temp_settings.h"
+#include "support/window_environment.h"
 
 namespace brantor::panel {
 namespace {
@@ -73,9 +68,18 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
-QStringList Column(const QTreeWidget& list, int column) {
+// A list's cell, its number of rows, and the texts of one column, top to bottom.
+QModelIndex Cell(const QTreeView& list, int row, int column = 0) {
+    return list.model()->index(row, column);
+}
+
+int RowCount(const QTreeView& list) {
+    return list.model()->rowCount();
+}
+
+QStringList Column(const QTreeView& list, int column) {
     QStringList texts;
-    for (int i = 0; i < list.topLevelItemCount(); ++i) texts << list.topLevelItem(i)->text(column);
+    for (int i = 0; i < RowCount(list); ++i) texts << Cell(list, i, column).data().toString();
     return texts;
 }
 
@@ -91,24 +95,20 @@ class PinnedLocale {
     QLocale before_;
 };
 
-QStringList RowTexts(const QTreeWidgetItem& row) {
+QStringList RowTexts(const QTreeView& list, int row) {
     QStringList texts;
-    for (int column = 0; column < records::kMeasurementFields; ++column) texts << row.text(column);
+    for (int column = 0; column < records::kMeasurementFields; ++column)
+        texts << Cell(list, row, column).data().toString();
     return texts;
 }
 
-class ProfileFlowTest : public ::testing::Test {
+class ProfileFlowTest : public ::testing::Test, protected testing_support::LinkLaterEnvironment {
   protected:
     void SetUp() override {
         app.Language = state::kEnglish;
         app.Messages = state::StartupMessages(app.Language);
-        link =
-            std::make_unique<link::Link>(app, ui, settings.store, platform::Timing(0.05),
-                                         [this](int) { return settings.dir.filePath("no-port"); });
-        link->SetDemoMode(true);
-        link->SetVariant9600(true);
-        panel = std::make_unique<Frm_VELTRA>(
-            Services{app, *link, settings.store, ui, files, clock, printers}, state, nullptr);
+        MakeDemoLink(0.05);
+        panel = std::make_unique<Frm_VELTRA>(MakeServices(), state, nullptr);
         panel->Load();
         panel->show();
     }
@@ -120,14 +120,14 @@ class ProfileFlowTest : public ::testing::Test {
     static void AddCreation(ModalScript& script, const QString& id, const QString& folder,
                             const QString& type = {}, const QString& operatorName = {}) {
         script
-            .Then("Frm_NewObject",
-                  [=](QWidget& window) {
-                      auto& dialog = static_cast<records::Frm_NewObject&>(window);
-                      dialog.Txt_ObjectID->setText(id);
-                      dialog.Txt_ObjectType->setText(type);
-                      dialog.Txt_Operator->setText(operatorName);
-                      ModalScript::Queued(window, "But_Create");
-                  })
+            .Then(
+                "Frm_NewObject",
+                [=](QWidget& window) {
+                    testing_support::Find<QLineEdit>(window, "Txt_ObjectID").setText(id);
+                    testing_support::Find<QLineEdit>(window, "Txt_ObjectType").setText(type);
+                    testing_support::Find<QLineEdit>(window, "Txt_Operator").setText(operatorName);
+                    ModalScript::Queued(window, "But_Create");
+                })
             .Then("Frm_SelectFolder", [=](QWidget& window) {
                 EXPECT_TRUE(static_cast<records::Frm_SelectFolder&>(window).ChooseFolder(folder));
                 ModalScript::Queued(window, "But_Laden");
@@ -151,7 +151,7 @@ class ProfileFlowTest : public ::testing::Test {
         script.Then("Frm_Open", [=](QWidget& window) {
             auto& dialog = static_cast<records::Frm_Open&>(window);
             EXPECT_TRUE(dialog.ChooseFolder(folder));
-            dialog.Txt_Filename->setText(fileName);
+            testing_support::Find<QLineEdit>(window, "Txt_Filename").setText(fileName);
             ModalScript::Queued(window, "But_Laden");
         });
         Run(panel->mnu_openbreaker, script);
@@ -183,22 +183,32 @@ class ProfileFlowTest : public ::testing::Test {
     }
 
     // A point in the row's first column; the row as a whole is wider than the list.
-    static QPoint InRow(QTreeWidget& list, int index) {
-        const QRect row = list.visualItemRect(list.topLevelItem(index));
+    static QPoint InRow(QTreeView& list, int index) {
+        const QRect row = list.visualRect(Cell(list, index));
         return {list.columnWidth(0) / 2, row.center().y()};
     }
 
-    void ClickRow(QTreeWidget& list, int index) {
+    QTreeView& CommentList() const {
+        return testing_support::Find<QTreeView>(*panel, "Lsv_Comment");
+    }
+    QTreeView& MeasurementList() const {
+        return testing_support::Find<QTreeView>(*panel, "Lsv_Measurements");
+    }
+    QString LabelText(const char* name) const {
+        return testing_support::Find<QLabel>(*panel, name).text();
+    }
+
+    void ClickRow(QTreeView& list, int index) {
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, InRow(list, index));
     }
 
-    void DoubleClickRow(QTreeWidget& list, int index) {
+    void DoubleClickRow(QTreeView& list, int index) {
         const QPoint at = InRow(list, index);
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, at);
     }
 
-    void PressDelete(QTreeWidget& list) { QTest::keyClick(&list, Qt::Key_Delete); }
+    void PressDelete(QTreeView& list) { QTest::keyClick(&list, Qt::Key_Delete); }
 
     QStringList MessageTexts() const {
         QStringList texts;
@@ -206,14 +216,7 @@ class ProfileFlowTest : public ::testing::Test {
         return texts;
     }
 
-    state::AppState app;
-    testing_support::ScriptedUi ui;
-    testing_support::TempSettings settings;
-    testing_support::FailingFiles files;
-    testing_support::FixedClock clock;
-    testing_support::RecordingPrinters printers;
     QTemporaryDir place;
-    std::unique_ptr<link::Link> link;
     PanelState state;
     std::unique_ptr<Frm_VELTRA> panel;
 };
@@ -226,15 +229,15 @@ TEST_F(ProfileFlowTest, ANewProfileIsCreatedAndRead) {
     EXPECT_EQ(FileBytes(CB7Base() + ".cmt"), "\r\n");
     EXPECT_EQ(FileBytes(CB7Base() + ".mvs"),
               (records::OlderMeasurementHeaderLine() + "\r\n").toLatin1());
-    EXPECT_EQ(panel->Lbl_HdObjectID_Wert->text(), "CB7");
-    EXPECT_EQ(panel->Lbl_HdObjectType_Wert->text(), "T-100");
-    EXPECT_EQ(panel->Lbl_HdOperator_Wert->text(), "OP1");
-    EXPECT_EQ(panel->Lbl_HdName_Wert->text(), CB7Base() + ".hed");
-    EXPECT_EQ(Column(*panel->Lsv_Comment, 0), (QStringList{"1", "2"}));
-    EXPECT_EQ(Column(*panel->Lsv_Comment, 1), (QStringList{"", ""}));
-    EXPECT_EQ(state.NextCommentNo, 2);
-    EXPECT_EQ(panel->Lsv_Measurements->topLevelItemCount(), 0);
-    EXPECT_EQ(state.NextMeasurementNo, 1);
+    EXPECT_EQ(LabelText("Lbl_HdObjectID_Wert"), "CB7");
+    EXPECT_EQ(LabelText("Lbl_HdObjectType_Wert"), "T-100");
+    EXPECT_EQ(LabelText("Lbl_HdOperator_Wert"), "OP1");
+    EXPECT_EQ(LabelText("Lbl_HdName_Wert"), CB7Base() + ".hed");
+    EXPECT_EQ(Column(CommentList(), 0), (QStringList{"1", "2"}));
+    EXPECT_EQ(Column(CommentList(), 1), (QStringList{"", ""}));
+    EXPECT_EQ(panel->Session().Comments().NextCommentNo(), 2);
+    EXPECT_EQ(RowCount(MeasurementList()), 0);
+    EXPECT_EQ(panel->Session().Measurements().NextMeasurementNo(), 1);
     EXPECT_TRUE(state.ProfileOpen);
     EXPECT_FALSE(state.DataChanged);
     EXPECT_TRUE(ui.messages.isEmpty());
@@ -247,22 +250,22 @@ TEST_F(ProfileFlowTest, ANewObjectGoesBesideTheOneOpenedLast) {
     AddCreation(first, "Q1-Feld 3", Place());
     Run(panel->mnu_newbraker, first);
     OpenFile(place.filePath("Q1-Feld 3"), "Q1-Feld 3 2024 3 7.mvs");
-    ASSERT_EQ(panel->Lbl_HdObjectID_Wert->text(), "Q1-Feld 3");
+    ASSERT_EQ(LabelText("Lbl_HdObjectID_Wert"), "Q1-Feld 3");
 
     ModalScript beside;
     beside
         .Then("Frm_NewObject",
               [](QWidget& window) {
-                  static_cast<records::Frm_NewObject&>(window).Txt_ObjectID->setText("CB7");
+                  testing_support::Find<QLineEdit>(window, "Txt_ObjectID").setText("CB7");
                   ModalScript::Queued(window, "But_Create");
               })
         .Then("Frm_SelectFolder", [this](QWidget& window) {
-            auto& location = static_cast<records::Frm_SelectFolder&>(window);
-            EXPECT_EQ(location.Txt_Directoryname->text(), QDir::toNativeSeparators(Place()));
+            EXPECT_EQ(testing_support::Find<QLineEdit>(window, "Txt_Directoryname").text(),
+                      QDir::toNativeSeparators(Place()));
             ModalScript::Queued(window, "But_Laden");
         });
     Run(panel->mnu_newbraker, beside);
-    EXPECT_EQ(panel->Lbl_HdName_Wert->text(), CB7Base() + ".hed");
+    EXPECT_EQ(LabelText("Lbl_HdName_Wert"), CB7Base() + ".hed");
     EXPECT_FALSE(QDir(place.filePath("Q1-Feld 3/CB7")).exists());
 }
 
@@ -280,7 +283,7 @@ TEST_F(ProfileFlowTest, CreatingTheSameProfileAgainAsksBeforeOverwriting) {
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_EQ(ui.messages[0].text, "The profile name already exists, owerwrite?");
     EXPECT_EQ(FileBytes(CB7Base() + ".cmt"), "kept\r\n");
-    EXPECT_EQ(Column(*panel->Lsv_Comment, 1), (QStringList{"kept", ""}));
+    EXPECT_EQ(Column(CommentList(), 1), (QStringList{"kept", ""}));
 
     // Yes: the three files of today start afresh.
     ui.buttonAnswers = {Button::Yes};
@@ -288,15 +291,15 @@ TEST_F(ProfileFlowTest, CreatingTheSameProfileAgainAsksBeforeOverwriting) {
     AddCreation(accepted, "CB7", Place(), "T-200");
     Run(panel->mnu_newbraker, accepted);
     EXPECT_EQ(FileBytes(CB7Base() + ".cmt"), "\r\n");
-    EXPECT_EQ(panel->Lbl_HdObjectType_Wert->text(), "T-200");
+    EXPECT_EQ(LabelText("Lbl_HdObjectType_Wert"), "T-200");
 }
 
 TEST_F(ProfileFlowTest, EverythingComesBackAfterSavingAndOpeningAgain) {
     CreateCB7();
     Measure();
     Measure();
-    ASSERT_EQ(panel->Lsv_Measurements->topLevelItemCount(), 2);
-    EXPECT_EQ(panel->Lsv_Measurements->topLevelItem(0)->text(0), "Mp:2 ");
+    ASSERT_EQ(RowCount(MeasurementList()), 2);
+    EXPECT_EQ(Cell(MeasurementList(), 0, 0).data().toString(), "Mp:2 ");
 
     // A comment on the object, typed into the new-line row.
     ModalScript comment;
@@ -304,7 +307,7 @@ TEST_F(ProfileFlowTest, EverythingComesBackAfterSavingAndOpeningAgain) {
         window.findChild<QLineEdit*>("Txt_Commentline")->setText("contacts cleaned, 20 °C");
         ModalScript::Queued(window, "But_Save");
     });
-    DoubleClickRow(*panel->Lsv_Comment, 1);
+    DoubleClickRow(CommentList(), 1);
     EXPECT_TRUE(comment.Done());
     // A measurement point and its comment.
     ModalScript point;
@@ -313,15 +316,15 @@ TEST_F(ProfileFlowTest, EverythingComesBackAfterSavingAndOpeningAgain) {
         window.findChild<QLineEdit*>("Txt_Commentline")->setText("after cleaning");
         ModalScript::Queued(window, "But_Save");
     });
-    DoubleClickRow(*panel->Lsv_Measurements, 0);
+    DoubleClickRow(MeasurementList(), 0);
     EXPECT_TRUE(point.Done());
 
-    QStringList comments = Column(*panel->Lsv_Comment, 1);
+    QStringList comments = Column(CommentList(), 1);
     comments.removeLast();  // the new-line row is not saved
     QList<QStringList> expectedRows;
     for (int i = 0; i < 2; ++i) {
-        expectedRows << records::RowFromMeasurementLine(
-            records::MeasurementLine(RowTexts(*panel->Lsv_Measurements->topLevelItem(i))));
+        expectedRows << records::TextsOf(records::RowFromMeasurementLine(
+            records::MeasurementLine(panel->Session().Measurements().Row(i))));
     }
     EXPECT_EQ(expectedRows[0][0], "L1 top    ");
     EXPECT_EQ(expectedRows[0][18], "after cleaning");
@@ -334,13 +337,12 @@ TEST_F(ProfileFlowTest, EverythingComesBackAfterSavingAndOpeningAgain) {
 
     OpenFile(place.filePath("CB7"), "CB7 2024 3 7.mvs");
     EXPECT_TRUE(ui.messages.isEmpty()) << MessageTexts().join('\n').toStdString();
-    QStringList reopened = Column(*panel->Lsv_Comment, 1);
+    QStringList reopened = Column(CommentList(), 1);
     reopened.removeLast();
     EXPECT_EQ(reopened, comments);
-    ASSERT_EQ(panel->Lsv_Measurements->topLevelItemCount(), 2);
-    for (int i = 0; i < 2; ++i)
-        EXPECT_EQ(RowTexts(*panel->Lsv_Measurements->topLevelItem(i)), expectedRows[i]);
-    EXPECT_EQ(state.NextMeasurementNo, 3);
+    ASSERT_EQ(RowCount(MeasurementList()), 2);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(RowTexts(MeasurementList(), i), expectedRows[i]);
+    EXPECT_EQ(panel->Session().Measurements().NextMeasurementNo(), 3);
     EXPECT_EQ(settings.store.Read("Previous Filename", "Filename"), "CB7 2024 3 7.mvs");
 }
 
@@ -348,40 +350,40 @@ TEST_F(ProfileFlowTest, TheCommentListGrowsFromItsNewLineRow) {
     CreateCB7();
     WriteFile(CB7Base() + ".cmt", "first\r\nsecond\r\n");
     OpenFile(place.filePath("CB7"), "CB7 2024 3 7.mvs");
-    ASSERT_EQ(Column(*panel->Lsv_Comment, 0), (QStringList{"1", "2", "3"}));
-    EXPECT_EQ(state.NextCommentNo, 3);
+    ASSERT_EQ(Column(CommentList(), 0), (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(panel->Session().Comments().NextCommentNo(), 3);
 
-    ClickRow(*panel->Lsv_Comment, 2);
-    EXPECT_EQ(Column(*panel->Lsv_Comment, 0), (QStringList{"1", "2", "3", "4"}));
-    EXPECT_EQ(state.NextCommentNo, 4);
+    ClickRow(CommentList(), 2);
+    EXPECT_EQ(Column(CommentList(), 0), (QStringList{"1", "2", "3", "4"}));
+    EXPECT_EQ(panel->Session().Comments().NextCommentNo(), 4);
     EXPECT_TRUE(state.DataChanged);
 
     // Double-clicking the new-line row: its click adds the next one, the edit adds no other.
     ModalScript cancelled;
     cancelled.Then("Frm_CommentEdit",
                    [](QWidget& window) { QTest::keyClick(&window, Qt::Key_Escape); });
-    DoubleClickRow(*panel->Lsv_Comment, 3);
+    DoubleClickRow(CommentList(), 3);
     EXPECT_TRUE(cancelled.Done());
-    EXPECT_EQ(Column(*panel->Lsv_Comment, 0), (QStringList{"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(Column(CommentList(), 0), (QStringList{"1", "2", "3", "4", "5"}));
 
     // The new-line row itself is not deleted, and nobody is asked.
-    panel->Lsv_Comment->setCurrentItem(panel->Lsv_Comment->topLevelItem(4));
-    PressDelete(*panel->Lsv_Comment);
+    CommentList().setCurrentIndex(Cell(CommentList(), 4));
+    PressDelete(CommentList());
     EXPECT_TRUE(ui.messages.isEmpty());
-    EXPECT_EQ(panel->Lsv_Comment->topLevelItemCount(), 5);
+    EXPECT_EQ(RowCount(CommentList()), 5);
 
     // Deleting row 2: the others keep their numbers; No first leaves everything.
-    panel->Lsv_Comment->setCurrentItem(panel->Lsv_Comment->topLevelItem(1));
+    CommentList().setCurrentIndex(Cell(CommentList(), 1));
     ui.buttonAnswers = {Button::No, Button::Yes};
-    PressDelete(*panel->Lsv_Comment);
-    EXPECT_EQ(panel->Lsv_Comment->topLevelItemCount(), 5);
-    PressDelete(*panel->Lsv_Comment);
+    PressDelete(CommentList());
+    EXPECT_EQ(RowCount(CommentList()), 5);
+    PressDelete(CommentList());
     ASSERT_EQ(ui.messages.size(), 2);
     EXPECT_EQ(ui.messages[1].text, "Confirm, delete this item?");
     EXPECT_EQ(ui.messages[1].title, "Delete item?");
     EXPECT_EQ(ui.messages[1].defaultButton, Button::No) << "Enter deletes nothing";
-    EXPECT_EQ(Column(*panel->Lsv_Comment, 0), (QStringList{"1", "3", "4", "5"}));
-    EXPECT_EQ(state.NextCommentNo, 4);
+    EXPECT_EQ(Column(CommentList(), 0), (QStringList{"1", "3", "4", "5"}));
+    EXPECT_EQ(panel->Session().Comments().NextCommentNo(), 4);
 
     // Saving writes the rows before the new-line row ("5" is now the fourth row, not new).
     panel->Mnu_Save->trigger();
@@ -396,7 +398,7 @@ TEST_F(ProfileFlowTest, EnterAndF2EditTheSelectedRow) {
     Measure();
     QApplication::setActiveWindow(panel.get());
     // Presses the key on the list's row; its edit dialog takes the text into the box and saves.
-    const auto editByKey = [](QTreeWidget& list, int row, Qt::Key key, const char* window,
+    const auto editByKey = [](QTreeView& list, int row, Qt::Key key, const char* window,
                               const char* box, const QString& text) {
         ModalScript edit;
         edit.Then(window, [box, text](QWidget& dialog) {
@@ -404,25 +406,23 @@ TEST_F(ProfileFlowTest, EnterAndF2EditTheSelectedRow) {
             ModalScript::Queued(dialog, "But_Save");
         });
         list.setFocus();
-        list.setCurrentItem(list.topLevelItem(row));
+        list.setCurrentIndex(Cell(list, row));
         QTest::keyClick(&list, key);
         return edit.Done();
     };
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_F2}) {
         SCOPED_TRACE(key);
         const QString typed = QKeySequence(key).toString();
-        EXPECT_TRUE(
-            editByKey(*panel->Lsv_Measurements, 1, key, "Frm_MeasurementEdit", "Txt_MP", typed));
-        EXPECT_EQ(Column(*panel->Lsv_Measurements, 0), (QStringList{"Mp:2 ", typed}));
+        EXPECT_TRUE(editByKey(MeasurementList(), 1, key, "Frm_MeasurementEdit", "Txt_MP", typed));
+        EXPECT_EQ(Column(MeasurementList(), 0), (QStringList{"Mp:2 ", typed}));
         // The first edit of the new-line row makes it a comment line with a new one after it.
-        EXPECT_TRUE(
-            editByKey(*panel->Lsv_Comment, 0, key, "Frm_CommentEdit", "Txt_Commentline", typed));
-        EXPECT_EQ(Column(*panel->Lsv_Comment, 1), (QStringList{typed, ""}));
-        EXPECT_EQ(state.NextCommentNo, 2);
+        EXPECT_TRUE(editByKey(CommentList(), 0, key, "Frm_CommentEdit", "Txt_Commentline", typed));
+        EXPECT_EQ(Column(CommentList(), 1), (QStringList{typed, ""}));
+        EXPECT_EQ(panel->Session().Comments().NextCommentNo(), 2);
     }
 
     const testing_support::ModalAnswer none([](QWidget& window) { window.close(); });
-    for (QTreeWidget* list : {panel->Lsv_Measurements, panel->Lsv_Comment}) {
+    for (QTreeView* list : {&MeasurementList(), &CommentList()}) {
         list->setFocus();
         list->clearSelection();
         QTest::keyClick(list, Qt::Key_Return);
@@ -439,18 +439,18 @@ TEST_F(ProfileFlowTest, TheRowTabReachesIsTheOneEnterEdits) {
     Measure();
     Measure();
     struct Case {
-        QTreeWidget* list;
+        QTreeView* list;
         const char* window;
         const char* box;
     };
-    for (const Case& c : {Case{panel->Lsv_Comment, "Frm_CommentEdit", "Txt_Commentline"},
-                          Case{panel->Lsv_Measurements, "Frm_MeasurementEdit", "Txt_MP"}}) {
+    for (const Case& c : {Case{&CommentList(), "Frm_CommentEdit", "Txt_Commentline"},
+                          Case{&MeasurementList(), "Frm_MeasurementEdit", "Txt_MP"}}) {
         SCOPED_TRACE(c.window);
         // Active again after the dialog before, as a desktop makes it; the focus as Tab gives it.
         QApplication::setActiveWindow(panel.get());
         c.list->setFocus(Qt::TabFocusReason);
         ASSERT_EQ(QApplication::focusWidget(), c.list);
-        EXPECT_EQ(c.list->selectedItems(), QList{c.list->topLevelItem(0)});
+        EXPECT_EQ(c.list->selectionModel()->selectedRows(), QModelIndexList{Cell(*c.list, 0)});
         ModalScript edit;
         edit.Then(c.window, [&c](QWidget& dialog) {
             dialog.findChild<QLineEdit*>(c.box)->setText("typed");
@@ -459,8 +459,8 @@ TEST_F(ProfileFlowTest, TheRowTabReachesIsTheOneEnterEdits) {
         QTest::keyClick(c.list, Qt::Key_Return);
         EXPECT_TRUE(edit.Done());
     }
-    EXPECT_EQ(Column(*panel->Lsv_Comment, 1), (QStringList{"typed", ""}));
-    EXPECT_EQ(Column(*panel->Lsv_Measurements, 0), (QStringList{"typed", "Mp:1 "}));
+    EXPECT_EQ(Column(CommentList(), 1), (QStringList{"typed", ""}));
+    EXPECT_EQ(Column(MeasurementList(), 0), (QStringList{"typed", "Mp:1 "}));
 }
 
 // The File menu's standard keys, shown beside its entries: New, Open, Save and Print.
@@ -511,16 +511,16 @@ TEST_F(ProfileFlowTest, AnEditOrADeleteStaysWithTheRowWhileAMeasurementArrives) 
         window.findChild<QLineEdit*>("Txt_MP")->setText("edited");
         ModalScript::Queued(window, "But_Save");
     });
-    DoubleClickRow(*panel->Lsv_Measurements, 1);
+    DoubleClickRow(MeasurementList(), 1);
     EXPECT_TRUE(edit.Done());
-    EXPECT_EQ(Column(*panel->Lsv_Measurements, 0), (QStringList{"Mp:3 ", "Mp:2 ", "edited"}));
+    EXPECT_EQ(Column(MeasurementList(), 0), (QStringList{"Mp:3 ", "Mp:2 ", "edited"}));
 
     // The delete question is open when the next one arrives: Mp:2 goes, nothing else.
-    panel->Lsv_Measurements->setCurrentItem(panel->Lsv_Measurements->topLevelItem(1));
+    MeasurementList().setCurrentIndex(Cell(MeasurementList(), 1));
     ui.onMessage = [this] { Measure(); };
-    PressDelete(*panel->Lsv_Measurements);
-    EXPECT_EQ(Column(*panel->Lsv_Measurements, 0), (QStringList{"Mp:4 ", "Mp:3 ", "edited"}));
-    EXPECT_EQ(state.NextMeasurementNo, 4);
+    PressDelete(MeasurementList());
+    EXPECT_EQ(Column(MeasurementList(), 0), (QStringList{"Mp:4 ", "Mp:3 ", "edited"}));
+    EXPECT_EQ(panel->Session().Measurements().NextMeasurementNo(), 4);
 }
 
 TEST_F(ProfileFlowTest, TheSaveQuestionComesBeforeTheListsAreReplaced) {
@@ -536,7 +536,7 @@ TEST_F(ProfileFlowTest, TheSaveQuestionComesBeforeTheListsAreReplaced) {
     EXPECT_EQ(ui.messages[0].title, "Save changed data?");
     EXPECT_EQ(FileBytes(CB7Base() + ".mvs"),
               (records::OlderMeasurementHeaderLine() + "\r\n").toLatin1());
-    EXPECT_EQ(panel->Lbl_HdObjectID_Wert->text(), "CB8");
+    EXPECT_EQ(LabelText("Lbl_HdObjectID_Wert"), "CB8");
     EXPECT_TRUE(state.DataChanged) << "only Save sets it back";
 
     // Yes: the lists go into the open profile first.
@@ -548,9 +548,9 @@ TEST_F(ProfileFlowTest, TheSaveQuestionComesBeforeTheListsAreReplaced) {
     EXPECT_EQ(FileBytes(place.filePath("CB8/CB8 2024 3 7.mvs")).count('\n'), 2);
     // Open cancelled: no profile, empty lists.
     EXPECT_FALSE(state.ProfileOpen);
-    EXPECT_EQ(panel->Lbl_HdName_Wert->text(), "none");
-    EXPECT_EQ(panel->Lsv_Measurements->topLevelItemCount(), 0);
-    EXPECT_EQ(panel->Lsv_Comment->topLevelItemCount(), 0);
+    EXPECT_EQ(LabelText("Lbl_HdName_Wert"), "none");
+    EXPECT_EQ(RowCount(MeasurementList()), 0);
+    EXPECT_EQ(RowCount(CommentList()), 0);
 }
 
 // Cancel to the save question is the way back: the close, New or Open that asked is abandoned,
@@ -559,7 +559,7 @@ TEST_F(ProfileFlowTest, CancelToTheSaveQuestionAbandonsWhatAskedIt) {
     CreateCB7();
     Measure();
     const QByteArray saved = FileBytes(CB7Base() + ".mvs");
-    const QStringList rows = Column(*panel->Lsv_Measurements, 0);
+    const QStringList rows = Column(MeasurementList(), 0);
     const std::pair<const char*, std::function<void()>> askers[] = {
         {"close", [this] { panel->close(); }},
         {"New", [this] { panel->mnu_newbraker->trigger(); }},
@@ -580,9 +580,9 @@ TEST_F(ProfileFlowTest, CancelToTheSaveQuestionAbandonsWhatAskedIt) {
         EXPECT_EQ(ui.messages[0].defaultButton, Button::Yes) << "Enter saves";
         EXPECT_TRUE(panel->isVisible());
         EXPECT_TRUE(link->DemoMode()) << "the shut-down did not run";
-        EXPECT_EQ(panel->Lbl_HdObjectID_Wert->text(), "CB7");
-        EXPECT_EQ(Column(*panel->Lsv_Measurements, 0), rows);
-        EXPECT_EQ(Column(*panel->Lsv_Comment, 0), (QStringList{"1", "2"}));
+        EXPECT_EQ(LabelText("Lbl_HdObjectID_Wert"), "CB7");
+        EXPECT_EQ(Column(MeasurementList(), 0), rows);
+        EXPECT_EQ(Column(CommentList(), 0), (QStringList{"1", "2"}));
         EXPECT_TRUE(state.DataChanged);
         EXPECT_EQ(FileBytes(CB7Base() + ".mvs"), saved);
     }
@@ -599,20 +599,20 @@ TEST_F(ProfileFlowTest, TheTitleShowsUnsavedChanges) {
     const std::pair<const char*, std::function<void()>> changes[] = {
         {"measurement", [this] { Measure(); }},
         {"memory readout", [this] { panel->mnu_readeeprom->trigger(); }},
-        {"comment list clicked", [this] { ClickRow(*panel->Lsv_Comment, 0); }},
+        {"comment list clicked", [this] { ClickRow(CommentList(), 0); }},
         {"measurement edited",
          [this] {
              ModalScript edit;
              edit.Then("Frm_MeasurementEdit",
                        [](QWidget& window) { ModalScript::Queued(window, "But_Save"); });
-             DoubleClickRow(*panel->Lsv_Measurements, 0);
+             DoubleClickRow(MeasurementList(), 0);
              EXPECT_TRUE(edit.Done());
          }},
         {"row deleted",
          [this] {
-             panel->Lsv_Measurements->setCurrentItem(panel->Lsv_Measurements->topLevelItem(0));
+             MeasurementList().setCurrentIndex(Cell(MeasurementList(), 0));
              ui.buttonAnswers = {Button::Yes};
-             PressDelete(*panel->Lsv_Measurements);
+             PressDelete(MeasurementList());
          }},
     };
     for (const auto& [name, change] : changes) {
@@ -632,23 +632,23 @@ TEST_F(ProfileFlowTest, TheTitleShowsUnsavedChanges) {
 
 // Without a test object a measurement is shown but not listed, and the panel says so.
 TEST_F(ProfileFlowTest, WithoutATestObjectThePanelSaysThatNothingIsListed) {
-    EXPECT_TRUE(panel->Lbl_NoTestObject->isVisible());
-    EXPECT_EQ(panel->Lbl_NoTestObject->text(), "No test object open: measurements are not listed.");
+    EXPECT_TRUE(testing_support::Find<QLabel>(*panel, "Lbl_NoTestObject").isVisible());
+    EXPECT_EQ(LabelText("Lbl_NoTestObject"), "No test object open: measurements are not listed.");
     Measure("1.5");
     EXPECT_EQ(panel->Txt_Messwert->text(), "1.500");
-    EXPECT_EQ(panel->Lsv_Measurements->topLevelItemCount(), 0);
+    EXPECT_EQ(RowCount(MeasurementList()), 0);
 
     CreateCB7();
-    EXPECT_FALSE(panel->Lbl_NoTestObject->isVisible());
+    EXPECT_FALSE(testing_support::Find<QLabel>(*panel, "Lbl_NoTestObject").isVisible());
     Measure("1.5");
-    EXPECT_EQ(panel->Lsv_Measurements->topLevelItemCount(), 1);
+    EXPECT_EQ(RowCount(MeasurementList()), 1);
 
     // Open cancelled leaves no test object.
     ui.buttonAnswers = {Button::No};
     ModalScript cancelled;
     cancelled.Then("Frm_Open", [](QWidget& window) { QTest::keyClick(&window, Qt::Key_Escape); });
     Run(panel->mnu_openbreaker, cancelled);
-    EXPECT_TRUE(panel->Lbl_NoTestObject->isVisible());
+    EXPECT_TRUE(testing_support::Find<QLabel>(*panel, "Lbl_NoTestObject").isVisible());
 }
 
 TEST_F(ProfileFlowTest, NewCancelledReadsTheOpenProfileAgain) {
@@ -659,7 +659,7 @@ TEST_F(ProfileFlowTest, NewCancelledReadsTheOpenProfileAgain) {
                    [](QWidget& window) { ModalScript::Queued(window, "But_Beenden"); });
     Run(panel->mnu_newbraker, cancelled);
     EXPECT_TRUE(state.ProfileOpen);
-    EXPECT_EQ(Column(*panel->Lsv_Comment, 1), (QStringList{"on disk", ""}));
+    EXPECT_EQ(Column(CommentList(), 1), (QStringList{"on disk", ""}));
 }
 
 TEST_F(ProfileFlowTest, DamagedFilesAreNamed) {
@@ -671,15 +671,15 @@ TEST_F(ProfileFlowTest, DamagedFilesAreNamed) {
     EXPECT_EQ(ui.messages[0].text, "The file with the extention .mvs is corrupt");
     EXPECT_EQ(ui.messages[0].title, "File corrupt!");
     EXPECT_EQ(ui.messages[0].icon, platform::Icon::Error);
-    EXPECT_EQ(panel->Lbl_HdObjectID_Wert->text(), "CB7");
-    EXPECT_EQ(Column(*panel->Lsv_Comment, 1), (QStringList{"kept", ""}));
+    EXPECT_EQ(LabelText("Lbl_HdObjectID_Wert"), "CB7");
+    EXPECT_EQ(Column(CommentList(), 1), (QStringList{"kept", ""}));
 
     WriteFile(CB7Base() + ".hed", "Object Id\r\nCB7\r\nObject Type\r\nT\r\nOperator\r\n");
     OpenFile(place.filePath("CB7"), "CB7 2024 3 7.mvs");
     ASSERT_EQ(ui.messages.size(), 2);
     EXPECT_EQ(ui.messages[1].text, "The file with the extention .hed is corrupt");
-    EXPECT_EQ(panel->Lbl_HdObjectID_Wert->text(), "none");
-    EXPECT_EQ(panel->Lsv_Comment->topLevelItemCount(), 0);
+    EXPECT_EQ(LabelText("Lbl_HdObjectID_Wert"), "none");
+    EXPECT_EQ(RowCount(CommentList()), 0);
 }
 
 TEST_F(ProfileFlowTest, AFailedWriteLosesNothing) {
@@ -694,13 +694,13 @@ TEST_F(ProfileFlowTest, AFailedWriteLosesNothing) {
     EXPECT_EQ(ui.messages[0].icon, platform::Icon::Error);
     EXPECT_TRUE(state.DataChanged);
     EXPECT_EQ(FileBytes(CB7Base() + ".mvs"), before);
-    EXPECT_EQ(panel->Lsv_Measurements->topLevelItemCount(), 1);
+    EXPECT_EQ(RowCount(MeasurementList()), 1);
 
     // Yes to the save question on closing: the save fails, and the panel stays open.
     ui.buttonAnswers = {Button::Yes};
     panel->close();
     EXPECT_TRUE(panel->isVisible());
-    EXPECT_EQ(panel->Lsv_Measurements->topLevelItemCount(), 1);
+    EXPECT_EQ(RowCount(MeasurementList()), 1);
 
     // No lets it close.
     ui.buttonAnswers = {Button::No};
@@ -735,15 +735,15 @@ TEST_F(ProfileFlowTest, ListsWithoutAProfileGoIntoANewOne) {
     Run(panel->Mnu_Save, cancelled);
     EXPECT_TRUE(files.written.isEmpty());
     EXPECT_TRUE(state.DataChanged);
-    ASSERT_EQ(panel->Lsv_Measurements->topLevelItemCount(), 2);
+    ASSERT_EQ(RowCount(MeasurementList()), 2);
 
     ModalScript created;
     AddCreation(created, "CB7", Place(), "T-100", "OP1");
     Run(panel->Mnu_Save, created);
     EXPECT_FALSE(state.DataChanged);
-    EXPECT_EQ(panel->Lbl_HdName_Wert->text(), CB7Base() + ".hed");
-    EXPECT_EQ(Column(*panel->Lsv_Measurements, 0), (QStringList{"Mpi:1 ", "Mpi:2 "}));
-    EXPECT_EQ(Column(*panel->Lsv_Comment, 0), QStringList{"1"});
+    EXPECT_EQ(LabelText("Lbl_HdName_Wert"), CB7Base() + ".hed");
+    EXPECT_EQ(Column(MeasurementList(), 0), (QStringList{"Mpi:1 ", "Mpi:2 "}));
+    EXPECT_EQ(Column(CommentList(), 0), QStringList{"1"});
     const QList<QByteArray> lines = FileBytes(CB7Base() + ".mvs").split('\n');
     ASSERT_EQ(lines.size(), 4);
     EXPECT_TRUE(lines[1].startsWith("Mpi:1 "));
@@ -754,10 +754,10 @@ TEST_F(ProfileFlowTest, TheInstrumentMenuReadsAndErasesTheMemory) {
     StoreDemoRecord(0);
     StoreDemoRecord(5);
     panel->mnu_readeeprom->trigger();
-    EXPECT_EQ(Column(*panel->Lsv_Measurements, 0), (QStringList{"Mpi:0 ", "Mpi:5 "}));
-    EXPECT_EQ(Column(*panel->Lsv_Measurements, 3), (QStringList{"1.500", "1.500"}));
+    EXPECT_EQ(Column(MeasurementList(), 0), (QStringList{"Mpi:0 ", "Mpi:5 "}));
+    EXPECT_EQ(Column(MeasurementList(), 3), (QStringList{"1.500", "1.500"}));
     EXPECT_EQ(panel->Txt_Messwert->text(), "1.500");
-    EXPECT_EQ(state.NextMeasurementNo, 3);
+    EXPECT_EQ(panel->Session().Measurements().NextMeasurementNo(), 3);
     EXPECT_TRUE(state.DataChanged);
 
     // No to the question: nothing is erased.
@@ -775,7 +775,7 @@ TEST_F(ProfileFlowTest, TheInstrumentMenuReadsAndErasesTheMemory) {
     EXPECT_EQ(settings.store.Read("EEPROM", "31"), "0");
 
     panel->mnu_readeeprom->trigger();
-    EXPECT_EQ(panel->Lsv_Measurements->topLevelItemCount(), 2) << "an empty memory adds nothing";
+    EXPECT_EQ(RowCount(MeasurementList()), 2) << "an empty memory adds nothing";
     EXPECT_EQ(panel->Txt_Messwert->text(), "----");
     EXPECT_EQ(ui.messages.size(), 2);
 }
@@ -787,9 +787,10 @@ TEST_F(ProfileFlowTest, CharactersOutsideTheFileSetAreReportedOncePerSave) {
         window.findChild<QLineEdit*>("Txt_Commentline")->setText("Ω → ok, 20 °C");
         ModalScript::Queued(window, "But_Save");
     });
-    DoubleClickRow(*panel->Lsv_Comment, 0);
+    DoubleClickRow(CommentList(), 0);
     Measure();
-    panel->Lsv_Measurements->topLevelItem(0)->setText(18, "Ω");
+    records::MeasurementListModel& measurements = panel->Session().Measurements();
+    measurements.SetPointAndComment(0, measurements.Row(0).point, "Ω");
 
     panel->Mnu_Save->trigger();
     ASSERT_EQ(ui.messages.size(), 1);
@@ -807,27 +808,28 @@ TEST_F(ProfileFlowTest, AProfileWithUpperCaseExtensionsOpensAndSavesUnderItsName
     ASSERT_TRUE(QDir().mkpath(folder));
     WriteFile(folder + "/P.HED", "Object Id\r\nP7\r\nObject Type\r\nT\r\nOperator\r\nOP\r\n");
     WriteFile(folder + "/P.CMT", "from the stick\r\n");
-    QStringList row(records::kMeasurementFields);
-    row[0] = "Mp:1 ";
-    row[3] = "1234.5";
-    row[4] = "uOhm";
+    records::MeasurementRow row;
+    row.point = "Mp:1 ";
+    row.value = "1234.5";
+    row.unit = "uOhm";
     WriteFile(folder + "/P.MVS", records::MeasurementFileBytes({row}).bytes);
 
     ModalScript open;
     open.Then("Frm_Open", [&](QWidget& window) {
         auto& dialog = static_cast<records::Frm_Open&>(window);
         EXPECT_TRUE(dialog.ChooseFolder(folder));
-        EXPECT_EQ(dialog.Fle_Filebox->count(), 1);
-        dialog.Fle_Filebox->setCurrentRow(0);
-        EXPECT_EQ(dialog.Txt_Filename->text(), "P.MVS");
+        auto& files = testing_support::Find<QListWidget>(window, "Fle_Filebox");
+        EXPECT_EQ(files.count(), 1);
+        files.setCurrentRow(0);
+        EXPECT_EQ(testing_support::Find<QLineEdit>(window, "Txt_Filename").text(), "P.MVS");
         ModalScript::Queued(window, "But_Laden");
     });
     Run(panel->mnu_openbreaker, open);
     EXPECT_TRUE(ui.messages.isEmpty()) << MessageTexts().join('\n').toStdString();
-    EXPECT_EQ(panel->Lbl_HdObjectID_Wert->text(), "P7");
-    EXPECT_EQ(panel->Lbl_HdName_Wert->text(), QDir::toNativeSeparators(folder + "/P.HED"));
-    EXPECT_EQ(Column(*panel->Lsv_Comment, 1), (QStringList{"from the stick", ""}));
-    EXPECT_EQ(Column(*panel->Lsv_Measurements, 3), QStringList{"1234.5"});
+    EXPECT_EQ(LabelText("Lbl_HdObjectID_Wert"), "P7");
+    EXPECT_EQ(LabelText("Lbl_HdName_Wert"), QDir::toNativeSeparators(folder + "/P.HED"));
+    EXPECT_EQ(Column(CommentList(), 1), (QStringList{"from the stick", ""}));
+    EXPECT_EQ(Column(MeasurementList(), 3), QStringList{"1234.5"});
 
     Measure();
     panel->Mnu_Save->trigger();
@@ -845,14 +847,14 @@ TEST_F(ProfileFlowTest, RowsSavedJustBeforeACrashAreNotOfferedAgain) {
     CreateCB7();
     Measure();
     Measure();
-    QList<QStringList> rows;
-    for (int i = 0; i < 2; ++i) rows << RowTexts(*panel->Lsv_Measurements->topLevelItem(i));
+    const QList<records::MeasurementRow> rows = panel->Session().Measurements().Rows();
+    ASSERT_EQ(rows.size(), 2);
     ASSERT_TRUE(records::WriteProfileFiles(files, CB7Base(), {}, rows).Succeeded());
 
     ui.buttonAnswers = {Button::No};  // the lists are not saved again
     OpenFile(place.filePath("CB7"), "CB7 2024 3 7.mvs");
     EXPECT_EQ(MessageTexts(), QStringList{"Data has been changed, save?"});
-    EXPECT_EQ(Column(*panel->Lsv_Measurements, 0), (QStringList{"Mp:2      ", "Mp:1      "}));
+    EXPECT_EQ(Column(MeasurementList(), 0), (QStringList{"Mp:2      ", "Mp:1      "}));
 }
 
 // A journal that cannot be written does not stop the measurements; the operator learns of it
@@ -863,7 +865,7 @@ TEST_F(ProfileFlowTest, AJournalThatCannotKeepRowsIsToldOnceAPanel) {
     Measure();
     Measure();
     panel->Mnu_Save->trigger();
-    EXPECT_EQ(panel->Lsv_Measurements->topLevelItemCount(), 2);
+    EXPECT_EQ(RowCount(MeasurementList()), 2);
     EXPECT_FALSE(state.DataChanged) << "saved all the same";
     const QString journal =
         QDir::toNativeSeparators(records::JournalPathBeside(settings.store.FileName()));
@@ -915,8 +917,7 @@ TEST_F(ProfileFlowTest, TheProtocolIsExportedAndPrintedFromTheFileMenu) {
     EXPECT_EQ(lines[4], "Proj. name:" + QFile::encodeName(CB7Base()) + ".hed;;;;;;;;;;;;;;;;;;\r");
     // The newest measurement at the top, as in the list, with the comma of a German system in
     // its numbers; the point, date and time, unit and serial number as the list shows them.
-    const QString newest =
-        RowTexts(*panel->Lsv_Measurements->topLevelItem(0)).join(';') + QStringLiteral(";\r");
+    const QString newest = RowTexts(MeasurementList(), 0).join(';') + QStringLiteral(";\r");
     EXPECT_EQ(lines[7], ";;;;;;;;;;;;;;;;;;\r");
     EXPECT_EQ(lines[11],
               "Mp:2 ;00.00.05;00:00;,0;uOhm;200;0;0,00;-;0,00380;25,0;60,00;15,00;45,00;"
@@ -1007,16 +1008,16 @@ TEST_F(ProfileFlowTest, LimitsJudgeTheRowsAndStayWithTheProfile) {
     Measure("1.5");
     ModalScript typed;
     typed.Then("Frm_Limits", [](QWidget& window) {
-        auto& dialog = static_cast<Frm_Limits&>(window);
-        EXPECT_EQ(dialog.Cmb_UpperUnit->currentText(), "mΩ") << "the list's unit";
-        dialog.Txt_Upper->setText("1.4");
-        dialog.Txt_PolePercent->setText("fünf");
+        EXPECT_EQ(testing_support::Find<QComboBox>(window, "Cmb_UpperUnit").currentText(), "mΩ")
+            << "the list's unit";
+        testing_support::Find<QLineEdit>(window, "Txt_Upper").setText("1.4");
+        testing_support::Find<QLineEdit>(window, "Txt_PolePercent").setText("fünf");
         ModalScript::Queued(window, "But_Ok");
     });
     typed.Then("Frm_Limits", [](QWidget& window) {
-        auto& dialog = static_cast<Frm_Limits&>(window);
-        EXPECT_TRUE(dialog.Txt_PolePercent->hasFocus()) << "the box that did not read";
-        dialog.Txt_PolePercent->clear();
+        auto& polePercent = testing_support::Find<QLineEdit>(window, "Txt_PolePercent");
+        EXPECT_TRUE(polePercent.hasFocus()) << "the box that did not read";
+        polePercent.clear();
         ModalScript::Queued(window, "But_Ok");
     });
     Run(panel->mnu_limits, typed);
@@ -1027,10 +1028,10 @@ TEST_F(ProfileFlowTest, LimitsJudgeTheRowsAndStayWithTheProfile) {
     ModalScript switched;
     QStringList shown;
     switched.Then("Frm_Limits", [&shown](QWidget& window) {
-        auto& dialog = static_cast<Frm_Limits&>(window);
-        shown << dialog.Txt_Upper->text();
-        dialog.Cmb_UpperUnit->setCurrentText("µΩ");
-        shown << dialog.Txt_Upper->text();
+        const auto& upper = testing_support::Find<QLineEdit>(window, "Txt_Upper");
+        shown << upper.text();
+        testing_support::Find<QComboBox>(window, "Cmb_UpperUnit").setCurrentText("µΩ");
+        shown << upper.text();
         ModalScript::Queued(window, "But_Ok");
     });
     Run(panel->mnu_limits, switched);
@@ -1039,11 +1040,13 @@ TEST_F(ProfileFlowTest, LimitsJudgeTheRowsAndStayWithTheProfile) {
 
     Measure("1.5");
     QTest::qWait(0);  // the list is judged once after its changes
-    ASSERT_EQ(panel->Lsv_Measurements->topLevelItemCount(), 2);
+    ASSERT_EQ(RowCount(MeasurementList()), 2);
     for (int i = 0; i < 2; ++i) {
-        const QTreeWidgetItem* row = panel->Lsv_Measurements->topLevelItem(i);
-        EXPECT_EQ(row->foreground(3).color(), QColor(Qt::red)) << "row " << i;
-        EXPECT_EQ(row->toolTip(0), "Above the upper limit: 1500.00 µΩ > 1400.00 µΩ");
+        EXPECT_EQ(Cell(MeasurementList(), i, 3).data(Qt::ForegroundRole).value<QBrush>().color(),
+                  QColor(Qt::red))
+            << "row " << i;
+        EXPECT_EQ(Cell(MeasurementList(), i).data(Qt::ToolTipRole).toString(),
+                  "Above the upper limit: 1500.00 µΩ > 1400.00 µΩ");
     }
 
     // The newer row as the baseline, from the list's context menu.
@@ -1053,8 +1056,8 @@ TEST_F(ProfileFlowTest, LimitsJudgeTheRowsAndStayWithTheProfile) {
         menu->findChild<QAction*>("mnu_setbaseline")->trigger();
         menu->close();
     });
-    emit panel->Lsv_Measurements->customContextMenuRequested(InRow(*panel->Lsv_Measurements, 0));
-    const QStringList newest = RowTexts(*panel->Lsv_Measurements->topLevelItem(0));
+    emit MeasurementList().customContextMenuRequested(InRow(MeasurementList(), 0));
+    const QStringList newest = RowTexts(MeasurementList(), 0);
     EXPECT_EQ(FileBytes(CB7Base() + ".lim"), "upper_uohm=1400\r\nbaseline=Mp|" +
                                                  newest[1].toLatin1() + "|" + newest[2].toLatin1() +
                                                  "\r\n")
@@ -1064,7 +1067,8 @@ TEST_F(ProfileFlowTest, LimitsJudgeTheRowsAndStayWithTheProfile) {
     panel->Mnu_Save->trigger();
     OpenFile(place.filePath("CB7"), "CB7 2024 3 7.hed");
     QTest::qWait(0);
-    EXPECT_EQ(panel->Lsv_Measurements->topLevelItem(1)->foreground(0).color(), QColor(Qt::red));
+    EXPECT_EQ(Cell(MeasurementList(), 1).data(Qt::ForegroundRole).value<QBrush>().color(),
+              QColor(Qt::red));
 
     // A profile created anew over this one starts without limits.
     ui.buttonAnswers = {Button::Yes};
@@ -1091,7 +1095,8 @@ TEST_F(ProfileFlowTest, TheTrendWindowShowsTheHistoryBesideThePanel) {
     EXPECT_EQ(trend->y(), panel->y());
 
     const auto lineOf = [trend] {
-        const QList<QAbstractSeries*> series = trend->Chv_Trend->chart()->series();
+        const QList<QAbstractSeries*> series =
+            testing_support::Find<QChartView>(*trend, "Chv_Trend").chart()->series();
         return series.isEmpty() ? nullptr : qobject_cast<QLineSeries*>(series.first());
     };
     ASSERT_NE(lineOf(), nullptr);
@@ -1104,10 +1109,14 @@ TEST_F(ProfileFlowTest, TheTrendWindowShowsTheHistoryBesideThePanel) {
     EXPECT_DOUBLE_EQ(lineOf()->at(2).y(), 1.7) << "in milli-ohm";
 
     const auto yTitle = [trend] {
-        return trend->Chv_Trend->chart()->axes(Qt::Vertical).first()->titleText();
+        return testing_support::Find<QChartView>(*trend, "Chv_Trend")
+            .chart()
+            ->axes(Qt::Vertical)
+            .first()
+            ->titleText();
     };
     EXPECT_EQ(yTitle(), "R [mΩ]");
-    trend->Chk_R20->click();
+    testing_support::Find<QCheckBox>(*trend, "Chk_R20").click();
     EXPECT_EQ(yTitle(), "R20 [mΩ]");
 
     // Drawn: the PNG holds the chart's lines and labels, not one plain colour.
@@ -1121,7 +1130,8 @@ TEST_F(ProfileFlowTest, TheTrendWindowShowsTheHistoryBesideThePanel) {
 
     // The upper limit is a line across the chart, in the chart's unit.
     const auto upperLine = [trend]() -> QLineSeries* {
-        for (QAbstractSeries* series : trend->Chv_Trend->chart()->series()) {
+        for (QAbstractSeries* series :
+             testing_support::Find<QChartView>(*trend, "Chv_Trend").chart()->series()) {
             if (series->name() == "Upper limit") return qobject_cast<QLineSeries*>(series);
         }
         return nullptr;
@@ -1129,7 +1139,7 @@ TEST_F(ProfileFlowTest, TheTrendWindowShowsTheHistoryBesideThePanel) {
     EXPECT_EQ(upperLine(), nullptr) << "no limit set";
     ModalScript limit;
     limit.Then("Frm_Limits", [](QWidget& window) {
-        static_cast<Frm_Limits&>(window).Txt_Upper->setText("1.65");
+        testing_support::Find<QLineEdit>(window, "Txt_Upper").setText("1.65");
         ModalScript::Queued(window, "But_Ok");
     });
     Run(panel->mnu_limits, limit);
@@ -1142,7 +1152,7 @@ TEST_F(ProfileFlowTest, TheTrendWindowShowsTheHistoryBesideThePanel) {
     // Saved through the file question, which starts in the object's folder.
     const QString png = place.filePath("trend.png");
     ui.fileAnswers = {png};
-    trend->But_SavePng->click();
+    testing_support::Find<QPushButton>(*trend, "But_SavePng").click();
     EXPECT_EQ(ui.fileDialogFolders, QStringList{place.filePath("CB7")});
     EXPECT_TRUE(QImage(png).size() == picture.size());
     trend->close();

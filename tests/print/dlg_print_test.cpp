@@ -15,9 +15,10 @@
 #include <string>
 #include <utility>
 
-#include "platform/screen_metrics.h"
+#include "gui/screen_metrics.h"
 #include "print/dlg_print.h"
 #include "state/app_state.h"
+#include "support/controls.h"
 #include "support/modal_answer.h"
 #include "support/qt_printers.h"
 
@@ -31,17 +32,28 @@ void PrintTo(const JobRequest& request, std::ostream* out) {
 
 namespace {
 
+using testing_support::Find;
+
 const NewJobView kView{
     "ID: 4711, Schiene", "Seite 1", "Laser Büro", {"Laser Büro", "Tinte Labor", "PDF-Datei"}};
+
+// Current printer, other printer, export: the option of PrinterOption's index.
+QRadioButton& OptPrinter(const Dlg_Print& dialog, int index) {
+    return Find<QRadioButton>(dialog, QStringLiteral("Opt_Printer%1").arg(index));
+}
 
 // The controls that can be used and the option chosen, as one line that reads well in a
 // failure.
 std::string Controls(const Dlg_Print& dialog) {
     const std::pair<const char*, QWidget*> controls[] = {
-        {"frame", dialog.Fra_Printer},    {"current", dialog.Opt_Printer[0]},
-        {"other", dialog.Opt_Printer[1]}, {"export", dialog.Opt_Printer[2]},
-        {"list", dialog.Cmb_Printer},     {"all", dialog.But_PrintAll},
-        {"page", dialog.But_Print1Page},  {"esc", dialog.But_Esc},
+        {"frame", &Find<QGroupBox>(dialog, "Fra_Printer")},
+        {"current", &OptPrinter(dialog, 0)},
+        {"other", &OptPrinter(dialog, 1)},
+        {"export", &OptPrinter(dialog, 2)},
+        {"list", &Find<QComboBox>(dialog, "Cmb_Printer")},
+        {"all", &Find<QPushButton>(dialog, "But_PrintAll")},
+        {"page", &Find<QPushButton>(dialog, "But_Print1Page")},
+        {"esc", &Find<QPushButton>(dialog, "But_Esc")},
     };
     QStringList usable;
     for (const auto& [name, control] : controls) {
@@ -49,7 +61,7 @@ std::string Controls(const Dlg_Print& dialog) {
     }
     int chosen = -1;
     for (int index = 0; index < 3; ++index) {
-        if (dialog.Opt_Printer[index]->isChecked()) chosen = index;
+        if (OptPrinter(dialog, index).isChecked()) chosen = index;
     }
     return (usable.join(' ') + QStringLiteral(" | option %1").arg(chosen)).toStdString();
 }
@@ -87,8 +99,9 @@ class DlgPrintTest : public ::testing::Test {
     }
 
     void TypePrinter(const QString& name) {
-        dialog->Cmb_Printer->lineEdit()->selectAll();
-        QTest::keyClicks(dialog->Cmb_Printer->lineEdit(), name);
+        QLineEdit* typed = Find<QComboBox>(*dialog, "Cmb_Printer").lineEdit();
+        typed->selectAll();
+        QTest::keyClicks(typed, name);
     }
 
     state::AppState app;
@@ -131,12 +144,12 @@ TEST_F(DlgPrintTest, TextsFollowTheLanguageAndOtherLanguagesKeepTheDesignTexts) 
     };
     const auto expectTexts = [](const Dlg_Print& d, const LanguageCase& c) {
         EXPECT_EQ(d.windowTitle(), QString::fromUtf8(c.title));
-        EXPECT_EQ(d.But_Esc->text(), c.esc);
-        EXPECT_EQ(d.But_Print1Page->text(), c.thisPage);
-        EXPECT_EQ(d.But_PrintAll->text(), c.all);
-        EXPECT_EQ(d.Fra_Printer->title(), c.frame);
+        EXPECT_EQ(Find<QPushButton>(d, "But_Esc").text(), c.esc);
+        EXPECT_EQ(Find<QPushButton>(d, "But_Print1Page").text(), c.thisPage);
+        EXPECT_EQ(Find<QPushButton>(d, "But_PrintAll").text(), c.all);
+        EXPECT_EQ(Find<QGroupBox>(d, "Fra_Printer").title(), c.frame);
         for (int index = 0; index < 3; ++index)
-            EXPECT_EQ(d.Opt_Printer[index]->text(), c.options[index]) << "option " << index;
+            EXPECT_EQ(OptPrinter(d, index).text(), c.options[index]) << "option " << index;
     };
     for (const LanguageCase& c : cases) {
         SCOPED_TRACE(c.language);
@@ -145,7 +158,7 @@ TEST_F(DlgPrintTest, TextsFollowTheLanguageAndOtherLanguagesKeepTheDesignTexts) 
         expectTexts(*dialog, c);
         AskForJob([&] {
             expectTexts(*dialog, c);
-            dialog->But_Esc->click();
+            Find<QPushButton>(*dialog, "But_Esc").click();
         });
     }
 
@@ -155,7 +168,7 @@ TEST_F(DlgPrintTest, TextsFollowTheLanguageAndOtherLanguagesKeepTheDesignTexts) 
     app.Language = state::kEnglish;
     AskForJob([&] {
         expectTexts(*dialog, cases[1]);
-        dialog->But_Esc->click();
+        Find<QPushButton>(*dialog, "But_Esc").click();
     });
 }
 
@@ -163,7 +176,7 @@ TEST_F(DlgPrintTest, FixedSizeBesideTheMainWindowWithTheButtonsMovedBelowTheFram
     app.WindowX = 1500;
     app.WindowY = 900;
     dialog = std::make_unique<Dlg_Print>(app, nullptr);
-    const platform::ScreenMetrics metrics = platform::MetricsOf(*dialog->screen());
+    const gui::ScreenMetrics metrics = gui::MetricsOf(*dialog->screen());
     const auto twips = [&](int pixels) { return pixels * metrics.TwipsPerPixel(); };
 
     EXPECT_EQ(dialog->pos(), QPoint(metrics.ToPixels(2100), metrics.ToPixels(1500)));
@@ -171,58 +184,65 @@ TEST_F(DlgPrintTest, FixedSizeBesideTheMainWindowWithTheButtonsMovedBelowTheFram
     EXPECT_FALSE(dialog->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(dialog->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_GE(twips(dialog->width()), 5580);
-    EXPECT_EQ(dialog->But_PrintAll->y(), metrics.ToPixels(2910));
+    EXPECT_EQ(Find<QPushButton>(*dialog, "But_PrintAll").y(), metrics.ToPixels(2910));
 
     // The frame's controls sit at their places inside the frame.
-    EXPECT_EQ(dialog->Lbl_DefPrinter->parentWidget(), dialog->Fra_Printer);
-    EXPECT_EQ(dialog->Lbl_DefPrinter->pos(), QPoint(metrics.ToPixels(1920), metrics.ToPixels(360)));
-    EXPECT_EQ(dialog->Cmb_Printer->parentWidget(), dialog->Fra_Printer);
-    EXPECT_EQ(dialog->Opt_Printer[2]->pos(), QPoint(metrics.ToPixels(120), metrics.ToPixels(1080)));
+    EXPECT_EQ(Find<QLabel>(*dialog, "Lbl_DefPrinter").parentWidget(),
+              &Find<QGroupBox>(*dialog, "Fra_Printer"));
+    EXPECT_EQ(Find<QLabel>(*dialog, "Lbl_DefPrinter").pos(),
+              QPoint(metrics.ToPixels(1920), metrics.ToPixels(360)));
+    EXPECT_EQ(Find<QComboBox>(*dialog, "Cmb_Printer").parentWidget(),
+              &Find<QGroupBox>(*dialog, "Fra_Printer"));
+    EXPECT_EQ(OptPrinter(*dialog, 2).pos(), QPoint(metrics.ToPixels(120), metrics.ToPixels(1080)));
     // Only the frame's caption is red.
-    EXPECT_EQ(dialog->Fra_Printer->palette().color(QPalette::WindowText), QColor(Qt::red));
-    EXPECT_NE(dialog->Opt_Printer[0]->palette().color(QPalette::WindowText), QColor(Qt::red));
-    EXPECT_NE(dialog->Lbl_DefPrinter->palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_EQ(Find<QGroupBox>(*dialog, "Fra_Printer").palette().color(QPalette::WindowText),
+              QColor(Qt::red));
+    EXPECT_NE(OptPrinter(*dialog, 0).palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_NE(Find<QLabel>(*dialog, "Lbl_DefPrinter").palette().color(QPalette::WindowText),
+              QColor(Qt::red));
 
     AskForJob([&] {
-        for (QPushButton* button : {dialog->But_PrintAll, dialog->But_Print1Page, dialog->But_Esc})
+        for (QPushButton* button : {&Find<QPushButton>(*dialog, "But_PrintAll"),
+                                    &Find<QPushButton>(*dialog, "But_Print1Page"),
+                                    &Find<QPushButton>(*dialog, "But_Esc")})
             EXPECT_EQ(button->y(), metrics.ToPixels(2975)) << button->objectName().toStdString();
         // The buttons' bottom at 3350 twips and the margin below them.
         EXPECT_GE(twips(dialog->height()), 3850);
         EXPECT_LT(twips(dialog->height()), 3850 + metrics.TwipsPerPixel());
         EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
         EXPECT_EQ(dialog->pos(), QPoint(metrics.ToPixels(2100), metrics.ToPixels(1500)));
-        dialog->But_Esc->click();
+        Find<QPushButton>(*dialog, "But_Esc").click();
     });
 }
 
 struct AnswerCase {
     PrinterOption option;
-    QPushButton* Dlg_Print::*button;
+    const char* button;
     DialogButton answer;
 };
 
 TEST_F(DlgPrintTest, AskForJobAnswersTheButtonTheOptionAndThePrinterListsText) {
     const AnswerCase cases[] = {
-        {PrinterOption::CurrentPrinter, &Dlg_Print::But_Print1Page, DialogButton::PrintThisPage},
-        {PrinterOption::CurrentPrinter, &Dlg_Print::But_PrintAll, DialogButton::PrintAll},
-        {PrinterOption::CurrentPrinter, &Dlg_Print::But_Esc, DialogButton::Cancel},
-        {PrinterOption::OtherPrinter, &Dlg_Print::But_Print1Page, DialogButton::PrintThisPage},
-        {PrinterOption::OtherPrinter, &Dlg_Print::But_PrintAll, DialogButton::PrintAll},
-        {PrinterOption::OtherPrinter, &Dlg_Print::But_Esc, DialogButton::Cancel},
+        {PrinterOption::CurrentPrinter, "But_Print1Page", DialogButton::PrintThisPage},
+        {PrinterOption::CurrentPrinter, "But_PrintAll", DialogButton::PrintAll},
+        {PrinterOption::CurrentPrinter, "But_Esc", DialogButton::Cancel},
+        {PrinterOption::OtherPrinter, "But_Print1Page", DialogButton::PrintThisPage},
+        {PrinterOption::OtherPrinter, "But_PrintAll", DialogButton::PrintAll},
+        {PrinterOption::OtherPrinter, "But_Esc", DialogButton::Cancel},
         // Export has no page by page (below).
-        {PrinterOption::ExportFile, &Dlg_Print::But_PrintAll, DialogButton::PrintAll},
-        {PrinterOption::ExportFile, &Dlg_Print::But_Esc, DialogButton::Cancel},
+        {PrinterOption::ExportFile, "But_PrintAll", DialogButton::PrintAll},
+        {PrinterOption::ExportFile, "But_Esc", DialogButton::Cancel},
     };
     for (const AnswerCase& c : cases) {
         SCOPED_TRACE(QStringLiteral("option %1, %2")
                          .arg(static_cast<int>(c.option))
-                         .arg(((*dialog).*c.button)->objectName())
+                         .arg(c.button)
                          .toStdString());
         const JobRequest request = AskForJob([&] {
             // A name typed into the list that it does not hold is handed on as typed.
             TypePrinter("Netz 3");
-            QTest::mouseClick(dialog->Opt_Printer[static_cast<int>(c.option)], Qt::LeftButton);
-            QTest::mouseClick((*dialog).*c.button, Qt::LeftButton);
+            QTest::mouseClick(&OptPrinter(*dialog, static_cast<int>(c.option)), Qt::LeftButton);
+            QTest::mouseClick(&Find<QPushButton>(*dialog, c.button), Qt::LeftButton);
         });
         EXPECT_EQ(request, (JobRequest{c.answer, c.option, "Netz 3"}));
     }
@@ -230,35 +250,35 @@ TEST_F(DlgPrintTest, AskForJobAnswersTheButtonTheOptionAndThePrinterListsText) {
 
 TEST_F(DlgPrintTest, ExportDisablesThisPageAndEitherPrinterEnablesItAgain) {
     AskForJob([&] {
-        const auto& option = dialog->Opt_Printer;
-        QTest::mouseClick(option[2], Qt::LeftButton);
+        const auto option = [&](int index) { return &OptPrinter(*dialog, index); };
+        QTest::mouseClick(option(2), Qt::LeftButton);
         EXPECT_EQ(Controls(*dialog), "frame current other export list all esc | option 2");
         // A click on the disabled button does nothing.
-        QTest::mouseClick(dialog->But_Print1Page, Qt::LeftButton);
+        QTest::mouseClick(&Find<QPushButton>(*dialog, "But_Print1Page"), Qt::LeftButton);
         EXPECT_TRUE(dialog->isVisible());
 
-        QTest::mouseClick(option[0], Qt::LeftButton);
+        QTest::mouseClick(option(0), Qt::LeftButton);
         EXPECT_EQ(Controls(*dialog), kNewJob);
-        QTest::mouseClick(option[2], Qt::LeftButton);
-        QTest::mouseClick(option[1], Qt::LeftButton);
+        QTest::mouseClick(option(2), Qt::LeftButton);
+        QTest::mouseClick(option(1), Qt::LeftButton);
         EXPECT_EQ(Controls(*dialog), "frame current other export list all page esc | option 1");
 
         // Choosing a printer of the list chooses the other printer, and with it page by page.
-        QTest::mouseClick(option[2], Qt::LeftButton);
-        QTest::keyClick(dialog->Cmb_Printer, Qt::Key_Down);
-        EXPECT_EQ(dialog->Cmb_Printer->currentText(), "Tinte Labor");
+        QTest::mouseClick(option(2), Qt::LeftButton);
+        QTest::keyClick(&Find<QComboBox>(*dialog, "Cmb_Printer"), Qt::Key_Down);
+        EXPECT_EQ(Find<QComboBox>(*dialog, "Cmb_Printer").currentText(), "Tinte Labor");
         EXPECT_EQ(Controls(*dialog), "frame current other export list all page esc | option 1");
-        dialog->But_Esc->click();
+        Find<QPushButton>(*dialog, "But_Esc").click();
     });
 }
 
 TEST_F(DlgPrintTest, TypingANameDoesNotChooseTheOtherPrinterOrAddToTheList) {
     const JobRequest request = AskForJob([&] {
         TypePrinter("Netz 3");
-        QTest::keyClick(dialog->Cmb_Printer, Qt::Key_Return);
+        QTest::keyClick(&Find<QComboBox>(*dialog, "Cmb_Printer"), Qt::Key_Return);
         EXPECT_EQ(Controls(*dialog), kNewJob);
-        EXPECT_EQ(dialog->Cmb_Printer->count(), 3);
-        dialog->But_PrintAll->click();
+        EXPECT_EQ(Find<QComboBox>(*dialog, "Cmb_Printer").count(), 3);
+        Find<QPushButton>(*dialog, "But_PrintAll").click();
     });
     EXPECT_EQ(request,
               (JobRequest{DialogButton::PrintAll, PrinterOption::CurrentPrinter, "Netz 3"}));
@@ -266,14 +286,15 @@ TEST_F(DlgPrintTest, TypingANameDoesNotChooseTheOtherPrinterOrAddToTheList) {
 
 TEST_F(DlgPrintTest, ShowsTheJobThePrinterListAndTheCurrentPrinterOfTheView) {
     AskForJob([&] {
-        EXPECT_EQ(dialog->Lbl_PrintWhat->text(), "ID: 4711, Schiene");
-        EXPECT_EQ(dialog->Lbl_Seite->text(), "Seite 1");
-        EXPECT_EQ(dialog->Lbl_DefPrinter->text(), "Laser Büro");
-        ASSERT_EQ(dialog->Cmb_Printer->count(), 3);
+        EXPECT_EQ(Find<QLabel>(*dialog, "Lbl_PrintWhat").text(), "ID: 4711, Schiene");
+        EXPECT_EQ(Find<QLabel>(*dialog, "Lbl_Seite").text(), "Seite 1");
+        EXPECT_EQ(Find<QLabel>(*dialog, "Lbl_DefPrinter").text(), "Laser Büro");
+        ASSERT_EQ(Find<QComboBox>(*dialog, "Cmb_Printer").count(), 3);
         for (int row = 0; row < 3; ++row)
-            EXPECT_EQ(dialog->Cmb_Printer->itemText(row), kView.printerList[row]);
-        EXPECT_EQ(dialog->Cmb_Printer->currentText(), "Laser Büro");
-        dialog->But_Esc->click();
+            EXPECT_EQ(Find<QComboBox>(*dialog, "Cmb_Printer").itemText(row),
+                      kView.printerList[row]);
+        EXPECT_EQ(Find<QComboBox>(*dialog, "Cmb_Printer").currentText(), "Laser Büro");
+        Find<QPushButton>(*dialog, "But_Esc").click();
     });
 
     // A printer chosen in the last job is the current one now; the list is filled anew.
@@ -281,14 +302,14 @@ TEST_F(DlgPrintTest, ShowsTheJobThePrinterListAndTheCurrentPrinterOfTheView) {
         "ID: 12, Kabel", "Seite 1", "Tinte Labor", {"Tinte Labor", "PDF-Datei"}};
     AskForJob(
         [&] {
-            EXPECT_EQ(dialog->Lbl_PrintWhat->text(), "ID: 12, Kabel");
-            EXPECT_EQ(dialog->Lbl_DefPrinter->text(), "Tinte Labor");
-            QTest::keyClick(dialog->Cmb_Printer, Qt::Key_Down);
-            QTest::mouseClick(dialog->Opt_Printer[0], Qt::LeftButton);
-            EXPECT_EQ(dialog->Lbl_DefPrinter->text(), "Tinte Labor");
-            ASSERT_EQ(dialog->Cmb_Printer->count(), 2);
-            EXPECT_EQ(dialog->Cmb_Printer->itemText(0), "Tinte Labor");
-            dialog->But_Esc->click();
+            EXPECT_EQ(Find<QLabel>(*dialog, "Lbl_PrintWhat").text(), "ID: 12, Kabel");
+            EXPECT_EQ(Find<QLabel>(*dialog, "Lbl_DefPrinter").text(), "Tinte Labor");
+            QTest::keyClick(&Find<QComboBox>(*dialog, "Cmb_Printer"), Qt::Key_Down);
+            QTest::mouseClick(&OptPrinter(*dialog, 0), Qt::LeftButton);
+            EXPECT_EQ(Find<QLabel>(*dialog, "Lbl_DefPrinter").text(), "Tinte Labor");
+            ASSERT_EQ(Find<QComboBox>(*dialog, "Cmb_Printer").count(), 2);
+            EXPECT_EQ(Find<QComboBox>(*dialog, "Cmb_Printer").itemText(0), "Tinte Labor");
+            Find<QPushButton>(*dialog, "But_Esc").click();
         },
         second);
 
@@ -296,9 +317,9 @@ TEST_F(DlgPrintTest, ShowsTheJobThePrinterListAndTheCurrentPrinterOfTheView) {
     const NewJobView noPrinter{"ID: 12, Kabel", "Seite 1", "PDF-Datei", {}};
     const JobRequest request = AskForJob(
         [&] {
-            EXPECT_EQ(dialog->Cmb_Printer->count(), 0);
-            EXPECT_EQ(dialog->Cmb_Printer->currentText(), "");
-            dialog->But_PrintAll->click();
+            EXPECT_EQ(Find<QComboBox>(*dialog, "Cmb_Printer").count(), 0);
+            EXPECT_EQ(Find<QComboBox>(*dialog, "Cmb_Printer").currentText(), "");
+            Find<QPushButton>(*dialog, "But_PrintAll").click();
         },
         noPrinter);
     EXPECT_EQ(request.otherPrinter, "");
@@ -306,18 +327,20 @@ TEST_F(DlgPrintTest, ShowsTheJobThePrinterListAndTheCurrentPrinterOfTheView) {
 
 TEST_F(DlgPrintTest, EscTheCancelButtonAndTheCloseBoxCancelAndEnterPrintsNothing) {
     const std::pair<const char*, std::function<void(Dlg_Print&)>> ways[] = {
-        {"Esc", [](Dlg_Print& d) { QTest::keyClick(d.Opt_Printer[1], Qt::Key_Escape); }},
-        {"But_Esc", [](Dlg_Print& d) { QTest::mouseClick(d.But_Esc, Qt::LeftButton); }},
+        {"Esc", [](Dlg_Print& d) { QTest::keyClick(&OptPrinter(d, 1), Qt::Key_Escape); }},
+        {"But_Esc",
+         [](Dlg_Print& d) { QTest::mouseClick(&Find<QPushButton>(d, "But_Esc"), Qt::LeftButton); }},
         {"close box", [](Dlg_Print& d) { d.close(); }},
     };
     for (const auto& [name, leave] : ways) {
         SCOPED_TRACE(name);
         const JobRequest request = AskForJob([&] {
-            QTest::mouseClick(dialog->Opt_Printer[1], Qt::LeftButton);
+            QTest::mouseClick(&OptPrinter(*dialog, 1), Qt::LeftButton);
             // Enter on a print button or in the list must not start a job.
-            for (QWidget* focus : {static_cast<QWidget*>(dialog->But_PrintAll),
-                                   static_cast<QWidget*>(dialog->But_Print1Page),
-                                   static_cast<QWidget*>(dialog->Cmb_Printer)}) {
+            for (QWidget* focus :
+                 {static_cast<QWidget*>(&Find<QPushButton>(*dialog, "But_PrintAll")),
+                  static_cast<QWidget*>(&Find<QPushButton>(*dialog, "But_Print1Page")),
+                  static_cast<QWidget*>(&Find<QComboBox>(*dialog, "Cmb_Printer"))}) {
                 focus->setFocus();
                 QTest::keyClick(focus, Qt::Key_Return);
                 QTest::keyClick(focus, Qt::Key_Enter);
@@ -334,8 +357,8 @@ TEST_F(DlgPrintTest, EscTheCancelButtonAndTheCloseBoxCancelAndEnterPrintsNothing
 
 TEST_F(DlgPrintTest, PageByPageKeepsThePrinterChoiceClosedBetweenPages) {
     const JobRequest request = AskForJob([&] {
-        QTest::keyClick(dialog->Cmb_Printer, Qt::Key_Down);
-        QTest::mouseClick(dialog->But_Print1Page, Qt::LeftButton);
+        QTest::keyClick(&Find<QComboBox>(*dialog, "Cmb_Printer"), Qt::Key_Down);
+        QTest::mouseClick(&Find<QPushButton>(*dialog, "But_Print1Page"), Qt::LeftButton);
     });
     EXPECT_EQ(request, (JobRequest{DialogButton::PrintThisPage, PrinterOption::OtherPrinter,
                                    "Tinte Labor"}));
@@ -343,29 +366,29 @@ TEST_F(DlgPrintTest, PageByPageKeepsThePrinterChoiceClosedBetweenPages) {
 
     struct PageCase {
         const char* label;
-        QPushButton* Dlg_Print::*button;
+        const char* button;
         DialogButton answer;
     };
     const PageCase pages[] = {
-        {"Seite 2", &Dlg_Print::But_Print1Page, DialogButton::PrintThisPage},
-        {"Seite 3", &Dlg_Print::But_Print1Page, DialogButton::PrintThisPage},
-        {"Seite 4", &Dlg_Print::But_PrintAll, DialogButton::PrintAll},
+        {"Seite 2", "But_Print1Page", DialogButton::PrintThisPage},
+        {"Seite 3", "But_Print1Page", DialogButton::PrintThisPage},
+        {"Seite 4", "But_PrintAll", DialogButton::PrintAll},
     };
     for (const PageCase& page : pages) {
         SCOPED_TRACE(page.label);
         const DialogButton answer = AskForNextPage(
             [&] {
-                EXPECT_EQ(dialog->Lbl_PrintWhat->text(), kView.jobName);
-                EXPECT_EQ(dialog->Lbl_Seite->text(), page.label);
+                EXPECT_EQ(Find<QLabel>(*dialog, "Lbl_PrintWhat").text(), kView.jobName);
+                EXPECT_EQ(Find<QLabel>(*dialog, "Lbl_Seite").text(), page.label);
                 EXPECT_EQ(Controls(*dialog), "all page esc | option 1");
-                QTest::mouseClick((*dialog).*page.button, Qt::LeftButton);
+                QTest::mouseClick(&Find<QPushButton>(*dialog, page.button), Qt::LeftButton);
             },
             page.label);
         EXPECT_EQ(answer, page.answer);
     }
 
     // Everything at once: nothing is left to choose.
-    AskForJob([&] { dialog->But_PrintAll->click(); });
+    AskForJob([&] { Find<QPushButton>(*dialog, "But_PrintAll").click(); });
     EXPECT_EQ(Controls(*dialog), "esc | option 0");
 }
 
@@ -374,22 +397,22 @@ TEST_F(DlgPrintTest, EveryJobStartsWithTheCurrentPrinterAndEverythingOpen) {
         {"export cancelled",
          [&] {
              AskForJob([&] {
-                 QTest::mouseClick(dialog->Opt_Printer[2], Qt::LeftButton);
+                 QTest::mouseClick(&OptPrinter(*dialog, 2), Qt::LeftButton);
                  QTest::keyClick(dialog.get(), Qt::Key_Escape);
              });
          }},
         {"export accepted",
          [&] {
              AskForJob([&] {
-                 QTest::mouseClick(dialog->Opt_Printer[2], Qt::LeftButton);
-                 dialog->But_PrintAll->click();
+                 QTest::mouseClick(&OptPrinter(*dialog, 2), Qt::LeftButton);
+                 Find<QPushButton>(*dialog, "But_PrintAll").click();
              });
          }},
         {"page by page, cancelled between pages",
          [&] {
              AskForJob([&] {
-                 QTest::mouseClick(dialog->Opt_Printer[1], Qt::LeftButton);
-                 dialog->But_Print1Page->click();
+                 QTest::mouseClick(&OptPrinter(*dialog, 1), Qt::LeftButton);
+                 Find<QPushButton>(*dialog, "But_Print1Page").click();
              });
              EXPECT_EQ(AskForNextPage([&] { dialog->close(); }, "Seite 2"), DialogButton::Cancel);
          }},
@@ -399,8 +422,8 @@ TEST_F(DlgPrintTest, EveryJobStartsWithTheCurrentPrinterAndEverythingOpen) {
         lastJob();
         AskForJob([&] {
             EXPECT_EQ(Controls(*dialog), kNewJob);
-            EXPECT_EQ(dialog->Lbl_DefPrinter->text(), kView.currentPrinterName);
-            dialog->But_Esc->click();
+            EXPECT_EQ(Find<QLabel>(*dialog, "Lbl_DefPrinter").text(), kView.currentPrinterName);
+            Find<QPushButton>(*dialog, "But_Esc").click();
         });
     }
 }

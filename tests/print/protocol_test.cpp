@@ -34,15 +34,16 @@ const QString kEighteen = QStringLiteral(";;;;;;;;;;;;;;;;;;");
 const QString kGermanSeparator = QLocale(QLocale::German, QLocale::Germany).decimalPoint();
 const QString kEnglishSeparator = QLocale(QLocale::English, QLocale::UnitedStates).decimalPoint();
 
-QStringList FullRow() {
-    return {"L1 oben", "07.03.24", "15:15:07", "123.4", "µOhm",         "200", "199.8",
-            "",        "",         "0.00380",  "21.0",  "24.66",        "",    "",
-            "200",     "1000",     "200",      "0123",  "erste Messung"};
+// The 19 texts in the order of the export's columns.
+records::MeasurementRow FullRow() {
+    return records::RowFromTexts({"L1 oben", "07.03.24", "15:15:07", "123.4", "µOhm", "200",
+                                  "199.8", "", "", "0.00380", "21.0", "24.66", "", "", "200",
+                                  "1000", "200", "0123", "erste Messung"});
 }
 
-QStringList EmptyRow(const QString& point) {
-    QStringList row(records::kMeasurementFields);
-    row[0] = point;
+records::MeasurementRow EmptyRow(const QString& point) {
+    records::MeasurementRow row;
+    row.point = point;
     return row;
 }
 
@@ -50,7 +51,7 @@ ProtocolData CB7(int language = state::kGerman) {
     records::ProfileContents contents;
     contents.header = records::ProfileHeader{"CB7", "T-100", "Anna Öhler"};
     contents.comments = QStringList{"Temperatur 21 °C, trocken", "  eingerückt; mit Semikolon  "};
-    contents.measurements = QList<QStringList>{FullRow(), EmptyRow("Mp:2")};
+    contents.measurements = QList<records::MeasurementRow>{FullRow(), EmptyRow("Mp:2")};
     ProtocolData data = ProtocolFromProfile(contents, "/daten/werk 2/CB7", language,
                                             state::StartupMessages(language).MsgProjectHeader);
     // As the panel shows it on this system.
@@ -114,7 +115,7 @@ TEST(ExportLines, AMeasurementIsNineteenValuesEachWithItsSemicolon) {
     EXPECT_EQ(ExportMeasurementLine(FullRow(), kGermanSeparator).count(u';'),
               records::kMeasurementFields);
     // Nothing is trimmed or quoted.
-    QStringList row = EmptyRow(" a;b ");
+    const records::MeasurementRow row = EmptyRow(" a;b ");
     EXPECT_TRUE(ExportMeasurementLine(row, kGermanSeparator).startsWith(" a;b ;"));
 }
 
@@ -139,7 +140,8 @@ TEST(ExportLines, WhichFieldsTakeTheCommaUnderAGermanAndAnEnglishLocale) {
         {"fall time", "1,5"},     {"serial number", "1.5"},
         {"comment", "1.5"},
     };
-    const QStringList row(records::kMeasurementFields, QStringLiteral("1.5"));
+    const records::MeasurementRow row =
+        records::RowFromTexts(QStringList(records::kMeasurementFields, QStringLiteral("1.5")));
     const QStringList german = ExportMeasurementLine(row, kGermanSeparator).split(u';');
     const QStringList english = ExportMeasurementLine(row, kEnglishSeparator).split(u';');
     ASSERT_EQ(german.size(), records::kMeasurementFields + 1);
@@ -155,9 +157,9 @@ TEST(ExportLines, WhichFieldsTakeTheCommaUnderAGermanAndAnEnglishLocale) {
               QString::fromUtf8("L1 oben;07.03.24;15:15:07;123,4;µOhm;200;199,8;;;0,00380;21,0;"
                                 "24,66;;;200;1000;200;0123;erste Messung;"));
     // Values of the smallest range and a negative temperature, as the displays write them.
-    QStringList small = EmptyRow("Mp:3");
-    small[3] = ".500";
-    small[10] = "-5.0";
+    records::MeasurementRow small = EmptyRow("Mp:3");
+    small.value = ".500";
+    small.temperature = "-5.0";
     EXPECT_EQ(ExportMeasurementLine(small, kGermanSeparator), "Mp:3;;;,500;;;;;;;-5,0;;;;;;;;;");
 }
 
@@ -299,7 +301,7 @@ TEST(ProtocolPrint, PageBreaksInsideABlockWithoutANewRule) {
     ProtocolJob run;
     run.dialog.jobAnswers.push_back({DialogButton::PrintAll, PrinterOption::CurrentPrinter, {}});
     ProtocolData data = CB7();
-    data.measurements = QList<QStringList>(40, FullRow());
+    data.measurements = QList<records::MeasurementRow>(40, FullRow());
     run.Run(data);
     const PrintLog log = run.Printed();
 
@@ -341,7 +343,7 @@ TEST(ProtocolPrint, ThreePagesOfPdfAllInked) {
     const QString path = run.folder.filePath("cb7");
     run.ui.fileAnswers.push_back(path);
     ProtocolData data = CB7();
-    data.measurements = QList<QStringList>(25, FullRow());
+    data.measurements = QList<records::MeasurementRow>(25, FullRow());
     run.Run(data);
 
     ASSERT_EQ(run.ui.fileDialogs.size(), 1);
@@ -413,17 +415,17 @@ TEST(ProtocolPrint, APdfShowsWholeWhatFitsItsColumnAndCutsWhatDoesNot) {
     };
     QList<Expected> expected;
     for (int hour = 0; hour < 24; ++hour) {
-        QStringList row = EmptyRow(QStringLiteral("Mp:%1").arg(hour).leftJustified(10));
-        row[1] = records::DateText(hour + 8, hour % 12 + 1, 99 - hour, hour % 2 == 1);
-        row[2] = records::TimeText(hour, 59 - hour, true);
-        row[17] = QStringLiteral("0123");
+        records::MeasurementRow row = EmptyRow(QStringLiteral("Mp:%1").arg(hour).leftJustified(10));
+        row.date = records::DateText(hour + 8, hour % 12 + 1, 99 - hour, hour % 2 == 1);
+        row.time = records::TimeText(hour, 59 - hour, true);
+        row.serial = QStringLiteral("0123");
         data.measurements.append(row);
-        expected.append({row[0].trimmed(), row[1], row[2], row[17]});
+        expected.append({row.point.trimmed(), row.date, row.time, row.serial});
     }
-    QStringList tooWide = EmptyRow(QStringLiteral("1234567890"));
-    tooWide[1] = QStringLiteral("31.12.99");
-    tooWide[2] = QStringLiteral("23:59");
-    tooWide[17] = QStringLiteral("x6912345");
+    records::MeasurementRow tooWide = EmptyRow(QStringLiteral("1234567890"));
+    tooWide.date = QStringLiteral("31.12.99");
+    tooWide.time = QStringLiteral("23:59");
+    tooWide.serial = QStringLiteral("x6912345");
     data.measurements.append(tooWide);
     expected.append({"123456789", "31.12.99", "23:59", "x691234"});
 

@@ -7,15 +7,18 @@
 
 #include <functional>
 
-#include "platform/screen_metrics.h"
+#include "gui/screen_metrics.h"
 #include "records/frm_comment_edit.h"
 #include "records/frm_measurement_edit.h"
 #include "state/app_state.h"
+#include "support/controls.h"
 #include "support/modal_answer.h"
 #include "support/qt_printers.h"
 
 namespace brantor::records {
 namespace {
+
+using testing_support::Find;
 
 // How the operator leaves an edit dialog, and whether that saves.
 enum class Way { EnterInTextBox, EnterOnCancelButton, SaveButton, Escape, CancelButton, CloseBox };
@@ -42,6 +45,11 @@ struct EditControls {
     QPushButton& cancel;
     QPushButton& save;
 };
+
+EditControls ControlsOf(QDialog& dialog, const char* textBox) {
+    return {dialog, Find<QLineEdit>(dialog, textBox), Find<QPushButton>(dialog, "But_Cancel"),
+            Find<QPushButton>(dialog, "But_Save")};
+}
 
 void Leave(const EditControls& controls, Way way) {
     switch (way) {
@@ -87,8 +95,8 @@ TEST(FrmCommentEditTest, EnterAndSaveKeepTheTypedTextEscapeCancelAndTheCloseBoxD
         Frm_CommentEdit dialog(app, "old line", nullptr);
         const int result = RunModal(dialog, [&] {
             // The whole text is selected, so typing replaces it.
-            QTest::keyClicks(dialog.Txt_Commentline, "new line");
-            Leave({dialog, *dialog.Txt_Commentline, *dialog.But_Cancel, *dialog.But_Save}, c.way);
+            QTest::keyClicks(&Find<QLineEdit>(dialog, "Txt_Commentline"), "new line");
+            Leave(ControlsOf(dialog, "Txt_Commentline"), c.way);
         });
 
         EXPECT_EQ(result, c.saves ? QDialog::Accepted : QDialog::Rejected);
@@ -102,10 +110,10 @@ TEST(FrmMeasurementEditTest, EnterAndSaveKeepBothTypedTextsEscapeCancelAndTheClo
         SCOPED_TRACE(c.name);
         Frm_MeasurementEdit dialog(app, "Mp:3", "old comment", nullptr);
         const int result = RunModal(dialog, [&] {
-            QTest::keyClicks(dialog.Txt_MP, "Mp:3a");
-            dialog.Txt_Commentline->selectAll();
-            QTest::keyClicks(dialog.Txt_Commentline, "new comment");
-            Leave({dialog, *dialog.Txt_MP, *dialog.But_Cancel, *dialog.But_Save}, c.way);
+            QTest::keyClicks(&Find<QLineEdit>(dialog, "Txt_MP"), "Mp:3a");
+            Find<QLineEdit>(dialog, "Txt_Commentline").selectAll();
+            QTest::keyClicks(&Find<QLineEdit>(dialog, "Txt_Commentline"), "new comment");
+            Leave(ControlsOf(dialog, "Txt_MP"), c.way);
         });
 
         EXPECT_EQ(result, c.saves ? QDialog::Accepted : QDialog::Rejected);
@@ -120,18 +128,18 @@ TEST(EditDialogsTest, TypingStopsAtTheColumnWidthButAHandedInTextIsShownWhole) {
     const QString longComment = QString(50, 'c');
     Frm_CommentEdit commentEdit(app, longComment, nullptr);
     Frm_MeasurementEdit measurementEdit(app, longPoint, longComment, nullptr);
-    EXPECT_EQ(commentEdit.Txt_Commentline->text(), longComment);
-    EXPECT_EQ(measurementEdit.Txt_MP->text(), longPoint);
-    EXPECT_EQ(measurementEdit.Txt_Commentline->text(), longComment);
+    EXPECT_EQ(Find<QLineEdit>(commentEdit, "Txt_Commentline").text(), longComment);
+    EXPECT_EQ(Find<QLineEdit>(measurementEdit, "Txt_MP").text(), longPoint);
+    EXPECT_EQ(Find<QLineEdit>(measurementEdit, "Txt_Commentline").text(), longComment);
 
     const struct {
         const char* name;
         QLineEdit* box;
         int limit;
     } boxes[] = {
-        {"comment line", commentEdit.Txt_Commentline, 45},
-        {"measurement point", measurementEdit.Txt_MP, 10},
-        {"measurement comment", measurementEdit.Txt_Commentline, 45},
+        {"comment line", &Find<QLineEdit>(commentEdit, "Txt_Commentline"), 45},
+        {"measurement point", &Find<QLineEdit>(measurementEdit, "Txt_MP"), 10},
+        {"measurement comment", &Find<QLineEdit>(measurementEdit, "Txt_Commentline"), 45},
     };
     for (const auto& c : boxes) {
         SCOPED_TRACE(c.name);
@@ -170,18 +178,21 @@ TEST(EditDialogsTest, LoadSetsTheCaptionsByLanguageSelectsTheTextAndPlacesTheWin
         Frm_CommentEdit commentEdit(app, "line", nullptr);
         Frm_MeasurementEdit measurementEdit(app, "Mp:1", "comment", nullptr);
 
-        EXPECT_EQ((QStringList{commentEdit.windowTitle(), commentEdit.But_Cancel->text(),
-                               commentEdit.But_Save->text()}),
+        EXPECT_EQ((QStringList{commentEdit.windowTitle(),
+                               Find<QPushButton>(commentEdit, "But_Cancel").text(),
+                               Find<QPushButton>(commentEdit, "But_Save").text()}),
                   c.commentTexts);
-        EXPECT_EQ((QStringList{measurementEdit.windowTitle(), measurementEdit.Label1->text(),
-                               measurementEdit.Label2->text(), measurementEdit.But_Cancel->text(),
-                               measurementEdit.But_Save->text()}),
+        EXPECT_EQ((QStringList{measurementEdit.windowTitle(),
+                               Find<QLabel>(measurementEdit, "Label1").text(),
+                               Find<QLabel>(measurementEdit, "Label2").text(),
+                               Find<QPushButton>(measurementEdit, "But_Cancel").text(),
+                               Find<QPushButton>(measurementEdit, "But_Save").text()}),
                   c.measurementTexts);
-        EXPECT_EQ(commentEdit.Txt_Commentline->selectedText(), "line");
-        EXPECT_EQ(measurementEdit.Txt_MP->selectedText(), "Mp:1");
-        EXPECT_EQ(measurementEdit.Txt_Commentline->text(), "comment");
+        EXPECT_EQ(Find<QLineEdit>(commentEdit, "Txt_Commentline").selectedText(), "line");
+        EXPECT_EQ(Find<QLineEdit>(measurementEdit, "Txt_MP").selectedText(), "Mp:1");
+        EXPECT_EQ(Find<QLineEdit>(measurementEdit, "Txt_Commentline").text(), "comment");
 
-        const platform::ScreenMetrics metrics = platform::MetricsOf(*commentEdit.screen());
+        const gui::ScreenMetrics metrics = gui::MetricsOf(*commentEdit.screen());
         const QPoint place(metrics.ToPixels(1800), metrics.ToPixels(3000));
         EXPECT_EQ(commentEdit.pos(), place);
         EXPECT_EQ(measurementEdit.pos(), place);

@@ -13,11 +13,13 @@
 
 #include "records/frm_erase.h"
 #include "state/app_state.h"
+#include "support/controls.h"
 
 namespace brantor::records {
 namespace {
 
 using End = EraseResult::End;
+using testing_support::Find;
 
 // An erase that only counts its slots, and lets the test act before each is reported.
 struct CountingErase {
@@ -46,11 +48,13 @@ class EraseWindowTest : public ::testing::Test {
 
 TEST_F(EraseWindowTest, RunsTheWholeEraseShowingItsProgress) {
     Frm_Erase window(app, erase.Function(), nullptr);
+    const auto& progress = Find<QProgressBar>(window, "Pgb_Erase");
+    const auto& percent = Find<QLabel>(window, "Label2");
     QList<int> shownValues;
     QStringList shownTexts;
     erase.beforeSlot = [&](int) {
-        shownValues << window.Pgb_Erase->value();
-        shownTexts << window.Label2->text();
+        shownValues << progress.value();
+        shownTexts << percent.text();
     };
 
     EXPECT_EQ(window.exec(), QDialog::Accepted);
@@ -61,8 +65,8 @@ TEST_F(EraseWindowTest, RunsTheWholeEraseShowingItsProgress) {
     EXPECT_EQ(shownTexts.first(), "0%");
     EXPECT_EQ(shownTexts.last(), "98%");
     EXPECT_EQ(shownValues[50], 49);
-    EXPECT_EQ(window.Label2->text(), "99%") << "the window closes without showing 100%";
-    EXPECT_EQ(window.Pgb_Erase->value(), 99);
+    EXPECT_EQ(percent.text(), "99%") << "the window closes without showing 100%";
+    EXPECT_EQ(progress.value(), 99);
 }
 
 TEST_F(EraseWindowTest, CancelAndEscapeStopAfterTheSlotBeingErased) {
@@ -71,7 +75,10 @@ TEST_F(EraseWindowTest, CancelAndEscapeStopAfterTheSlotBeingErased) {
         std::function<void(Frm_Erase&)> stop;
     };
     const Case cases[] = {
-        {"Cancel", [](Frm_Erase& window) { QTest::mouseClick(window.But_Cancel, Qt::LeftButton); }},
+        {"Cancel",
+         [](Frm_Erase& window) {
+             QTest::mouseClick(&Find<QPushButton>(window, "But_Cancel"), Qt::LeftButton);
+         }},
         {"Escape", [](Frm_Erase& window) { QTest::keyClick(&window, Qt::Key_Escape); }},
         {"close box", [](Frm_Erase& window) { window.close(); }},
     };
@@ -100,8 +107,9 @@ TEST_F(EraseWindowTest, ClosedBeforeItStartsNothingIsErased) {
     Frm_Erase window(app, erase.Function(), nullptr);
     QTimer::singleShot(0, &window, [&window] { QTest::keyClick(&window, Qt::Key_Escape); });
     // Escape arrives before the first tick, which comes 10 ms after the window was made.
-    window.Timer1->stop();
-    window.Timer1->start(200);
+    auto& start = Find<QTimer>(window, "Timer1");
+    start.stop();
+    start.start(200);
 
     EXPECT_EQ(window.exec(), QDialog::Rejected);
     EXPECT_EQ(erase.runs, 0);
@@ -120,9 +128,9 @@ TEST_F(EraseWindowTest, TextsByLanguage) {
         app.Language = language;
         const Frm_Erase window(app, erase.Function(), nullptr);
         EXPECT_EQ(window.windowTitle(), QString::fromUtf8(caption));
-        EXPECT_EQ(window.Label1->text(), QString::fromUtf8(warning));
-        EXPECT_EQ(window.But_Cancel->text(), QString::fromUtf8(cancel));
-        EXPECT_EQ(window.Label2->text(), "0%");
+        EXPECT_EQ(Find<QLabel>(window, "Label1").text(), QString::fromUtf8(warning));
+        EXPECT_EQ(Find<QPushButton>(window, "But_Cancel").text(), QString::fromUtf8(cancel));
+        EXPECT_EQ(Find<QLabel>(window, "Label2").text(), "0%");
     }
 }
 

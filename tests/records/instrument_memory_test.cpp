@@ -69,7 +69,7 @@ std::optional<int> Readout(link::InstrumentLink& link, const platform::SettingsS
     return ReadMemory(link, mirror, {.variant9600 = variant9600},
                       [&seen](const MeasurementRecord& record) {
                           seen.handedOut.push_back(record.Slot);
-                          if (!record.Empty) seen.rows[record.Slot] = ReadoutRow(record);
+                          if (!record.Empty) seen.rows[record.Slot] = TextsOf(ReadoutRow(record));
                       });
 }
 

@@ -11,16 +11,16 @@
 namespace brantor::records {
 namespace {
 
-QStringList Row(const QString& point, const QString& microOhm, const QString& time,
-                const QString& alpha = {}, const QString& temperature = {}) {
-    QStringList row(19);
-    row[kPointColumn] = point;
-    row[kDateColumn] = QStringLiteral("07.03.24");
-    row[kTimeColumn] = time;
-    row[kValueColumn] = microOhm;
-    row[kUnitColumn] = QStringLiteral("uOhm");
-    row[kAlphaColumn] = alpha;
-    row[kTemperatureColumn] = temperature;
+MeasurementRow Row(const QString& point, const QString& microOhm, const QString& time,
+                   const QString& alpha = {}, const QString& temperature = {}) {
+    MeasurementRow row;
+    row.point = point;
+    row.date = QStringLiteral("07.03.24");
+    row.time = time;
+    row.value = microOhm;
+    row.unit = QStringLiteral("uOhm");
+    row.alpha = alpha;
+    row.temperature = temperature;
     return row;
 }
 
@@ -109,7 +109,7 @@ TEST(LimitUnits, TheTypedLimitInMicroOhmAndBack) {
 
 TEST(LimitVerdicts, JudgeEachRow) {
     using Kind = Breach::Kind;
-    const QList<QStringList> rows = {
+    const QList<MeasurementRow> rows = {
         Row("L1", "100", "10:00:00"),    // 0: L1's first
         Row("L2", "104", "10:01:00"),    // 1: L2's first
         Row("L1", "111", "10:02:00"),    // 2: 11 % above L1's first
@@ -162,12 +162,12 @@ TEST(LimitVerdicts, JudgeEachRow) {
 TEST(LimitVerdicts, ABaselineNamesItsRowReadBackFromTheFile) {
     for (const QString& point : {QStringLiteral("L1"), QStringLiteral("Mp:3 ")}) {
         SCOPED_TRACE(point.toStdString());
-        const QList<QStringList> listed = {Row(point, "100", "10:00"), Row(point, "120", "14:05"),
-                                           Row(point, "125", "15:00")};
-        const std::optional<QList<QStringList>> readBack =
+        const QList<MeasurementRow> listed = {
+            Row(point, "100", "10:00"), Row(point, "120", "14:05"), Row(point, "125", "15:00")};
+        const std::optional<QList<MeasurementRow>> readBack =
             RowsFromMeasurementFile(FileLines(MeasurementFileBytes(listed).bytes));
         ASSERT_TRUE(readBack.has_value());
-        ASSERT_EQ(readBack->at(1).at(kPointColumn), point.leftJustified(10, u' '));
+        ASSERT_EQ(readBack->at(1).point, point.leftJustified(10, u' '));
 
         Limits baseline;
         baseline.baselinePercent = 10;
@@ -192,7 +192,7 @@ TEST(LimitVerdicts, CarryTheirFiguresAndOnePointHasNoPoleVerdict) {
 
 TEST(LimitVerdicts, OnTheNormalisedValueWhenTheSwitchIsOn) {
     // 103.8 uOhm at 30 °C with alpha 0.0038 is 100 uOhm at 20 °C.
-    const QList<QStringList> rows = {Row("L1", "103.8", "10:00:00", "0.00380", "30.0")};
+    const QList<MeasurementRow> rows = {Row("L1", "103.8", "10:00:00", "0.00380", "30.0")};
     Limits limits;
     limits.upperMicroOhm = 101;
     EXPECT_EQ(JudgeRows(rows, limits, false)[0].size(), 1);

@@ -14,27 +14,24 @@
 #include <functional>
 #include <optional>
 
-#include "link/link.h"
+#include "gui/screen_metrics.h"
 #include "platform/files.h"
-#include "platform/screen_metrics.h"
-#include "platform/timing.h"
 #include "records/folder_lists.h"
 #include "records/frm_new_object.h"
 #include "records/frm_open.h"
 #include "records/frm_select_folder.h"
 #include "services/services.h"
 #include "state/app_state.h"
-#include "support/fixed_clock.h"
+#include "support/controls.h"
 #include "support/modal_answer.h"
 #include "support/qt_printers.h"
-#include "support/recording_printer.h"
-#include "support/scripted_ui.h"
-#include "support/temp_settings.h"
+#include "support/window_environment.h"
 
 namespace brantor::records {
 namespace {
 
 using platform::Volume;
+using testing_support::Find;
 using testing_support::ModalAnswer;
 
 // The disk inside a temporary folder that holds the home folder and a second volume, a stick, so
@@ -53,9 +50,18 @@ class TestDisk : public platform::DiskFiles {
     bool Write(const QString& path, const QByteArray& bytes) override {
         return !refuseWrites && DiskFiles::Write(path, bytes);
     }
+    std::optional<QByteArray> Read(const QString& path) override {
+        if (onReadOrCreate) onReadOrCreate();
+        return DiskFiles::Read(path);
+    }
+    platform::FolderCreation CreateFolder(const QString& path) override {
+        if (onReadOrCreate) onReadOrCreate();
+        return DiskFiles::CreateFolder(path);
+    }
 
     QTemporaryDir root;
     bool refuseWrites = false;
+    std::function<void()> onReadOrCreate;  // before a file is read or a folder created
 };
 
 void WriteFile(const QString& path, const QByteArray& bytes) {
@@ -92,10 +98,11 @@ void DoubleClickItem(QListWidget& list, const QString& name) {
 
 // The profile dialogs on a disk of their own, a settings file of their own and 7 March 2024,
 // in English unless a test says otherwise.
-class ProfileDialogsTest : public ::testing::Test {
+class ProfileDialogsTest : public ::testing::Test, protected testing_support::WindowEnvironment {
   protected:
     ProfileDialogsTest() { app.Language = state::kEnglish; }
 
+    // The dialogs see the test's disk.
     Services TheServices() { return {app, link, settings.store, ui, disk, clock, printers}; }
     QString Stored(const char* key) const {
         return settings.store.Read(kPreviousFilenameSection, key);
@@ -121,12 +128,6 @@ class ProfileDialogsTest : public ::testing::Test {
     }
 
     TestDisk disk;
-    state::AppState app;
-    testing_support::ScriptedUi ui;
-    testing_support::FixedClock clock;
-    testing_support::RecordingPrinters printers;
-    testing_support::TempSettings settings;
-    link::Link link{app, ui, settings.store, platform::Timing()};
 };
 
 // ---- the folder and drive lists
@@ -165,11 +166,11 @@ TEST_F(ProfileDialogsTest, SelectFolderShowsTheStoredFolderAgain) {
     StorePlace(disk.Path("stick/Tests"), disk.Path("stick"));
     Frm_SelectFolder dialog(TheServices(), "CB7", nullptr);
 
-    EXPECT_EQ(dialog.Txt_Directoryname->text(), Shown("stick/Tests"));
-    EXPECT_TRUE(dialog.Txt_Directoryname->isReadOnly());
-    EXPECT_EQ(dialog.Dri_Drivebox->currentText(), "STICK");
-    ASSERT_NE(dialog.Dir_Directorybox->currentItem(), nullptr);
-    EXPECT_EQ(dialog.Dir_Directorybox->currentItem()->text(0), "Tests");
+    EXPECT_EQ(Find<QLineEdit>(dialog, "Txt_Directoryname").text(), Shown("stick/Tests"));
+    EXPECT_TRUE(Find<QLineEdit>(dialog, "Txt_Directoryname").isReadOnly());
+    EXPECT_EQ(Find<QComboBox>(dialog, "Dri_Drivebox").currentText(), "STICK");
+    ASSERT_NE(Find<QTreeWidget>(dialog, "Dir_Directorybox").currentItem(), nullptr);
+    EXPECT_EQ(Find<QTreeWidget>(dialog, "Dir_Directorybox").currentItem()->text(0), "Tests");
     EXPECT_EQ(app.ProfilePath, disk.Path("stick/Tests"));
     EXPECT_EQ(app.ProfileDrive, disk.Path("stick"));
     EXPECT_EQ(dialog.ProfileDialogResult(), kLocationCancelled);
@@ -183,17 +184,17 @@ TEST_F(ProfileDialogsTest, SelectFolderFallsBackToTheHomeFolderWithoutChoosingIt
         Frm_SelectFolder dialog(TheServices(), "CB7", nullptr);
         dialog.show();
 
-        EXPECT_EQ(dialog.Txt_Directoryname->text(), "");
-        EXPECT_EQ(dialog.Dri_Drivebox->currentText(), "/");
-        ASSERT_NE(dialog.Dir_Directorybox->currentItem(), nullptr);
-        EXPECT_EQ(dialog.Dir_Directorybox->currentItem()->text(0), "home");
+        EXPECT_EQ(Find<QLineEdit>(dialog, "Txt_Directoryname").text(), "");
+        EXPECT_EQ(Find<QComboBox>(dialog, "Dri_Drivebox").currentText(), "/");
+        ASSERT_NE(Find<QTreeWidget>(dialog, "Dir_Directorybox").currentItem(), nullptr);
+        EXPECT_EQ(Find<QTreeWidget>(dialog, "Dir_Directorybox").currentItem()->text(0), "home");
         EXPECT_EQ(app.ProfilePath, disk.Path("home"));
         EXPECT_EQ(app.ProfileDrive, "/");
 
         // Nothing chosen yet: the location button cannot be pressed, by mouse or by Enter.
-        EXPECT_FALSE(dialog.But_Laden->isEnabled());
-        QTest::mouseClick(dialog.But_Laden, Qt::LeftButton);
-        QTest::keyClick(dialog.Dir_Directorybox, Qt::Key_Return);
+        EXPECT_FALSE(Find<QPushButton>(dialog, "But_Laden").isEnabled());
+        QTest::mouseClick(&Find<QPushButton>(dialog, "But_Laden"), Qt::LeftButton);
+        QTest::keyClick(&Find<QTreeWidget>(dialog, "Dir_Directorybox"), Qt::Key_Return);
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_EQ(dialog.ProfileDialogResult(), kLocationCancelled);
         EXPECT_EQ(Stored(kKeyPath), path);
@@ -201,12 +202,12 @@ TEST_F(ProfileDialogsTest, SelectFolderFallsBackToTheHomeFolderWithoutChoosingIt
                   QStringList());
 
         // A click on the folder shown chooses it, and the button acts on it.
-        QTreeWidget& tree = *dialog.Dir_Directorybox;
+        QTreeWidget& tree = Find<QTreeWidget>(dialog, "Dir_Directorybox");
         QTest::mouseClick(tree.viewport(), Qt::LeftButton, {},
                           tree.visualItemRect(tree.currentItem()).center());
-        EXPECT_EQ(dialog.Txt_Directoryname->text(), Shown("home"));
-        EXPECT_TRUE(dialog.But_Laden->isEnabled());
-        QTest::mouseClick(dialog.But_Laden, Qt::LeftButton);
+        EXPECT_EQ(Find<QLineEdit>(dialog, "Txt_Directoryname").text(), Shown("home"));
+        EXPECT_TRUE(Find<QPushButton>(dialog, "But_Laden").isEnabled());
+        QTest::mouseClick(&Find<QPushButton>(dialog, "But_Laden"), Qt::LeftButton);
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_EQ(dialog.ProfileDialogResult(), kFolderCreated);
         EXPECT_TRUE(QDir(disk.Path("home/CB7")).exists());
@@ -232,10 +233,10 @@ TEST_F(ProfileDialogsTest, SelectFolderOffersTheFolderBesideTheLastObject) {
         Frm_SelectFolder dialog(TheServices(), "CB7", nullptr);
         dialog.show();
 
-        EXPECT_EQ(dialog.Txt_Directoryname->text(), Shown(c.offered));
+        EXPECT_EQ(Find<QLineEdit>(dialog, "Txt_Directoryname").text(), Shown(c.offered));
         EXPECT_EQ(app.ProfilePath, disk.Path(c.offered));
-        ASSERT_TRUE(dialog.But_Laden->isEnabled());
-        QTest::mouseClick(dialog.But_Laden, Qt::LeftButton);
+        ASSERT_TRUE(Find<QPushButton>(dialog, "But_Laden").isEnabled());
+        QTest::mouseClick(&Find<QPushButton>(dialog, "But_Laden"), Qt::LeftButton);
         EXPECT_EQ(dialog.ProfileDialogResult(), kFolderCreated);
         EXPECT_EQ(app.ProfilePath, disk.Path(c.offered) + "/CB7");
         EXPECT_EQ(Stored(kKeyPath), disk.Path(c.offered)) << "the key keeps its meaning";
@@ -248,9 +249,10 @@ TEST_F(ProfileDialogsTest, SelectFolderListsADrivesFoldersAndShowsTheOneChosen) 
     Frm_SelectFolder dialog(TheServices(), "CB7", nullptr);
     dialog.show();
 
-    dialog.Dri_Drivebox->setCurrentIndex(dialog.Dri_Drivebox->findText("STICK"));
-    EXPECT_EQ(dialog.Txt_Directoryname->text(), Shown("stick"));
-    QTreeWidgetItem* root = dialog.Dir_Directorybox->topLevelItem(0);
+    QComboBox& drives = Find<QComboBox>(dialog, "Dri_Drivebox");
+    drives.setCurrentIndex(drives.findText("STICK"));
+    EXPECT_EQ(Find<QLineEdit>(dialog, "Txt_Directoryname").text(), Shown("stick"));
+    QTreeWidgetItem* root = Find<QTreeWidget>(dialog, "Dir_Directorybox").topLevelItem(0);
     ASSERT_NE(root, nullptr);
     ASSERT_EQ(root->childCount(), 1);
     QTreeWidgetItem* tests = root->child(0);
@@ -260,11 +262,11 @@ TEST_F(ProfileDialogsTest, SelectFolderListsADrivesFoldersAndShowsTheOneChosen) 
     tests->setExpanded(true);
     ASSERT_EQ(tests->childCount(), 1);
     EXPECT_EQ(tests->child(0)->text(0), "Old");
-    QTreeWidget& tree = *dialog.Dir_Directorybox;
+    QTreeWidget& tree = Find<QTreeWidget>(dialog, "Dir_Directorybox");
     QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(tests).center());
-    EXPECT_EQ(dialog.Txt_Directoryname->text(), Shown("stick/Tests"));
+    EXPECT_EQ(Find<QLineEdit>(dialog, "Txt_Directoryname").text(), Shown("stick/Tests"));
     EXPECT_FALSE(dialog.ChooseFolder(disk.Path("stick/Gone")));
-    EXPECT_EQ(dialog.Txt_Directoryname->text(), Shown("stick/Tests"));
+    EXPECT_EQ(Find<QLineEdit>(dialog, "Txt_Directoryname").text(), Shown("stick/Tests"));
 }
 
 struct LocationCase {
@@ -291,11 +293,18 @@ TEST_F(ProfileDialogsTest, SelectLocationCreatesTheObjectsFolderInTheChosenOne) 
         Frm_SelectFolder dialog(TheServices(), c.objectId, nullptr);
         dialog.show();
         ASSERT_TRUE(dialog.ChooseFolder(chosen));
+        std::optional<bool> busyWhileCreating;
+        disk.onReadOrCreate = [&] { busyWhileCreating = ui.busyPointer; };
 
-        dialog.But_Laden->click();
+        Find<QPushButton>(dialog, "But_Laden").click();
 
+        disk.onReadOrCreate = nullptr;
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_EQ(dialog.ProfileDialogResult(), c.result);
+        if (c.result == kFolderCreated) {
+            EXPECT_EQ(busyWhileCreating, true) << "the hourglass while the folder is made";
+        }
+        EXPECT_FALSE(ui.busyPointer) << "the normal pointer after";
         const bool plainName = c.result != kInvalidFolderName;
         EXPECT_EQ(QDir(chosen).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                   plainName ? QStringList{c.objectId} : QStringList());
@@ -315,16 +324,18 @@ TEST_F(ProfileDialogsTest, SelectLocationReportsAFolderThatCouldNotBeCreated) {
     // Gone between choosing and creating, as a stick pulled out.
     QDir(disk.Path("stick/Tests")).removeRecursively();
 
-    dialog.But_Laden->click();
+    Find<QPushButton>(dialog, "But_Laden").click();
 
     EXPECT_EQ(dialog.ProfileDialogResult(), kFolderNotCreated);
 }
 
 TEST_F(ProfileDialogsTest, SelectFolderCancelledByButtonEscapeOrCloseBox) {
     const std::pair<const char*, std::function<void(Frm_SelectFolder&)>> ways[] = {
-        {"cancel button", [](Frm_SelectFolder& d) { d.But_Beenden->click(); }},
+        {"cancel button", [](Frm_SelectFolder& d) { Find<QPushButton>(d, "But_Beenden").click(); }},
         {"Escape",
-         [](Frm_SelectFolder& d) { QTest::keyClick(d.Dir_Directorybox, Qt::Key_Escape); }},
+         [](Frm_SelectFolder& d) {
+             QTest::keyClick(&Find<QTreeWidget>(d, "Dir_Directorybox"), Qt::Key_Escape);
+         }},
         {"close box", [](Frm_SelectFolder& d) { d.close(); }},
     };
     for (const auto& [name, leave] : ways) {
@@ -352,26 +363,26 @@ std::function<void(QWidget&)> ChooseLocation(const QString& folder) {
         auto* location = qobject_cast<Frm_SelectFolder*>(&window);
         ASSERT_NE(location, nullptr);
         EXPECT_TRUE(location->ChooseFolder(folder));
-        location->But_Laden->click();
+        Find<QPushButton>(*location, "But_Laden").click();
     };
 }
 
 void CancelLocation(QWidget& window) {
     auto* location = qobject_cast<Frm_SelectFolder*>(&window);
     ASSERT_NE(location, nullptr);
-    location->But_Beenden->click();
+    Find<QPushButton>(*location, "But_Beenden").click();
 }
 
 void TypeHeader(Frm_NewObject& dialog, const QString& id, const QString& type,
                 const QString& operatorName) {
-    QTest::keyClicks(dialog.Txt_ObjectID, id);
-    QTest::keyClicks(dialog.Txt_ObjectType, type);
-    QTest::keyClicks(dialog.Txt_Operator, operatorName);
+    QTest::keyClicks(&Find<QLineEdit>(dialog, "Txt_ObjectID"), id);
+    QTest::keyClicks(&Find<QLineEdit>(dialog, "Txt_ObjectType"), type);
+    QTest::keyClicks(&Find<QLineEdit>(dialog, "Txt_Operator"), operatorName);
 }
 
 void ClickCreate(Frm_NewObject& dialog, const std::function<void(QWidget&)>& answerLocation) {
     ModalAnswer location(answerLocation);
-    dialog.But_Create->click();
+    Find<QPushButton>(dialog, "But_Create").click();
     EXPECT_EQ(location.Answered(), 1);
 }
 
@@ -384,18 +395,20 @@ void ExpectStillOpenWithoutAProfile(const Frm_NewObject& dialog) {
 TEST_F(ProfileDialogsTest, NewObjectCreateIsEnabledExactlyWhileAnIdentificationIsTyped) {
     Frm_NewObject dialog(TheServices(), kOldBase, nullptr);
     dialog.show();
-    EXPECT_FALSE(dialog.But_Create->isEnabled());
+    EXPECT_FALSE(Find<QPushButton>(dialog, "But_Create").isEnabled());
     ModalAnswer location([](QWidget& window) { window.close(); });
-    QTest::keyClick(dialog.Txt_ObjectID, Qt::Key_Return);
+    QTest::keyClick(&Find<QLineEdit>(dialog, "Txt_ObjectID"), Qt::Key_Return);
     EXPECT_EQ(location.Answered(), 0) << "Enter created while the button was disabled";
     EXPECT_TRUE(dialog.isVisible());
 
-    QTest::keyClicks(dialog.Txt_ObjectID, "C");
-    EXPECT_TRUE(dialog.But_Create->isEnabled());
-    QTest::keyClick(dialog.Txt_ObjectID, Qt::Key_Backspace);
-    EXPECT_FALSE(dialog.But_Create->isEnabled());
+    QTest::keyClicks(&Find<QLineEdit>(dialog, "Txt_ObjectID"), "C");
+    EXPECT_TRUE(Find<QPushButton>(dialog, "But_Create").isEnabled());
+    QTest::keyClick(&Find<QLineEdit>(dialog, "Txt_ObjectID"), Qt::Key_Backspace);
+    EXPECT_FALSE(Find<QPushButton>(dialog, "But_Create").isEnabled());
 
-    for (QLineEdit* field : {dialog.Txt_ObjectID, dialog.Txt_ObjectType, dialog.Txt_Operator}) {
+    for (QLineEdit* field :
+         {&Find<QLineEdit>(dialog, "Txt_ObjectID"), &Find<QLineEdit>(dialog, "Txt_ObjectType"),
+          &Find<QLineEdit>(dialog, "Txt_Operator")}) {
         SCOPED_TRACE(field->objectName().toStdString());
         QTest::keyClicks(field, QString(35, 'x'));
         EXPECT_EQ(field->text(), QString(30, 'x'));
@@ -408,7 +421,7 @@ TEST_F(ProfileDialogsTest, NewObjectCreatesTheObjectsFolderAndItsThreeFiles) {
     TypeHeader(dialog, "CB7", "T-100", "OP1");
     ModalAnswer location(ChooseLocation(disk.Path("stick/Tests")));
 
-    QTest::keyClick(dialog.Txt_Operator, Qt::Key_Return);
+    QTest::keyClick(&Find<QLineEdit>(dialog, "Txt_Operator"), Qt::Key_Return);
 
     EXPECT_EQ(location.Answered(), 1);
     EXPECT_FALSE(dialog.isVisible());
@@ -461,7 +474,7 @@ TEST_F(ProfileDialogsTest, NewObjectRefusesAnIdentificationThatIsNoFolderName) {
         SCOPED_TRACE(id.toStdString());
         Frm_NewObject dialog(TheServices(), kOldBase, nullptr);
         dialog.show();
-        QTest::keyClicks(dialog.Txt_ObjectID, id);
+        QTest::keyClicks(&Find<QLineEdit>(dialog, "Txt_ObjectID"), id);
 
         ClickCreate(dialog, ChooseLocation(disk.Path("stick/Tests")));
 
@@ -469,7 +482,7 @@ TEST_F(ProfileDialogsTest, NewObjectRefusesAnIdentificationThatIsNoFolderName) {
                          QStringLiteral("Achtung ungültige Zeichen ..."), platform::Buttons::Ok,
                          platform::Icon::Error);
         ExpectStillOpenWithoutAProfile(dialog);
-        EXPECT_EQ(dialog.Txt_ObjectID->selectedText(), id);
+        EXPECT_EQ(Find<QLineEdit>(dialog, "Txt_ObjectID").selectedText(), id);
         EXPECT_EQ(QDir(disk.Path("stick/Tests")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                   QStringList());
     }
@@ -503,15 +516,18 @@ TEST_F(ProfileDialogsTest, NewObjectStaysOpenWhenTheFilesCannotBeWritten) {
 
 TEST_F(ProfileDialogsTest, NewObjectLeftWithoutCreatingKeepsTheProfileBase) {
     const std::pair<const char*, std::function<void(Frm_NewObject&)>> ways[] = {
-        {"Escape", [](Frm_NewObject& d) { QTest::keyClick(d.Txt_ObjectID, Qt::Key_Escape); }},
-        {"exit button", [](Frm_NewObject& d) { d.But_Beenden->click(); }},
+        {"Escape",
+         [](Frm_NewObject& d) {
+             QTest::keyClick(&Find<QLineEdit>(d, "Txt_ObjectID"), Qt::Key_Escape);
+         }},
+        {"exit button", [](Frm_NewObject& d) { Find<QPushButton>(d, "But_Beenden").click(); }},
         {"close box", [](Frm_NewObject& d) { d.close(); }},
     };
     for (const auto& [name, leave] : ways) {
         SCOPED_TRACE(name);
         Frm_NewObject dialog(TheServices(), kOldBase, nullptr);
         dialog.show();
-        QTest::keyClicks(dialog.Txt_ObjectID, "CB7");
+        QTest::keyClicks(&Find<QLineEdit>(dialog, "Txt_ObjectID"), "CB7");
 
         leave(dialog);
 
@@ -541,19 +557,22 @@ TEST_F(FrmOpenTest, AChosenFileGivesItsBaseAndIsRememberedWithItsPlace) {
     const std::pair<const char*, std::function<void(Frm_Open&)>> ways[] = {
         {"click and open button",
          [](Frm_Open& d) {
-             ClickItem(*d.Fle_Filebox, "CB7 2024 3 7.mvs");
-             d.But_Laden->click();
+             ClickItem(Find<QListWidget>(d, "Fle_Filebox"), "CB7 2024 3 7.mvs");
+             Find<QPushButton>(d, "But_Laden").click();
          }},
         {"click and Enter",
          [](Frm_Open& d) {
-             ClickItem(*d.Fle_Filebox, "CB7 2024 3 7.mvs");
-             QTest::keyClick(d.Fle_Filebox, Qt::Key_Return);
+             ClickItem(Find<QListWidget>(d, "Fle_Filebox"), "CB7 2024 3 7.mvs");
+             QTest::keyClick(&Find<QListWidget>(d, "Fle_Filebox"), Qt::Key_Return);
          }},
-        {"double-click", [](Frm_Open& d) { DoubleClickItem(*d.Fle_Filebox, "CB7 2024 3 7.mvs"); }},
+        {"double-click",
+         [](Frm_Open& d) {
+             DoubleClickItem(Find<QListWidget>(d, "Fle_Filebox"), "CB7 2024 3 7.mvs");
+         }},
         {"typed name and Enter",
          [](Frm_Open& d) {
-             QTest::keyClicks(d.Txt_Filename, "CB7 2024 3 7.mvs");
-             QTest::keyClick(d.Txt_Filename, Qt::Key_Return);
+             QTest::keyClicks(&Find<QLineEdit>(d, "Txt_Filename"), "CB7 2024 3 7.mvs");
+             QTest::keyClick(&Find<QLineEdit>(d, "Txt_Filename"), Qt::Key_Return);
          }},
     };
     for (const auto& [name, choose] : ways) {
@@ -562,10 +581,16 @@ TEST_F(FrmOpenTest, AChosenFileGivesItsBaseAndIsRememberedWithItsPlace) {
         Frm_Open dialog(TheServices(), kOldBase, nullptr);
         dialog.show();
         ASSERT_TRUE(dialog.ChooseFolder(Folder()));
-        EXPECT_EQ(ListedFiles(*dialog.Fle_Filebox), (QStringList{"CB7 2024 3 7.mvs", "other.mvs"}));
+        EXPECT_EQ(ListedFiles(Find<QListWidget>(dialog, "Fle_Filebox")),
+                  (QStringList{"CB7 2024 3 7.mvs", "other.mvs"}));
+        bool busyWhileReading = false;
+        disk.onReadOrCreate = [&] { busyWhileReading = ui.busyPointer; };
 
         choose(dialog);
 
+        disk.onReadOrCreate = nullptr;
+        EXPECT_TRUE(busyWhileReading) << "the hourglass while the file is looked for";
+        EXPECT_FALSE(ui.busyPointer) << "the normal pointer after";
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
         EXPECT_EQ(dialog.ProfileBase(), Folder() + "/CB7 2024 3 7");
@@ -581,21 +606,24 @@ TEST_F(FrmOpenTest, AChosenFileGivesItsBaseAndIsRememberedWithItsPlace) {
 
 TEST_F(FrmOpenTest, ANameThatNamesNoMeasurementFileHereIsRefused) {
     const QString names[] = {"", "abc", "missing.mvs", "../x.mvs", "CB7 2024 3 7"};
+    bool busyWhileTold = false;
+    ui.onMessage = [&] { busyWhileTold = ui.busyPointer; };
     for (const QString& typed : names) {
         SCOPED_TRACE(typed.toStdString());
         Frm_Open dialog(TheServices(), kOldBase, nullptr);
         dialog.show();
         ASSERT_TRUE(dialog.ChooseFolder(Folder()));
-        QTest::keyClicks(dialog.Txt_Filename, typed);
+        QTest::keyClicks(&Find<QLineEdit>(dialog, "Txt_Filename"), typed);
 
-        dialog.But_Laden->click();
+        Find<QPushButton>(dialog, "But_Laden").click();
 
         ExpectOneMessage("Wrong Filename, please verify!", "Filename wrong!", platform::Buttons::Ok,
                          platform::Icon::Error);
+        EXPECT_FALSE(busyWhileTold) << "the normal pointer under the message";
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_EQ(dialog.ProfileBase(), kOldBase);
-        EXPECT_EQ(dialog.Txt_Filename->text(), typed);
-        EXPECT_EQ(dialog.Txt_Filename->selectedText(), typed);
+        EXPECT_EQ(Find<QLineEdit>(dialog, "Txt_Filename").text(), typed);
+        EXPECT_EQ(Find<QLineEdit>(dialog, "Txt_Filename").selectedText(), typed);
     }
 }
 
@@ -605,8 +633,10 @@ TEST_F(FrmOpenTest, EscapeAndExitGiveNoProfileTheCloseBoxKeepsTheOneHandedIn) {
         std::function<void(Frm_Open&)> leave;
         QString base;
     } ways[] = {
-        {"Escape", [](Frm_Open& d) { QTest::keyClick(d.Fle_Filebox, Qt::Key_Escape); }, ""},
-        {"exit button", [](Frm_Open& d) { d.But_Beenden->click(); }, ""},
+        {"Escape",
+         [](Frm_Open& d) { QTest::keyClick(&Find<QListWidget>(d, "Fle_Filebox"), Qt::Key_Escape); },
+         ""},
+        {"exit button", [](Frm_Open& d) { Find<QPushButton>(d, "But_Beenden").click(); }, ""},
         {"close box", [](Frm_Open& d) { d.close(); }, kOldBase},
     };
     for (const auto& c : ways) {
@@ -614,7 +644,7 @@ TEST_F(FrmOpenTest, EscapeAndExitGiveNoProfileTheCloseBoxKeepsTheOneHandedIn) {
         Frm_Open dialog(TheServices(), kOldBase, nullptr);
         dialog.show();
         ASSERT_TRUE(dialog.ChooseFolder(Folder()));
-        ClickItem(*dialog.Fle_Filebox, "other.mvs");
+        ClickItem(Find<QListWidget>(dialog, "Fle_Filebox"), "other.mvs");
 
         c.leave(dialog);
 
@@ -629,9 +659,10 @@ TEST_F(FrmOpenTest, LoadShowsTheStoredFileAgainOrTheHomeFolderWithoutAName) {
     StorePlace(Folder(), disk.Path("stick"));
     {
         Frm_Open dialog(TheServices(), kOldBase, nullptr);
-        EXPECT_EQ(dialog.Txt_Filename->text(), "other.mvs");
-        EXPECT_EQ(dialog.Dri_Drivebox->currentText(), "STICK");
-        EXPECT_EQ(ListedFiles(*dialog.Fle_Filebox), (QStringList{"CB7 2024 3 7.mvs", "other.mvs"}));
+        EXPECT_EQ(Find<QLineEdit>(dialog, "Txt_Filename").text(), "other.mvs");
+        EXPECT_EQ(Find<QComboBox>(dialog, "Dri_Drivebox").currentText(), "STICK");
+        EXPECT_EQ(ListedFiles(Find<QListWidget>(dialog, "Fle_Filebox")),
+                  (QStringList{"CB7 2024 3 7.mvs", "other.mvs"}));
         EXPECT_EQ(app.ProfileFileName, "other.mvs");
         EXPECT_EQ(app.ProfilePath, Folder());
         EXPECT_EQ(app.ProfileDrive, disk.Path("stick"));
@@ -639,9 +670,9 @@ TEST_F(FrmOpenTest, LoadShowsTheStoredFileAgainOrTheHomeFolderWithoutAName) {
 
     QDir(Folder()).removeRecursively();
     Frm_Open dialog(TheServices(), kOldBase, nullptr);
-    EXPECT_EQ(dialog.Txt_Filename->text(), "");
-    EXPECT_EQ(dialog.Dri_Drivebox->currentText(), "/");
-    EXPECT_EQ(ListedFiles(*dialog.Fle_Filebox), QStringList{"home.mvs"});
+    EXPECT_EQ(Find<QLineEdit>(dialog, "Txt_Filename").text(), "");
+    EXPECT_EQ(Find<QComboBox>(dialog, "Dri_Drivebox").currentText(), "/");
+    EXPECT_EQ(ListedFiles(Find<QListWidget>(dialog, "Fle_Filebox")), QStringList{"home.mvs"});
     EXPECT_EQ(app.ProfilePath, disk.Path("home"));
     EXPECT_EQ(app.ProfileDrive, "/");
 }
@@ -650,16 +681,16 @@ TEST_F(FrmOpenTest, ChoosingAnotherFolderListsItsFilesAndForgetsTheName) {
     Frm_Open dialog(TheServices(), kOldBase, nullptr);
     dialog.show();
     ASSERT_TRUE(dialog.ChooseFolder(Folder()));
-    ClickItem(*dialog.Fle_Filebox, "other.mvs");
-    EXPECT_EQ(dialog.Txt_Filename->text(), "other.mvs");
+    ClickItem(Find<QListWidget>(dialog, "Fle_Filebox"), "other.mvs");
+    EXPECT_EQ(Find<QLineEdit>(dialog, "Txt_Filename").text(), "other.mvs");
 
-    QTreeWidget& tree = *dialog.Dir_Directorybox;
+    QTreeWidget& tree = Find<QTreeWidget>(dialog, "Dir_Directorybox");
     QTreeWidgetItem* parent = tree.currentItem()->parent();
     ASSERT_NE(parent, nullptr);
     QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(parent).center());
 
-    EXPECT_EQ(ListedFiles(*dialog.Fle_Filebox), QStringList{"x.mvs"});
-    EXPECT_EQ(dialog.Txt_Filename->text(), "");
+    EXPECT_EQ(ListedFiles(Find<QListWidget>(dialog, "Fle_Filebox")), QStringList{"x.mvs"});
+    EXPECT_EQ(Find<QLineEdit>(dialog, "Txt_Filename").text(), "");
 }
 
 // ---- all three
@@ -710,19 +741,24 @@ TEST_F(ProfileDialogsTest, CaptionsFollowTheLanguageAndTheWindowsOpenBesideTheMa
         const Frm_NewObject newObject(TheServices(), kOldBase, nullptr);
         const Frm_Open open(TheServices(), kOldBase, nullptr);
 
-        EXPECT_EQ((QStringList{selectFolder.windowTitle(), selectFolder.Label1->text(),
-                               selectFolder.But_Laden->text(), selectFolder.But_Beenden->text()}),
-                  c.selectFolder);
-        EXPECT_EQ((QStringList{newObject.windowTitle(), newObject.Label5->text(),
-                               newObject.Label6->text(), newObject.Label1->text(),
-                               newObject.Label2->text(), newObject.Label3->text(),
-                               newObject.But_Create->text(), newObject.But_Beenden->text()}),
-                  c.newObject);
         EXPECT_EQ(
-            (QStringList{open.windowTitle(), open.But_Laden->text(), open.But_Beenden->text()}),
-            c.open);
+            (QStringList{selectFolder.windowTitle(), Find<QLabel>(selectFolder, "Label1").text(),
+                         Find<QPushButton>(selectFolder, "But_Laden").text(),
+                         Find<QPushButton>(selectFolder, "But_Beenden").text()}),
+            c.selectFolder);
+        EXPECT_EQ(
+            (QStringList{
+                newObject.windowTitle(), Find<QLabel>(newObject, "Label5").text(),
+                Find<QLabel>(newObject, "Label6").text(), Find<QLabel>(newObject, "Label1").text(),
+                Find<QLabel>(newObject, "Label2").text(), Find<QLabel>(newObject, "Label3").text(),
+                Find<QPushButton>(newObject, "But_Create").text(),
+                Find<QPushButton>(newObject, "But_Beenden").text()}),
+            c.newObject);
+        EXPECT_EQ((QStringList{open.windowTitle(), Find<QPushButton>(open, "But_Laden").text(),
+                               Find<QPushButton>(open, "But_Beenden").text()}),
+                  c.open);
 
-        const platform::ScreenMetrics metrics = platform::MetricsOf(*open.screen());
+        const gui::ScreenMetrics metrics = gui::MetricsOf(*open.screen());
         EXPECT_EQ(selectFolder.pos(), QPoint(metrics.ToPixels(2100), metrics.ToPixels(3300)));
         EXPECT_EQ(newObject.pos(), QPoint(metrics.ToPixels(1800), metrics.ToPixels(3000)));
         EXPECT_EQ(open.pos(), QPoint(metrics.ToPixels(1800), metrics.ToPixels(3000)));

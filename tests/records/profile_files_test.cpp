@@ -28,6 +28,29 @@ QString Repeated(char character, int count) {
     return QString(count, QChar::fromLatin1(character));
 }
 
+// The cases are written as the 19 texts of a row, in their order; the files take and give rows.
+QString LineOf(const QStringList& texts) {
+    return MeasurementLine(RowFromTexts(texts));
+}
+
+QStringList TextsRead(const QString& line) {
+    return TextsOf(RowFromMeasurementLine(line));
+}
+
+platform::EncodedText FileOf(const QList<QStringList>& rows) {
+    QList<MeasurementRow> typed;
+    for (const QStringList& texts : rows) typed << RowFromTexts(texts);
+    return MeasurementFileBytes(typed);
+}
+
+std::optional<QList<QStringList>> RowsRead(const QStringList& lines) {
+    const std::optional<QList<MeasurementRow>> rows = RowsFromMeasurementFile(lines);
+    if (!rows) return std::nullopt;
+    QList<QStringList> texts;
+    for (const MeasurementRow& row : *rows) texts << TextsOf(row);
+    return texts;
+}
+
 TEST(ZoneLine, FieldsStartAtZonesAndALongFieldPushesTheNextOne) {
     struct Case {
         const char* what;
@@ -91,7 +114,7 @@ QStringList ReadBack(QStringList row) {
 }
 
 TEST(MeasurementLine, NineteenFieldsInZonesTheCommentFromColumn253) {
-    const QString line = MeasurementLine(kRow);
+    const QString line = LineOf(kRow);
     std::vector<std::pair<int, QString>> placed;
     for (int field = 0; field < kRow.size(); ++field)
         placed.push_back({1 + 14 * field, kRow[field]});
@@ -99,7 +122,7 @@ TEST(MeasurementLine, NineteenFieldsInZonesTheCommentFromColumn253) {
     EXPECT_EQ(line.mid(252), "Schalter offen");
 
     // Missing texts are empty fields; the line keeps its full width.
-    const QString shortRow = MeasurementLine({"Mp:1"});
+    const QString shortRow = LineOf({"Mp:1"});
     EXPECT_EQ(shortRow, Placed({{1, "Mp:1"}, {252, " "}}));
 }
 
@@ -110,18 +133,18 @@ TEST(MeasurementLine, ACharacterTheFileSetLacksTakesOneColumn) {
     QStringList inFile = kRow;
     inFile[0] = "L1?";
     inFile[3] = "?1.5";
-    EXPECT_EQ(MeasurementLine(row), MeasurementLine(inFile));
-    EXPECT_EQ(RowFromMeasurementLine(MeasurementLine(row)), ReadBack(inFile));
+    EXPECT_EQ(LineOf(row), LineOf(inFile));
+    EXPECT_EQ(TextsRead(LineOf(row)), ReadBack(inFile));
 }
 
 TEST(RowFromMeasurementLine, ASavedRowComesBackWhole) {
-    EXPECT_EQ(RowFromMeasurementLine(MeasurementLine(kRow)), ReadBack(kRow));
+    EXPECT_EQ(TextsRead(LineOf(kRow)), ReadBack(kRow));
 
     // The comment is read to 60 characters, every other field to the next zone.
     QStringList longTexts = kRow;
     longTexts[18] = Repeated('c', 70);
     longTexts[17] = Repeated('s', 13);
-    const QStringList read = RowFromMeasurementLine(MeasurementLine(longTexts));
+    const QStringList read = TextsRead(LineOf(longTexts));
     EXPECT_EQ(read.at(18), Repeated('c', 60));
     EXPECT_EQ(read.at(17), Repeated('s', 13));
     EXPECT_EQ(read.at(16), "5") << "the following field is not touched";
@@ -134,7 +157,7 @@ TEST(RowFromMeasurementLine, BlanksInsideAFieldStayAndTheCommentKeepsItsOwn) {
     row[18] = " comment  ";
     QStringList expected = row;
     expected[0] = " a b      ";
-    EXPECT_EQ(RowFromMeasurementLine(MeasurementLine(row)), expected);
+    EXPECT_EQ(TextsRead(LineOf(row)), expected);
 }
 
 TEST(RowFromMeasurementLine, LinesShorterThan130CharactersAreOfTheOlderLayout) {
@@ -158,14 +181,14 @@ TEST(RowFromMeasurementLine, LinesShorterThan130CharactersAreOfTheOlderLayout) {
     expected[4] = "mOhm";
     expected[6] = "100";
     expected[18] = comment45;
-    EXPECT_EQ(RowFromMeasurementLine(olderLine("1.234", comment45)), expected)
+    EXPECT_EQ(TextsRead(olderLine("1.234", comment45)), expected)
         << "fields that fit the older reading lengths read as they always did";
     expected[3] = "1234.5";
-    EXPECT_EQ(RowFromMeasurementLine(olderLine("1234.5", comment45)), expected)
+    EXPECT_EQ(TextsRead(olderLine("1234.5", comment45)), expected)
         << "a longer value is read whole";
 
     // One character more and the same line is read as the current layout.
-    const QStringList current = RowFromMeasurementLine(olderLine("1.2345", comment45 + "c"));
+    const QStringList current = TextsRead(olderLine("1.2345", comment45 + "c"));
     ASSERT_EQ(current.size(), 19);
     EXPECT_EQ(current[1], "1.2345");  // the date's columns hold the value
     EXPECT_EQ(current[2], "mOhm");
@@ -192,7 +215,7 @@ TEST(RowFromMeasurementLine, FieldsPastTheLineEndAreEmpty) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line.toStdString());
-        EXPECT_EQ(RowFromMeasurementLine(c.line), c.row);
+        EXPECT_EQ(TextsRead(c.line), c.row);
     }
 }
 
@@ -206,23 +229,22 @@ TEST(ComparedForm, TheTextAsAFileGivesItBackWithoutTrailingBlanks) {
 
 TEST(MeasurementFile, TheCurrentHeaderThenOneLinePerRow) {
     const QList<QStringList> rows = {kRow, {"Mp:4"}};
-    const platform::EncodedText file = MeasurementFileBytes(rows);
+    const platform::EncodedText file = FileOf(rows);
     EXPECT_FALSE(file.replaced);
     const QStringList lines = FileLines(file.bytes);
-    EXPECT_EQ(lines, (QStringList{MeasurementHeaderLine(), MeasurementLine(kRow),
-                                  MeasurementLine({"Mp:4"})}));
-    EXPECT_TRUE(MeasurementFileBytes({QStringList{QStringLiteral("\u03A9")}}).replaced);
+    EXPECT_EQ(lines, (QStringList{MeasurementHeaderLine(), LineOf(kRow), LineOf({"Mp:4"})}));
+    EXPECT_TRUE(FileOf({QStringList{QStringLiteral("\u03A9")}}).replaced);
 
-    const std::optional<QList<QStringList>> read = RowsFromMeasurementFile(lines);
+    const std::optional<QList<QStringList>> read = RowsRead(lines);
     ASSERT_TRUE(read.has_value());
     ASSERT_EQ(read->size(), 2);
     EXPECT_EQ(read->at(0), ReadBack(kRow));
     EXPECT_EQ(read->at(1).at(0), "Mp:4      ");
 
     // Whatever the first line says, it is no row.
-    EXPECT_EQ(RowsFromMeasurementFile({OlderMeasurementHeaderLine()}), QList<QStringList>{});
-    EXPECT_EQ(RowsFromMeasurementFile({"anything", "Mp:5"})->size(), 1);
-    EXPECT_EQ(RowsFromMeasurementFile({}), std::nullopt);
+    EXPECT_EQ(RowsRead({OlderMeasurementHeaderLine()}), QList<QStringList>{});
+    EXPECT_EQ(RowsRead({"anything", "Mp:5"})->size(), 1);
+    EXPECT_EQ(RowsRead({}), std::nullopt);
 }
 
 // Every kind of row the program lists, made by the functions that make the panel's rows from a
@@ -274,7 +296,7 @@ std::vector<RoundTripCase> RoundTripCases() {
     const auto newest = [](int number, MeasurementRecord record, const LastMeasurement& last,
                            const QString& clamp) {
         record.Last = last;
-        return MeasurementRow(number, record, clamp);
+        return TextsOf(FetchedRow(number, record, clamp));
     };
     const LastMeasurement typical{150, 1250, 380, 215, 24666, 1500, 4500, 1000, 3000, 1000};
 
@@ -332,8 +354,8 @@ std::vector<RoundTripCase> RoundTripCases() {
     add("clamp on, an everyday current", newest(3, Record("1.234", kMilli, 200, date, time, 9999),
                                                 typical, FormatNumber(1500 / 12.5, u"##0.0")));
     add("an older slot of the memory: no quantities of the last measurement", [&] {
-        QStringList row = MeasurementRow(
-            1, Record(ValueText(1234, kMilli, k9600), kMilli, 0, date, time, 0), "-");
+        QStringList row = TextsOf(
+            FetchedRow(1, Record(ValueText(1234, kMilli, k9600), kMilli, 0, date, time, 0), "-"));
         row[0] = QStringLiteral("Mpi:99 ");
         return row;
     }());
@@ -362,14 +384,13 @@ TEST(ProfileRoundTrip, EveryRowTheProgramListsComesBackAsWritten) {
         SCOPED_TRACE(c.what);
         ASSERT_EQ(c.row.size(), kMeasurementFields);
         allRows << c.row;
-        const platform::EncodedText first = MeasurementFileBytes({c.row});
-        const std::optional<QList<QStringList>> once =
-            RowsFromMeasurementFile(FileLines(first.bytes));
+        const platform::EncodedText first = FileOf({c.row});
+        const std::optional<QList<QStringList>> once = RowsRead(FileLines(first.bytes));
         ASSERT_TRUE(once.has_value());
         ASSERT_EQ(once->size(), 1);
-        const platform::EncodedText second = MeasurementFileBytes(*once);
+        const platform::EncodedText second = FileOf(*once);
         EXPECT_EQ(second.bytes, first.bytes);
-        EXPECT_EQ(RowsFromMeasurementFile(FileLines(second.bytes)), once);
+        EXPECT_EQ(RowsRead(FileLines(second.bytes)), once);
 
         QStringList expected = c.row;
         expected[0] = expected[0].leftJustified(10, u' ');
@@ -378,10 +399,10 @@ TEST(ProfileRoundTrip, EveryRowTheProgramListsComesBackAsWritten) {
         EXPECT_EQ(first.replaced, !c.replaced.empty());
     }
     // All of them in one file, as a profile holds them.
-    const QByteArray file = MeasurementFileBytes(allRows).bytes;
-    const std::optional<QList<QStringList>> rows = RowsFromMeasurementFile(FileLines(file));
+    const QByteArray file = FileOf(allRows).bytes;
+    const std::optional<QList<QStringList>> rows = RowsRead(FileLines(file));
     ASSERT_TRUE(rows.has_value());
-    EXPECT_EQ(MeasurementFileBytes(*rows).bytes, file);
+    EXPECT_EQ(FileOf(*rows).bytes, file);
 }
 
 TEST(HeaderFile, SixLinesWithTheValuesOnTheEvenOnes) {

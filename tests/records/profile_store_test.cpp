@@ -58,17 +58,17 @@ TEST_F(ProfileStoreTest, ANewProfileHoldsTheHeaderAnEmptyCommentAndTheOlderHeade
     const ProfileContents contents = ReadProfileFiles(disk_, base_);
     EXPECT_EQ(contents.header, kHeader);
     EXPECT_EQ(contents.comments, QStringList{""});
-    EXPECT_EQ(contents.measurements, QList<QStringList>{});
+    EXPECT_EQ(contents.measurements, QList<MeasurementRow>{});
     EXPECT_EQ(contents.damagedExtension, "");
 }
 
 TEST_F(ProfileStoreTest, SavingRewritesCommentsAndMeasurementsInTheCurrentLayout) {
     ASSERT_TRUE(CreateProfileFiles(disk_, base_, kHeader).Succeeded());
     const QStringList comments = {"Schütz gut", "", "20°"};
-    const QList<QStringList> rows = {
-        {"Mp:1", "07.03.24", "14:05", "1.234", "mOhm", "100", "100", "", "", "", "", "", "", "", "",
-         "", "", "A123456", "erste Messung"},
-        {"Mp:2", "07.03.24", "14:06", "12.5", "µOhm"},
+    const QList<MeasurementRow> rows = {
+        RowFromTexts({"Mp:1", "07.03.24", "14:05", "1.234", "mOhm", "100", "100", "", "", "", "",
+                      "", "", "", "", "", "", "A123456", "erste Messung"}),
+        RowFromTexts({"Mp:2", "07.03.24", "14:06", "12.5", "µOhm"}),
     };
     const ProfileWrite result = WriteProfileFiles(disk_, base_, comments, rows);
     EXPECT_TRUE(result.Succeeded());
@@ -91,8 +91,8 @@ TEST_F(ProfileStoreTest, SavingRewritesCommentsAndMeasurementsInTheCurrentLayout
     EXPECT_EQ(contents.comments, comments);
     ASSERT_TRUE(contents.measurements.has_value());
     ASSERT_EQ(contents.measurements->size(), 2);
-    EXPECT_EQ(contents.measurements->at(0).at(18), "erste Messung");
-    EXPECT_EQ(contents.measurements->at(1).mid(0, 5),
+    EXPECT_EQ(contents.measurements->at(0).comment, "erste Messung");
+    EXPECT_EQ(TextsOf(contents.measurements->at(1)).mid(0, 5),
               (QStringList{"Mp:2      ", "07.03.24", "14:06", "12.5", "µOhm"}));
 }
 
@@ -144,7 +144,7 @@ TEST_F(ProfileStoreTest, FilesWrittenWithLineFeedsAloneReadTheSame) {
     EXPECT_EQ(contents.comments, (QStringList{"eins", "zwei"}));
     ASSERT_TRUE(contents.measurements.has_value());
     ASSERT_EQ(contents.measurements->size(), 1);
-    EXPECT_EQ(contents.measurements->at(0).at(3), "1.234");
+    EXPECT_EQ(contents.measurements->at(0).value, "1.234");
 }
 
 TEST_F(ProfileStoreTest, AFailingWriteNamesItsFileAndStopsThere) {
@@ -178,14 +178,14 @@ TEST_F(ProfileStoreTest, WhenTheCommentFileFailsTheMeasurementFileStaysAsItWas) 
     const std::optional<QByteArray> before = Bytes(kMeasurementExtension);
     FailingFiles files;
     files.failingSuffixes = {kCommentExtension};
-    const ProfileWrite result = WriteProfileFiles(files, base_, {"neu"}, {{"Mp:1"}});
+    const ProfileWrite result = WriteProfileFiles(files, base_, {"neu"}, {RowFromTexts({"Mp:1"})});
     EXPECT_EQ(result.failedPath, PathOf(kCommentExtension));
     EXPECT_EQ(files.written, QStringList{});
     EXPECT_EQ(Bytes(kCommentExtension), "\r\n");
     EXPECT_EQ(Bytes(kMeasurementExtension), before);
 
     files.failingSuffixes = {kMeasurementExtension};
-    EXPECT_EQ(WriteProfileFiles(files, base_, {"neu"}, {{"Mp:1"}}).failedPath,
+    EXPECT_EQ(WriteProfileFiles(files, base_, {"neu"}, {RowFromTexts({"Mp:1"})}).failedPath,
               PathOf(kMeasurementExtension));
     EXPECT_EQ(Bytes(kCommentExtension), "neu\r\n");
     EXPECT_EQ(Bytes(kMeasurementExtension), before);
@@ -203,7 +203,8 @@ TEST_F(ProfileStoreTest, FilesAreReadAndWrittenUnderTheLetterCaseTheirNamesHave)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mvs);
         for (const QString& name : QDir(folder).entryList(QDir::Files)) QDir(folder).remove(name);
-        const QList<QStringList> rows = {{"Mp:1", "07.03.24", "14:05", "1234.5", "uOhm"}};
+        const QList<MeasurementRow> rows = {
+            RowFromTexts({"Mp:1", "07.03.24", "14:05", "1234.5", "uOhm"})};
         const auto put = [this](const char* extension, const QByteArray& bytes) {
             QFile file(base_ + extension);
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -257,7 +258,8 @@ TEST_F(ProfileStoreTest, ACharacterOutsideTheSetIsWrittenAsAQuestionMarkAndRepor
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pointName.toStdString());
-        const ProfileWrite written = WriteProfileFiles(disk_, base_, c.comments, {{c.pointName}});
+        const ProfileWrite written =
+            WriteProfileFiles(disk_, base_, c.comments, {RowFromTexts({c.pointName})});
         EXPECT_TRUE(written.Succeeded());
         EXPECT_EQ(written.replaced, c.replaced);
     }

@@ -18,14 +18,17 @@ const QDateTime kStart(QDate(2026, 12, 1), QTime(8, 30), Qt::UTC);
 const QString kCb7 = QStringLiteral("/data/CB7");
 const QString kCb8 = QStringLiteral("/data/CB8");
 
-QStringList Row(const QString& point, const QString& value) {
-    QStringList texts{point, QStringLiteral("01.12.26"), QStringLiteral("09:00:00"), value};
-    while (texts.size() < 19) texts << QString();
-    return texts;
+MeasurementRow Row(const QString& point, const QString& value) {
+    MeasurementRow row;
+    row.point = point;
+    row.date = QStringLiteral("01.12.26");
+    row.time = QStringLiteral("09:00:00");
+    row.value = value;
+    return row;
 }
 
-JournalRow Added(int minute, const QString& profile, const QStringList& texts) {
-    return {kStart.addSecs(60 * minute), profile, texts, false};
+JournalRow Added(int minute, const QString& profile, const MeasurementRow& row) {
+    return {kStart.addSecs(60 * minute), profile, row, false};
 }
 
 JournalSettle SavedAll(int minute, const QString& profile) {
@@ -33,13 +36,13 @@ JournalSettle SavedAll(int minute, const QString& profile) {
 }
 
 TEST(JournalLines, ReadBackAsWritten) {
-    QStringList awkward = Row(QStringLiteral("Mp:1 \"A\"\t;"), QStringLiteral("12.5"));
-    awkward.last() = QStringLiteral("Pol L1 °C äöü\\");
+    MeasurementRow awkward = Row(QStringLiteral("Mp:1 \"A\"\t;"), QStringLiteral("12.5"));
+    awkward.comment = QStringLiteral("Pol L1 °C äöü\\");
     const JournalEntry entries[] = {
         Added(0, kCb7, awkward),
         JournalRow{kStart, QString(), Row(QStringLiteral("Mpi:0"), QStringLiteral("3")), true},
         SavedAll(5, kCb7),
-        JournalSettle{kStart, QString(), QList<QStringList>{awkward, Row("x", "y")}},
+        JournalSettle{kStart, QString(), QList<MeasurementRow>{awkward, Row("x", "y")}},
     };
     for (const JournalEntry& entry : entries) {
         const QByteArray line = JournalLine(entry);
@@ -72,9 +75,9 @@ TEST(JournalLines, WhatDoesNotReadIsPassedOver) {
 }
 
 TEST(JournalSettling, ASaveSettlesTheRowsBeforeIt) {
-    const QStringList a = Row("Mp:1", "1");
-    const QStringList b = Row("Mpi:0", "2");
-    const QStringList c = Row("Mp:2", "3");
+    const MeasurementRow a = Row("Mp:1", "1");
+    const MeasurementRow b = Row("Mpi:0", "2");
+    const MeasurementRow c = Row("Mp:2", "3");
     struct Case {
         const char* what;
         QList<JournalEntry> entries;
@@ -90,7 +93,7 @@ TEST(JournalSettling, ASaveSettlesTheRowsBeforeIt) {
          {false}},
         {"rows of no profile settle only as listed, once each",
          {Added(0, QString(), b), Added(1, QString(), b), Added(2, QString(), c),
-          JournalSettle{kStart.addSecs(180), QString(), QList<QStringList>{b}}},
+          JournalSettle{kStart.addSecs(180), QString(), QList<MeasurementRow>{b}}},
          {true, false, false}},
         {"a save of no profile settles those rows of it",
          {Added(0, QString(), b), Added(1, kCb7, b), SavedAll(2, QString())},
@@ -129,48 +132,49 @@ TEST(JournalSettling, RowsExpireAfterTheirDays) {
 }
 
 TEST(JournalRecovery, OnlyTheProfilesUnsettledRowsNotAlreadyListed) {
-    const QStringList a = Row("Mp:1", "1");
-    const QStringList b = Row("Mp:2", "2");
+    const MeasurementRow a = Row("Mp:1", "1");
+    const MeasurementRow b = Row("Mp:2", "2");
     const QList<JournalRow> rows = {
         Added(0, kCb7, a), Added(1, kCb7, a),       Added(2, kCb8, b),
         Added(3, kCb7, b), {kStart, kCb7, b, true}, Added(4, QString(), b),
     };
-    EXPECT_EQ(RowsToRecover(rows, kCb7, {}), (QList<QStringList>{a, a, b}));
-    EXPECT_EQ(RowsToRecover(rows, kCb7, {a}), (QList<QStringList>{a, b}))
+    EXPECT_EQ(RowsToRecover(rows, kCb7, {}), (QList<MeasurementRow>{a, a, b}));
+    EXPECT_EQ(RowsToRecover(rows, kCb7, {a}), (QList<MeasurementRow>{a, b}))
         << "a row the file already holds is counted off once";
-    EXPECT_EQ(RowsToRecover(rows, kCb7, {a, a, b}), QList<QStringList>{});
-    EXPECT_EQ(RowsToRecover(rows, QString(), {}), QList<QStringList>{b});
-    EXPECT_EQ(AdoptedRows(rows, QStringLiteral("/data/CB9"), {a, b, b}), QList<QStringList>{b})
+    EXPECT_EQ(RowsToRecover(rows, kCb7, {a, a, b}), QList<MeasurementRow>{});
+    EXPECT_EQ(RowsToRecover(rows, QString(), {}), QList<MeasurementRow>{b});
+    EXPECT_EQ(AdoptedRows(rows, QStringLiteral("/data/CB9"), {a, b, b}), QList<MeasurementRow>{b})
         << "only rows of no profile are adopted by a save";
-    EXPECT_EQ(AdoptedRows(rows, kCb7, {a, b}), QList<QStringList>{})
+    EXPECT_EQ(AdoptedRows(rows, kCb7, {a, b}), QList<MeasurementRow>{})
         << "the listed b is CB7's own unsaved b";
-    EXPECT_EQ(AdoptedRows(rows, kCb7, {a, b, b}), QList<QStringList>{b});
+    EXPECT_EQ(AdoptedRows(rows, kCb7, {a, b, b}), QList<MeasurementRow>{b});
 }
 
 // A row saved moments before a crash comes back from its profile's file with the blanks of its
 // zones ("Mp:3      ") and in the file's character set, while the journal holds it as listed:
 // it is the same row, neither offered again nor left unsettled.
 TEST(JournalRecovery, ARowReadBackFromItsFileIsTheRowListed) {
-    QStringList listed = Row(QStringLiteral("Mp:3 "), QStringLiteral("1234.5"));
-    listed[18] = QStringLiteral("L1 \U0001F600");
-    const QStringList readBack = RowFromMeasurementLine(MeasurementLine(listed));
-    ASSERT_EQ(readBack[0], "Mp:3      ");
-    ASSERT_EQ(readBack[18], "L1 ?");
+    MeasurementRow listed = Row(QStringLiteral("Mp:3 "), QStringLiteral("1234.5"));
+    listed.comment = QStringLiteral("L1 \U0001F600");
+    const MeasurementRow readBack = RowFromMeasurementLine(MeasurementLine(listed));
+    ASSERT_EQ(readBack.point, "Mp:3      ");
+    ASSERT_EQ(readBack.comment, "L1 ?");
 
     const QList<JournalRow> rows = {Added(0, kCb7, listed), Added(1, QString(), listed)};
-    EXPECT_EQ(RowsToRecover(rows, kCb7, {readBack}), QList<QStringList>{});
-    EXPECT_EQ(AdoptedRows(rows, kCb8, {readBack}), QList<QStringList>{listed})
+    EXPECT_EQ(RowsToRecover(rows, kCb7, {readBack}), QList<MeasurementRow>{});
+    EXPECT_EQ(AdoptedRows(rows, kCb8, {readBack}), QList<MeasurementRow>{listed})
         << "a row of no profile, saved with CB8";
     const QList<JournalRow> settled =
         SettleRows({Added(0, QString(), listed),
-                    JournalSettle{kStart, QString(), QList<QStringList>{readBack}}});
+                    JournalSettle{kStart, QString(), QList<MeasurementRow>{readBack}}});
     EXPECT_TRUE(settled.at(0).settled);
 
     // Beyond blanks at the end, a text that differs is another row.
-    for (const int field : {0, 3}) {
-        QStringList other = readBack;
-        other[field].prepend(u' ');
-        EXPECT_EQ(RowsToRecover(rows, kCb7, {other}), QList<QStringList>{listed}) << field;
+    for (QString MeasurementRow::*field : {&MeasurementRow::point, &MeasurementRow::value}) {
+        MeasurementRow other = readBack;
+        (other.*field).prepend(u' ');
+        EXPECT_EQ(RowsToRecover(rows, kCb7, {other}), QList<MeasurementRow>{listed})
+            << (other.*field).toStdString();
     }
 }
 
@@ -187,8 +191,8 @@ class JournalOnDisk : public testing::Test {
     QTemporaryDir folder;
     platform::DiskFiles files;
     testing_support::FixedClock clock;
-    const QStringList a = Row("Mp:1", "1");
-    const QStringList b = Row("Mp:2", "2");
+    const MeasurementRow a = Row("Mp:1", "1");
+    const MeasurementRow b = Row("Mp:2", "2");
 };
 
 TEST_F(JournalOnDisk, RowsOfARunThatEndedUncleanAreOfferedUntilSaved) {
@@ -201,13 +205,13 @@ TEST_F(JournalOnDisk, RowsOfARunThatEndedUncleanAreOfferedUntilSaved) {
     }  // the program dies
     RecoveryJournal next = Journal();
     EXPECT_TRUE(next.Compact());
-    EXPECT_EQ(next.Unsaved(kCb7, {}), (QList<QStringList>{a, b}));
-    EXPECT_EQ(next.Unsaved(QString(), {}), QList<QStringList>{b});
+    EXPECT_EQ(next.Unsaved(kCb7, {}), (QList<MeasurementRow>{a, b}));
+    EXPECT_EQ(next.Unsaved(QString(), {}), QList<MeasurementRow>{b});
 
     // The operator deleted row a before saving: it is not offered again either.
     EXPECT_TRUE(next.ProfileWritten(kCb7, {b}));
-    EXPECT_EQ(next.Unsaved(kCb7, {}), QList<QStringList>{});
-    EXPECT_EQ(next.Unsaved(QString(), {}), QList<QStringList>{b})
+    EXPECT_EQ(next.Unsaved(kCb7, {}), QList<MeasurementRow>{});
+    EXPECT_EQ(next.Unsaved(QString(), {}), QList<MeasurementRow>{b})
         << "the lists held CB7's own b, not the one of no profile";
 }
 
@@ -216,9 +220,9 @@ TEST_F(JournalOnDisk, RowsOfNoProfileSettleWhenSavedWithAProfile) {
     ASSERT_TRUE(journal.Add(QString(), a));
     ASSERT_TRUE(journal.Add(QString(), b));
     ASSERT_TRUE(journal.ProfileWritten(kCb8, {a}));
-    EXPECT_EQ(journal.Unsaved(QString(), {}), QList<QStringList>{b});
+    EXPECT_EQ(journal.Unsaved(QString(), {}), QList<MeasurementRow>{b});
     ASSERT_TRUE(journal.Discard(QString(), {b}));
-    EXPECT_EQ(journal.Unsaved(QString(), {}), QList<QStringList>{});
+    EXPECT_EQ(journal.Unsaved(QString(), {}), QList<MeasurementRow>{});
 }
 
 TEST_F(JournalOnDisk, CompactionDropsExpiredRowsAndKeepsTheRest) {
@@ -230,13 +234,13 @@ TEST_F(JournalOnDisk, CompactionDropsExpiredRowsAndKeepsTheRest) {
     ASSERT_TRUE(journal.Add(kCb8, a));
     ASSERT_TRUE(journal.Compact());
     EXPECT_EQ(FileBytes().count('\n'), 2) << "the settled row and the save are gone";
-    EXPECT_EQ(journal.Unsaved(kCb8, {}), (QList<QStringList>{b, a}));
+    EXPECT_EQ(journal.Unsaved(kCb8, {}), (QList<MeasurementRow>{b, a}));
     const QByteArray compacted = FileBytes();
     ASSERT_TRUE(journal.Compact());
     EXPECT_EQ(FileBytes(), compacted) << "nothing to do the second time";
     Later(60);
     ASSERT_TRUE(journal.Compact());
-    EXPECT_EQ(journal.Unsaved(kCb8, {}), QList<QStringList>{a}) << "b is past its 90 days";
+    EXPECT_EQ(journal.Unsaved(kCb8, {}), QList<MeasurementRow>{a}) << "b is past its 90 days";
 }
 
 TEST_F(JournalOnDisk, ATornLineCostsOnlyItself) {
@@ -255,7 +259,7 @@ TEST_F(JournalOnDisk, ATornLineCostsOnlyItself) {
     EXPECT_FALSE(journal.Add(kCb7, Row("Mp:3", "torn")));
     tearing.tear = false;
     EXPECT_TRUE(journal.Add(kCb7, b));
-    EXPECT_EQ(journal.Unsaved(kCb7, {}), (QList<QStringList>{a, b}));
+    EXPECT_EQ(journal.Unsaved(kCb7, {}), (QList<MeasurementRow>{a, b}));
 
     // Torn by a crash: the next run's compaction mends the end before anything is appended.
     QFile file(folder.filePath("j"));
@@ -265,13 +269,13 @@ TEST_F(JournalOnDisk, ATornLineCostsOnlyItself) {
     RecoveryJournal next = Journal();
     ASSERT_TRUE(next.Compact());
     ASSERT_TRUE(next.Add(kCb7, a));
-    EXPECT_EQ(next.Unsaved(kCb7, {}), (QList<QStringList>{a, b, a}));
+    EXPECT_EQ(next.Unsaved(kCb7, {}), (QList<MeasurementRow>{a, b, a}));
 }
 
 TEST_F(JournalOnDisk, AJournalThatCannotBeWrittenSaysSo) {
     RecoveryJournal journal(files, clock, folder.filePath("missing/j"));
     EXPECT_FALSE(journal.Add(kCb7, a));
-    EXPECT_EQ(journal.Unsaved(kCb7, {}), QList<QStringList>{});
+    EXPECT_EQ(journal.Unsaved(kCb7, {}), QList<MeasurementRow>{});
     EXPECT_TRUE(journal.Compact()) << "no journal yet is nothing to compact";
 }
 

@@ -9,24 +9,24 @@ namespace brantor::records {
 namespace {
 
 // A measurement row with the texts the trend reads; the others empty.
-QStringList Row(const QString& point, const QString& value, const QString& unit,
-                const QString& alpha = {}, const QString& temperature = {},
-                const QString& time = QStringLiteral("12:00:00")) {
-    QStringList row(19);
-    row[kPointColumn] = point;
-    row[kDateColumn] = QStringLiteral("07.03.24");
-    row[kTimeColumn] = time;
-    row[kValueColumn] = value;
-    row[kUnitColumn] = unit;
-    row[kAlphaColumn] = alpha;
-    row[kTemperatureColumn] = temperature;
+MeasurementRow Row(const QString& point, const QString& value, const QString& unit,
+                   const QString& alpha = {}, const QString& temperature = {},
+                   const QString& time = QStringLiteral("12:00:00")) {
+    MeasurementRow row;
+    row.point = point;
+    row.date = QStringLiteral("07.03.24");
+    row.time = time;
+    row.value = value;
+    row.unit = unit;
+    row.alpha = alpha;
+    row.temperature = temperature;
     return row;
 }
 
 TEST(TrendValues, ReadFromTheRowsTexts) {
     struct Case {
         const char* what;
-        QStringList row;
+        MeasurementRow row;
         bool normalise;
         std::optional<RowValue> expected;
     };
@@ -65,7 +65,7 @@ TEST(TrendValues, ReadFromTheRowsTexts) {
 }
 
 TEST(TrendSeriesOf, OnePerPointInOrderOfMeasurement) {
-    const QList<QStringList> rows = {
+    const QList<MeasurementRow> rows = {
         Row("L1", "100", "uOhm", "0.00380", "30.0", "10:00:00"),
         Row(" L2 ", "110", "uOhm", "", "", "10:01:00"),
         Row("L1", "-----", "uOhm", "", "", "10:02:00"),

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QApplication>
 #include <QMainWindow>
 #include <QTimer>
 #include <QWindow>
@@ -16,30 +15,21 @@
 #include "firmware/frm_flash.h"
 #include "link/link.h"
 #include "panel/frm_veltra.h"
-#include "platform/files.h"
-#include "services/services.h"
 #include "shell/connection_sequence.h"
 #include "shell/frm_haupt.h"
 #include "state/app_state.h"
 #include "state/startup_messages.h"
-#include "support/fixed_clock.h"
+#include "support/controls.h"
 #include "support/modal_answer.h"
 #include "support/modal_script.h"
-#include "support/recording_printer.h"
-#include "support/scripted_ui.h"
 #include "support/sim_process.h"
-#include "support/temp_settings.h"
+#include "support/window_environment.h"
 
 namespace brantor::shell {
 namespace {
 
+using testing_support::Find;
 using testing_support::SimProcess;
-
-// The pointer shape the whole application shows, or none when no window forces one.
-std::optional<Qt::CursorShape> ForcedPointer() {
-    const QCursor* cursor = QApplication::overrideCursor();
-    return cursor ? std::optional(cursor->shape()) : std::nullopt;
-}
 
 bool AnyEnabled(const QList<QAction*>& items) {
     return std::any_of(items.begin(), items.end(),
@@ -51,7 +41,7 @@ struct PanelSeen {
     bool demoMode = false;
     bool variant9600 = false;
     bool menuItemsEnabled = false;
-    std::optional<Qt::CursorShape> pointer;
+    bool busyPointer = false;
     QString title;        // as the window system shows it
     int demoCurrent = 0;  // set only by a demo opening: what a normal one finds is left over
 };
@@ -60,11 +50,12 @@ struct PanelSeen {
 // mark in its state.
 class PanelCloser {
   public:
-    PanelCloser(const link::Link& link, const QList<QAction*>& menuItems, int leaveDemoCurrent = 0)
-        : answer_([this, &link, menuItems, leaveDemoCurrent](QWidget& modal) {
+    PanelCloser(const link::Link& link, const testing_support::ScriptedUi& ui,
+                const QList<QAction*>& menuItems, int leaveDemoCurrent = 0)
+        : answer_([this, &link, &ui, menuItems, leaveDemoCurrent](QWidget& modal) {
               auto& panel = dynamic_cast<panel::Frm_VELTRA&>(modal);
               seen.push_back({link.DemoMode(), link.Variant9600(), AnyEnabled(menuItems),
-                              ForcedPointer(), panel.windowHandle()->title(),
+                              ui.busyPointer, panel.windowHandle()->title(),
                               panel.State().DemoCurrent});
               if (leaveDemoCurrent != 0) panel.State().DemoCurrent = leaveDemoCurrent;
               panel.close();
@@ -76,7 +67,8 @@ class PanelCloser {
     testing_support::ModalAnswer answer_;
 };
 
-class ConnectionSequenceTest : public ::testing::Test {
+class ConnectionSequenceTest : public ::testing::Test,
+                               protected testing_support::LinkLaterEnvironment {
   protected:
     ConnectionSequenceTest() {
         app.Messages = state::StartupMessages(state::kGerman);
@@ -90,18 +82,16 @@ class ConnectionSequenceTest : public ::testing::Test {
     // The link on the stand-in's line, or on no line at all.
     void MakeLink(const QString& device) {
         // Half the time-outs: the stand-in is another process, and must be heard on a busy machine.
-        link = std::make_unique<link::Link>(app, ui, settings.store, platform::Timing(0.5),
-                                            [device](int) { return device; });
+        MakeLinkTo(device, 0.5);
         link->OpenPort9600();
         sequence = std::make_unique<ConnectionSequence>(
-            Services{app, *link, settings.store, ui, files, clock, printers}, mainWindow,
-            MenuItems(),
+            MakeServices(), mainWindow, MenuItems(),
             [this] { events.push_back(QStringLiteral("firmware %1").arg(app.FirmwareCode)); });
     }
 
     // Runs the sequence; every panel that opens is noted in the events and closed.
     std::vector<PanelSeen> Run(int leaveDemoCurrent = 0) {
-        PanelCloser closer(*link, MenuItems(), leaveDemoCurrent);
+        PanelCloser closer(*link, ui, MenuItems(), leaveDemoCurrent);
         sequence->Run();
         for (const PanelSeen& panel : closer.seen)
             events.push_back(panel.demoMode ? QStringLiteral("panel demo")
@@ -111,20 +101,13 @@ class ConnectionSequenceTest : public ::testing::Test {
 
     void ExpectIdle() {
         for (const QAction* item : MenuItems()) EXPECT_TRUE(item->isEnabled());
-        EXPECT_EQ(ForcedPointer(), std::nullopt);
+        EXPECT_FALSE(ui.busyPointer);
     }
 
-    state::AppState app;
-    testing_support::ScriptedUi ui;
-    platform::DiskFiles files;
-    testing_support::FixedClock clock;
-    testing_support::RecordingPrinters printers;
-    testing_support::TempSettings settings;
     QMainWindow mainWindow;
     QAction menuItem{"&Fernsteuerung"};
     QAction optionsItem{"Opti&onen"};
     QAction aboutItem{"Info zu BRANTOR Win ..."};
-    std::unique_ptr<link::Link> link;
     std::unique_ptr<ConnectionSequence> sequence;
     QStringList events;
 };
@@ -198,7 +181,7 @@ TEST_F(ConnectionSequenceTest, NoInstrumentOffersDemoMode) {
             // The sequence runs on while the panel is open, but the operator works in the panel
             // with the normal pointer.
             EXPECT_FALSE(panel.menuItemsEnabled);
-            EXPECT_EQ(panel.pointer, std::nullopt);
+            EXPECT_FALSE(panel.busyPointer);
         }
         EXPECT_EQ(link->Variant9600(), c.answer == platform::Button::Ok);
         EXPECT_FALSE(link->DemoMode());         // the panel leaves demo mode when it closes
@@ -211,16 +194,16 @@ TEST_F(ConnectionSequenceTest, WhileTheInstrumentIsAskedTheProgramWaits) {
     SimProcess sim({"--fault", "silent"});
     MakeLink(sim.DevicePath());
     ui.buttonAnswers = {platform::Button::Cancel};
-    std::optional<Qt::CursorShape> pointer;
+    bool busyPointer = false;
     bool itemsEnabled = true;
     QTimer::singleShot(100, [&] {
-        pointer = ForcedPointer();
+        busyPointer = ui.busyPointer;
         itemsEnabled = AnyEnabled(MenuItems());
     });
 
     Run();
 
-    EXPECT_EQ(pointer, Qt::WaitCursor);
+    EXPECT_TRUE(busyPointer);
     EXPECT_FALSE(itemsEnabled) << "Remote control, Options and About wait too";
     ASSERT_EQ(ui.messages.size(), 1);  // the demo offer, declined
     ExpectIdle();
@@ -237,8 +220,10 @@ TEST_F(ConnectionSequenceTest, ThePanelKeepsItsStateFromOneOpeningToTheNext) {
 }
 
 // The main window on the stand-in's line as COM1, in English.
-struct MainWindowOnStandIn {
-    explicit MainWindowOnStandIn(const QStringList& simOptions) : sim(simOptions) {
+struct MainWindowOnStandIn : testing_support::WindowEnvironment {
+    // Half the time-outs: the stand-in is another process.
+    explicit MainWindowOnStandIn(const QStringList& simOptions)
+        : WindowEnvironment(0.5), sim(simOptions) {
         settings.store.Write("Ports", "COM1", sim.DevicePath());
         settings.store.Write("Optionen", "Sprache", "2");
         window.Load();
@@ -246,28 +231,23 @@ struct MainWindowOnStandIn {
         window.ProbePort();
     }
 
-    state::AppState app;
-    testing_support::ScriptedUi ui;
-    platform::DiskFiles files;
-    testing_support::FixedClock clock;
-    testing_support::RecordingPrinters printers;
-    testing_support::TempSettings settings;
     SimProcess sim;
-    link::Link link{app, ui, settings.store, platform::Timing(0.5)};
-    Frm_Haupt window{Services{app, link, settings.store, ui, files, clock, printers}};
+    Frm_Haupt window{MakeServices()};
 };
 
 TEST(MainWindowRemoteControl, TheMenuItemOpensThePanel) {
     MainWindowOnStandIn main({});
     ASSERT_TRUE(main.link.PortOpen());
 
-    PanelCloser closer(main.link, {main.window.Mnu_Fernsteuerung()});
-    main.window.Mnu_Fernsteuerung()->trigger();
+    PanelCloser closer(main.link, main.ui, {&Find<QAction>(main.window, "Mnu_Fernsteuerung")});
+    Find<QAction>(main.window, "Mnu_Fernsteuerung").trigger();
 
     ASSERT_EQ(closer.seen.size(), 1u);
     EXPECT_EQ(closer.seen[0].title, "BRANTOR Remote Control");
     EXPECT_FALSE(closer.seen[0].demoMode);
-    EXPECT_TRUE(main.window.Mnu_Fernsteuerung()->isEnabled());
+    EXPECT_FALSE(closer.seen[0].busyPointer);
+    EXPECT_TRUE(Find<QAction>(main.window, "Mnu_Fernsteuerung").isEnabled());
+    EXPECT_FALSE(main.ui.busyPointer);
 }
 
 // What the firmware update window was given when it opened.
@@ -309,7 +289,7 @@ TEST(MainWindowRemoteControl, OutdatedFirmwareOpensTheFirmwareUpdateWindow) {
             QMetaObject::invokeMethod(&modal, "close", Qt::QueuedConnection);
         });
 
-        main.window.Mnu_Fernsteuerung()->trigger();
+        Find<QAction>(main.window, "Mnu_Fernsteuerung").trigger();
 
         ASSERT_TRUE(seen.has_value());
         EXPECT_EQ(seen->firmwareCode, c.firmwareCode);
@@ -317,7 +297,7 @@ TEST(MainWindowRemoteControl, OutdatedFirmwareOpensTheFirmwareUpdateWindow) {
         EXPECT_TRUE(seen->ownedByMainWindow);
         EXPECT_EQ(seen->parentPathName, firmware::ProgramFilePath());
         EXPECT_EQ(panelOpened, c.panelAfterwards);
-        EXPECT_TRUE(main.window.Mnu_Fernsteuerung()->isEnabled());
+        EXPECT_TRUE(Find<QAction>(main.window, "Mnu_Fernsteuerung").isEnabled());
     }
 }
 

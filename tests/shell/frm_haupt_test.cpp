@@ -13,30 +13,28 @@
 
 #include <map>
 
+#include "gui/screen_metrics.h"
 #include "link/link.h"
-#include "platform/files.h"
-#include "platform/screen_metrics.h"
 #include "services/services.h"
 #include "shell/frm_haupt.h"
 #include "shell/frm_optionen.h"
 #include "state/app_state.h"
 #include "state/startup_messages.h"
-#include "support/fixed_clock.h"
+#include "support/controls.h"
 #include "support/modal_script.h"
 #include "support/pty_peer.h"
-#include "support/recording_printer.h"
-#include "support/scripted_ui.h"
-#include "support/temp_settings.h"
+#include "support/window_environment.h"
 
 namespace brantor {
 namespace {
 
+using testing_support::Find;
 using testing_support::ModalScript;
 using testing_support::PtyPeer;
 
 // The main window on a settings file of its own. Every port number is mapped, because the
 // machine's own /dev/ttyS* may exist: the given ones to pty peers, the rest to missing paths.
-class FrmHauptTest : public ::testing::Test {
+class FrmHauptTest : public ::testing::Test, protected testing_support::WindowEnvironment {
   protected:
     // The machine's own serial devices are not the test's: the window sees none listed.
     FrmHauptTest() {
@@ -57,15 +55,14 @@ class FrmHauptTest : public ::testing::Test {
 
     static QStringList MenuCaptions(const shell::Frm_Haupt& w) {
         QStringList captions;
-        for (const QAction* action :
-             {w.Mnu_Datei(), w.Mnu_DateiOptionen(), w.Mnu_DateiBeenden(), w.Mnu_Geraet(),
-              w.Mnu_Fernsteuerung(), w.Mnu_Help(), w.Mnu_Version()}) {
-            captions << action->text();
+        for (const char* name : {"Mnu_Datei", "Mnu_DateiOptionen", "Mnu_DateiBeenden", "Mnu_Geraet",
+                                 "Mnu_Fernsteuerung", "Mnu_Help", "Mnu_Version"}) {
+            captions << Find<QAction>(w, name).text();
         }
         return captions;
     }
 
-    platform::ScreenMetrics Metrics() const { return platform::MetricsOf(*window.screen()); }
+    gui::ScreenMetrics Metrics() const { return gui::MetricsOf(*window.screen()); }
 
     // A size in twips as the window has it: at least the asked length, less than a pixel more.
     void ExpectCovers(int pixels, int twips) const {
@@ -75,14 +72,7 @@ class FrmHauptTest : public ::testing::Test {
     }
 
     PtyPeer peer;
-    state::AppState app;
-    testing_support::ScriptedUi ui;
-    platform::DiskFiles files;
-    testing_support::FixedClock clock;
-    testing_support::RecordingPrinters printers;
-    testing_support::TempSettings settings;
-    link::Link link{app, ui, settings.store, platform::Timing()};
-    shell::Frm_Haupt window{Services{app, link, settings.store, ui, files, clock, printers}};
+    shell::Frm_Haupt window{MakeServices()};
 };
 
 const QStringList kGermanCaptions = {
@@ -103,12 +93,12 @@ TEST_F(FrmHauptTest, ExitWhileTheInstrumentIsAskedEndsTheProgramQuietly) {
     QByteArray savedAtExit;
     bool optionsWhileAsking = true;
     bool exitWhileAsking = false;
-    QTimer::singleShot(0, window.Mnu_Fernsteuerung(), &QAction::trigger);
+    QTimer::singleShot(0, &Find<QAction>(window, "Mnu_Fernsteuerung"), &QAction::trigger);
     QTimer::singleShot(300, [&] {
-        optionsWhileAsking =
-            window.Mnu_DateiOptionen()->isEnabled() || window.Mnu_Version()->isEnabled();
-        exitWhileAsking = window.Mnu_DateiBeenden()->isEnabled();
-        window.Mnu_DateiBeenden()->trigger();
+        optionsWhileAsking = Find<QAction>(window, "Mnu_DateiOptionen").isEnabled() ||
+                             Find<QAction>(window, "Mnu_Version").isEnabled();
+        exitWhileAsking = Find<QAction>(window, "Mnu_DateiBeenden").isEnabled();
+        Find<QAction>(window, "Mnu_DateiBeenden").trigger();
         savedAtExit = storeFile();
     });
     QTimer watchdog;
@@ -152,7 +142,7 @@ TEST_F(FrmHauptTest, FirstRunOpensAtTheOriginWithTheMinimumSizeInGerman) {
     EXPECT_EQ(app.ProfilePath, QDir::homePath());
     EXPECT_TRUE(ui.messages.isEmpty());
 
-    const QLabel* picture = window.Img_Haupt();
+    const QLabel* picture = &Find<QLabel>(window, "Img_Haupt");
     EXPECT_EQ(picture->pixmap().size(), QSize(800, 600));
     EXPECT_EQ(picture->geometry(), QRect(0, 0, 800, 600));
     EXPECT_EQ(picture->parentWidget(), window.centralWidget());
@@ -185,23 +175,22 @@ TEST_F(FrmHauptTest, TheStatusBarNamesThePortItsDeviceAndTheWayIn) {
     MapPorts({{1, &peer}, {3, &third}});
     StartUp();
     ASSERT_TRUE(window.statusBar()->isVisible());
-    EXPECT_EQ(window.Lbl_Port()->text(), "COM3: " + third.DevicePath())
+    EXPECT_EQ(Find<QLabel>(window, "Lbl_Port").text(), "COM3: " + third.DevicePath())
         << "port 2 did not open: the probe went on to 3";
-    EXPECT_EQ(window.Lbl_WayIn()->text(), "Gerät → Fernsteuerung");
+    EXPECT_EQ(Find<QLabel>(window, "Lbl_WayIn").text(), "Gerät → Fernsteuerung");
 
     // Port 1 and English chosen in the options.
     ModalScript options;
     options.Then("Frm_Optionen", [](QWidget& dialog) {
-        auto& chosen = static_cast<shell::Frm_Optionen&>(dialog);
-        chosen.Opt_Com(1)->click();
-        chosen.Opt_English()->click();
+        Find<QRadioButton>(dialog, "Opt_Com1").click();
+        Find<QRadioButton>(dialog, "Opt_English").click();
         ModalScript::Queued(dialog, "But_OK");
     });
-    window.Mnu_DateiOptionen()->trigger();
+    Find<QAction>(window, "Mnu_DateiOptionen").trigger();
     EXPECT_TRUE(options.Done());
     EXPECT_EQ(link.ComPort(), 1);
-    EXPECT_EQ(window.Lbl_Port()->text(), "COM1: " + peer.DevicePath());
-    EXPECT_EQ(window.Lbl_WayIn()->text(), "Instrument → Remote control");
+    EXPECT_EQ(Find<QLabel>(window, "Lbl_Port").text(), "COM1: " + peer.DevicePath());
+    EXPECT_EQ(Find<QLabel>(window, "Lbl_WayIn").text(), "Instrument → Remote control");
 }
 
 TEST_F(FrmHauptTest, PositionLeftOfTheScreenIsRewrittenAtOnce) {
@@ -337,12 +326,12 @@ TEST_F(FrmHauptTest, ExitFromTheMenuSavesPlacementAndOptionsAndClosesThePort) {
     MapPorts({{3, &peer}});
     settings.store.Write("Optionen", "Sprache", "2");
     StartUp();
-    const platform::ScreenMetrics metrics = Metrics();
+    const gui::ScreenMetrics metrics = Metrics();
     window.move(40, 30);
     // As wide as the screen, as a maximised window is.
     window.resize(window.screen()->geometry().width(), 500);
 
-    window.Mnu_DateiBeenden()->trigger();
+    Find<QAction>(window, "Mnu_DateiBeenden").trigger();
 
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(link.PortOpen());

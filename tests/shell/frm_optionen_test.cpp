@@ -18,38 +18,39 @@
 #include <utility>
 
 #include "firmware/frm_serie_nr.h"
+#include "gui/screen_metrics.h"
 #include "link/link.h"
-#include "platform/files.h"
-#include "platform/screen_metrics.h"
-#include "services/services.h"
 #include "shell/frm_haupt.h"
 #include "shell/frm_optionen.h"
 #include "shell/options_texts.h"
 #include "state/app_state.h"
 #include "state/startup_messages.h"
 #include "support/controls.h"
-#include "support/fixed_clock.h"
 #include "support/modal_answer.h"
 #include "support/modal_script.h"
 #include "support/pty_peer.h"
-#include "support/recording_printer.h"
-#include "support/scripted_ui.h"
-#include "support/temp_settings.h"
+#include "support/window_environment.h"
 
 namespace brantor {
 namespace {
 
 using platform::DeviceAccess;
 using shell::Frm_Optionen;
+using testing_support::Find;
 using testing_support::PtyPeer;
+
+// The object name of the option for port number n.
+QString OptCom(int number) {
+    return QStringLiteral("Opt_Com%1").arg(number);
+}
 
 // The options dialog over a main window, on a settings file of its own. The system's serial
 // devices and their access rights are the test's to set.
-class FrmOptionenTest : public ::testing::Test {
+class FrmOptionenTest : public ::testing::Test, protected testing_support::WindowEnvironment {
   protected:
     std::unique_ptr<Frm_Optionen> OpenDialog() {
         auto dialog = std::make_unique<Frm_Optionen>(
-            Services{app, link, settings.store, ui, files, clock, printers}, mainWindow,
+            MakeServices(), mainWindow,
             shell::SerialDeviceQueries{[this] { return systemDevices; },
                                        [this](const QString& path) {
                                            const auto found = accessByDevice.find(path);
@@ -76,14 +77,7 @@ class FrmOptionenTest : public ::testing::Test {
 
     PtyPeer peer;
     PtyPeer otherPeer;
-    state::AppState app;
-    testing_support::ScriptedUi ui;
-    platform::DiskFiles files;
-    testing_support::FixedClock clock;
-    testing_support::RecordingPrinters printers;
-    testing_support::TempSettings settings;
-    link::Link link{app, ui, settings.store, platform::Timing()};
-    shell::Frm_Haupt mainWindow{Services{app, link, settings.store, ui, files, clock, printers}};
+    shell::Frm_Haupt mainWindow{MakeServices()};
     QList<platform::SerialDevice> systemDevices;
     std::map<QString, DeviceAccess> accessByDevice;  // any other device reports as missing
     std::map<QString, QString> holderByDevice;       // any other device is held by nobody
@@ -93,7 +87,7 @@ struct LoadCase {
     int language;
     int comPort;
     int checkedPort;
-    QRadioButton* (Frm_Optionen::*language_option)() const;
+    const char* languageOption;
     QStringList texts;  // window, port frame, language frame, firmware, cancel, device frame
     QString msgNoPort;
 };
@@ -106,18 +100,18 @@ TEST_F(FrmOptionenTest, LoadPresetsTheChoicesTextsAndPlace) {
         {1,
          7,
          7,
-         &Frm_Optionen::Opt_Deutsch,
+         "Opt_Deutsch",
          {"Optionen", QStringLiteral("Port auswählen"), "Sprache", "Firmware &updaten",
           "Ab&brechen", QStringLiteral("Gerätedatei")},
          QStringLiteral("Kein Serialport verfügbar !")},
         {2,
          15,
          15,
-         &Frm_Optionen::Opt_English,
+         "Opt_English",
          {"Options", "Select Port", "Language", "&Update Firmware", "&Cancel", "Device file"},
          "No Serialport available !"},
-        {3, 20, 1, &Frm_Optionen::Opt_Francais, design, "as before"},
-        {4, 1, 1, &Frm_Optionen::Opt_Italiano, design, "as before"},
+        {3, 20, 1, "Opt_Francais", design, "as before"},
+        {4, 1, 1, "Opt_Italiano", design, "as before"},
     };
     settings.MapPorts({});
     app.WindowX = 1500;
@@ -130,29 +124,31 @@ TEST_F(FrmOptionenTest, LoadPresetsTheChoicesTextsAndPlace) {
         const auto dialog = OpenDialog();
 
         for (int number = 1; number <= 15; ++number) {
-            EXPECT_EQ(dialog->Opt_Com(number)->isChecked(), number == c.checkedPort) << number;
+            EXPECT_EQ(Find<QRadioButton>(*dialog, OptCom(number)).isChecked(),
+                      number == c.checkedPort)
+                << number;
         }
-        EXPECT_TRUE((dialog.get()->*c.language_option)()->isChecked());
-        EXPECT_FALSE(dialog->Opt_Francais()->isEnabled());
-        EXPECT_FALSE(dialog->Opt_Italiano()->isEnabled());
-        EXPECT_TRUE(dialog->Opt_English()->isEnabled());
+        EXPECT_TRUE(Find<QRadioButton>(*dialog, c.languageOption).isChecked());
+        EXPECT_FALSE(Find<QRadioButton>(*dialog, "Opt_Francais").isEnabled());
+        EXPECT_FALSE(Find<QRadioButton>(*dialog, "Opt_Italiano").isEnabled());
+        EXPECT_TRUE(Find<QRadioButton>(*dialog, "Opt_English").isEnabled());
 
         const QStringList texts = {dialog->windowTitle(),
                                    dialog->findChild<QGroupBox*>("Fra_Schnittstelle")->title(),
                                    dialog->findChild<QGroupBox*>("Fra_Sprache")->title(),
-                                   dialog->But_Firmware()->text(),
-                                   dialog->But_Abbrechen()->text(),
+                                   Find<QPushButton>(*dialog, "But_Firmware").text(),
+                                   Find<QPushButton>(*dialog, "But_Abbrechen").text(),
                                    dialog->findChild<QGroupBox*>("Fra_Device")->title()};
         EXPECT_EQ(texts, c.texts);
-        EXPECT_EQ(dialog->Opt_Com(1)->text(), "COM&1");
-        EXPECT_EQ(dialog->Opt_Com(12)->text(), "COM12");
-        EXPECT_EQ(dialog->But_OK()->text(), "&OK");
-        EXPECT_TRUE(dialog->But_Firmware()->isDefault());
-        EXPECT_EQ(dialog->Lbl_Device()->text(),
+        EXPECT_EQ(Find<QRadioButton>(*dialog, OptCom(1)).text(), "COM&1");
+        EXPECT_EQ(Find<QRadioButton>(*dialog, OptCom(12)).text(), "COM12");
+        EXPECT_EQ(Find<QPushButton>(*dialog, "But_OK").text(), "&OK");
+        EXPECT_TRUE(Find<QPushButton>(*dialog, "But_Firmware").isDefault());
+        EXPECT_EQ(Find<QLabel>(*dialog, "Lbl_Device").text(),
                   QStringLiteral("COM%1 → ").arg(c.checkedPort) + MissingDevice(c.checkedPort));
         EXPECT_EQ(app.Messages.MsgNoPort, c.msgNoPort);
 
-        const platform::ScreenMetrics metrics = platform::MetricsOf(*dialog->screen());
+        const gui::ScreenMetrics metrics = gui::MetricsOf(*dialog->screen());
         EXPECT_EQ(dialog->pos(), QPoint(metrics.ToPixels(1800), metrics.ToPixels(3300)));
     }
 }
@@ -178,8 +174,8 @@ TEST_P(FrmOptionenPortTest, OkOpensTheFirstFreePortFromTheChosenOneAndSaves) {
               link::Outcome::Succeeded);  // start-up's port, closed again by OK
     const auto dialog = OpenDialog();
 
-    dialog->Opt_Com(c.chosen)->click();
-    dialog->But_OK()->click();
+    Find<QRadioButton>(*dialog, OptCom(c.chosen)).click();
+    Find<QPushButton>(*dialog, "But_OK").click();
 
     if (c.message) {
         ASSERT_EQ(ui.messages.size(), 1);
@@ -218,17 +214,17 @@ TEST_F(FrmOptionenTest, LanguageChosenInTheSameOkSwitchesMenusButNotThePortMessa
     mainWindow.UseLanguage(1);
     const auto dialog = OpenDialog();
 
-    dialog->Opt_Com(3)->click();
-    dialog->Opt_English()->click();
-    dialog->But_OK()->click();
+    Find<QRadioButton>(*dialog, OptCom(3)).click();
+    Find<QRadioButton>(*dialog, "Opt_English").click();
+    Find<QPushButton>(*dialog, "But_OK").click();
 
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_EQ(ui.messages[0].text, QStringLiteral("Port Nr. 3 ist nicht verfügbar! Port Nr. = 4"));
     EXPECT_EQ(ui.messages[0].title, "Port nicht vorhanden");
     EXPECT_EQ(app.Language, 2);
     EXPECT_EQ(app.Messages, shell::OptionsMessages(2));
-    EXPECT_EQ(mainWindow.Mnu_Datei()->text(), "&File");
-    EXPECT_EQ(mainWindow.Mnu_Version()->text(), "About BRANTOR Win ...");
+    EXPECT_EQ(Find<QAction>(mainWindow, "Mnu_Datei").text(), "&File");
+    EXPECT_EQ(Find<QAction>(mainWindow, "Mnu_Version").text(), "About BRANTOR Win ...");
     EXPECT_EQ(ui.qtLanguages, (QStringList{"de", ""})) << "Qt's own texts switch too";
     EXPECT_EQ(Stored("Optionen", "Sprache"), "2");
 }
@@ -239,9 +235,9 @@ TEST_F(FrmOptionenTest, NoPortKeepsTheDialogOpenSavesNothingAndSpeaksTheNewLangu
     mainWindow.UseLanguage(1);
     const auto dialog = OpenDialog();
 
-    dialog->Opt_Com(6)->click();
-    dialog->Opt_English()->click();
-    dialog->But_OK()->click();
+    Find<QRadioButton>(*dialog, OptCom(6)).click();
+    Find<QRadioButton>(*dialog, "Opt_English").click();
+    Find<QPushButton>(*dialog, "But_OK").click();
 
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_EQ(ui.messages[0].text, "No Serialport available !");
@@ -250,7 +246,7 @@ TEST_F(FrmOptionenTest, NoPortKeepsTheDialogOpenSavesNothingAndSpeaksTheNewLangu
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_FALSE(link.PortOpen());
     EXPECT_EQ(link.ComPort(), 6);  // wrapped back to the chosen number
-    EXPECT_EQ(mainWindow.Mnu_Datei()->text(), "&File");
+    EXPECT_EQ(Find<QAction>(mainWindow, "Mnu_Datei").text(), "&File");
     EXPECT_FALSE(settings.store.Contains("Optionen", "COMMPORT"));
     EXPECT_FALSE(settings.store.Contains("Optionen", "Sprache"));
 }
@@ -260,14 +256,14 @@ TEST_F(FrmOptionenTest, StoredLanguageThreeIsKeptAndChangesNoText) {
     app.Language = 3;
     mainWindow.UseLanguage(2);
     const auto dialog = OpenDialog();
-    ASSERT_TRUE(dialog->Opt_Francais()->isChecked());
+    ASSERT_TRUE(Find<QRadioButton>(*dialog, "Opt_Francais").isChecked());
 
-    dialog->But_OK()->click();
+    Find<QPushButton>(*dialog, "But_OK").click();
 
     EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_EQ(app.Language, 3);
     EXPECT_EQ(app.Messages, state::MessageTable{});
-    EXPECT_EQ(mainWindow.Mnu_Datei()->text(), "&File");
+    EXPECT_EQ(Find<QAction>(mainWindow, "Mnu_Datei").text(), "&File");
     EXPECT_EQ(Stored("Optionen", "Sprache"), "3");
     EXPECT_EQ(Stored("Optionen", "COMMPORT"), "1");
 }
@@ -282,15 +278,16 @@ TEST_F(FrmOptionenTest, CancelAndEscapeChangeNothing) {
     ASSERT_EQ(link.OpenPort9600(), link::Outcome::Succeeded);
 
     const std::function<void(Frm_Optionen&)> cancels[] = {
-        [](Frm_Optionen& dialog) { dialog.But_Abbrechen()->click(); },
+        [](Frm_Optionen& dialog) { Find<QPushButton>(dialog, "But_Abbrechen").click(); },
         [](Frm_Optionen& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); },
     };
     for (const auto& cancel : cancels) {
         const auto dialog = OpenDialog();
-        dialog->Opt_Com(3)->click();
-        dialog->Opt_English()->click();
-        dialog->Lsv_Devices()->setCurrentItem(dialog->Lsv_Devices()->topLevelItem(0));
-        dialog->But_Assign()->click();
+        Find<QRadioButton>(*dialog, OptCom(3)).click();
+        Find<QRadioButton>(*dialog, "Opt_English").click();
+        QTreeWidget& devices = Find<QTreeWidget>(*dialog, "Lsv_Devices");
+        devices.setCurrentItem(devices.topLevelItem(0));
+        Find<QPushButton>(*dialog, "But_Assign").click();
 
         cancel(*dialog);
 
@@ -300,7 +297,7 @@ TEST_F(FrmOptionenTest, CancelAndEscapeChangeNothing) {
         EXPECT_EQ(link.ComPort(), 2);
         EXPECT_EQ(app.Language, 1);
         EXPECT_EQ(app.Messages.MsgNoLinkTitle, state::StartupMessages(1).MsgNoLinkTitle);
-        EXPECT_EQ(mainWindow.Mnu_Datei()->text(), "&Datei");
+        EXPECT_EQ(Find<QAction>(mainWindow, "Mnu_Datei").text(), "&Datei");
         EXPECT_EQ(Stored("Ports", "COM3"), MissingDevice(3));
         EXPECT_FALSE(settings.store.Contains("Optionen", "COMMPORT"));
         EXPECT_TRUE(ui.messages.isEmpty());
@@ -334,7 +331,7 @@ TEST_F(FrmOptionenTest, FirmwareButtonAndEnterRunTheOkStepsThenAskForTheSerialNu
         if (c.press_enter) {
             QTest::keyClick(dialog.get(), Qt::Key_Return);
         } else {
-            dialog->But_Firmware()->click();
+            Find<QPushButton>(*dialog, "But_Firmware").click();
         }
 
         EXPECT_EQ(requests, 1);
@@ -373,7 +370,7 @@ TEST_F(FrmOptionenTest, FirmwareButtonLeadsThroughTheSerialNumberToTheFirmwareWi
             .Then("Frm_SerieNr",
                   [&](QWidget& modal) {
                       ASSERT_TRUE(dynamic_cast<firmware::Frm_SerieNr*>(&modal));
-                      testing_support::Find<QLineEdit>(modal, "Txt_SerNr").setText(c.typed);
+                      Find<QLineEdit>(modal, "Txt_SerNr").setText(c.typed);
                       testing_support::ModalScript::Queued(modal, c.button);
                   })
             // Answers a firmware window that should not open as well, so that the test ends.
@@ -382,7 +379,7 @@ TEST_F(FrmOptionenTest, FirmwareButtonLeadsThroughTheSerialNumberToTheFirmwareWi
                 testing_support::ModalScript::Queued(modal, "But_Beenden");
             });
 
-        mainWindow.Mnu_DateiOptionen()->trigger();
+        Find<QAction>(mainWindow, "Mnu_DateiOptionen").trigger();
 
         EXPECT_EQ(firmwareWindowSaw,
                   c.firmwareWindow ? std::optional(std::pair(500, true)) : std::nullopt);
@@ -396,12 +393,12 @@ TEST_F(FrmOptionenTest, OkDuringATransactionIsRefused) {
     settings.MapPorts({{1, peer.DevicePath()}, {2, otherPeer.DevicePath()}});
     ASSERT_EQ(link.OpenPort9600(), link::Outcome::Succeeded);
     const auto dialog = OpenDialog();
-    dialog->Opt_Com(2)->setChecked(true);
-    dialog->Opt_English()->setChecked(true);
+    Find<QRadioButton>(*dialog, OptCom(2)).setChecked(true);
+    Find<QRadioButton>(*dialog, "Opt_English").setChecked(true);
     bool stillOpen = false;
     peer.SetResponder([&](const QByteArray&, int) {
         QTimer::singleShot(0, [&] {
-            dialog->But_OK()->click();
+            Find<QPushButton>(*dialog, "But_OK").click();
             stillOpen = dialog->isVisible();
         });
         return std::vector<QByteArray>{testing_support::Acknowledgement()};
@@ -424,21 +421,22 @@ TEST_F(FrmOptionenTest, AssignedDeviceIsSavedWithTheOptionsAndUsedByTheNextOpen)
     systemDevices = {{"/dev/ttyS0", "", ""}, {peer.DevicePath(), "FT232R USB UART", "A50285BI"}};
     const auto dialog = OpenDialog();
 
-    const QTreeWidget* list = dialog->Lsv_Devices();
+    const QTreeWidget* list = &Find<QTreeWidget>(*dialog, "Lsv_Devices");
     ASSERT_EQ(list->topLevelItemCount(), 2);
     EXPECT_EQ(list->topLevelItem(1)->text(0), peer.DevicePath());
     EXPECT_EQ(list->topLevelItem(1)->text(1), "FT232R USB UART");
     EXPECT_EQ(list->topLevelItem(1)->text(2), "A50285BI");
-    EXPECT_FALSE(dialog->But_Assign()->isEnabled());
+    EXPECT_FALSE(Find<QPushButton>(*dialog, "But_Assign").isEnabled());
 
-    dialog->Opt_Com(3)->click();
-    dialog->Lsv_Devices()->setCurrentItem(list->topLevelItem(1));
-    ASSERT_TRUE(dialog->But_Assign()->isEnabled());
-    dialog->But_Assign()->click();
-    EXPECT_EQ(dialog->Lbl_Device()->text(), QStringLiteral("COM3 → ") + peer.DevicePath());
+    Find<QRadioButton>(*dialog, OptCom(3)).click();
+    Find<QTreeWidget>(*dialog, "Lsv_Devices").setCurrentItem(list->topLevelItem(1));
+    ASSERT_TRUE(Find<QPushButton>(*dialog, "But_Assign").isEnabled());
+    Find<QPushButton>(*dialog, "But_Assign").click();
+    EXPECT_EQ(Find<QLabel>(*dialog, "Lbl_Device").text(),
+              QStringLiteral("COM3 → ") + peer.DevicePath());
     EXPECT_EQ(settings.store.Read("Ports", "COM3"), MissingDevice(3));  // not before OK
 
-    dialog->But_OK()->click();
+    Find<QPushButton>(*dialog, "But_OK").click();
 
     EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_TRUE(link.PortOpen());
@@ -467,11 +465,12 @@ TEST_F(FrmOptionenTest, AssignmentIsUndoneWhenNoPortOpensAndTheMissingRightsAreN
     app.Language = 1;
     const auto dialog = OpenDialog();
 
-    dialog->Opt_Com(3)->click();
-    dialog->Opt_English()->click();
-    dialog->Lsv_Devices()->setCurrentItem(dialog->Lsv_Devices()->topLevelItem(0));
-    dialog->But_Assign()->click();
-    dialog->But_OK()->click();
+    Find<QRadioButton>(*dialog, OptCom(3)).click();
+    Find<QRadioButton>(*dialog, "Opt_English").click();
+    QTreeWidget& devices = Find<QTreeWidget>(*dialog, "Lsv_Devices");
+    devices.setCurrentItem(devices.topLevelItem(0));
+    Find<QPushButton>(*dialog, "But_Assign").click();
+    Find<QPushButton>(*dialog, "But_OK").click();
 
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_EQ(ui.messages[0].text,
@@ -481,9 +480,9 @@ TEST_F(FrmOptionenTest, AssignmentIsUndoneWhenNoPortOpensAndTheMissingRightsAreN
     EXPECT_EQ(Stored("Ports", "COM3"), MissingDevice(3));
     EXPECT_TRUE(dialog->isVisible());
     // The operator's choice stays in the dialog for the next try.
-    EXPECT_EQ(dialog->Lbl_Device()->text(), QStringLiteral("COM3 → ") + denied);
+    EXPECT_EQ(Find<QLabel>(*dialog, "Lbl_Device").text(), QStringLiteral("COM3 → ") + denied);
 
-    dialog->But_Abbrechen()->click();
+    Find<QPushButton>(*dialog, "But_Abbrechen").click();
     EXPECT_EQ(Stored("Ports", "COM3"), MissingDevice(3));
 }
 #endif
@@ -497,9 +496,9 @@ TEST_F(FrmOptionenTest,
     app.Language = 1;
     const auto dialog = OpenDialog();
 
-    dialog->Opt_Com(3)->click();
-    dialog->Opt_English()->click();
-    dialog->But_OK()->click();
+    Find<QRadioButton>(*dialog, OptCom(3)).click();
+    Find<QRadioButton>(*dialog, "Opt_English").click();
+    Find<QPushButton>(*dialog, "But_OK").click();
 
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_EQ(ui.messages[0].text, QStringLiteral("Port Nr. 3 ist nicht verfügbar! Port Nr. = 4\n"
@@ -516,11 +515,11 @@ TEST_F(FrmOptionenTest, OptionsMenuOpensTheDialogModallyOverTheMainWindow) {
         auto* dialog = qobject_cast<Frm_Optionen*>(&modal);
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->parentWidget(), &mainWindow);
-        EXPECT_TRUE(dialog->Opt_Com(9)->isChecked());
-        dialog->But_Abbrechen()->click();
+        EXPECT_TRUE(Find<QRadioButton>(*dialog, OptCom(9)).isChecked());
+        Find<QPushButton>(*dialog, "But_Abbrechen").click();
     });
 
-    mainWindow.Mnu_DateiOptionen()->trigger();
+    Find<QAction>(mainWindow, "Mnu_DateiOptionen").trigger();
 
     EXPECT_EQ(answer.Answered(), 1);
 }

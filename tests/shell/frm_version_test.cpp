@@ -8,26 +8,24 @@
 #include <map>
 
 #include "brantor_version.h"
+#include "gui/screen_metrics.h"
 #include "link/link.h"
-#include "platform/files.h"
-#include "platform/screen_metrics.h"
 #include "services/services.h"
 #include "shell/frm_haupt.h"
 #include "shell/frm_serial_change.h"
 #include "shell/frm_version.h"
 #include "state/app_state.h"
-#include "support/fixed_clock.h"
+#include "support/controls.h"
 #include "support/modal_answer.h"
 #include "support/pty_peer.h"
-#include "support/recording_printer.h"
-#include "support/scripted_ui.h"
-#include "support/temp_settings.h"
+#include "support/window_environment.h"
 
 namespace brantor {
 namespace {
 
 using testing_support::Acknowledgement;
 using testing_support::DataReply16;
+using testing_support::Find;
 using testing_support::ModalAnswer;
 using testing_support::PtyPeer;
 using Chunks = std::vector<QByteArray>;
@@ -56,7 +54,7 @@ QList<QByteArray> Sent(const PtyPeer& peer) {
     return frames;
 }
 
-class FrmVersionTest : public ::testing::Test {
+class FrmVersionTest : public ::testing::Test, protected testing_support::WindowEnvironment {
   protected:
     void SetUp() override {
         settings.MapPorts({{1, peer.DevicePath()}});
@@ -66,14 +64,7 @@ class FrmVersionTest : public ::testing::Test {
 
     PtyPeer peer;
     ParameterMemory memory;
-    state::AppState app;
-    testing_support::ScriptedUi ui;
-    platform::DiskFiles files;
-    testing_support::FixedClock clock;
-    testing_support::RecordingPrinters printers;
-    testing_support::TempSettings settings;
-    link::Link link{app, ui, settings.store, platform::Timing()};
-    Services services{app, link, settings.store, ui, files, clock, printers};
+    Services services{MakeServices()};
 };
 
 TEST_F(FrmVersionTest, LoadShowsThePictureAndTheVersionInTheirPlaces) {
@@ -86,21 +77,26 @@ TEST_F(FrmVersionTest, LoadShowsThePictureAndTheVersionInTheirPlaces) {
         app.Language = language;
         shell::Frm_Version window(services);
         window.Load();
-        const platform::ScreenMetrics metrics = platform::MetricsOf(*window.screen());
+        const gui::ScreenMetrics metrics = gui::MetricsOf(*window.screen());
+
+        const auto& image = Find<QLabel>(window, "Image1");
+        const auto& caption = Find<QLabel>(window, "Label3");
+        const auto& version = Find<QLabel>(window, "Lbl_Version");
+        const auto& ok = Find<QPushButton>(window, "But_OK");
 
         EXPECT_EQ(window.windowTitle(), "Version");
-        EXPECT_EQ(window.Label3()->text(), label3);
-        EXPECT_EQ(window.Lbl_Version()->text(), kVersion);
-        EXPECT_EQ(window.But_OK()->text(), "&OK");
+        EXPECT_EQ(caption.text(), label3);
+        EXPECT_EQ(version.text(), kVersion);
+        EXPECT_EQ(ok.text(), "&OK");
         EXPECT_EQ(window.size(),
                   QSize(metrics.ToPixelsCovering(11910), metrics.ToPixelsCovering(9525)));
         EXPECT_EQ(window.pos(), QPoint(metrics.ToPixels(900), metrics.ToPixels(450)));
-        EXPECT_EQ(window.Image1()->geometry(), metrics.ToPixels(QRect(0, 0, 12000, 9000)));
-        EXPECT_EQ(window.Image1()->pixmap().toImage(), picture);
-        EXPECT_EQ(window.Label3()->geometry(), metrics.ToPixels(QRect(7620, 9000, 975, 315)));
-        EXPECT_EQ(window.Lbl_Version()->geometry(), metrics.ToPixels(QRect(8700, 9000, 975, 315)));
-        EXPECT_EQ(window.But_OK()->geometry(), metrics.ToPixels(QRect(9780, 8940, 1275, 495)));
-        for (const QLabel* label : {window.Label3(), window.Lbl_Version()}) {
+        EXPECT_EQ(image.geometry(), metrics.ToPixels(QRect(0, 0, 12000, 9000)));
+        EXPECT_EQ(image.pixmap().toImage(), picture);
+        EXPECT_EQ(caption.geometry(), metrics.ToPixels(QRect(7620, 9000, 975, 315)));
+        EXPECT_EQ(version.geometry(), metrics.ToPixels(QRect(8700, 9000, 975, 315)));
+        EXPECT_EQ(ok.geometry(), metrics.ToPixels(QRect(9780, 8940, 1275, 495)));
+        for (const QLabel* label : {&caption, &version}) {
             EXPECT_EQ(label->font().family(), "Arial");
             EXPECT_EQ(label->font().pointSize(), 12);
             EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(64, 64, 64));
@@ -124,8 +120,8 @@ TEST_F(FrmVersionTest, OnlyCtrlShiftXAsksForThePassword) {
     window.Load();
     window.show();
     // The window sees the keys first, also while its button has the focus.
-    for (QWidget* target :
-         {static_cast<QWidget*>(&window), static_cast<QWidget*>(window.But_OK())}) {
+    for (QWidget* target : {static_cast<QWidget*>(&window),
+                            static_cast<QWidget*>(&Find<QPushButton>(window, "But_OK"))}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);
             ui.passwordPrompts.clear();
@@ -204,11 +200,11 @@ TEST_F(FrmVersionTest, ChangeSerialRewrites628As828AndLeavesOtherNumbers) {
         shell::Frm_SerialChange service(services);
         ASSERT_TRUE(service.Load());
         EXPECT_EQ(service.windowTitle(), "Change Serial");
-        EXPECT_EQ(service.But_ChangeSerial()->text(), "Change Serial");
+        EXPECT_EQ(Find<QPushButton>(service, "But_ChangeSerial").text(), "Change Serial");
         service.show();
         peer.ClearReceived();
 
-        service.But_ChangeSerial()->click();
+        Find<QPushButton>(service, "But_ChangeSerial").click();
 
         EXPECT_EQ(Sent(peer), c.frames);
         EXPECT_EQ(memory.cells[34], c.afterwards);
@@ -238,7 +234,7 @@ TEST_F(FrmVersionTest, ChangeSerialWritesNothingWhenTheSerialNumberIsNotRead) {
     service.show();
     peer.ClearReceived();
 
-    service.But_ChangeSerial()->click();
+    Find<QPushButton>(service, "But_ChangeSerial").click();
 
     for (const QByteArray& frame : Sent(peer)) {
         EXPECT_FALSE(frame.startsWith(":T8")) << frame.toStdString();
@@ -256,11 +252,11 @@ TEST_F(FrmVersionTest, AboutMenuOpensTheWindowModallyOverTheMainWindow) {
         auto* window = qobject_cast<shell::Frm_Version*>(&modal);
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->parentWidget(), &mainWindow);
-        EXPECT_EQ(window->Lbl_Version()->text(), kVersion);
-        window->But_OK()->click();
+        EXPECT_EQ(Find<QLabel>(*window, "Lbl_Version").text(), kVersion);
+        Find<QPushButton>(*window, "But_OK").click();
     });
 
-    mainWindow.Mnu_Version()->trigger();
+    Find<QAction>(mainWindow, "Mnu_Version").trigger();
 
     EXPECT_EQ(answer.Answered(), 1);
 }

@@ -6,37 +6,25 @@
 
 #include <cstdio>
 
-#include "link/link.h"
-#include "platform/files.h"
 #include "platform/serial_port.h"
-#include "services/services.h"
 #include "shell/frm_haupt.h"
 #include "state/app_state.h"
 #include "state/stored_options.h"
-#include "support/fixed_clock.h"
-#include "support/recording_printer.h"
 #include "support/save_shot.h"
-#include "support/scripted_ui.h"
-#include "support/temp_settings.h"
+#include "support/window_environment.h"
 
 namespace {
 
 using namespace brantor;
 
 bool Render(int language, const QDir& folder) {
-    state::AppState app;
-    testing_support::ScriptedUi ui;
-    platform::DiskFiles files;
-    testing_support::FixedClock clock;
-    testing_support::RecordingPrinters printers;
-    testing_support::TempSettings settings;
-    settings.store.Write(state::kOptionsSection, state::kKeyLanguage, language);
-    settings.store.Write(platform::kPortsSection, platform::PortName(1),
-                         QStringLiteral("/dev/ttyUSB0"));
-    link::Link link(app, ui, settings.store, platform::Timing());
+    testing_support::WindowEnvironment environment;
+    environment.settings.store.Write(state::kOptionsSection, state::kKeyLanguage, language);
+    environment.settings.store.Write(platform::kPortsSection, platform::PortName(1),
+                                     QStringLiteral("/dev/ttyUSB0"));
 
     // As the window opens, before the probe (which would find no adapter here).
-    shell::Frm_Haupt window(Services{app, link, settings.store, ui, files, clock, printers});
+    shell::Frm_Haupt window(environment.MakeServices());
     window.Load();
     window.show();
     return testing_support::SaveShot(

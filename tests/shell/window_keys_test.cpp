@@ -16,11 +16,9 @@
 
 #include "firmware/frm_flash.h"
 #include "firmware/frm_serie_nr.h"
-#include "link/link.h"
 #include "panel/frm_limits.h"
 #include "panel/frm_trend.h"
 #include "panel/frm_veltra.h"
-#include "platform/files.h"
 #include "print/dlg_print.h"
 #include "records/frm_comment_edit.h"
 #include "records/frm_erase.h"
@@ -28,7 +26,6 @@
 #include "records/frm_new_object.h"
 #include "records/frm_open.h"
 #include "records/frm_select_folder.h"
-#include "services/services.h"
 #include "shell/frm_haupt.h"
 #include "shell/frm_optionen.h"
 #include "shell/frm_serial_change.h"
@@ -36,10 +33,7 @@
 #include "state/app_state.h"
 #include "state/startup_messages.h"
 #include "state/stored_options.h"
-#include "support/fixed_clock.h"
-#include "support/recording_printer.h"
-#include "support/scripted_ui.h"
-#include "support/temp_settings.h"
+#include "support/window_environment.h"
 
 namespace brantor {
 namespace {
@@ -69,10 +63,8 @@ std::map<QString, QStringList> ClaimsOf(QWidget& window) {
     return claims;
 }
 
-class WindowKeysTest : public ::testing::Test {
+class WindowKeysTest : public ::testing::Test, protected testing_support::WindowEnvironment {
   protected:
-    Services MakeServices() { return {app, link, settings.store, ui, files, clock, printers}; }
-
     // Every window, opened as the program opens it, its texts set; none is shown.
     std::map<QString, std::function<std::unique_ptr<QWidget>()>> Windows() {
         using Opened = std::unique_ptr<QWidget>;
@@ -168,13 +160,6 @@ class WindowKeysTest : public ::testing::Test {
         };
     }
 
-    state::AppState app;
-    testing_support::ScriptedUi ui;
-    testing_support::TempSettings settings;
-    platform::DiskFiles files;
-    testing_support::FixedClock clock;
-    testing_support::RecordingPrinters printers;
-    link::Link link{app, ui, settings.store, platform::Timing()};
     shell::Frm_Haupt mainWindow{MakeServices()};
     panel::PanelState panelState;
 };

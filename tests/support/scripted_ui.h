@@ -36,6 +36,7 @@ class ScriptedUi : public platform::Ui {
                                              const QString& startFolder,
                                              const QString& offeredName) override;
     void ShowBusyPointer(bool busy) override { busyPointer = busy; }
+    bool BusyPointerShown() const override { return busyPointer; }
     bool UseQtLanguage(const QString& name) override {
         qtLanguages << name;
         return true;

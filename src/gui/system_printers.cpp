@@ -1,11 +1,13 @@
-#include "platform/system_printers.h"
+#include "gui/system_printers.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>
 
 #include "platform/painted_printer.h"
 
-namespace brantor::platform {
+namespace brantor::gui {
+
+using platform::Printer;
 
 QStringList SystemPrinters::Installed() {
     QStringList names;
@@ -21,15 +23,15 @@ QString SystemPrinters::DefaultPrinter() {
 
 std::unique_ptr<Printer> SystemPrinters::OpenPrinter(const QString& deviceName) {
     const QPrinterInfo info = QPrinterInfo::printerInfo(deviceName);
-    if (info.isNull()) return std::make_unique<MissingPrinter>(deviceName);
+    if (info.isNull()) return std::make_unique<platform::MissingPrinter>(deviceName);
     auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-    return std::make_unique<PaintedPrinter>(
+    return std::make_unique<platform::PaintedPrinter>(
         std::move(printer), nullptr,
         [](QPagedPaintDevice& device) { static_cast<QPrinter&>(device).abort(); });
 }
 
 std::unique_ptr<Printer> SystemPrinters::OpenPdf(const QString& path) {
-    return OpenPdfPrinter(path);
+    return platform::OpenPdfPrinter(path);
 }
 
-}  // namespace brantor::platform
+}  // namespace brantor::gui

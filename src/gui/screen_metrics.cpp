@@ -1,4 +1,4 @@
-#include "platform/screen_metrics.h"
+#include "gui/screen_metrics.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace brantor::platform {
+namespace brantor::gui {
 namespace {
 
 constexpr double kTwipsPerInch = 1440;
@@ -97,4 +97,4 @@ void PlaceBeside(QWidget& window, const QWidget& owner) {
         BesideOwner(ownerFrame, OuterSize(window), AvailableAreaAt(owner, ownerFrame.center())));
 }
 
-}  // namespace brantor::platform
+}  // namespace brantor::gui

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "platform/screen_metrics.h"
+#include "gui/screen_metrics.h"
 
 namespace brantor {
 namespace {
 
 TEST(ScreenMetrics, TwipsFollowTheLogicalResolution) {
-    const platform::ScreenMetrics usual(96, QSize(1280, 1024));
+    const gui::ScreenMetrics usual(96, QSize(1280, 1024));
     EXPECT_EQ(usual.TwipsPerPixel(), 15);
     EXPECT_EQ(usual.ScreenTwips(), QSize(19200, 15360));
     EXPECT_EQ(usual.ToTwips(833), 12495);
@@ -17,7 +17,7 @@ TEST(ScreenMetrics, TwipsFollowTheLogicalResolution) {
     EXPECT_EQ(usual.ToPixelsCovering(12510), 834);  // an exact fit takes no extra pixel
     EXPECT_EQ(usual.ToPixels(QRect(7620, 9000, 975, 316)), QRect(508, 600, 65, 22));
 
-    const platform::ScreenMetrics large(120, QSize(1920, 1080));
+    const gui::ScreenMetrics large(120, QSize(1920, 1080));
     EXPECT_EQ(large.TwipsPerPixel(), 12);
     EXPECT_EQ(large.ScreenTwips(), QSize(23040, 12960));
     EXPECT_EQ(large.ToPixelsCovering(10000), 834);
@@ -49,7 +49,7 @@ TEST(KeptOnScreen, MovesAWindowBackInsideTheAvailableArea) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(platform::KeptOnScreen(c.window, c.area), c.expected);
+        EXPECT_EQ(gui::KeptOnScreen(c.window, c.area), c.expected);
     }
 }
 
@@ -74,7 +74,7 @@ TEST(BesideOwner, TakesTheSideWithRoomTopEdgesLevel) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(platform::BesideOwner(c.owner, trend, c.area), c.expected);
+        EXPECT_EQ(gui::BesideOwner(c.owner, trend, c.area), c.expected);
     }
 }
 

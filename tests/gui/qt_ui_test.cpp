@@ -11,15 +11,20 @@
 
 #include <optional>
 
-#include "platform/qt_ui.h"
+#include "gui/qt_ui.h"
 #include "support/modal_answer.h"
 
-namespace brantor::platform {
+namespace brantor::gui {
 namespace {
+
+using platform::Button;
+using platform::Buttons;
+using platform::Icon;
 
 // An operator asked while the program waits sees the normal pointer, and the hourglass after.
 TEST(QtUi, AsksWithTheNormalPointerOverAnHourglass) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QtUi ui;
+    ui.ShowBusyPointer(true);
     std::optional<Qt::CursorShape> whileAsked;
     QString text;
     testing_support::ModalAnswer answer([&](QWidget& modal) {
@@ -29,7 +34,6 @@ TEST(QtUi, AsksWithTheNormalPointerOverAnHourglass) {
         box.button(QMessageBox::Cancel)->click();
     });
 
-    QtUi ui;
     const Button pressed = ui.MessageBox(QStringLiteral("Demo?"), QStringLiteral("Title"),
                                          Buttons::OkCancel, Icon::Information);
 
@@ -38,8 +42,27 @@ TEST(QtUi, AsksWithTheNormalPointerOverAnHourglass) {
     EXPECT_EQ(whileAsked, Qt::ArrowCursor);
     ASSERT_NE(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
-    QApplication::restoreOverrideCursor();
+    ui.ShowBusyPointer(false);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// The hourglass over the whole program is a switch: shown twice, it goes with one word, and a
+// busy scope inside it leaves it up.
+TEST(QtUi, TheBusyPointerIsASwitch) {
+    QtUi ui;
+    ui.ShowBusyPointer(true);
+    ui.ShowBusyPointer(true);
+    {
+        const platform::BusyPointer scope(ui);
+        EXPECT_TRUE(ui.BusyPointerShown());
+    }
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    EXPECT_TRUE(ui.BusyPointerShown());
+
+    ui.ShowBusyPointer(false);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_FALSE(ui.BusyPointerShown());
 }
 
 // A question whose Yes destroys data waits on No: Enter, typed by habit, answers No.
@@ -130,4 +153,4 @@ TEST(QtUi, TheFileDialogStartsInTheFolderGiven) {
 }
 
 }  // namespace
-}  // namespace brantor::platform
+}  // namespace brantor::gui

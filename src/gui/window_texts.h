@@ -9,7 +9,7 @@ class QMenu;
 class QObject;
 class QWidget;
 
-namespace brantor::platform {
+namespace brantor::gui {
 
 // One text of a window in both languages: the control by object name (the window itself by its
 // own name), the property it goes to ("text", "title", "windowTitle", "toolTip", or "columns"
@@ -40,4 +40,4 @@ void SetWindowText(QObject& window, const QString& control, const char* property
 // bar uses gives it up and keeps its text. Set the window's other texts before this.
 void ApplyWindowTexts(QWidget& window, std::span<const WindowText> texts, int language);
 
-}  // namespace brantor::platform
+}  // namespace brantor::gui

@@ -1,9 +1,9 @@
-#include "platform/typing_limit.h"
+#include "gui/typing_limit.h"
 
 #include <QLineEdit>
 #include <QValidator>
 
-namespace brantor::platform {
+namespace brantor::gui {
 namespace {
 
 // Refuses an edit that makes the text longer than both the limit and the text before it. The
@@ -36,4 +36,4 @@ void LimitTyping(QLineEdit& box, int maxLength) {
     box.setValidator(new TypedLengthValidator(box, maxLength));
 }
 
-}  // namespace brantor::platform
+}  // namespace brantor::gui

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-namespace brantor::platform {
+namespace brantor::gui {
 
 // Access keys of captions, read as the toolkit reads them: the character after the first '&'
 // that does not stand for itself ("&&" shows one '&'), pressed with Alt.
@@ -21,4 +21,4 @@ QString WithoutMnemonic(const QString& caption);
 // menu title uses gives it up, so that the key always opens the menu (menu titles win).
 QStringList YieldToMenuTitles(const QStringList& menuTitles, const QStringList& captions);
 
-}  // namespace brantor::platform
+}  // namespace brantor::gui

@@ -4,9 +4,9 @@
 
 #include <optional>
 
-#include "platform/mnemonics.h"
+#include "gui/mnemonics.h"
 
-namespace brantor::platform {
+namespace brantor::gui {
 namespace {
 
 TEST(Mnemonics, TheKeyAndTheCaptionWithoutItAsTheToolkitReadsThem) {
@@ -52,4 +52,4 @@ TEST(Mnemonics, MenuTitlesWin) {
 }
 
 }  // namespace
-}  // namespace brantor::platform
+}  // namespace brantor::gui

@@ -5,10 +5,10 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "platform/typing_limit.h"
+#include "gui/typing_limit.h"
 #include "support/qt_printers.h"
 
-namespace brantor::platform {
+namespace brantor::gui {
 namespace {
 
 struct Case {
@@ -59,4 +59,4 @@ TEST(LimitTyping, LimitsWhatIsTypedButShowsWhatTheProgramSets) {
 }
 
 }  // namespace
-}  // namespace brantor::platform
+}  // namespace brantor::gui

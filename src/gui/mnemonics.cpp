@@ -1,8 +1,8 @@
-#include "platform/mnemonics.h"
+#include "gui/mnemonics.h"
 
 #include <QSet>
 
-namespace brantor::platform {
+namespace brantor::gui {
 namespace {
 
 // Where the '&' that marks the access key stands, if anywhere.
@@ -47,4 +47,4 @@ QStringList YieldToMenuTitles(const QStringList& menuTitles, const QStringList& 
     return yielded;
 }
 
-}  // namespace brantor::platform
+}  // namespace brantor::gui

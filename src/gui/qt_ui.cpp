@@ -1,4 +1,4 @@
-#include "platform/qt_ui.h"
+#include "gui/qt_ui.h"
 
 #include <QApplication>
 #include <QDir>
@@ -7,7 +7,12 @@
 #include <QLibraryInfo>
 #include <QMessageBox>
 
-namespace brantor::platform {
+namespace brantor::gui {
+
+using platform::Button;
+using platform::Buttons;
+using platform::Icon;
+
 namespace {
 
 QMessageBox::StandardButtons StandardButtonsFor(Buttons buttons) {
@@ -142,4 +147,4 @@ bool QtUi::UseQtLanguage(const QString& name) {
            QCoreApplication::installTranslator(&qtTexts_);
 }
 
-}  // namespace brantor::platform
+}  // namespace brantor::gui

@@ -6,14 +6,15 @@
 
 class QWidget;
 
-namespace brantor::platform {
+namespace brantor::gui {
 
 // Message and input boxes as Qt dialogs, modal over the active window.
-class QtUi : public Ui {
+class QtUi : public platform::Ui {
   public:
     using Ui::MessageBox;
-    Button MessageBox(const QString& text, const QString& title, Buttons buttons, Icon icon,
-                      std::optional<Button> defaultButton) override;
+    platform::Button MessageBox(const QString& text, const QString& title,
+                                platform::Buttons buttons, platform::Icon icon,
+                                std::optional<platform::Button> defaultButton) override;
     QString InputBox(const QString& prompt, const QString& title) override;
     QString PasswordBox(const QString& prompt, const QString& title) override;
     void Beep() override;
@@ -21,6 +22,7 @@ class QtUi : public Ui {
                                              const QString& startFolder,
                                              const QString& offeredName) override;
     void ShowBusyPointer(bool busy) override;
+    bool BusyPointerShown() const override { return busyPointer_; }
     bool UseQtLanguage(const QString& name) override;
 
   private:
@@ -28,4 +30,4 @@ class QtUi : public Ui {
     QTranslator qtTexts_;
 };
 
-}  // namespace brantor::platform
+}  // namespace brantor::gui

@@ -7,7 +7,7 @@
 class QScreen;
 class QWidget;
 
-namespace brantor::platform {
+namespace brantor::gui {
 
 // Window places and sizes are kept in twips (1/1440 inch); the screen works in pixels.
 class ScreenMetrics {
@@ -51,4 +51,4 @@ void SizeAndPlaceInTwips(QWidget& window, QSize sizeTwips, int xTwips, int yTwip
 // Moves a window beside its owner, on the owner's screen.
 void PlaceBeside(QWidget& window, const QWidget& owner);
 
-}  // namespace brantor::platform
+}  // namespace brantor::gui

@@ -1,9 +1,9 @@
-#include "platform/dialog_buttons.h"
+#include "gui/dialog_buttons.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
 
-namespace brantor::platform {
+namespace brantor::gui {
 
 QHBoxLayout* ButtonRow(QPushButton* enterButton, std::initializer_list<QPushButton*> buttons) {
     auto* row = new QHBoxLayout;
@@ -16,4 +16,4 @@ QHBoxLayout* ButtonRow(QPushButton* enterButton, std::initializer_list<QPushButt
     return row;
 }
 
-}  // namespace brantor::platform
+}  // namespace brantor::gui

@@ -1,4 +1,4 @@
-#include "platform/window_texts.h"
+#include "gui/window_texts.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -7,11 +7,14 @@
 #include <QMenuBar>
 #include <QTreeWidget>
 
-#include "platform/mnemonics.h"
-#include "state/app_state.h"
+#include "gui/mnemonics.h"
 
-namespace brantor::platform {
+namespace brantor::gui {
 namespace {
+
+// The languages of a window's texts, numbered as the program's settings number them.
+constexpr int kGerman = 1;
+constexpr int kEnglish = 2;
 
 // A caption of the window that claims its access key: a button's (push, check or option), a
 // group box's, or a label's whose key gives the focus to its buddy. Other labels show an '&'.
@@ -84,13 +87,12 @@ void SetWindowText(QObject& window, const QString& control, const char* property
 }
 
 void ApplyWindowTexts(QWidget& window, std::span<const WindowText> texts, int language) {
-    if (language != state::kGerman && language != state::kEnglish) return;
+    if (language != kGerman && language != kEnglish) return;
     for (const WindowText& entry : texts) {
         SetWindowText(window, QString::fromUtf8(entry.control), entry.property,
-                      state::ByLanguage(language, QString::fromUtf8(entry.german),
-                                        QString::fromUtf8(entry.english)));
+                      QString::fromUtf8(language == kGerman ? entry.german : entry.english));
     }
     YieldKeysToMenuTitles(window);
 }
 
-}  // namespace brantor::platform
+}  // namespace brantor::gui

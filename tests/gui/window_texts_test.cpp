@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "platform/window_texts.h"
+#include "gui/window_texts.h"
 
-namespace brantor::platform {
+namespace brantor::gui {
 namespace {
 
 constexpr WindowText kTexts[] = {
@@ -103,4 +103,4 @@ TEST(WindowTextsDeathTest, AMissingControlOrPropertyStops) {
 }
 
 }  // namespace
-}  // namespace brantor::platform
+}  // namespace brantor::gui

@@ -1,0 +1,300 @@
+#include "panel/test_object_part.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QTreeView>
+
+#include <cmath>
+
+#include "gui/window_texts.h"
+#include "records/comment_list_model.h"
+#include "records/frm_comment_edit.h"
+#include "records/frm_measurement_edit.h"
+#include "records/list_columns.h"
+#include "records/measurement_list_model.h"
+#include "records/profile_files.h"
+#include "state/app_state.h"
+
+namespace brantor::panel {
+namespace {
+
+using gui::Named;
+
+// The part's corner on the client area, in twips: the comment list's left edge, the first
+// header line's top.
+constexpr int kLeft = 7140;
+constexpr int kTop = 90;
+// The lists at design; the measurement list follows the window's size (ResizeLists).
+constexpr QRect kCommentList{7140, 1020, 6915, 1275};
+constexpr int kMeasurementsLeft = 7140;
+constexpr int kMeasurementsTop = 2310;
+
+QString Text(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+QModelIndex SelectedRow(const QTreeView& list) {
+    const QModelIndexList selected = list.selectionModel()->selectedRows();
+    return selected.isEmpty() ? QModelIndex() : selected.first();
+}
+
+}  // namespace
+
+TestObjectPart::TestObjectPart(Services services, records::CommentListModel& comments,
+                               records::MeasurementListModel& measurements,
+                               const gui::ScreenMetrics& metrics, QWidget* clientArea)
+    : QWidget(clientArea),
+      services_(services),
+      comments_(comments),
+      measurements_(measurements),
+      metrics_(metrics),
+      origin_(metrics.ToPixels(QRect(kLeft, kTop, 0, 0)).topLeft()) {
+    setObjectName(QStringLiteral("TestObjectPart"));
+    move(origin_);
+    CreateControls();
+    ConnectHandlers();
+    FitControls();
+}
+
+void TestObjectPart::Place(QWidget* control, int left, int top, int width, int height) const {
+    control->setGeometry(metrics_.ToPixels(QRect(left, top, width, height)).translated(-origin_));
+}
+
+QLabel* TestObjectPart::NewLabel(const char* name, const QString& text, int left, int top,
+                                 int width, int height) {
+    auto* label = Named(new QLabel(text, this), name);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Place(label, left, top, width, height);
+    return label;
+}
+
+QTreeView* TestObjectPart::NewList(const char* name, QAbstractItemModel& model) {
+    auto* list = Named(new QTreeView(this), name);
+    list->setModel(&model);
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->setAllColumnsShowFocus(true);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->header()->setStretchLastSection(false);
+    list->header()->setSectionsClickable(false);
+    return list;
+}
+
+void TestObjectPart::CreateControls() {
+    // Each header line: a caption and its value, "none" until a profile is open.
+    const auto newHeader = [this](QLabel*& caption, const char* captionName, const char* text,
+                                  QLabel*& value, const char* valueName, int top, int valueWidth,
+                                  int valueHeight) {
+        caption = NewLabel(captionName, Text(text), 7170, top, 975, 195);
+        value = NewLabel(valueName, Text("none"), 8250, top, valueWidth, valueHeight);
+    };
+    newHeader(Lbl_HdObjectID_Lbl, "Lbl_HdObjectID_Lbl", "Object Id:", Lbl_HdObjectID_Wert,
+              "Lbl_HdObjectID_Wert", 90, 5775, 195);
+    newHeader(Lbl_HdObjectType_Lbl, "Lbl_HdObjectType_Lbl", "Object Type:", Lbl_HdObjectType_Wert,
+              "Lbl_HdObjectType_Wert", 330, 5775, 195);
+    newHeader(Lbl_HdOperator_Lbl, "Lbl_HdOperator_Lbl", "Operator:", Lbl_HdOperator_Wert,
+              "Lbl_HdOperator_Wert", 570, 5775, 195);
+    newHeader(Lbl_HdName_Lbl, "Lbl_HdName_Lbl", "Name:", Lbl_HdName_Wert, "Lbl_HdName_Wert", 810,
+              5760, 225);
+    // Right of the values, which show "none" while it is visible.
+    Lbl_NoTestObject =
+        NewLabel("Lbl_NoTestObject", Text("No test object open: measurements are not listed."),
+                 9240, 90, 4815, 675);
+    QPalette warning = Lbl_NoTestObject->palette();
+    warning.setColor(QPalette::WindowText, Qt::darkRed);
+    Lbl_NoTestObject->setPalette(warning);
+
+    Lsv_Comment = NewList("Lsv_Comment", comments_);
+    Place(Lsv_Comment, kCommentList.x(), kCommentList.y(), kCommentList.width(),
+          kCommentList.height());
+    Lsv_Measurements = NewList("Lsv_Measurements", measurements_);
+    Place(Lsv_Measurements, kMeasurementsLeft, kMeasurementsTop, kDesignListSizes.width,
+          kDesignListSizes.measurementsHeight);
+}
+
+void TestObjectPart::ConnectHandlers() {
+    for (QTreeView* list : {Lsv_Comment, Lsv_Measurements}) {
+        list->installEventFilter(this);
+        QItemSelectionModel* selection = list->selectionModel();
+        connect(selection, &QItemSelectionModel::currentChanged, this,
+                [this, selection](const QModelIndex& current) {
+                    List_CurrentChanged(*selection, current);
+                });
+    }
+    Lsv_Comment->viewport()->installEventFilter(this);
+    connect(Lsv_Comment, &QAbstractItemView::doubleClicked, this,
+            &TestObjectPart::Lsv_Comment_DblClick);
+    connect(Lsv_Measurements, &QAbstractItemView::doubleClicked, this,
+            &TestObjectPart::Lsv_Measurements_DblClick);
+    Lsv_Measurements->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Lsv_Measurements, &QWidget::customContextMenuRequested, this,
+            &TestObjectPart::Lsv_Measurements_ContextMenu);
+}
+
+void TestObjectPart::FitControls() {
+    QRect area;
+    for (const QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        area |= control->geometry();
+    resize(area.right() + 1, area.bottom() + 1);
+}
+
+void TestObjectPart::SetUpLists(int language) {
+    comments_.SetLanguage(language);
+    measurements_.SetLanguage(language);
+    for (const auto& [list, columns] : {std::pair{Lsv_Measurements, records::MeasurementColumns()},
+                                        std::pair{Lsv_Comment, records::CommentColumns()}}) {
+        const double width = metrics_.ToTwips(list->width());
+        for (int i = 0; i < static_cast<int>(columns.size()); ++i) {
+            list->setColumnWidth(
+                i, metrics_.ToPixels(static_cast<int>(
+                       std::lround(width / columns[static_cast<std::size_t>(i)].widthDivisor))));
+        }
+    }
+}
+
+void TestObjectPart::ResizeLists(const ListSizes& sizes) {
+    Lsv_Comment->resize(metrics_.ToPixels(sizes.width), Lsv_Comment->height());
+    Lsv_Measurements->resize(metrics_.ToPixels(sizes.width),
+                             metrics_.ToPixels(sizes.measurementsHeight));
+    FitControls();
+}
+
+void TestObjectPart::ShowHeader(const records::ProfileHeader& header, const QString& name) {
+    Lbl_HdObjectID_Wert->setText(header.objectId);
+    Lbl_HdObjectType_Wert->setText(header.objectType);
+    Lbl_HdOperator_Wert->setText(header.operatorName);
+    Lbl_HdName_Wert->setText(name);
+    Lbl_NoTestObject->setVisible(false);
+}
+
+void TestObjectPart::ShowNoProfile() {
+    for (QLabel* label :
+         {Lbl_HdObjectID_Wert, Lbl_HdObjectType_Wert, Lbl_HdOperator_Wert, Lbl_HdName_Wert})
+        label->setText(QStringLiteral("none"));
+    Lbl_NoTestObject->setVisible(true);
+}
+
+std::array<print::HeaderField, 4> TestObjectPart::Header() const {
+    return {{{Lbl_HdObjectID_Lbl->text(), Lbl_HdObjectID_Wert->text()},
+             {Lbl_HdObjectType_Lbl->text(), Lbl_HdObjectType_Wert->text()},
+             {Lbl_HdOperator_Lbl->text(), Lbl_HdOperator_Wert->text()},
+             {Lbl_HdName_Lbl->text(), Lbl_HdName_Wert->text()}}};
+}
+
+QList<QWidget*> TestObjectPart::TabOrder() const {
+    return {Lsv_Comment, Lsv_Measurements};
+}
+
+bool TestObjectPart::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Lsv_Comment->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        Lsv_Comment_Click();
+        return false;
+    }
+    if ((watched == Lsv_Comment || watched == Lsv_Measurements) &&
+        event->type() == QEvent::KeyPress)
+        return List_KeyDown(*static_cast<QTreeView*>(watched),
+                            static_cast<QKeyEvent*>(event)->key());
+    return QWidget::eventFilter(watched, event);
+}
+
+void TestObjectPart::Lsv_Comment_Click() {
+    // The new-line row clicked becomes an ordinary comment line with a new one after it.
+    const QModelIndex row = SelectedRow(*Lsv_Comment);
+    if (row.isValid()) comments_.TakeNewLineRow(row.row());
+    emit ListsChanged();
+}
+
+void TestObjectPart::Lsv_Comment_DblClick(const QModelIndex& row) {
+    EditCommentLine(row);
+}
+
+void TestObjectPart::Lsv_Measurements_DblClick(const QModelIndex& row) {
+    EditMeasurement(row);
+}
+
+// Enter and F2 edit the selected row as a double-click does; Delete deletes it.
+bool TestObjectPart::List_KeyDown(QTreeView& list, int key) {
+    switch (key) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_F2: {
+            const QModelIndex row = SelectedRow(list);
+            if (!row.isValid()) return true;
+            if (&list == Lsv_Comment)
+                EditCommentLine(row);
+            else
+                EditMeasurement(row);
+            return true;
+        }
+        case Qt::Key_Delete:
+            DeleteSelectedRow(list);
+            return true;
+        default:
+            return false;
+    }
+}
+
+void TestObjectPart::Lsv_Measurements_ContextMenu(const QPoint& at) {
+    const QModelIndex row = Lsv_Measurements->indexAt(at);
+    if (!row.isValid()) return;
+    QMenu menu;
+    const QPersistentModelIndex chosen(row);
+    menu.addAction(ByLanguage("Als Bezugswert setzen", "Set as baseline"), this,
+                   [this, chosen] { Mnu_SetBaseline_Click(chosen); })
+        ->setObjectName(QStringLiteral("mnu_setbaseline"));
+    menu.exec(Lsv_Measurements->viewport()->mapToGlobal(at));
+}
+
+void TestObjectPart::Mnu_SetBaseline_Click(const QPersistentModelIndex& row) {
+    if (row.isValid()) emit BaselineChosen(row.row());
+}
+
+void TestObjectPart::List_CurrentChanged(QItemSelectionModel& selection,
+                                         const QModelIndex& current) {
+    if (current.isValid() && !selection.hasSelection())
+        selection.select(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void TestObjectPart::EditCommentLine(const QPersistentModelIndex& row) {
+    records::Frm_CommentEdit dialog(services_.state, comments_.Comment(row.row()), window());
+    if (dialog.exec() == QDialog::Accepted && row.isValid()) {
+        comments_.SetComment(row.row(), dialog.Comment());
+        emit ListsChanged();
+    }
+    if (row.isValid()) comments_.TakeNewLineRow(row.row());
+}
+
+void TestObjectPart::EditMeasurement(const QPersistentModelIndex& row) {
+    const records::MeasurementRow& listed = measurements_.Row(row.row());
+    records::Frm_MeasurementEdit dialog(services_.state, listed.point, listed.comment, window());
+    if (dialog.exec() != QDialog::Accepted || !row.isValid()) return;
+    measurements_.SetPointAndComment(row.row(), dialog.Point(), dialog.Comment());
+    emit ListsChanged();
+}
+
+void TestObjectPart::DeleteSelectedRow(QTreeView& list) {
+    const QPersistentModelIndex row = SelectedRow(list);
+    if (!row.isValid()) return;
+    const bool comments = &list == Lsv_Comment;
+    // The new-line row stays: without it no further comment line could be started.
+    if (comments && comments_.IsNewLineRow(row.row())) return;
+    const platform::Button answer = services_.ui.MessageBox(
+        ByLanguage("Diesen Eintrag wirklich löschen?", "Confirm, delete this item?"),
+        ByLanguage("Eintrag löschen?", "Delete item?"), platform::Buttons::YesNo,
+        platform::Icon::None, platform::Button::No);
+    if (answer != platform::Button::Yes || !row.isValid()) return;
+    if (comments)
+        comments_.RemoveLine(row.row());
+    else
+        measurements_.RemoveRow(row.row());
+    emit ListsChanged();
+}
+
+QString TestObjectPart::ByLanguage(const char* german, const char* english) const {
+    return state::ByLanguage(services_.state.Language, Text(german), Text(english));
+}
+
+}  // namespace brantor::panel

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <QPersistentModelIndex>
+#include <QWidget>
+
+#include <array>
+
+#include "gui/screen_metrics.h"
+#include "panel/startup_rules.h"
+#include "print/protocol.h"
+#include "services/services.h"
+
+class QItemSelectionModel;
+class QLabel;
+class QTreeView;
+
+namespace brantor::records {
+class CommentListModel;
+class MeasurementListModel;
+struct ProfileHeader;
+}  // namespace brantor::records
+
+namespace brantor::panel {
+
+// The right-hand area of the panel: the test object's header and its two lists, the comment
+// lines (Lsv_Comment) and the measurements (Lsv_Measurements), shown from their models. The
+// operator edits and deletes rows here; the models keep the rows, their numbering and the
+// comment list's new-line row.
+class TestObjectPart : public QWidget {
+    Q_OBJECT
+
+  public:
+    // Laid out at the design's places on the panel's client area: each control lands on the pixel
+    // it would have as a child of the client area itself.
+    TestObjectPart(Services services, records::CommentListModel& comments,
+                   records::MeasurementListModel& measurements, const gui::ScreenMetrics& metrics,
+                   QWidget* clientArea);
+
+    // The columns of both lists, titled in the language and as wide as fractions of each list's
+    // width now.
+    void SetUpLists(int language);
+    // The lists' sizes as the window's size gives them.
+    void ResizeLists(const ListSizes& sizes);
+    // The header of the open profile and the name of its header file, or "none" everywhere and
+    // the note that measurements are not listed.
+    void ShowHeader(const records::ProfileHeader& header, const QString& name);
+    void ShowNoProfile();
+    // The four header fields as the panel shows them: caption and value.
+    std::array<print::HeaderField, 4> Header() const;
+    // The lists, in the panel's tab order.
+    QList<QWidget*> TabOrder() const;
+
+  signals:
+    // The operator changed the lists (or clicked into the comment list).
+    void ListsChanged();
+    // The operator chose a measurement row as its point's baseline.
+    void BaselineChosen(int row);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void CreateControls();
+    void ConnectHandlers();
+    void Place(QWidget* control, int left, int top, int width, int height) const;
+    QLabel* NewLabel(const char* name, const QString& text, int left, int top, int width,
+                     int height);
+    QTreeView* NewList(const char* name, QAbstractItemModel& model);
+    // The part's own size: up to the farthest of its controls.
+    void FitControls();
+
+    // The handlers: a click into the comment list, double-clicks, Enter and F2 (as a
+    // double-click), the Delete key, and the context menu of a measurement row.
+    void Lsv_Comment_Click();
+    void Lsv_Comment_DblClick(const QModelIndex& row);
+    void Lsv_Measurements_DblClick(const QModelIndex& row);
+    // True when the key was one of the list's.
+    bool List_KeyDown(QTreeView& list, int key);
+    void Lsv_Measurements_ContextMenu(const QPoint& at);
+    void Mnu_SetBaseline_Click(const QPersistentModelIndex& row);
+    // Tab into a list puts the focus frame on a row without selecting it: with nothing
+    // selected, the row the keyboard reaches is the one Enter, F2 and Delete act on.
+    void List_CurrentChanged(QItemSelectionModel& selection, const QModelIndex& current);
+
+    // A row being edited or deleted is held as a persistent index, so that a measurement inserted
+    // at the top meanwhile does not move the change to another row.
+    void EditCommentLine(const QPersistentModelIndex& row);
+    void EditMeasurement(const QPersistentModelIndex& row);
+    void DeleteSelectedRow(QTreeView& list);
+    QString ByLanguage(const char* german, const char* english) const;
+
+    Services services_;
+    records::CommentListModel& comments_;
+    records::MeasurementListModel& measurements_;
+    const gui::ScreenMetrics& metrics_;
+    QPoint origin_;  // the part's top-left corner on the client area, in pixels
+
+    QLabel* Lbl_HdObjectID_Lbl = nullptr;
+    QLabel* Lbl_HdObjectID_Wert = nullptr;
+    QLabel* Lbl_HdObjectType_Lbl = nullptr;
+    QLabel* Lbl_HdObjectType_Wert = nullptr;
+    QLabel* Lbl_HdOperator_Lbl = nullptr;
+    QLabel* Lbl_HdOperator_Wert = nullptr;
+    QLabel* Lbl_HdName_Lbl = nullptr;
+    QLabel* Lbl_HdName_Wert = nullptr;
+    QLabel* Lbl_NoTestObject = nullptr;  // shown while no profile is open: nothing is listed
+    QTreeView* Lsv_Comment = nullptr;
+    QTreeView* Lsv_Measurements = nullptr;
+};
+
+}  // namespace brantor::panel
