@@ -1,30 +1,28 @@
 // What the firmware transfer costs beyond its own pacing. An image of 2048 records of 16 data
-// bytes goes to the stand-in's boot loader through the firmware window, at the product's clock.
-// Each such record leaves in two pieces with 26 ms and 29 ms of answer time after them, and the
-// transfer ends with 50 ms of final answer: 2048 x 55 ms + 50 ms is the least it can take. The
-// figure is the time from the first record's address shown to "Done", divided by that.
+// bytes goes to the stand-in's boot loader through the transfer driver on the link's line, at the
+// product's clock, without a window. Each such record leaves in two pieces with 26 ms and 29 ms
+// of answer time after them, and the transfer ends with 50 ms of final answer: 2048 x 55 ms +
+// 50 ms is the least it can take. The figure is the time from the first record's address shown
+// to "Done", divided by that.
 //
 // Usage: brantor-flash-bench [RUNS]   (default 1: a run takes a little over two minutes)
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QLabel>
-#include <QPushButton>
+#include <QProcess>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <optional>
+#include <variant>
 
-#include "firmware/frm_flash.h"
+#include "firmware/firmware_image.h"
+#include "firmware/transfer_driver.h"
 #include "link/link.h"
-#include "platform/clock.h"
-#include "platform/files.h"
-#include "platform/painted_printer.h"
 #include "platform/settings_store.h"
-#include "services/services.h"
 #include "state/app_state.h"
 
 #include "no_ui.h"
@@ -41,16 +39,17 @@ using testing_support::DataRecord;
 constexpr int kRecords = 2048;
 constexpr double kPacedMs = kRecords * 55.0 + 50.0;
 
-// Answers every message with OK and keeps it; the transfer's own end message is expected.
-class AcceptingUi : public bench::NoUi {
+// Notes when the first record's address and "Done" are shown.
+class Stopwatch : public firmware::TransferDisplay {
   public:
-    using bench::NoUi::MessageBox;
-    platform::Button MessageBox(const QString& text, const QString&, platform::Buttons,
-                                platform::Icon, std::optional<platform::Button>) override {
-        messages << text;
-        return platform::Button::Ok;
+    void ShowProgress(const QString& text) override {
+        if (!firstRecord && text == "0000") firstRecord = Clock::now();
+        if (text == "Done") done = Clock::now();
     }
-    QStringList messages;
+    void ToggleIndicator() override {}
+
+    std::optional<Clock::time_point> firstRecord;
+    std::optional<Clock::time_point> done;
 };
 
 QByteArray Image() {
@@ -64,62 +63,46 @@ QByteArray Image() {
 }
 
 // One transfer; the ratio of its time to the pacing, or nothing when it did not end "Done".
-std::optional<double> Transfer(const QDir& folder) {
+std::optional<double> Transfer(const QDir& folder, const QList<QByteArray>& records) {
     QProcess sim;
     const QString device =
         bench::StartSim(sim, {"--loader", "--erase-time", "1000"}, folder.filePath("sim.log"));
     if (device.isEmpty()) return std::nullopt;
     state::AppState app;
-    app.FirmwareCode = 500;
     app.Language = state::kEnglish;
-    AcceptingUi ui;
+    bench::NoUi ui;
     platform::SettingsStore settings(folder.filePath("brantor-win.conf"));
-    platform::DiskFiles files;
-    platform::SystemClock clock;
-    platform::PdfOnlyPrinters printers;
     link::Link link(app, ui, settings, platform::Timing(), [device](int) { return device; });
     if (link.OpenPort9600() != link::Outcome::Succeeded) return std::nullopt;
 
-    firmware::Frm_Flash window(Services{app, link, settings, ui, files, clock, printers},
-                               folder.filePath("brantor-win"), nullptr);
-    std::optional<Clock::time_point> firstRecord;
-    // Watches the progress label for the first record; 5 ms in 113 s do not count, and a closer
-    // watch would cost the transfer itself wake-ups.
-    QTimer watch;
-    watch.setTimerType(Qt::PreciseTimer);
-    watch.setInterval(5);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        const QString shown = window.Lbl_Link->text();
-        if (!firstRecord && shown == "0000") firstRecord = Clock::now();
-    });
-    watch.start();
-    window.show();
-    window.But_Empfangsmodus->click();
-    // "Done" is shown, then the message box answers at once and the click returns.
-    const Clock::time_point done = Clock::now();
-    watch.stop();
+    Stopwatch stopwatch;
+    firmware::TransferDriver driver(stopwatch);
+    const std::unique_ptr<link::TransferLine> line = link.BeginTransfer();
+    if (!line) return std::nullopt;
+    const firmware::transfer_step::End end = driver.Run(*line, records);
     sim.terminate();
     sim.waitForFinished();
-    if (!firstRecord || window.Lbl_Link->text() != "Done") {
-        std::fprintf(stderr, "the transfer did not end Done: %s\n",
-                     qPrintable(ui.messages.join(" / ")));
+    if (end != firmware::transfer_step::End::Done || !stopwatch.firstRecord || !stopwatch.done) {
+        std::fprintf(stderr, "the transfer did not end Done\n");
         return std::nullopt;
     }
-    return std::chrono::duration<double, std::milli>(done - *firstRecord).count() / kPacedMs;
+    return std::chrono::duration<double, std::milli>(*stopwatch.done - *stopwatch.firstRecord)
+               .count() /
+           kPacedMs;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    QApplication application(argc, argv);
+    QCoreApplication application(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1;
+    const auto image = firmware::CheckImage(Image());
+    if (!std::holds_alternative<firmware::CheckedImage>(image)) return 1;
     QTemporaryDir folder;
-    QFile image(QDir(folder.path()).filePath("MOD06.vfw"));
-    if (!image.open(QIODevice::WriteOnly) || image.write(Image()) < 0) return 1;
-    image.close();
     std::printf("%d records of 16 bytes; least time by the pacing %.0f ms\n", kRecords, kPacedMs);
     for (int run = 1; run <= runs; ++run) {
-        const std::optional<double> ratio = Transfer(QDir(folder.path()));
+        const std::optional<double> ratio =
+            Transfer(QDir(folder.path()), std::get<firmware::CheckedImage>(image));
         if (!ratio) return 1;
         std::printf("run %d: first record to Done / pacing = %.4f (%.0f ms)\n", run, *ratio,
                     *ratio * kPacedMs);

@@ -22,6 +22,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/painted_printer.h"
+#include "records/measurement_row.h"
 #include "records/profile_store.h"
 
 namespace {
@@ -35,12 +36,13 @@ QString WriteProfile(platform::Files& files, const QString& folder) {
     const QString base = folder + "/CB1000";
     const records::ProfileWrite created =
         records::CreateProfileFiles(files, base, {"CB1000", "T-100", "Benchmark"});
-    QList<QStringList> rows;
+    QList<records::MeasurementRow> rows;
     for (int i = 0; i < kMeasurements; ++i)
-        rows.append({QStringLiteral("Mp:%1").arg(i % 3 + 1), "07.03.24", "15:15:07",
-                     QString::number(100 + i % 50, 'f', 1), "µOhm", "200", "199.8", "0.50", "99.9",
-                     "0.00380", "21.0", "24.66", "12.30", "0.01", "200", "1000", "200", "0123",
-                     QStringLiteral("Messung %1 nach Wartung").arg(i)});
+        rows.append(records::RowFromTexts(
+            {QStringLiteral("Mp:%1").arg(i % 3 + 1), "07.03.24", "15:15:07",
+             QString::number(100 + i % 50, 'f', 1), "µOhm", "200", "199.8", "0.50", "99.9",
+             "0.00380", "21.0", "24.66", "12.30", "0.01", "200", "1000", "200", "0123",
+             QStringLiteral("Messung %1 nach Wartung").arg(i)}));
     const records::ProfileWrite written =
         records::WriteProfileFiles(files, base, {"Temperatur 21 °C", "trocken"}, rows);
     if (!created.Succeeded() || !written.Succeeded()) {

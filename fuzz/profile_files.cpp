@@ -11,20 +11,22 @@
 #include "records/profile_files.h"
 #include "fuzz_input.h"
 #include "platform/text_encoding.h"
+#include "records/measurement_row.h"
 
 namespace {
 
 using namespace brantor;
 using fuzz::Require;
 
+using records::MeasurementRow;
+
 constexpr int kPointLength = 10;
-constexpr int kCommentField = records::kMeasurementFields - 1;
 
 QStringList Saved(const QStringList& lines) {
     return records::FileLines(records::FileBytes(lines).bytes);
 }
 
-std::optional<QList<QStringList>> SavedRows(const QList<QStringList>& rows) {
+std::optional<QList<MeasurementRow>> SavedRows(const QList<MeasurementRow>& rows) {
     return records::RowsFromMeasurementFile(
         records::FileLines(records::MeasurementFileBytes(rows).bytes));
 }
@@ -52,33 +54,31 @@ void ReadComments(const QByteArray& bytes) {
 
 // Saved, read, saved and read again: the same bytes and the same rows; each row read is the one
 // saved, each text as the file holds it and the point padded to its 10 characters.
-void RequireRoundTrip(const QList<QStringList>& rows) {
+void RequireRoundTrip(const QList<MeasurementRow>& rows) {
     const QByteArray first = records::MeasurementFileBytes(rows).bytes;
-    const std::optional<QList<QStringList>> once =
+    const std::optional<QList<MeasurementRow>> once =
         records::RowsFromMeasurementFile(records::FileLines(first));
     Require(once && once->size() == rows.size(), "a saved list keeps its rows");
     const QByteArray second = records::MeasurementFileBytes(*once).bytes;
     Require(second == first, "a list saved, read and saved again is the same bytes");
     Require(SavedRows(*once) == once, "a list saved twice reads as saved once");
     for (qsizetype row = 0; row < rows.size(); ++row) {
-        const QStringList& read = once->at(row);
-        Require(read.size() == records::kMeasurementFields, "every row has all its fields");
+        const MeasurementRow& read = once->at(row);
         for (int field = 0; field < records::kMeasurementFields; ++field) {
-            QByteArray saved = InFile(rows[row].value(field));
+            QByteArray saved = InFile(records::FieldText(rows[row], field));
             if (field == 0) saved = saved.leftJustified(kPointLength, ' ');
-            Require(InFile(read[field]) == saved, "a text reads back as the file holds it");
-            Require(!platform::EncodeWindows1252(read[field]).replaced,
+            const QString& text = records::FieldText(read, field);
+            Require(InFile(text) == saved, "a text reads back as the file holds it");
+            Require(!platform::EncodeWindows1252(text).replaced,
                     "what is read back is in the file's character set");
         }
     }
 }
 
 void ReadMeasurements(const QByteArray& bytes) {
-    const std::optional<QList<QStringList>> rows =
+    const std::optional<QList<MeasurementRow>> rows =
         records::RowsFromMeasurementFile(records::FileLines(bytes));
     if (!rows) return;
-    for (const QStringList& row : *rows)
-        Require(row.size() == records::kMeasurementFields, "every row has all its fields");
     // Rows are saved one line each, at least 252 characters: the first few show what saving
     // does to any row, without a file of blank lines costing thousands of them.
     RequireRoundTrip(rows->mid(0, 16));
@@ -97,22 +97,21 @@ QString Text(fuzz::Script& input, int limit) {
 // A row as the panel can list it: the point typed in at most 10 code units, the comment in at
 // most 60, and the others as the program writes its numbers, dates and times, at most 13
 // characters without blanks at the end.
-QStringList ListedRow(fuzz::Script& input) {
-    QStringList row;
-    for (int field = 0; field < records::kMeasurementFields; ++field) {
-        if (field == 0 || field == kCommentField) {
-            row << Text(input, field == 0 ? kPointLength : 60);
+MeasurementRow ListedRow(fuzz::Script& input) {
+    MeasurementRow row;
+    for (QString* field : records::FieldsOf(row)) {
+        if (field == &row.point || field == &row.comment) {
+            *field = Text(input, field == &row.point ? kPointLength : 60);
             continue;
         }
-        QString text = Text(input, 13);
-        while (text.endsWith(u' ')) text.chop(1);
-        row << text;
+        *field = Text(input, 13);
+        while (field->endsWith(u' ')) field->chop(1);
     }
     return row;
 }
 
 void SaveListedRows(fuzz::Script& input) {
-    QList<QStringList> rows;
+    QList<MeasurementRow> rows;
     while (!input.Empty() && rows.size() < 16) rows << ListedRow(input);
     RequireRoundTrip(rows);
 }

@@ -25,9 +25,9 @@ void ReadJournal(const QByteArray& bytes) {
     const QList<records::JournalRow> kept =
         records::WithoutExpired(rows, QDateTime(QDate(2026, 12, 13), QTime(12, 0), Qt::UTC));
     for (const records::JournalRow& row : kept) {
-        QList<QStringList> unsettled;
+        QList<records::MeasurementRow> unsettled;
         for (const records::JournalRow& other : kept) {
-            if (!other.settled && other.profile == row.profile) unsettled << other.texts;
+            if (!other.settled && other.profile == row.profile) unsettled << other.row;
         }
         Require(records::RowsToRecover(kept, row.profile, {}) == unsettled,
                 "a profile's unsettled rows are offered, in order");

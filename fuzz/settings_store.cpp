@@ -58,7 +58,6 @@ class NoView : public panel::PanelView {
     void ShowResistance(const QString&) override {}
     void ShowMeasuringCurrent(const QString&) override {}
     void ShowClampCurrent(const QString&) override {}
-    void InsertMeasurementRow(const QStringList&) override {}
     void ShowDataChanged(bool) override {}
     void TellRecordNotRead() override {}
     void TellSlotNotRead(int) override {}

@@ -12,20 +12,16 @@
 #include "gui/screen_metrics.h"
 #include "gui/window_texts.h"
 #include "link/link.h"
-#include "platform/wait.h"
 
 namespace brantor::firmware {
 namespace {
 
-using namespace std::chrono_literals;
 using gui::Named;
 namespace step = transfer_step;
 
 // Twips.
 constexpr QSize kWindowSize(4695, 5655);
 constexpr int kWindowOffset = 300;
-// The loader takes what it is sent at once; a line that does not drain within this is dead.
-constexpr auto kDrainTime = 10s;
 
 constexpr gui::WindowText kTexts[] = {
     {"Frm_Flash", "windowTitle", "Neue Gerätefirmware nötig ...",
@@ -51,11 +47,6 @@ constexpr gui::WindowText kTexts[] = {
 };
 
 const QColor kLit(0, 255, 0);
-
-template <class... Handlers>
-struct Overloaded : Handlers... {
-    using Handlers::operator()...;
-};
 
 }  // namespace
 
@@ -93,7 +84,8 @@ Frm_Flash::Frm_Flash(Services services, QString parentPathName, QWidget* owner)
       Lbl_Schritt4(Named(new QLabel(this), "Lbl_Schritt4")),
       But_Beenden(Named(new QPushButton(this), "But_Beenden")),
       services_(services),
-      parentPathName_(std::move(parentPathName)) {
+      parentPathName_(std::move(parentPathName)),
+      driver_(*this) {
     setObjectName("Frm_Flash");
     // Laid out for a small sans-serif face; Arial (or a face with its metrics) keeps the texts
     // inside their labels.
@@ -117,9 +109,13 @@ Frm_Flash::Frm_Flash(Services services, QString parentPathName, QWidget* owner)
     }
     for (QPushButton* button : {But_Empfangsmodus, But_Beenden}) button->setAutoDefault(false);
 
+    ConnectHandlers();
+    Load();
+}
+
+void Frm_Flash::ConnectHandlers() {
     connect(But_Empfangsmodus, &QPushButton::clicked, this, &Frm_Flash::But_Empfangsmodus_Click);
     connect(But_Beenden, &QPushButton::clicked, this, &Frm_Flash::But_Beenden_Click);
-    Load();
 }
 
 QString Frm_Flash::ParentPath() const {
@@ -168,7 +164,7 @@ void Frm_Flash::Load() {
 }
 
 void Frm_Flash::But_Empfangsmodus_Click() {
-    if (transfer_ && !transfer_->Finished()) return;
+    if (driver_.Running()) return;
     const std::optional<QByteArray> image =
         imagePath_ ? services_.files.Read(*imagePath_) : std::nullopt;
     if (!image) {
@@ -191,86 +187,27 @@ void Frm_Flash::But_Empfangsmodus_Click() {
         return;
     }
     But_Empfangsmodus->setEnabled(false);
-    end_ = RunTransfer(*line, std::get<CheckedImage>(checked));
+    end_.reset();  // nothing while it runs
+    end_ = driver_.Run(*line, std::get<CheckedImage>(checked));
     But_Empfangsmodus->setEnabled(true);
     // Stopped while it still waited for the loader: nothing happened to the instrument.
-    if (*end_ == step::End::Abandoned && !transfer_->EraseCodeSent()) {
+    if (*end_ == step::End::Abandoned && !driver_.EraseCodeSent()) {
         QDialog::reject();
         return;
     }
     TellEnd(*end_);
 }
 
-transfer_step::End Frm_Flash::RunTransfer(link::TransferLine& line,
-                                          const QList<QByteArray>& records) {
-    transfer_.emplace(records);
-    abandonRequested_ = false;
-    end_.reset();
-    Carry(line, transfer_->Start());
-    while (!transfer_->Finished()) {
-        platform::WaitUntil(
-            [&] {
-                return abandonRequested_ || !line.PortOpen() || line.ArrivedCount() > 0 ||
-                       (line.LinkTimedOut() && !linkTickFed_) ||
-                       (line.TransferTimedOut() && !transferTickFed_);
-            },
-            QDeadlineTimer(QDeadlineTimer::Forever));
-        if (!line.PortOpen()) {
-            Carry(line, transfer_->LineFailed());
-            break;
-        }
-        if (abandonRequested_) {
-            abandonRequested_ = false;
-            Carry(line, transfer_->Abandon());
-        }
-        // What arrived came before the tick that is served with it.
-        if (line.ArrivedCount() > 0) Carry(line, transfer_->BytesArrived(line.TakeArrived()));
-        if (line.TransferTimedOut() && !transferTickFed_) {
-            transferTickFed_ = true;
-            Carry(line, transfer_->TransferTimerTicked());
-        }
-        if (line.LinkTimedOut() && !linkTickFed_) {
-            linkTickFed_ = true;
-            Carry(line, transfer_->LinkTimerTicked());
-        }
-    }
-    return end_.value_or(step::End::LineFailed);
+void Frm_Flash::ShowProgress(const QString& text) {
+    Lbl_Link->setText(text);
 }
 
-void Frm_Flash::Carry(link::TransferLine& line, const TransferSteps& steps) {
-    for (const TransferStep& next : steps) {
-        bool lineFailed = false;
-        std::visit(
-            Overloaded{
-                [&](const step::DiscardInput&) { line.DiscardArrived(); },
-                [&](const step::Send& send) { lineFailed = !line.Write(send.bytes); },
-                [&](const step::StartLinkTimer& start) {
-                    linkTickFed_ = false;
-                    line.StartLinkTimer(start.interval);
-                },
-                [&](const step::StartTransferTimer& start) {
-                    transferTickFed_ = false;
-                    line.StartTransferTimer(start.interval);
-                },
-                [&](const step::AwaitSent&) {
-                    const bool sent = line.WaitUntilSent(QDeadlineTimer(kDrainTime));
-                    lineFailed = !sent;
-                    if (sent) Carry(line, transfer_->AllSent());
-                },
-                [&](const step::ShowProgress& progress) { Lbl_Link->setText(progress.text); },
-                [&](const step::ToggleIndicator&) { Shp_Link->Toggle(); },
-                [&](const step::Finished& finished) { end_ = finished.end; },
-            },
-            next);
-        if (lineFailed) {
-            Carry(line, transfer_->LineFailed());
-            return;
-        }
-    }
+void Frm_Flash::ToggleIndicator() {
+    Shp_Link->Toggle();
 }
 
 void Frm_Flash::TellEnd(transfer_step::End end) {
-    const bool flashTouched = transfer_ && transfer_->EraseCodeSent();
+    const bool flashTouched = driver_.EraseCodeSent();
     if (end == step::End::Done) {
         services_.ui.MessageBox(ByLanguage("Schalten Sie das BRANTOR jetzt aus und wieder ein. "
                                            "Firmware wurde geladen!",
@@ -301,20 +238,20 @@ void Frm_Flash::TellPathProblem(const QString& text) {
 }
 
 void Frm_Flash::But_Beenden_Click() {
-    if (!transfer_ || transfer_->Finished()) {
+    if (!driver_.Running()) {
         QDialog::reject();
         return;
     }
     // Waiting for the loader, nothing has happened yet; from the erase code on, stopping leaves
     // the instrument without firmware, so it is asked first.
-    if (transfer_->EraseCodeSent() &&
+    if (driver_.EraseCodeSent() &&
         services_.ui.MessageBox(
             ByLanguage("Die Übertragung abbrechen? Das Gerät bleibt ohne Firmware.",
                        "Abandon the transfer? The instrument is left without firmware."),
             windowTitle(), platform::Buttons::YesNo, platform::Icon::Warning,
             platform::Button::No) != platform::Button::Yes)
         return;
-    abandonRequested_ = true;
+    driver_.RequestAbandon();
 }
 
 void Frm_Flash::reject() {

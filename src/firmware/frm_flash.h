@@ -7,14 +7,11 @@
 #include <optional>
 
 #include "firmware/firmware_transfer.h"
+#include "firmware/transfer_driver.h"
 #include "services/services.h"
 
 class QLabel;
 class QPushButton;
-
-namespace brantor::link {
-class TransferLine;
-}
 
 namespace brantor::firmware {
 
@@ -39,8 +36,9 @@ class Indicator : public QWidget {
 QString ProgramFilePath();
 
 // The firmware update: tells the operator what to do, waits for the instrument's boot loader,
-// and sends it the image that FirmwareCode chooses, from the folder of the program's file.
-class Frm_Flash : public QDialog {
+// and sends it the image that FirmwareCode chooses, from the folder of the program's file. The
+// transfer runs in its driver; the window shows what the driver reports.
+class Frm_Flash : public QDialog, private TransferDisplay {
     Q_OBJECT
 
   public:
@@ -50,6 +48,21 @@ class Frm_Flash : public QDialog {
     QString ParentPath() const;
     // How the last transfer ended; nothing before one has run.
     std::optional<transfer_step::End> TransferEnd() const { return end_; }
+
+  protected:
+    // Escape and the close box act as But_Beenden.
+    void reject() override;
+
+  private:
+    void ConnectHandlers();
+    void Load();
+    void But_Empfangsmodus_Click();
+    void But_Beenden_Click();
+    void ShowProgress(const QString& text) override;
+    void ToggleIndicator() override;
+    void TellEnd(transfer_step::End end);
+    void TellPathProblem(const QString& text);
+    QString ByLanguage(const char* german, const char* english) const;
 
     QLabel* const Lbl_Erklaerung;          // explanation
     QLabel* const Lbl_Schritt1;            // step 1: switch the instrument off
@@ -61,32 +74,11 @@ class Frm_Flash : public QDialog {
     QLabel* const Lbl_Schritt4;            // warning
     QPushButton* const But_Beenden;
 
-  protected:
-    // Escape and the close box act as But_Beenden.
-    void reject() override;
-
-  private:
-    void Load();
-    void But_Empfangsmodus_Click();
-    void But_Beenden_Click();
-    // Runs the transfer on the link's line until it has finished.
-    transfer_step::End RunTransfer(link::TransferLine& line, const QList<QByteArray>& records);
-    // Carries out the machine's steps, feeding back what they lead to (a failed write, the
-    // output drained).
-    void Carry(link::TransferLine& line, const TransferSteps& steps);
-    void TellEnd(transfer_step::End end);
-    void TellPathProblem(const QString& text);
-    QString ByLanguage(const char* german, const char* english) const;
-
     Services services_;
     QString parentPathName_;
     std::optional<QString> imagePath_;
-    std::optional<FirmwareTransfer> transfer_;
+    TransferDriver driver_;
     std::optional<transfer_step::End> end_;
-    bool abandonRequested_ = false;
-    // A timer's tick fed to the machine already: its flag stays up until the timer is restarted.
-    bool linkTickFed_ = false;
-    bool transferTickFed_ = false;
 };
 
 }  // namespace brantor::firmware

@@ -85,13 +85,17 @@ Frm_SerieNr::Frm_SerieNr(Services services, QWidget* owner)
     // time on the same key.
     But_Ok->setAutoDefault(false);
     But_Beenden->setAutoDefault(false);
-    connect(Txt_SerNr, &QLineEdit::returnPressed, this, &Frm_SerieNr::But_Ok_Click);
-    connect(But_Ok, &QPushButton::clicked, this, &Frm_SerieNr::But_Ok_Click);
-    connect(But_Beenden, &QPushButton::clicked, this, &QDialog::reject);
+    ConnectHandlers();
 
     // The design texts are the German ones; languages without texts of their own keep them.
     gui::ApplyWindowTexts(*this, kTexts, state::kGerman);
     Load();
+}
+
+void Frm_SerieNr::ConnectHandlers() {
+    connect(Txt_SerNr, &QLineEdit::returnPressed, this, &Frm_SerieNr::Txt_SerNr_ReturnPressed);
+    connect(But_Ok, &QPushButton::clicked, this, &Frm_SerieNr::But_Ok_Click);
+    connect(But_Beenden, &QPushButton::clicked, this, &Frm_SerieNr::But_Beenden_Click);
 }
 
 void Frm_SerieNr::Load() {
@@ -101,6 +105,14 @@ void Frm_SerieNr::Load() {
     Txt_SerNr->setFocus();
     gui::SizeAndPlaceInTwips(*this, kWindowSize, app.WindowX + state::kSecondaryWindowOffset,
                              app.WindowY + state::kSecondaryWindowOffset);
+}
+
+void Frm_SerieNr::Txt_SerNr_ReturnPressed() {
+    But_Ok_Click();
+}
+
+void Frm_SerieNr::But_Beenden_Click() {
+    reject();
 }
 
 void Frm_SerieNr::But_Ok_Click() {

@@ -20,16 +20,20 @@ class Frm_SerieNr : public QDialog {
   public:
     Frm_SerieNr(Services services, QWidget* owner);
 
+  private:
+    void ConnectHandlers();
+    void Load();
+    void But_Ok_Click();
+    void But_Beenden_Click();
+    // Enter in the box acts as But_Ok; Escape closes the window as the dialog's own key does.
+    void Txt_SerNr_ReturnPressed();
+
     QLabel* const Lbl_Info;      // why the instrument is not asked
     QLabel* const Lbl_Warnung;   // a wrong number can damage the instrument
     QLabel* const Lbl_SerNr;     // prompt for the serial number
     QLineEdit* const Txt_SerNr;  // the last four digits of the serial number
     QPushButton* const But_Ok;
     QPushButton* const But_Beenden;  // cancel
-
-  private:
-    void Load();
-    void But_Ok_Click();
 
     Services services_;
 };

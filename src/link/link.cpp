@@ -318,62 +318,87 @@ TransactResult Link::Finish(const step::Finished& finished) {
     return {Outcome::Succeeded, finished.decoded->value, finished.decoded->halves};
 }
 
+// The transfer's line on the link's port and timers. The link takes the line back when this
+// goes.
+class LentLine final : public TransferLine {
+  public:
+    explicit LentLine(Link& link);
+    ~LentLine() override;
+    LentLine(const LentLine&) = delete;
+    LentLine& operator=(const LentLine&) = delete;
+
+    bool Write(QByteArrayView bytes) override;
+    QByteArray TakeArrived() override;
+    qint64 ArrivedCount() const override;
+    void DiscardArrived() override;
+    void WaitUntil(const std::function<bool()>& condition) override;
+    bool WaitUntilSent(QDeadlineTimer deadline) override;
+    bool PortOpen() const override;
+    void StartLinkTimer(std::chrono::milliseconds interval) override;
+    bool LinkTimedOut() const override { return link_.linkTimedOut_; }
+    void StartTransferTimer(std::chrono::milliseconds interval) override;
+    bool TransferTimedOut() const override { return link_.transferTimedOut_; }
+
+  private:
+    Link& link_;
+};
+
 std::unique_ptr<TransferLine> Link::BeginTransfer() {
     if (Busy() || abandoned_) return nullptr;
-    return std::make_unique<TransferLine>(*this);
+    return std::make_unique<LentLine>(*this);
 }
 
-TransferLine::TransferLine(Link& link) : link_(link) {
+LentLine::LentLine(Link& link) : link_(link) {
     link_.transferring_ = true;
 }
 
-TransferLine::~TransferLine() {
+LentLine::~LentLine() {
     link_.timLink_.stop();
     link_.timTransfer_.stop();
     link_.transferring_ = false;
 }
 
-bool TransferLine::Write(QByteArrayView bytes) {
+bool LentLine::Write(QByteArrayView bytes) {
     qCDebug(lcLink).noquote() << Now() << "transfer sent" << Printable(bytes);
     return link_.port_.Write(bytes);
 }
 
-QByteArray TransferLine::TakeArrived() {
+QByteArray LentLine::TakeArrived() {
     QByteArray arrived = link_.port_.ReadAll();
     if (!arrived.isEmpty())
         qCDebug(lcLink).noquote() << Now() << "transfer got" << Printable(arrived);
     return arrived;
 }
 
-qint64 TransferLine::ArrivedCount() const {
+qint64 LentLine::ArrivedCount() const {
     return link_.port_.BytesAvailable();
 }
 
-void TransferLine::DiscardArrived() {
+void LentLine::DiscardArrived() {
     link_.port_.DiscardInput();
 }
 
-bool TransferLine::WaitUntilSent(QDeadlineTimer deadline) {
+void LentLine::WaitUntil(const std::function<bool()>& condition) {
+    platform::WaitUntil(condition, QDeadlineTimer(QDeadlineTimer::Forever));
+}
+
+bool LentLine::WaitUntilSent(QDeadlineTimer deadline) {
     platform::SerialPort& port = link_.port_;
     return platform::WaitUntil([&port] { return !port.IsOpen() || port.BytesToWrite() == 0; },
                                deadline) &&
            port.IsOpen();
 }
 
-bool TransferLine::PortOpen() const {
+bool LentLine::PortOpen() const {
     return link_.port_.IsOpen();
 }
 
-void TransferLine::StartLinkTimer(std::chrono::milliseconds interval) {
+void LentLine::StartLinkTimer(std::chrono::milliseconds interval) {
     link_.linkTimedOut_ = false;
     link_.timLink_.start(link_.timing_.Scaled(interval));
 }
 
-void TransferLine::StopLinkTimer() {
-    link_.timLink_.stop();
-}
-
-void TransferLine::StartTransferTimer(std::chrono::milliseconds interval) {
+void LentLine::StartTransferTimer(std::chrono::milliseconds interval) {
     link_.transferTimedOut_ = false;
     const std::chrono::milliseconds scaled = link_.timing_.Scaled(interval);
     link_.transferDue_ = std::chrono::steady_clock::now() + scaled;

@@ -15,6 +15,7 @@
 #include "link/instrument_link.h"
 #include "link/replug.h"
 #include "link/transaction.h"
+#include "link/transfer_line.h"
 #include "platform/serial_port.h"
 #include "platform/timing.h"
 
@@ -29,7 +30,7 @@ struct AppState;
 
 namespace brantor::link {
 
-class TransferLine;
+class LentLine;
 
 // Port number after a failed open: 1..14 advance by one, anything else wraps to 1.
 int NextComPort(int comPort);
@@ -96,7 +97,7 @@ class Link : public QObject, public InstrumentLink {
     const platform::Timing& Timing() const { return timing_; }
 
   private:
-    friend class TransferLine;
+    friend class LentLine;
 
     bool OpenAt(int baud);
     void Drive(Transaction::Steps steps);
@@ -145,36 +146,6 @@ class Link : public QObject, public InstrumentLink {
     bool transferTimedOut_ = false;  // TransferTimedOut: set by a tick of Tim_Transfer
     // When the running pause of Tim_Transfer ends.
     std::chrono::steady_clock::time_point transferDue_;
-};
-
-// The line lent to the firmware transfer. It writes and reads raw characters and runs the two
-// timers of the link; a tick only raises its flag. The link takes the line back when this goes.
-class TransferLine {
-  public:
-    explicit TransferLine(Link& link);
-    ~TransferLine();
-    TransferLine(const TransferLine&) = delete;
-    TransferLine& operator=(const TransferLine&) = delete;
-
-    bool Write(QByteArrayView bytes);
-    // Everything that arrived since the last call.
-    QByteArray TakeArrived();
-    qint64 ArrivedCount() const;
-    void DiscardArrived();
-    // Lets events run until every character written has gone to the line; false when the port
-    // closed or the deadline passed first.
-    bool WaitUntilSent(QDeadlineTimer deadline);
-    bool PortOpen() const;
-
-    // Single-shot timers, restarted by each start.
-    void StartLinkTimer(std::chrono::milliseconds interval);
-    void StopLinkTimer();
-    bool LinkTimedOut() const { return link_.linkTimedOut_; }
-    void StartTransferTimer(std::chrono::milliseconds interval);
-    bool TransferTimedOut() const { return link_.transferTimedOut_; }
-
-  private:
-    Link& link_;
 };
 
 }  // namespace brantor::link

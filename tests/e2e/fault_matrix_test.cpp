@@ -417,7 +417,8 @@ void FaultMatrix::RunConnectionSequence() {
         modal->setProperty("answered", true);
         if (auto* flash = qobject_cast<firmware::Frm_Flash*>(modal)) {
             opened << QStringLiteral("Frm_Flash %1").arg(app.FirmwareCode);
-            QMetaObject::invokeMethod(flash->But_Beenden, "click", Qt::QueuedConnection);
+            QMetaObject::invokeMethod(&testing_support::Find<QPushButton>(*flash, "But_Beenden"),
+                                      "click", Qt::QueuedConnection);
             return;
         }
         opened << modal->objectName() + (link->DemoMode() ? " in demo mode" : "");
@@ -632,6 +633,10 @@ void FaultMatrix::RunFirmwareTransfer() {
     ASSERT_NO_FATAL_FAILURE(MakeLink(kScale));
     firmware::Frm_Flash window(MakeServices(), folder.filePath("brantor-win"), nullptr);
     window.show();
+    const auto& indicator = testing_support::Find<firmware::Indicator>(window, "Shp_Link");
+    const auto& progress = testing_support::Find<QLabel>(window, "Lbl_Link");
+    auto& receive = testing_support::Find<QPushButton>(window, "But_Empfangsmodus");
+    auto& leave = testing_support::Find<QPushButton>(window, "But_Beenden");
 
     // Silence: the operator leaves after the indicator has blinked a few times. The line
     // closed: the adapter is pulled once the records go out.
@@ -640,19 +645,18 @@ void FaultMatrix::RunFirmwareTransfer() {
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
         if (c.fault == Fault::Silence) {
-            if (lit && *lit != window.Shp_Link->Lit()) ++blinks;
-            lit = window.Shp_Link->Lit();
-            if (blinks == 4) QTest::mouseClick(window.But_Beenden, Qt::LeftButton);
+            if (lit && *lit != indicator.Lit()) ++blinks;
+            lit = indicator.Lit();
+            if (blinks == 4) QTest::mouseClick(&leave, Qt::LeftButton);
         }
-        if (c.fault == Fault::LineClosed && window.Lbl_Link->text().size() == 4) {
+        if (c.fault == Fault::LineClosed && progress.text().size() == 4) {
             watch.stop();
             sim->StopWith(SIGKILL);
         }
     });
     watch.start(5);
 
-    took = Timed([&] { QTest::mouseClick(window.But_Empfangsmodus, Qt::LeftButton); },
-                 Bound(c.operation, kScale));
+    took = Timed([&] { QTest::mouseClick(&receive, Qt::LeftButton); }, Bound(c.operation, kScale));
     watch.stop();
 
     switch (c.ending) {
@@ -678,7 +682,7 @@ void FaultMatrix::RunFirmwareTransfer() {
         case Ending::DemoPanel:
             FAIL() << "not an ending of the transfer";
     }
-    EXPECT_TRUE(window.But_Empfangsmodus->isEnabled());
+    EXPECT_TRUE(receive.isEnabled());
     EXPECT_LT(IdleCpuShare(kIdleWindow), kMostIdleCpuShare) << "spins after the operation";
 }
 

@@ -16,6 +16,7 @@
 #include "link/link.h"
 #include "platform/wait.h"
 #include "state/app_state.h"
+#include "support/controls.h"
 #include "support/intel_hex_record.h"
 #include "support/sim_process.h"
 #include "support/window_environment.h"
@@ -28,6 +29,7 @@ using platform::Button;
 using testing_support::SimProcess;
 using End = transfer_step::End;
 using testing_support::DataRecord;
+using testing_support::Find;
 
 // Records of 16 bytes (one that goes out in two pieces) and one of 8 (in one piece), then the
 // stop record and a line after it that is never sent.
@@ -77,12 +79,17 @@ class FlashTest : public ::testing::Test, protected testing_support::LinkLaterEn
     // Presses the receive button and returns when the transfer has ended.
     void Receive(Frm_Flash& window) {
         window.show();
-        QTest::mouseClick(window.But_Empfangsmodus, Qt::LeftButton);
+        QTest::mouseClick(&Find<QPushButton>(window, "But_Empfangsmodus"), Qt::LeftButton);
     }
 
     QByteArray ReceivedImage() const {
         QFile file(ImageOut());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // The progress the window shows.
+    static QString Progress(const Frm_Flash& window) {
+        return Find<QLabel>(window, "Lbl_Link").text();
     }
 
     QStringList Messages() const {
@@ -106,14 +113,14 @@ TEST_F(FlashTest, TheImageArrivesWholeAndTheOperatorIsToldToRestart) {
     Receive(*window);
 
     EXPECT_EQ(window->TransferEnd(), End::Done);
-    EXPECT_EQ(window->Lbl_Link->text(), "Done");
+    EXPECT_EQ(Progress(*window), "Done");
     EXPECT_EQ(Messages(), QStringList{"Restart BRANTOR ... | Switch the BRANTOR off now and "
                                       "restart it. The firmware has been loaded!"});
     ASSERT_TRUE(platform::WaitUntil([&] { return ReceivedImage().size() >= image.data.size(); },
                                     QDeadlineTimer(5s)));
     EXPECT_EQ(ReceivedImage(), image.data);
     EXPECT_TRUE(window->isVisible()) << "the window stays open until the operator closes it";
-    EXPECT_TRUE(window->But_Empfangsmodus->isEnabled());
+    EXPECT_TRUE(Find<QPushButton>(*window, "But_Empfangsmodus").isEnabled());
 }
 
 TEST_F(FlashTest, ALoaderThatRefusesARecordStopsTheTransferAfterIt) {
@@ -127,7 +134,7 @@ TEST_F(FlashTest, ALoaderThatRefusesARecordStopsTheTransferAfterIt) {
     Receive(*window);
 
     EXPECT_EQ(window->TransferEnd(), End::Error);
-    EXPECT_EQ(window->Lbl_Link->text(), "Error");
+    EXPECT_EQ(Progress(*window), "Error");
     EXPECT_EQ(Messages(), QStringList{"Übertragung fehlgeschlagen! | Übertragung fehlgeschlagen! "
                                       "Bitte schliessen sie das Programm und wiederholen Sie den "
                                       "Vorgang erneut"});
@@ -165,7 +172,7 @@ TEST_F(FlashTest, ImagesThatCannotBeSentAreRefusedBeforeAnythingIsSent) {
 
         EXPECT_EQ(Messages(), QStringList{c.message});
         EXPECT_FALSE(window->TransferEnd());
-        EXPECT_EQ(window->Lbl_Link->text(), "Link");
+        EXPECT_EQ(Progress(*window), "Link");
     }
     // The loader's power-up characters are all the log holds: it received nothing.
     EXPECT_FALSE(sim->TrafficLog().contains(" rx ")) << sim->TrafficLog().toStdString();
@@ -181,8 +188,9 @@ TEST_F(FlashTest, ExitWhileWaitingForTheLoaderClosesTheWindowAtOnce) {
                                         [device](int) { return device; });
     ASSERT_EQ(link->OpenPort9600(), link::Outcome::Succeeded);
     const auto window = OpenWindow();
-    QTimer::singleShot(300, window.get(),
-                       [&window] { QTest::mouseClick(window->But_Beenden, Qt::LeftButton); });
+    QTimer::singleShot(300, window.get(), [&window] {
+        QTest::mouseClick(&Find<QPushButton>(*window, "But_Beenden"), Qt::LeftButton);
+    });
 
     Receive(*window);
 
@@ -204,8 +212,9 @@ TEST_F(FlashTest, StoppingAfterTheEraseCodeIsAskedAndEndsInError) {
     QTimer poll;
     poll.setInterval(5);
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        const bool sending = window->Lbl_Link->text().size() == 4;  // a record's address
-        if ((asked == 0 && window->Lbl_Link->text() == "Erase Flash") || (asked == 1 && sending)) {
+        const QString shown = Progress(*window);
+        const bool sending = shown.size() == 4;  // a record's address
+        if ((asked == 0 && shown == "Erase Flash") || (asked == 1 && sending)) {
             ++asked;
             QTest::keyClick(window.get(), Qt::Key_Escape);
         }
@@ -216,7 +225,7 @@ TEST_F(FlashTest, StoppingAfterTheEraseCodeIsAskedAndEndsInError) {
 
     ASSERT_EQ(asked, 2);
     EXPECT_EQ(window->TransferEnd(), End::Abandoned);
-    EXPECT_EQ(window->Lbl_Link->text(), "Error");
+    EXPECT_EQ(Progress(*window), "Error");
     ASSERT_EQ(ui.messages.size(), 3);
     EXPECT_EQ(ui.messages[0].text,
               "Abandon the transfer? The instrument is left without firmware.");
@@ -236,7 +245,7 @@ TEST_F(FlashTest, ALineLostDuringTheTransferIsAFailedTransfer) {
     QTimer poll;
     poll.setInterval(5);
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (window->Lbl_Link->text() != "Erase Flash") return;
+        if (Progress(*window) != "Erase Flash") return;
         poll.stop();
         sim->StopWith(SIGKILL);  // the cable pulled
     });
@@ -256,18 +265,20 @@ TEST_F(FlashTest, TheExplanationNamesTheVersionOfAManualUpdate) {
     link = std::make_unique<link::Link>(app, ui, settings.store, platform::Timing(0.2),
                                         [this](int) { return folder.filePath("no-port"); });
     auto window = OpenWindow();
-    EXPECT_EQ(window->Lbl_Erklaerung->text(),
+    EXPECT_EQ(Find<QLabel>(*window, "Lbl_Erklaerung").text(),
               "Sie sind dabei die Firmware mit Firmwareversion 5.60 zu überschreiben. "
               "Vergewissern Sie sich, dass diese Version auf dem aktuellen Stand ist!");
-    EXPECT_TRUE(window->Lbl_Erklaerung->font().bold());
+    EXPECT_TRUE(Find<QLabel>(*window, "Lbl_Erklaerung").font().bold());
     EXPECT_EQ(window->windowTitle(), "Neue Gerätefirmware nötig ...");
     EXPECT_EQ(window->ParentPath(), folder.path());
 
     app.ManualFirmwareUpdate = false;
     app.Language = state::kEnglish;
     window = OpenWindow();
-    EXPECT_TRUE(window->Lbl_Erklaerung->text().startsWith("The actual installed instrument"));
-    EXPECT_FALSE(window->Lbl_Erklaerung->font().bold());
+    EXPECT_TRUE(Find<QLabel>(*window, "Lbl_Erklaerung")
+                    .text()
+                    .startsWith("The actual installed instrument"));
+    EXPECT_FALSE(Find<QLabel>(*window, "Lbl_Erklaerung").font().bold());
 }
 
 }  // namespace

@@ -15,10 +15,13 @@
 #include "firmware/frm_serie_nr.h"
 #include "gui/screen_metrics.h"
 #include "state/app_state.h"
+#include "support/controls.h"
 #include "support/window_environment.h"
 
 namespace brantor::firmware {
 namespace {
+
+using testing_support::Find;
 
 // What the connection sequence may have left before the operator asks for a manual update.
 constexpr int kCodeBefore = 339;
@@ -60,12 +63,13 @@ TEST_F(FrmSerieNrTest, TheNumberTypedDecidesBetweenUpdateOldHardwareAndInputErro
                              .arg(c.typed, press == Press::Button ? "button" : "Enter")
                              .toStdString());
             const auto window = OpenWindow();
-            QTest::keyClicks(window->Txt_SerNr, c.typed);
+            auto& box = Find<QLineEdit>(*window, "Txt_SerNr");
+            QTest::keyClicks(&box, c.typed);
 
             if (press == Press::Button) {
-                window->But_Ok->click();
+                Find<QPushButton>(*window, "But_Ok").click();
             } else {
-                QTest::keyClick(window->Txt_SerNr, Qt::Key_Return);
+                QTest::keyClick(&box, Qt::Key_Return);
             }
 
             EXPECT_TRUE(app.ManualFirmwareUpdate);
@@ -76,8 +80,7 @@ TEST_F(FrmSerieNrTest, TheNumberTypedDecidesBetweenUpdateOldHardwareAndInputErro
                 EXPECT_EQ(window->result(),
                           c.outcome == Outcome::Update ? QDialog::Accepted : QDialog::Rejected);
             }
-            EXPECT_EQ(window->Txt_SerNr->text(),
-                      c.outcome == Outcome::InputError ? QString() : QString(c.typed));
+            EXPECT_EQ(box.text(), c.outcome == Outcome::InputError ? QString() : QString(c.typed));
 
             std::optional<QString> title;
             if (c.outcome == Outcome::OldHardware) title = "Alte Hardware";
@@ -94,13 +97,14 @@ TEST_F(FrmSerieNrTest, TheNumberTypedDecidesBetweenUpdateOldHardwareAndInputErro
 
 TEST_F(FrmSerieNrTest, EscapeAndCancelCloseWithoutAMessage) {
     const std::pair<const char*, std::function<void(Frm_SerieNr&)>> ways[] = {
-        {"Esc", [](Frm_SerieNr& w) { QTest::keyClick(w.Txt_SerNr, Qt::Key_Escape); }},
-        {"But_Beenden", [](Frm_SerieNr& w) { w.But_Beenden->click(); }},
+        {"Esc",
+         [](Frm_SerieNr& w) { QTest::keyClick(&Find<QLineEdit>(w, "Txt_SerNr"), Qt::Key_Escape); }},
+        {"But_Beenden", [](Frm_SerieNr& w) { Find<QPushButton>(w, "But_Beenden").click(); }},
     };
     for (const auto& [name, close] : ways) {
         SCOPED_TRACE(name);
         const auto window = OpenWindow();
-        QTest::keyClicks(window->Txt_SerNr, "0260");
+        QTest::keyClicks(&Find<QLineEdit>(*window, "Txt_SerNr"), "0260");
 
         close(*window);
 
@@ -157,16 +161,18 @@ TEST_F(FrmSerieNrTest, TextsFollowTheLanguage) {
         app.Language = c.language;
         auto window = OpenWindow();
         EXPECT_EQ(window->windowTitle(), QString::fromUtf8(c.title));
-        EXPECT_EQ(window->Lbl_Info->text(), QString::fromUtf8(c.info));
-        EXPECT_EQ(window->Lbl_Warnung->text(), QString::fromUtf8(c.warning));
-        EXPECT_EQ(window->Lbl_SerNr->text(), QString::fromUtf8(c.prompt));
-        EXPECT_EQ(window->But_Beenden->text(), c.cancel);
-        EXPECT_EQ(window->But_Ok->text(), "&OK");
+        EXPECT_EQ(Find<QLabel>(*window, "Lbl_Info").text(), QString::fromUtf8(c.info));
+        EXPECT_EQ(Find<QLabel>(*window, "Lbl_Warnung").text(), QString::fromUtf8(c.warning));
+        EXPECT_EQ(Find<QLabel>(*window, "Lbl_SerNr").text(), QString::fromUtf8(c.prompt));
+        EXPECT_EQ(Find<QPushButton>(*window, "But_Beenden").text(), c.cancel);
+        EXPECT_EQ(Find<QPushButton>(*window, "But_Ok").text(), "&OK");
 
-        QTest::keyClicks(window->Txt_SerNr, "x");
-        window->But_Ok->click();
-        QTest::keyClicks(window->Txt_SerNr, "0085");
-        window->But_Ok->click();
+        auto& box = Find<QLineEdit>(*window, "Txt_SerNr");
+        auto& ok = Find<QPushButton>(*window, "But_Ok");
+        QTest::keyClicks(&box, "x");
+        ok.click();
+        QTest::keyClicks(&box, "0085");
+        ok.click();
 
         ASSERT_EQ(ui.messages.size(), 2);
         EXPECT_EQ(ui.messages[0].text, QString::fromUtf8(c.inputErrorText));

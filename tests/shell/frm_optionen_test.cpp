@@ -369,7 +369,8 @@ TEST_F(FrmOptionenTest, FirmwareButtonLeadsThroughTheSerialNumberToTheFirmwareWi
                 [](QWidget& modal) { testing_support::ModalScript::Queued(modal, "But_Firmware"); })
             .Then("Frm_SerieNr",
                   [&](QWidget& modal) {
-                      dynamic_cast<firmware::Frm_SerieNr&>(modal).Txt_SerNr->setText(c.typed);
+                      ASSERT_TRUE(dynamic_cast<firmware::Frm_SerieNr*>(&modal));
+                      Find<QLineEdit>(modal, "Txt_SerNr").setText(c.typed);
                       testing_support::ModalScript::Queued(modal, c.button);
                   })
             // Answers a firmware window that should not open as well, so that the test ends.
