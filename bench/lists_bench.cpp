@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QLineEdit>
 #include <QTemporaryDir>
 
 #include <malloc.h>
@@ -25,12 +24,12 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/settings_store.h"
-#include "records/frm_open.h"
 #include "records/profile_files.h"
 #include "services/services.h"
 #include "state/app_state.h"
 #include "support/controls.h"
 #include "support/modal_script.h"
+#include "support/open_dialog.h"
 
 #include "no_ui.h"
 
@@ -137,11 +136,8 @@ int main(int argc, char** argv) {
 
     testing_support::ModalScript script;
     script.Then(QStringLiteral("Frm_Open"), [&](QWidget& window) {
-        auto& dialog = static_cast<records::Frm_Open&>(window);
-        dialog.ChooseFolder(place.path());
-        testing_support::Find<QLineEdit>(window, "Txt_Filename")
-            .setText(QStringLiteral("CB7 2026 12 13.mvs"));
-        testing_support::ModalScript::Queued(window, "But_Laden");
+        testing_support::AnswerOpenDialog(window, place.path(),
+                                          QStringLiteral("CB7 2026 12 13.mvs"));
     });
     const double open =
         Milliseconds([&] { testing_support::Find<QAction>(panel, "mnu_openbreaker").trigger(); });

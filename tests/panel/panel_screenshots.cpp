@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QLineEdit>
 
 #include <algorithm>
 #include <cstdio>
@@ -15,12 +14,12 @@
 #include "link/link.h"
 #include "panel/frm_trend.h"
 #include "panel/frm_veltra.h"
-#include "records/frm_open.h"
 #include "records/limits.h"
 #include "records/profile_files.h"
 #include "state/app_state.h"
 #include "support/controls.h"
 #include "support/modal_script.h"
+#include "support/open_dialog.h"
 #include "support/save_shot.h"
 #include "support/sim_process.h"
 #include "support/window_environment.h"
@@ -125,10 +124,7 @@ bool RenderProfile(int language, const QDir& folder) {
     panel.show();
     testing_support::ModalScript script;
     script.Then("Frm_Open", [&](QWidget& window) {
-        auto& dialog = static_cast<records::Frm_Open&>(window);
-        dialog.ChooseFolder(place.path());
-        testing_support::Find<QLineEdit>(window, "Txt_Filename").setText("CB7 2026 12 13.mvs");
-        testing_support::ModalScript::Queued(window, "But_Laden");
+        testing_support::AnswerOpenDialog(window, place.path(), "CB7 2026 12 13.mvs");
     });
     Find<QAction>(panel, "mnu_openbreaker").trigger();
     QApplication::processEvents();

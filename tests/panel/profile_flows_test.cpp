@@ -48,6 +48,7 @@
 #include "support/controls.h"
 #include "support/modal_answer.h"
 #include "support/modal_script.h"
+#include "support/open_dialog.h"
 #include "support/window_environment.h"
 
 namespace brantor::panel {
@@ -150,10 +151,7 @@ class ProfileFlowTest : public ::testing::Test, protected testing_support::LinkL
     void OpenFile(const QString& folder, const QString& fileName) {
         ModalScript script;
         script.Then("Frm_Open", [=](QWidget& window) {
-            auto& dialog = static_cast<records::Frm_Open&>(window);
-            EXPECT_TRUE(dialog.ChooseFolder(folder));
-            testing_support::Find<QLineEdit>(window, "Txt_Filename").setText(fileName);
-            ModalScript::Queued(window, "But_Laden");
+            EXPECT_TRUE(testing_support::AnswerOpenDialog(window, folder, fileName));
         });
         Run(&Find<QAction>(*panel, "mnu_openbreaker"), script);
     }
