@@ -164,8 +164,8 @@ class Frm_VELTRA : public QDialog, private PanelView {
     // The trend window and the limits (trend_menu.cpp).
     void mnu_trend_Click();
     void Trend_NormaliseToggled(bool normalise);
-    // The list judges its rows with the limits as they are now; the trend shows the verdicts.
-    void JudgeMeasurements();
+    // The list judges its rows with these limits from now on; the trend shows the verdicts.
+    void JudgeMeasurements(const records::Limits& limits, bool normaliseTo20);
     // An open trend window draws the rows and their verdicts.
     void ShowTrend();
     // Tells the operator that limits need an open profile; false when one is open.
@@ -214,8 +214,6 @@ class Frm_VELTRA : public QDialog, private PanelView {
     QAction* mnu_clear = nullptr;
     ListSizes listSizes_ = kDesignListSizes;  // twips, until the window is resized
     bool closeRequested_ = false;             // closed while an operation runs: closes after it
-    records::Limits limits_;                  // of the open profile
-    bool normaliseTo20_ = false;              // the trend's switch: values and verdicts at 20 °C
     QPointer<Frm_Trend> trend_;               // open while the operator keeps it open
     QTimer* trendRedraw_ = nullptr;           // redraws the trend once after a run of list changes
     bool journalNotKeptTold_ = false;         // the operator knows that rows are not journalled

@@ -69,8 +69,7 @@ void Frm_VELTRA::ClearProfile() {
     session_.Comments().Clear();
     session_.Measurements().Clear();
     SetProfileOpen(false);
-    limits_ = {};
-    JudgeMeasurements();
+    JudgeMeasurements({}, session_.Measurements().JudgedAt20());
 }
 
 void Frm_VELTRA::ReadProfile() {

@@ -16,7 +16,7 @@ void Frm_VELTRA::mnu_trend_Click() {
         const auto fileFolder = [this] { return FileFolder(); };
         trend_ = new Frm_Trend(services_, fileFolder, this);
         connect(trend_, &Frm_Trend::NormaliseToggled, this, &Frm_VELTRA::Trend_NormaliseToggled);
-        JudgeMeasurements();
+        ShowTrend();
         gui::PlaceBeside(*trend_, *this);
     }
     trend_->show();
@@ -25,12 +25,11 @@ void Frm_VELTRA::mnu_trend_Click() {
 }
 
 void Frm_VELTRA::Trend_NormaliseToggled(bool normalise) {
-    normaliseTo20_ = normalise;
-    JudgeMeasurements();
+    JudgeMeasurements(session_.Measurements().JudgedLimits(), normalise);
 }
 
-void Frm_VELTRA::JudgeMeasurements() {
-    session_.Measurements().Judge(limits_, normaliseTo20_);
+void Frm_VELTRA::JudgeMeasurements(const records::Limits& limits, bool normaliseTo20) {
+    session_.Measurements().Judge(limits, normaliseTo20);
     ShowTrend();
 }
 
@@ -39,7 +38,7 @@ void Frm_VELTRA::ShowTrend() {
     if (trend_ == nullptr) return;
     const records::MeasurementListModel& measurements = session_.Measurements();
     trend_->ShowRows(measurements.RowsOldestFirst(), measurements.BreachesOldestFirst(),
-                     normaliseTo20_, limits_.upperMicroOhm);
+                     measurements.JudgedAt20(), measurements.JudgedLimits().upperMicroOhm);
 }
 
 bool Frm_VELTRA::LimitsNeedAProfile() {
@@ -59,15 +58,16 @@ void Frm_VELTRA::mnu_limits_Click() {
     const records::MeasurementListModel& measurements = session_.Measurements();
     const records::LimitUnit unit =
         records::LimitUnitOf(measurements.rowCount() > 0 ? measurements.Row(0).unit : QString());
-    Frm_Limits dialog(services_, limits_, unit, this);
+    Frm_Limits dialog(services_, measurements.JudgedLimits(), unit, this);
     if (dialog.exec() != QDialog::Accepted) return;
     StoreLimits(dialog.Limits());
 }
 
 void Frm_VELTRA::TestObject_BaselineChosen(int row) {
     if (LimitsNeedAProfile()) return;
-    StoreLimits(
-        records::WithBaseline(limits_, records::KeyOfRow(session_.Measurements().Row(row))));
+    const records::MeasurementListModel& measurements = session_.Measurements();
+    StoreLimits(records::WithBaseline(measurements.JudgedLimits(),
+                                      records::KeyOfRow(measurements.Row(row))));
 }
 
 void Frm_VELTRA::StoreLimits(const records::Limits& limits) {
@@ -76,18 +76,17 @@ void Frm_VELTRA::StoreLimits(const records::Limits& limits) {
         records::TellNotSaved(services_.ui, services_.state.Language, path);
         return;
     }
-    limits_ = limits;
-    JudgeMeasurements();
+    JudgeMeasurements(limits, session_.Measurements().JudgedAt20());
 }
 
 void Frm_VELTRA::ReadLimits() {
-    limits_ = {};
+    records::Limits limits;
     if (state_.ProfileOpen) {
         const std::optional<QByteArray> bytes =
             services_.files.Read(state_.ProfileBase + QLatin1String(records::kLimitsExtension));
-        if (bytes) limits_ = records::ParseLimits(*bytes);
+        if (bytes) limits = records::ParseLimits(*bytes);
     }
-    JudgeMeasurements();
+    JudgeMeasurements(limits, session_.Measurements().JudgedAt20());
 }
 
 }  // namespace brantor::panel

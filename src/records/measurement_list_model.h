@@ -47,6 +47,8 @@ class MeasurementListModel : public QAbstractTableModel {
 
     // Judges the rows with these limits from now on, raw or normalised to 20 °C.
     void Judge(const Limits& limits, bool normaliseTo20);
+    const Limits& JudgedLimits() const { return limits_; }
+    bool JudgedAt20() const { return normaliseTo20_; }
     // Every breach of each row, oldest first, as JudgeRows gives them.
     const QList<QList<Breach>>& BreachesOldestFirst() const;
 
