@@ -122,13 +122,14 @@ int main(int argc, char** argv) {
     platform::DiskFiles files;
     platform::SystemClock clock;
     gui::SystemPrinters printers;
+    platform::Translations translations;
     link::Link link(app, ui, settings, platform::Timing(),
                     [&](int) { return place.filePath(QStringLiteral("no-port")); });
     link.SetDemoMode(true);
     link.SetVariant9600(true);
     panel::PanelState state;
-    panel::Frm_VELTRA panel(Services{app, link, settings, ui, files, clock, printers}, state,
-                            nullptr);
+    panel::Frm_VELTRA panel(Services{app, link, settings, ui, files, clock, printers, translations},
+                            state, nullptr);
     panel.Load();
     panel.show();
     QApplication::processEvents();

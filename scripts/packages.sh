@@ -7,6 +7,8 @@ BRANTOR_PACKAGES=(
   qt6-base-dev qt6-serialport-dev qt6-charts-dev libgl-dev
   # Qt's own texts (the buttons of questions, file dialogs) in German.
   qt6-translations-l10n
+  # The program's own translations: lupdate and lrelease, and their CMake functions.
+  qt6-l10n-tools qt6-tools-dev
   libgtest-dev libgmock-dev
   fonts-liberation2 locales
   xvfb xauth x11-utils imagemagick poppler-utils

@@ -10,6 +10,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/settings_store.h"
+#include "platform/translations.h"
 #include "services/services.h"
 #include "shell/frm_haupt.h"
 #include "state/app_state.h"
@@ -29,8 +30,10 @@ int main(int argc, char** argv) {
     platform::DiskFiles files;
     platform::SystemClock clock;
     gui::SystemPrinters printers;
+    platform::Translations translations;
     link::Link link(state, ui, settings, platform::Timing());
-    shell::Frm_Haupt window(Services{state, link, settings, ui, files, clock, printers});
+    shell::Frm_Haupt window(
+        Services{state, link, settings, ui, files, clock, printers, translations});
 
     window.Load();
     window.show();

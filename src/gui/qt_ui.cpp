@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
-#include <QLibraryInfo>
 #include <QMessageBox>
 
 namespace brantor::gui {
@@ -136,15 +135,6 @@ void QtUi::ShowBusyPointer(bool busy) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
     else
         QApplication::restoreOverrideCursor();
-}
-
-bool QtUi::UseQtLanguage(const QString& name) {
-    QCoreApplication::removeTranslator(&qtTexts_);
-    if (name.isEmpty()) return true;
-    // Debian's qt6-translations-l10n puts them where Qt looks for its own.
-    return qtTexts_.load(QStringLiteral("qtbase_") + name,
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
-           QCoreApplication::installTranslator(&qtTexts_);
 }
 
 }  // namespace brantor::gui

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QTranslator>
-
 #include "platform/ui.h"
 
 class QWidget;
@@ -23,11 +21,9 @@ class QtUi : public platform::Ui {
                                              const QString& offeredName) override;
     void ShowBusyPointer(bool busy) override;
     bool BusyPointerShown() const override { return busyPointer_; }
-    bool UseQtLanguage(const QString& name) override;
 
   private:
     bool busyPointer_ = false;
-    QTranslator qtTexts_;
 };
 
 }  // namespace brantor::gui

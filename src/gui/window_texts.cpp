@@ -47,6 +47,8 @@ QStringList MenuTitlesOf(QWidget& window) {
     return titles;
 }
 
+}  // namespace
+
 // Alt and a letter that both a menu title and a control claim would take turns between them.
 void YieldKeysToMenuTitles(QWidget& window) {
     const QStringList titles = MenuTitlesOf(window);
@@ -61,8 +63,6 @@ void YieldKeysToMenuTitles(QWidget& window) {
             controls[i].control->setProperty(controls[i].property, yielded[i]);
     }
 }
-
-}  // namespace
 
 QAction* NamedAction(QMenu* menu, const QString& name, const QString& designCaption) {
     return Named(menu->addAction(designCaption), name);

@@ -35,6 +35,10 @@ QAction* NamedAction(QMenu* menu, const QString& name, const QString& designCapt
 void SetWindowText(QObject& window, const QString& control, const char* property,
                    const QString& text);
 
+// The window's menu titles win their access keys: a control whose key a title of the window's
+// menu bar uses gives it up and keeps its text. Called once the window's texts are set.
+void YieldKeysToMenuTitles(QWidget& window);
+
 // Sets the texts for language 1 or 2; any other language leaves the design texts. Then the
 // window's menu titles win their access keys: a control whose key a title of the window's menu
 // bar uses gives it up and keeps its text. Set the window's other texts before this.

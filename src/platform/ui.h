@@ -45,11 +45,6 @@ class Ui {
     // The busy pointer (an hourglass) over the whole program, or the normal one again.
     virtual void ShowBusyPointer(bool busy) = 0;
     virtual bool BusyPointerShown() const = 0;
-    // Qt's own texts (the buttons of the boxes, the file dialogs, the menus of text boxes) in a
-    // language, named as "de"; "" keeps them English. False when no translation of Qt's is
-    // installed for it: they stay English then. A front end without Qt's dialogs has nothing to
-    // translate.
-    virtual bool UseQtLanguage(const QString& /*name*/) { return true; }
 };
 
 // The busy pointer for as long as the guard lives, then the pointer as it was: a guard inside

@@ -24,25 +24,21 @@ constexpr int kWindowOffset = 600;
 // The window is shown before the erase starts.
 constexpr auto kStartDelay = 10ms;
 
-constexpr gui::WindowText kTexts[] = {
-    {"Frm_Erase", "windowTitle", "Löschen der Messwerte ...", "Erase measurements ..."},
-    {"Label1", "text",
-     "Daten im BRANTOR werden gelöscht... Bitte die Datenverbindung nicht unterbrechen!",
-     "Measurement data is being erased... Do not disconnect the datacable!"},
-    {"But_Cancel", "text", "&Abbrechen", "&Cancel"},
-};
-
 }  // namespace
 
 Frm_Erase::Frm_Erase(const state::AppState& app, Erase erase, QWidget* owner)
     : QDialog(owner),
-      Label1(Named(new QLabel(this), "Label1")),
+      Label1(Named(
+          new QLabel(tr("Measurement data is being erased... Do not disconnect the datacable!"),
+                     this),
+          "Label1")),
       Label2(Named(new QLabel(QStringLiteral("0%"), this), "Label2")),
       Pgb_Erase(Named(new QProgressBar(this), "Pgb_Erase")),
-      But_Cancel(Named(new QPushButton(this), "But_Cancel")),
+      But_Cancel(Named(new QPushButton(tr("&Cancel"), this), "But_Cancel")),
       Timer1(Named(new QTimer(this), "Timer1")),
       erase_(std::move(erase)) {
     setObjectName("Frm_Erase");
+    setWindowTitle(tr("Erase measurements ..."));
     Label1->setWordWrap(true);
     Label2->setAlignment(Qt::AlignCenter);
     Pgb_Erase->setRange(0, kMemorySlots);
@@ -64,7 +60,6 @@ Frm_Erase::Frm_Erase(const state::AppState& app, Erase erase, QWidget* owner)
     Timer1->setInterval(kStartDelay);
     ConnectHandlers();
 
-    gui::ApplyWindowTexts(*this, kTexts, state::GermanOrEnglish(app.Language));
     gui::SizeAndPlaceInTwips(*this, kWindowSize, app.WindowX + kWindowOffset,
                              app.WindowY + kWindowOffset);
     Timer1->start();

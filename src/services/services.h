@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "platform/printer.h"
 #include "platform/settings_store.h"
+#include "platform/translations.h"
 #include "platform/ui.h"
 #include "state/app_state.h"
 
@@ -20,6 +21,7 @@ struct Services {
     platform::Files& files;
     const platform::Clock& clock;
     platform::Printers& printers;
+    platform::Translations& translations;
 };
 
 }  // namespace brantor

@@ -138,9 +138,9 @@ void Frm_Haupt::CreateStatusBar() {
 }
 
 void Frm_Haupt::UseLanguage(int language) {
+    services_.translations.Use(language);
     gui::ApplyWindowTexts(*this, kMenuCaptions, language);
     ShowConnection();
-    services_.ui.UseQtLanguage(language == state::kGerman ? QStringLiteral("de") : QString());
 }
 
 void Frm_Haupt::ShowConnection() {

@@ -259,6 +259,7 @@ TEST(KeyboardDay, TheDaysWorkByKeysInGerman) {
     platform::DiskFiles files;
     testing_support::FixedClock clock;  // 7 March 2024
     DeskPrinters printers;
+    platform::Translations translations;
     // The stand-in is another process: at half the time-outs a busy machine still gets every
     // reply in time.
     link::Link link(app, ui, settings.store, platform::Timing(0.5));
@@ -270,7 +271,8 @@ TEST(KeyboardDay, TheDaysWorkByKeysInGerman) {
     ASSERT_TRUE(link.Transact("T7", 0, 0));
     link.ClosePort();
 
-    shell::Frm_Haupt window(Services{app, link, settings.store, ui, files, clock, printers});
+    shell::Frm_Haupt window(
+        Services{app, link, settings.store, ui, files, clock, printers, translations});
     window.Load();
     window.show();
     window.ProbePort();

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "gui/qt_ui.h"
+#include "platform/translations.h"
 #include "support/modal_answer.h"
 
 namespace brantor::gui {
@@ -90,16 +91,17 @@ TEST(QtUi, EnterPressesTheDefaultButtonAskedFor) {
 // Qt's own texts follow the program's language: the buttons of a question and the file dialog.
 TEST(QtUi, QtsOwnTextsInTheChosenLanguage) {
     struct Case {
-        const char* language;
+        int language;
         const char* yes;
         const char* no;
         const char* save;
     };
     QtUi ui;
-    for (const Case& c :
-         {Case{"de", "&Ja", "&Nein", "S&peichern"}, Case{"", "&Yes", "&No", "&Save"}}) {
+    platform::Translations translations;
+    for (const Case& c : {Case{1, "&Ja", "&Nein", "S&peichern"}, Case{2, "&Yes", "&No", "&Save"},
+                          Case{3, "&Yes", "&No", "&Save"}}) {
         SCOPED_TRACE(c.language);
-        ASSERT_TRUE(ui.UseQtLanguage(QString::fromLatin1(c.language)));
+        translations.Use(c.language);
         QStringList buttons;
         {
             testing_support::ModalAnswer answer([&](QWidget& modal) {

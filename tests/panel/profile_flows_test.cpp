@@ -878,8 +878,8 @@ TEST_F(ProfileFlowTest, AJournalThatCannotKeepRowsIsToldOnceAPanel) {
 
     app.Language = state::kGerman;
     PanelState nextState;
-    Frm_VELTRA next(Services{app, *link, settings.store, ui, files, clock, printers}, nextState,
-                    nullptr);
+    Frm_VELTRA next(Services{app, *link, settings.store, ui, files, clock, printers, translations},
+                    nextState, nullptr);
     next.Load();
     nextState.ProfileOpen = true;  // rows are listed, and so journalled
     ASSERT_TRUE(next.Session().FetchRecord());

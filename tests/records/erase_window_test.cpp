@@ -11,6 +11,7 @@
 
 #include <functional>
 
+#include "platform/translations.h"
 #include "records/frm_erase.h"
 #include "state/app_state.h"
 #include "support/controls.h"
@@ -116,20 +117,17 @@ TEST_F(EraseWindowTest, ClosedBeforeItStartsNothingIsErased) {
     EXPECT_FALSE(window.Result());
 }
 
+// The texts come from the translations (complete, as their own test checks); a spot check of
+// each language shows that the window takes them. Its design texts are English.
 TEST_F(EraseWindowTest, TextsByLanguage) {
-    for (const auto& [language, caption, warning, cancel] :
-         {std::tuple{state::kGerman, "Löschen der Messwerte ...",
-                     "Daten im BRANTOR werden gelöscht... Bitte die Datenverbindung nicht "
-                     "unterbrechen!",
-                     "&Abbrechen"},
-          std::tuple{state::kEnglish, "Erase measurements ...",
-                     "Measurement data is being erased... Do not disconnect the datacable!",
-                     "&Cancel"}}) {
+    platform::Translations translations;
+    for (const auto& [language, caption] : {std::pair{state::kGerman, "Löschen der Messwerte ..."},
+                                            std::pair{state::kEnglish, "Erase measurements ..."},
+                                            std::pair{3, "Erase measurements ..."}}) {
+        translations.Use(language);
         app.Language = language;
         const Frm_Erase window(app, erase.Function(), nullptr);
         EXPECT_EQ(window.windowTitle(), QString::fromUtf8(caption));
-        EXPECT_EQ(Find<QLabel>(window, "Label1").text(), QString::fromUtf8(warning));
-        EXPECT_EQ(Find<QPushButton>(window, "But_Cancel").text(), QString::fromUtf8(cancel));
         EXPECT_EQ(Find<QLabel>(window, "Label2").text(), "0%");
     }
 }

@@ -103,7 +103,9 @@ class ProfileDialogsTest : public ::testing::Test, protected testing_support::Wi
     ProfileDialogsTest() { app.Language = state::kEnglish; }
 
     // The dialogs see the test's disk.
-    Services TheServices() { return {app, link, settings.store, ui, disk, clock, printers}; }
+    Services TheServices() {
+        return {app, link, settings.store, ui, disk, clock, printers, translations};
+    }
     QString Stored(const char* key) const {
         return settings.store.Read(kPreviousFilenameSection, key);
     }

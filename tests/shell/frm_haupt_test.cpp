@@ -299,26 +299,26 @@ TEST_F(FrmHauptTest, LanguageChoosesCaptionsAndMessages) {
         int language;
         QStringList captions;
         state::MessageTable messages;
-        const char* qtLanguage;  // of Qt's own texts: "" is English
+        const char* qtYes;  // a button of Qt's own message box
     };
     const Case cases[] = {
-        {"2", 2, english, state::StartupMessages(2), ""},
-        {"3", 3, design, {}, ""},
-        {"1", 1, kGermanCaptions, state::StartupMessages(1), "de"},
-        {"abc", 1, kGermanCaptions, state::StartupMessages(1), "de"},
+        {"2", 2, english, state::StartupMessages(2), "&Yes"},
+        {"3", 3, design, {}, "&Yes"},
+        {"1", 1, kGermanCaptions, state::StartupMessages(1), "&Ja"},
+        {"abc", 1, kGermanCaptions, state::StartupMessages(1), "&Ja"},
     };
     MapPorts({{1, &peer}});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         settings.store.Write("Optionen", "Sprache", c.stored);
         // A fresh window each time: the captions of a previous case must not carry over.
-        shell::Frm_Haupt fresh(Services{app, link, settings.store, ui, files, clock, printers});
+        shell::Frm_Haupt fresh(
+            Services{app, link, settings.store, ui, files, clock, printers, translations});
         fresh.Load();
         EXPECT_EQ(app.Language, c.language);
         EXPECT_EQ(app.Messages, c.messages);
         EXPECT_EQ(MenuCaptions(fresh), c.captions);
-        ASSERT_FALSE(ui.qtLanguages.isEmpty());
-        EXPECT_EQ(ui.qtLanguages.constLast(), c.qtLanguage);
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), c.qtYes);
     }
 }
 

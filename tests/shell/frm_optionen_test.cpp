@@ -225,7 +225,8 @@ TEST_F(FrmOptionenTest, LanguageChosenInTheSameOkSwitchesMenusButNotThePortMessa
     EXPECT_EQ(app.Messages, shell::OptionsMessages(2));
     EXPECT_EQ(Find<QAction>(mainWindow, "Mnu_Datei").text(), "&File");
     EXPECT_EQ(Find<QAction>(mainWindow, "Mnu_Version").text(), "About BRANTOR Win ...");
-    EXPECT_EQ(ui.qtLanguages, (QStringList{"de", ""})) << "Qt's own texts switch too";
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Yes")
+        << "Qt's own texts switch too";
     EXPECT_EQ(Stored("Optionen", "Sprache"), "2");
 }
 

@@ -228,7 +228,7 @@ TEST_F(FrmVersionTest, ChangeSerialWritesNothingWhenTheSerialNumberIsNotRead) {
         return memory.Answer(line);
     });
     shell::Frm_SerialChange service(
-        Services{app, fastLink, settings.store, ui, files, clock, printers});
+        Services{app, fastLink, settings.store, ui, files, clock, printers, translations});
     ASSERT_TRUE(service.Load());
     ASSERT_EQ(fastLink.ReplyValue(), 628);
     service.show();

@@ -37,12 +37,6 @@ class ScriptedUi : public platform::Ui {
                                              const QString& offeredName) override;
     void ShowBusyPointer(bool busy) override { busyPointer = busy; }
     bool BusyPointerShown() const override { return busyPointer; }
-    bool UseQtLanguage(const QString& name) override {
-        qtLanguages << name;
-        return true;
-    }
-
-    QStringList qtLanguages;  // every language asked of Qt's own texts, in order
     std::deque<platform::Button> buttonAnswers;
     std::deque<QString> inputAnswers;
     std::deque<QString> fileAnswers;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "link/link.h"
+#include "platform/translations.h"
 #include "services/services.h"
 #include "state/app_state.h"
 #include "support/failing_files.h"
@@ -18,15 +19,24 @@ namespace brantor::testing_support {
 // The program around a window, made of test doubles: the disk passes through until a test makes
 // a path fail, the clock stands still, printing is recorded.
 struct WindowDoubles {
+    WindowDoubles() { translations.Use(app.Language); }
+
     state::AppState app;
     ScriptedUi ui;
     TempSettings settings;
     FailingFiles files;
     FixedClock clock;
     RecordingPrinters printers;
+    platform::Translations translations;
 
     Services ServicesWith(link::Link& link) {
-        return {app, link, settings.store, ui, files, clock, printers};
+        return {app, link, settings.store, ui, files, clock, printers, translations};
+    }
+
+    // The language of the settings and its translations, as the program chooses them at start.
+    void UseLanguage(int language) {
+        app.Language = language;
+        translations.Use(language);
     }
 };
 
