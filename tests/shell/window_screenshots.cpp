@@ -52,12 +52,6 @@ using testing_support::Find;
 using testing_support::LinkLaterEnvironment;
 using testing_support::WindowDoubles;
 
-// The one place that gives a window its language.
-void UseLanguage(WindowDoubles& env, int language) {
-    env.app.Language = language;
-    env.settings.store.Write(state::kOptionsSection, state::kKeyLanguage, language);
-}
-
 QString LanguageTag(int language) {
     if (language == state::kGerman) return QStringLiteral("de");
     if (language == state::kEnglish) return QStringLiteral("en");
@@ -82,7 +76,10 @@ class Sheet {
     // The doubles around a window in this sheet's language, on a demo link that opens no port.
     struct Environment : LinkLaterEnvironment {
         Environment(int language, platform::Files& files) : files(files) {
-            UseLanguage(*this, language);
+            // The one place that gives a window its language; the main window reads it from
+            // the settings.
+            UseLanguage(language);
+            settings.store.Write(state::kOptionsSection, state::kKeyLanguage, language);
             // The device the main window and the options name for port 1; in demo mode the
             // link never opens it.
             const QString device = QStringLiteral("/dev/ttyUSB0");
@@ -91,7 +88,9 @@ class Sheet {
             link->SetDemoMode(true);
             link->SetVariant9600(true);
         }
-        Services MakeServices() { return {app, *link, settings.store, ui, files, clock, printers}; }
+        Services MakeServices() {
+            return {app, *link, settings.store, ui, files, clock, printers, translations};
+        }
         platform::Files& files;
     };
 
