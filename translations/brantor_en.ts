@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>brantor::records::Frm_CommentEdit</name>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Edit comment line ...</source>
+        <translation>Edit comment line ...</translation>
+    </message>
+</context>
+<context>
     <name>brantor::records::Frm_Erase</name>
     <message>
         <source>Measurement data is being erased... Do not disconnect the datacable!</source>
@@ -14,6 +29,122 @@
     <message>
         <source>Erase measurements ...</source>
         <translation>Erase measurements ...</translation>
+    </message>
+</context>
+<context>
+    <name>brantor::records::Frm_MeasurementEdit</name>
+    <message>
+        <source>Measurement point:</source>
+        <translation>Measurement point:</translation>
+    </message>
+    <message>
+        <source>Measurement comment:</source>
+        <translation>Measurement comment:</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Document measurement result ...</source>
+        <translation>Document measurement result ...</translation>
+    </message>
+</context>
+<context>
+    <name>brantor::records::Frm_NewObject</name>
+    <message>
+        <source>To create a new breaker/test object protocol, at least the object identification name must be added.</source>
+        <translation>To create a new breaker/test object protocol, at least the object identification name must be added.</translation>
+    </message>
+    <message>
+        <source>Only numbers and alphanumeric characters are allowed.</source>
+        <translation>Only numbers and alphanumeric characters are allowed.</translation>
+    </message>
+    <message>
+        <source>Object Identification: *</source>
+        <translation>Object Identification: *</translation>
+    </message>
+    <message>
+        <source>Object Type:</source>
+        <translation>Object Type:</translation>
+    </message>
+    <message>
+        <source>Operator:</source>
+        <translation>Operator:</translation>
+    </message>
+    <message>
+        <source>&amp;Create new profile</source>
+        <translation>&amp;Create new profile</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Create new breaker/test object</source>
+        <translation>Create new breaker/test object</translation>
+    </message>
+    <message>
+        <source>The object identification contains invalid characters!</source>
+        <translation>The object identification contains invalid characters!</translation>
+    </message>
+    <message>
+        <source>Caution invalid characters ...</source>
+        <translation>Caution invalid characters ...</translation>
+    </message>
+    <message>
+        <source>The profile name already exists, owerwrite?</source>
+        <translation>The profile name already exists, owerwrite?</translation>
+    </message>
+    <message>
+        <source>Name exists already</source>
+        <translation>Name exists already</translation>
+    </message>
+</context>
+<context>
+    <name>brantor::records::Frm_Open</name>
+    <message>
+        <source>&amp;Open project</source>
+        <translation>&amp;Open project</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Select a project ...</source>
+        <translation>Select a project ...</translation>
+    </message>
+    <message>
+        <source>Wrong Filename, please verify!</source>
+        <translation>Wrong Filename, please verify!</translation>
+    </message>
+    <message>
+        <source>Filename wrong!</source>
+        <translation>Filename wrong!</translation>
+    </message>
+</context>
+<context>
+    <name>brantor::records::Frm_SelectFolder</name>
+    <message>
+        <source>Profile location to be selected</source>
+        <translation>Profile location to be selected</translation>
+    </message>
+    <message>
+        <source>&amp;Select location</source>
+        <translation>&amp;Select location</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Selection of profile location ...</source>
+        <translation>Selection of profile location ...</translation>
     </message>
 </context>
 </TS>
