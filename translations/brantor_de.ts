@@ -147,4 +147,121 @@
         <translation>Auswählen des Profilspeicherortes ...</translation>
     </message>
 </context>
+<context>
+    <name>brantor::records::Limits</name>
+    <message>
+        <source>Above the upper limit: %1 µΩ &gt; %2 µΩ</source>
+        <translation>Über der Obergrenze: %1 µΩ &gt; %2 µΩ</translation>
+    </message>
+    <message>
+        <source>More than %3 % above the baseline: %1 µΩ, baseline %2 µΩ</source>
+        <translation>Mehr als %3 % über dem Bezugswert: %1 µΩ, Bezugswert %2 µΩ</translation>
+    </message>
+    <message>
+        <source>More than %3 % above the lowest measurement point: %1 µΩ, lowest %2 µΩ</source>
+        <translation>Mehr als %3 % über dem niedrigsten Messpunkt: %1 µΩ, niedrigster %2 µΩ</translation>
+    </message>
+</context>
+<context>
+    <name>brantor::records::ListColumn</name>
+    <message>
+        <source>MPoint</source>
+        <translation>MPunkt</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>Iset[A]</source>
+        <translation>Isoll[A]</translation>
+    </message>
+    <message>
+        <source>I[A]</source>
+        <translation>I[A]</translation>
+    </message>
+    <message>
+        <source>I CTsens[mV/A]</source>
+        <translation>I CTsens[mV/A]</translation>
+    </message>
+    <message>
+        <source>I CT[A]</source>
+        <translation>I CT[A]</translation>
+    </message>
+    <message>
+        <source>Alpha[1/K]</source>
+        <translation>Alpha[1/K]</translation>
+    </message>
+    <message>
+        <source>T[°C]</source>
+        <translation>T[°C]</translation>
+    </message>
+    <message>
+        <source>Ueut[mV]</source>
+        <translation>Ueut[mV]</translation>
+    </message>
+    <message>
+        <source>Uct[mV]</source>
+        <translation>Uct[mV]</translation>
+    </message>
+    <message>
+        <source>Ush[mV]</source>
+        <translation>Ush[mV]</translation>
+    </message>
+    <message>
+        <source>Tr[ms]</source>
+        <translation>Ta[ms]</translation>
+    </message>
+    <message>
+        <source>Th[ms]</source>
+        <translation>Th[ms]</translation>
+    </message>
+    <message>
+        <source>Tf[ms]</source>
+        <translation>Tf[ms]</translation>
+    </message>
+    <message>
+        <source>Serial #</source>
+        <translation>Serie Nr.</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+</context>
+<context>
+    <name>brantor::records::SaveMessages</name>
+    <message>
+        <source>The file %1 could not be saved.</source>
+        <translation>Die Datei %1 konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Fehler!</translation>
+    </message>
+    <message>
+        <source>Some characters could not be saved and were replaced by &apos;?&apos;.</source>
+        <translation>Einige Zeichen konnten nicht gespeichert werden und wurden durch &apos;?&apos; ersetzt.</translation>
+    </message>
+    <message>
+        <source>Characters replaced</source>
+        <translation>Zeichen ersetzt</translation>
+    </message>
+</context>
 </TS>

@@ -147,4 +147,121 @@
         <translation>Selection of profile location ...</translation>
     </message>
 </context>
+<context>
+    <name>brantor::records::Limits</name>
+    <message>
+        <source>Above the upper limit: %1 µΩ &gt; %2 µΩ</source>
+        <translation>Above the upper limit: %1 µΩ &gt; %2 µΩ</translation>
+    </message>
+    <message>
+        <source>More than %3 % above the baseline: %1 µΩ, baseline %2 µΩ</source>
+        <translation>More than %3 % above the baseline: %1 µΩ, baseline %2 µΩ</translation>
+    </message>
+    <message>
+        <source>More than %3 % above the lowest measurement point: %1 µΩ, lowest %2 µΩ</source>
+        <translation>More than %3 % above the lowest measurement point: %1 µΩ, lowest %2 µΩ</translation>
+    </message>
+</context>
+<context>
+    <name>brantor::records::ListColumn</name>
+    <message>
+        <source>MPoint</source>
+        <translation>MPoint</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>Iset[A]</source>
+        <translation>Iset[A]</translation>
+    </message>
+    <message>
+        <source>I[A]</source>
+        <translation>I[A]</translation>
+    </message>
+    <message>
+        <source>I CTsens[mV/A]</source>
+        <translation>I CTsens[mV/A]</translation>
+    </message>
+    <message>
+        <source>I CT[A]</source>
+        <translation>I CT[A]</translation>
+    </message>
+    <message>
+        <source>Alpha[1/K]</source>
+        <translation>Alpha[1/K]</translation>
+    </message>
+    <message>
+        <source>T[°C]</source>
+        <translation>T[°C]</translation>
+    </message>
+    <message>
+        <source>Ueut[mV]</source>
+        <translation>Ueut[mV]</translation>
+    </message>
+    <message>
+        <source>Uct[mV]</source>
+        <translation>Uct[mV]</translation>
+    </message>
+    <message>
+        <source>Ush[mV]</source>
+        <translation>Ush[mV]</translation>
+    </message>
+    <message>
+        <source>Tr[ms]</source>
+        <translation>Tr[ms]</translation>
+    </message>
+    <message>
+        <source>Th[ms]</source>
+        <translation>Th[ms]</translation>
+    </message>
+    <message>
+        <source>Tf[ms]</source>
+        <translation>Tf[ms]</translation>
+    </message>
+    <message>
+        <source>Serial #</source>
+        <translation>Serial #</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+</context>
+<context>
+    <name>brantor::records::SaveMessages</name>
+    <message>
+        <source>The file %1 could not be saved.</source>
+        <translation>The file %1 could not be saved.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Error!</translation>
+    </message>
+    <message>
+        <source>Some characters could not be saved and were replaced by &apos;?&apos;.</source>
+        <translation>Some characters could not be saved and were replaced by &apos;?&apos;.</translation>
+    </message>
+    <message>
+        <source>Characters replaced</source>
+        <translation>Characters replaced</translation>
+    </message>
+</context>
 </TS>

@@ -108,10 +108,10 @@ void Frm_NewObject::But_Create_Click() {
     const ProfileWrite written = CreateProfileFiles(
         services_.files, base, {objectId, Txt_ObjectType->text(), Txt_Operator->text()});
     if (!written.Succeeded()) {
-        TellNotSaved(services_.ui, services_.state.Language, written.failedPath);
+        TellNotSaved(services_.ui, written.failedPath);
         return;
     }
-    if (written.replaced) TellCharactersReplaced(services_.ui, services_.state.Language);
+    if (written.replaced) TellCharactersReplaced(services_.ui);
     profileBase_ = base;
     created_ = true;
     accept();
