@@ -238,9 +238,9 @@ int ReportReadout(const Readout& readout, const std::optional<QString>& csvFile,
         const platform::EncodedText csv = ReadoutCsv(readout.records, console.decimalSeparator);
         written = console.files.Write(*csvFile, csv.bytes);
         if (!written)
-            records::TellNotSaved(console.ui, console.language, *csvFile);
+            records::TellNotSaved(console.ui, *csvFile);
         else if (csv.replaced)
-            records::TellCharactersReplaced(console.ui, console.language);
+            records::TellCharactersReplaced(console.ui);
     } else {
         for (const records::MeasurementRecord& record : readout.records)
             console.out << RecordLine(record, false) << Qt::endl;

@@ -59,7 +59,7 @@ void Frm_VELTRA::ShowDemoFrame() {
 void Frm_VELTRA::SetUpLists() {
     session_.Comments().Clear();
     session_.Measurements().Clear();
-    testObject_->SetUpLists(services_.state.Language);
+    testObject_->SetUpLists();
     state_.ProfileBase.clear();
     SetProfileOpen(false);
     SetDataChanged(false);

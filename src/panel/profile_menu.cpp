@@ -111,10 +111,9 @@ bool Frm_VELTRA::WriteProfileData() {
     const records::ProfileWrite written =
         records::WriteProfileFiles(services_.files, state_.ProfileBase, session_.Comments().Lines(),
                                    session_.Measurements().Rows());
-    const int language = services_.state.Language;
-    if (written.replaced) records::TellCharactersReplaced(services_.ui, language);
+    if (written.replaced) records::TellCharactersReplaced(services_.ui);
     if (!written.Succeeded()) {
-        records::TellNotSaved(services_.ui, language, written.failedPath);
+        records::TellNotSaved(services_.ui, written.failedPath);
         return false;
     }
     if (!journal_.ProfileWritten(state_.ProfileBase, session_.Measurements().Rows()))

@@ -114,9 +114,7 @@ void TestObjectLists::ConnectHandlers() {
             &TestObjectLists::Lsv_Measurements_ContextMenu);
 }
 
-void TestObjectLists::SetUpLists(int language) {
-    comments_.SetLanguage(language);
-    measurements_.SetLanguage(language);
+void TestObjectLists::SetUpLists() {
     const gui::ScreenMetrics& metrics = layout_.Metrics();
     for (const auto& [list, columns] : {std::pair{Lsv_Measurements, records::MeasurementColumns()},
                                         std::pair{Lsv_Comment, records::CommentColumns()}}) {

@@ -39,9 +39,8 @@ class TestObjectLists : public QObject {
                     records::MeasurementListModel& measurements, const TwipsLayout& layout,
                     QObject* parent);
 
-    // The columns of both lists, titled in the language and as wide as fractions of each list's
-    // width now.
-    void SetUpLists(int language);
+    // The columns of both lists as wide as fractions of each list's width now.
+    void SetUpLists();
     // The lists' sizes as the window's size gives them.
     void ResizeLists(const ListSizes& sizes);
     // The header of the open profile and the name of its header file, or "none" everywhere and

@@ -73,7 +73,7 @@ void Frm_VELTRA::TestObject_BaselineChosen(int row) {
 void Frm_VELTRA::StoreLimits(const records::Limits& limits) {
     const QString path = state_.ProfileBase + QLatin1String(records::kLimitsExtension);
     if (!services_.files.Write(path, records::LimitsFile(limits))) {
-        records::TellNotSaved(services_.ui, services_.state.Language, path);
+        records::TellNotSaved(services_.ui, path);
         return;
     }
     JudgeMeasurements(limits, session_.Measurements().JudgedAt20());

@@ -420,8 +420,7 @@ void PrintEngine::PrDialog_End() {
             const bool committed = exportFile_->Commit();
             if (!committed) ReportFailure(errorText + exportFile_->ErrorText());
             exportFile_.reset();
-            if (committed && charactersReplaced_)
-                records::TellCharactersReplaced(context_.ui, context_.app.Language);
+            if (committed && charactersReplaced_) records::TellCharactersReplaced(context_.ui);
         }
     } else if (printer_) {
         printer_->EndDocument();

@@ -126,7 +126,7 @@ ProtocolData ProtocolFromProfile(const records::ProfileContents& contents,
                               values[field]};
     }
     for (const records::ListColumn& column : records::MeasurementColumns())
-        data.columnNames.append(column.Title(language));
+        data.columnNames.append(column.Title());
     data.commentHeading = data.columnNames.value(records::kMeasurementFields - 1);
     data.comments = contents.comments.value_or(QStringList{});
     data.measurements = contents.measurements.value_or(QList<records::MeasurementRow>{});

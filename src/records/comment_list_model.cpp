@@ -40,12 +40,7 @@ QVariant CommentListModel::headerData(int section, Qt::Orientation orientation, 
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
         section >= static_cast<int>(columns.size()))
         return {};
-    return columns[static_cast<std::size_t>(section)].Title(language_);
-}
-
-void CommentListModel::SetLanguage(int language) {
-    language_ = language;
-    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+    return columns[static_cast<std::size_t>(section)].Title();
 }
 
 int CommentListModel::NextCommentNo() const {

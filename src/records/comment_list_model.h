@@ -21,9 +21,6 @@ class CommentListModel : public QAbstractTableModel {
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 
-    // The language of the column titles (1 German, else English).
-    void SetLanguage(int language);
-
     // The number of rows, the new-line row included, which is row NextCommentNo; 1 while there
     // are none, the number the first row gets.
     int NextCommentNo() const;
@@ -52,7 +49,6 @@ class CommentListModel : public QAbstractTableModel {
     void Append(const QString& comment);
 
     QList<Line> rows_;
-    int language_ = 0;
 };
 
 }  // namespace brantor::records

@@ -21,21 +21,16 @@ constexpr int kCommentLength = 45;
 constexpr QSize kWindowSize(5940, 1140);
 constexpr int kWindowOffset = 600;
 
-constexpr gui::WindowText kTexts[] = {
-    {"Frm_CommentEdit", "windowTitle", "Kommentarzeile ändern ...", "Edit comment line ..."},
-    {"But_Cancel", "text", "&Abbrechen", "&Cancel"},
-    {"But_Save", "text", "&Speichern", "&Save"},
-};
-
 }  // namespace
 
 Frm_CommentEdit::Frm_CommentEdit(const state::AppState& app, const QString& comment, QWidget* owner)
     : QDialog(owner),
       Txt_Commentline(Named(new QLineEdit(comment, this), "Txt_Commentline")),
-      But_Cancel(Named(new QPushButton(this), "But_Cancel")),
-      But_Save(Named(new QPushButton(this), "But_Save")),
+      But_Cancel(Named(new QPushButton(tr("&Cancel"), this), "But_Cancel")),
+      But_Save(Named(new QPushButton(tr("&Save"), this), "But_Save")),
       comment_(comment) {
     setObjectName("Frm_CommentEdit");
+    setWindowTitle(tr("Edit comment line ..."));
     gui::LimitTyping(*Txt_Commentline, kCommentLength);
     Txt_Commentline->selectAll();
     Txt_Commentline->setFocus();
@@ -46,7 +41,6 @@ Frm_CommentEdit::Frm_CommentEdit(const state::AppState& app, const QString& comm
     layout->addLayout(buttons);
     ConnectHandlers();
 
-    gui::ApplyWindowTexts(*this, kTexts, state::GermanOrEnglish(app.Language));
     gui::SizeAndPlaceInTwips(*this, kWindowSize, app.WindowX + kWindowOffset,
                              app.WindowY + kWindowOffset);
 }

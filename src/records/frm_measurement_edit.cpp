@@ -23,29 +23,21 @@ constexpr int kCommentLength = 45;
 constexpr QSize kWindowSize(5940, 1695);
 constexpr int kWindowOffset = 600;
 
-constexpr gui::WindowText kTexts[] = {
-    {"Frm_MeasurementEdit", "windowTitle", "Messresultat dokumentieren ...",
-     "Document measurement result ..."},
-    {"Label1", "text", "Messpunkt:", "Measurement point:"},
-    {"Label2", "text", "Kommentar zur Messung:", "Measurement comment:"},
-    {"But_Cancel", "text", "&Abbrechen", "&Cancel"},
-    {"But_Save", "text", "&Speichern", "&Save"},
-};
-
 }  // namespace
 
 Frm_MeasurementEdit::Frm_MeasurementEdit(const state::AppState& app, const QString& point,
                                          const QString& comment, QWidget* owner)
     : QDialog(owner),
-      Label1(Named(new QLabel(this), "Label1")),
+      Label1(Named(new QLabel(tr("Measurement point:"), this), "Label1")),
       Txt_MP(Named(new QLineEdit(point, this), "Txt_MP")),
-      Label2(Named(new QLabel(this), "Label2")),
+      Label2(Named(new QLabel(tr("Measurement comment:"), this), "Label2")),
       Txt_Commentline(Named(new QLineEdit(comment, this), "Txt_Commentline")),
-      But_Cancel(Named(new QPushButton(this), "But_Cancel")),
-      But_Save(Named(new QPushButton(this), "But_Save")),
+      But_Cancel(Named(new QPushButton(tr("&Cancel"), this), "But_Cancel")),
+      But_Save(Named(new QPushButton(tr("&Save"), this), "But_Save")),
       point_(point),
       comment_(comment) {
     setObjectName("Frm_MeasurementEdit");
+    setWindowTitle(tr("Document measurement result ..."));
     gui::LimitTyping(*Txt_MP, kPointLength);
     gui::LimitTyping(*Txt_Commentline, kCommentLength);
     Txt_MP->selectAll();
@@ -60,7 +52,6 @@ Frm_MeasurementEdit::Frm_MeasurementEdit(const state::AppState& app, const QStri
     layout->addLayout(buttons);
     ConnectHandlers();
 
-    gui::ApplyWindowTexts(*this, kTexts, state::GermanOrEnglish(app.Language));
     gui::SizeAndPlaceInTwips(*this, kWindowSize, app.WindowX + kWindowOffset,
                              app.WindowY + kWindowOffset);
 }

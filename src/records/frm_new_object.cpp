@@ -26,23 +26,6 @@ constexpr int kHeaderFieldLength = 30;
 constexpr QSize kWindowSize(4680, 3270);
 constexpr int kWindowOffset = 600;
 
-constexpr gui::WindowText kTexts[] = {
-    {"Frm_NewObject", "windowTitle", "Neues Schalter/Testobjekt Profil erstellen",
-     "Create new breaker/test object"},
-    {"Label5", "text",
-     "Um ein neues Schalter/Testobjekt Profil zu erstellen, muss mindestens die Objekt "
-     "Identifikation eingegeben werden.",
-     "To create a new breaker/test object protocol, at least the object identification name "
-     "must be added."},
-    {"Label6", "text", "Für die Objekt Identifkation sind nur Zahlen und Buchstaben erlaubt.",
-     "Only numbers and alphanumeric characters are allowed."},
-    {"Label1", "text", "Objekt Identifikation: *", "Object Identification: *"},
-    {"Label2", "text", "Objekt Typ:", "Object Type:"},
-    {"Label3", "text", "Operator:", "Operator:"},
-    {"But_Create", "text", "&Neues Profil erstellen", "&Create new profile"},
-    {"But_Beenden", "text", "&Beenden", "E&xit"},
-};
-
 QLineEdit* HeaderField(QWidget* window, const QString& name) {
     auto* field = Named(new QLineEdit(window), name);
     field->setMaxLength(kHeaderFieldLength);
@@ -53,20 +36,24 @@ QLineEdit* HeaderField(QWidget* window, const QString& name) {
 
 Frm_NewObject::Frm_NewObject(Services services, const QString& profileBase, QWidget* owner)
     : QDialog(owner),
-      Label5(Named(new QLabel(this), "Label5")),
-      Label6(Named(new QLabel(this), "Label6")),
-      Label1(Named(new QLabel(this), "Label1")),
-      Label2(Named(new QLabel(this), "Label2")),
-      Label3(Named(new QLabel(this), "Label3")),
+      Label5(Named(new QLabel(tr("To create a new breaker/test object protocol, at least the "
+                                 "object identification name must be added."),
+                              this),
+                   "Label5")),
+      Label6(Named(new QLabel(tr("Only numbers and alphanumeric characters are allowed."), this),
+                   "Label6")),
+      Label1(Named(new QLabel(tr("Object Identification: *"), this), "Label1")),
+      Label2(Named(new QLabel(tr("Object Type:"), this), "Label2")),
+      Label3(Named(new QLabel(tr("Operator:"), this), "Label3")),
       Txt_ObjectID(HeaderField(this, "Txt_ObjectID")),
       Txt_ObjectType(HeaderField(this, "Txt_ObjectType")),
       Txt_Operator(HeaderField(this, "Txt_Operator")),
-      But_Create(Named(new QPushButton(this), "But_Create")),
-      But_Beenden(Named(new QPushButton(this), "But_Beenden")),
+      But_Create(Named(new QPushButton(tr("&Create new profile"), this), "But_Create")),
+      But_Beenden(Named(new QPushButton(tr("E&xit"), this), "But_Beenden")),
       services_(services),
-      language_(state::GermanOrEnglish(services.state.Language)),
       profileBase_(profileBase) {
     setObjectName("Frm_NewObject");
+    setWindowTitle(tr("Create new breaker/test object"));
     Label5->setWordWrap(true);
     Label6->setWordWrap(true);
     But_Create->setEnabled(false);
@@ -84,7 +71,6 @@ Frm_NewObject::Frm_NewObject(Services services, const QString& profileBase, QWid
     layout->addLayout(buttons);
     ConnectHandlers();
 
-    gui::ApplyWindowTexts(*this, kTexts, language_);
     gui::SizeAndPlaceInTwips(*this, kWindowSize, services.state.WindowX + kWindowOffset,
                              services.state.WindowY + kWindowOffset);
 }
@@ -122,33 +108,27 @@ void Frm_NewObject::But_Create_Click() {
     const ProfileWrite written = CreateProfileFiles(
         services_.files, base, {objectId, Txt_ObjectType->text(), Txt_Operator->text()});
     if (!written.Succeeded()) {
-        TellNotSaved(services_.ui, language_, written.failedPath);
+        TellNotSaved(services_.ui, written.failedPath);
         return;
     }
-    if (written.replaced) TellCharactersReplaced(services_.ui, language_);
+    if (written.replaced) TellCharactersReplaced(services_.ui);
     profileBase_ = base;
     created_ = true;
     accept();
 }
 
 void Frm_NewObject::TellInvalidName() {
-    services_.ui.MessageBox(
-        state::ByLanguage(language_, "Die Objekt Identifikation enthält ungültige Zeichen!",
-                          "The object identification contains invalid characters!"),
-        state::ByLanguage(language_, "Achtung ungültige Zeichen ...",
-                          "Caution invalid characters ..."),
-        platform::Buttons::Ok, platform::Icon::Error);
+    services_.ui.MessageBox(tr("The object identification contains invalid characters!"),
+                            tr("Caution invalid characters ..."), platform::Buttons::Ok,
+                            platform::Icon::Error);
 }
 
 bool Frm_NewObject::MayOverwrite() {
     // A plain question, as the panel's other Yes/No questions are.
-    return services_.ui.MessageBox(
-               state::ByLanguage(language_,
-                                 "Der gewählte Profilname existiert bereits, Profil überschreiben?",
-                                 "The profile name already exists, owerwrite?"),
-               state::ByLanguage(language_, "Name schon vorhanden", "Name exists already"),
-               platform::Buttons::YesNo, platform::Icon::None,
-               platform::Button::No) == platform::Button::Yes;
+    return services_.ui.MessageBox(tr("The profile name already exists, owerwrite?"),
+                                   tr("Name exists already"), platform::Buttons::YesNo,
+                                   platform::Icon::None,
+                                   platform::Button::No) == platform::Button::Yes;
 }
 
 }  // namespace brantor::records

@@ -41,8 +41,6 @@ class Frm_NewObject : public QDialog {
     QPushButton* const But_Create;
     QPushButton* const But_Beenden;  // close
     Services services_;
-    // German, or English for any other language.
-    int language_;
     QString profileBase_;
     bool created_ = false;
 };

@@ -24,12 +24,6 @@ using gui::Named;
 constexpr QSize kWindowSize(6030, 3435);
 constexpr int kWindowOffset = 600;
 
-constexpr gui::WindowText kTexts[] = {
-    {"Frm_Open", "windowTitle", "Projekt auswählen ...", "Select a project ..."},
-    {"But_Laden", "text", "Projekt öffnen", "&Open project"},
-    {"But_Beenden", "text", "&Beenden", "E&xit"},
-};
-
 }  // namespace
 
 Frm_Open::Frm_Open(Services services, const QString& profileBase, QWidget* owner)
@@ -38,13 +32,13 @@ Frm_Open::Frm_Open(Services services, const QString& profileBase, QWidget* owner
       Fle_Filebox(Named(new QListWidget(this), "Fle_Filebox")),
       Dir_Directorybox(Named(new QTreeWidget(this), "Dir_Directorybox")),
       Dri_Drivebox(Named(new QComboBox(this), "Dri_Drivebox")),
-      But_Laden(Named(new QPushButton(this), "But_Laden")),
-      But_Beenden(Named(new QPushButton(this), "But_Beenden")),
+      But_Laden(Named(new QPushButton(tr("&Open project"), this), "But_Laden")),
+      But_Beenden(Named(new QPushButton(tr("E&xit"), this), "But_Beenden")),
       services_(services),
-      language_(state::GermanOrEnglish(services.state.Language)),
       lists_(services.files, *Dri_Drivebox, *Dir_Directorybox),
       profileBase_(profileBase) {
     setObjectName("Frm_Open");
+    setWindowTitle(tr("Select a project ..."));
     QHBoxLayout* buttons = gui::ButtonRow(But_Laden, {But_Laden, But_Beenden});
     auto* layout = new QGridLayout(this);
     layout->addWidget(Txt_Filename, 0, 0);
@@ -69,7 +63,6 @@ void Frm_Open::ConnectHandlers() {
 
 void Frm_Open::Load() {
     state::AppState& app = services_.state;
-    gui::ApplyWindowTexts(*this, kTexts, language_);
     app.ProfileFileName = services_.settings.Read(kPreviousFilenameSection, kKeyFilename);
     const bool previousPlace = lists_.ShowPreviousPlace(services_.settings, app);
     ListFiles();
@@ -154,9 +147,7 @@ void Frm_Open::But_Beenden_Click() {
 }
 
 void Frm_Open::TellWrongFileName() {
-    services_.ui.MessageBox(state::ByLanguage(language_, "Falscher Dateiname, bitte korrigieren!",
-                                              "Wrong Filename, please verify!"),
-                            state::ByLanguage(language_, "Dateiname falsch!", "Filename wrong!"),
+    services_.ui.MessageBox(tr("Wrong Filename, please verify!"), tr("Filename wrong!"),
                             platform::Buttons::Ok, platform::Icon::Error);
 }
 

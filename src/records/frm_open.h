@@ -51,8 +51,6 @@ class Frm_Open : public QDialog {
     QPushButton* const But_Laden;         // open
     QPushButton* const But_Beenden;       // exit
     Services services_;
-    // German, or English for any other language.
-    int language_;
     FolderLists lists_;
     QString profileBase_;
 };

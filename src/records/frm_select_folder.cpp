@@ -23,14 +23,6 @@ using gui::Named;
 constexpr QSize kWindowSize(4005, 3900);
 constexpr int kWindowOffset = 900;
 
-constexpr gui::WindowText kTexts[] = {
-    {"Frm_SelectFolder", "windowTitle", "Auswählen des Profilspeicherortes ...",
-     "Selection of profile location ..."},
-    {"Label1", "text", "Zu wählender Profilspeicherort", "Profile location to be selected"},
-    {"But_Laden", "text", "&Speicherort wählen", "&Select location"},
-    {"But_Beenden", "text", "&Abbrechen", "&Cancel"},
-};
-
 // The object's own folder inside the chosen one. A name that is no plain folder name creates
 // nothing: it could reach outside the chosen folder or be refused by Windows.
 int CreateObjectFolder(platform::Files& files, const QString& folder, const QString& objectId) {
@@ -50,16 +42,17 @@ int CreateObjectFolder(platform::Files& files, const QString& folder, const QStr
 
 Frm_SelectFolder::Frm_SelectFolder(Services services, const QString& objectId, QWidget* owner)
     : QDialog(owner),
-      Label1(Named(new QLabel(this), "Label1")),
+      Label1(Named(new QLabel(tr("Profile location to be selected"), this), "Label1")),
       Txt_Directoryname(Named(new QLineEdit(this), "Txt_Directoryname")),
       Dir_Directorybox(Named(new QTreeWidget(this), "Dir_Directorybox")),
       Dri_Drivebox(Named(new QComboBox(this), "Dri_Drivebox")),
-      But_Laden(Named(new QPushButton(this), "But_Laden")),
-      But_Beenden(Named(new QPushButton(this), "But_Beenden")),
+      But_Laden(Named(new QPushButton(tr("&Select location"), this), "But_Laden")),
+      But_Beenden(Named(new QPushButton(tr("&Cancel"), this), "But_Beenden")),
       services_(services),
       objectId_(objectId),
       lists_(services.files, *Dri_Drivebox, *Dir_Directorybox) {
     setObjectName("Frm_SelectFolder");
+    setWindowTitle(tr("Selection of profile location ..."));
     Txt_Directoryname->setReadOnly(true);
     QHBoxLayout* buttons = gui::ButtonRow(But_Laden, {But_Laden, But_Beenden});
     auto* layout = new QVBoxLayout(this);
@@ -81,7 +74,6 @@ void Frm_SelectFolder::ConnectHandlers() {
 
 void Frm_SelectFolder::Load() {
     const state::AppState& app = services_.state;
-    gui::ApplyWindowTexts(*this, kTexts, state::GermanOrEnglish(app.Language));
     // Only a folder offered from the one stored counts as chosen; the home folder shown instead
     // does not, and the location button waits for the operator's choice.
     But_Laden->setEnabled(false);

@@ -1,5 +1,6 @@
 #include "records/limits.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QLocale>
 
@@ -9,10 +10,13 @@
 #include "platform/numeric_input.h"
 #include "platform/text_encoding.h"
 #include "records/trend.h"
-#include "state/app_state.h"
 
 namespace brantor::records {
 namespace {
+
+struct LimitTexts {
+    Q_DECLARE_TR_FUNCTIONS(brantor::records::Limits)
+};
 
 constexpr QLatin1StringView kUpper("upper_uohm");
 constexpr QLatin1StringView kBaselinePercent("baseline_percent");
@@ -166,27 +170,20 @@ QList<QList<Breach>> JudgeRows(const QList<MeasurementRow>& rowsOldestFirst, con
     return breaches;
 }
 
-QString BreachText(const Breach& breach, int language) {
+QString BreachText(const Breach& breach) {
     const QString value = Figure(breach.microOhm);
     const QString reference = Figure(breach.reference);
     const QString percent = QString::number(breach.percent);
     switch (breach.kind) {
         case Breach::Kind::Upper:
-            return state::ByLanguage(language, QStringLiteral("Über der Obergrenze: %1 µΩ > %2 µΩ"),
-                                     QStringLiteral("Above the upper limit: %1 µΩ > %2 µΩ"))
-                .arg(value, reference);
+            return LimitTexts::tr("Above the upper limit: %1 µΩ > %2 µΩ").arg(value, reference);
         case Breach::Kind::Baseline:
-            return state::ByLanguage(
-                       language,
-                       QStringLiteral("Mehr als %3 % über dem Bezugswert: %1 µΩ, Bezugswert %2 µΩ"),
-                       QStringLiteral("More than %3 % above the baseline: %1 µΩ, baseline %2 µΩ"))
+            return LimitTexts::tr("More than %3 % above the baseline: %1 µΩ, baseline %2 µΩ")
                 .arg(value, reference, percent);
         case Breach::Kind::Pole:
-            return state::ByLanguage(language,
-                                     QStringLiteral("Mehr als %3 % über dem niedrigsten Messpunkt: "
-                                                    "%1 µΩ, niedrigster %2 µΩ"),
-                                     QStringLiteral("More than %3 % above the lowest measurement "
-                                                    "point: %1 µΩ, lowest %2 µΩ"))
+            return LimitTexts::tr(
+                       "More than %3 % above the lowest measurement point: %1 µΩ, "
+                       "lowest %2 µΩ")
                 .arg(value, reference, percent);
     }
     return {};

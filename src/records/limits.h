@@ -74,7 +74,7 @@ struct Breach {
 QList<QList<Breach>> JudgeRows(const QList<MeasurementRow>& rowsOldestFirst, const Limits& limits,
                                bool normaliseTo20);
 
-// The breach in a sentence of the language (1 German, else English), values in micro-ohm.
-QString BreachText(const Breach& breach, int language);
+// The breach in a sentence, values in micro-ohm.
+QString BreachText(const Breach& breach);
 
 }  // namespace brantor::records

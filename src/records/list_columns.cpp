@@ -1,41 +1,43 @@
 #include "records/list_columns.h"
 
-#include "state/app_state.h"
+#include <QCoreApplication>
 
 namespace brantor::records {
 namespace {
 
+constexpr char kContext[] = "brantor::records::ListColumn";
+
 constexpr ListColumn kMeasurementColumns[] = {
-    {"MPunkt", "MPoint", 5},
-    {"Datum", "Date", 7},
-    {"Zeit", "Time", 7},
-    {"Wert", "Value", 10},
-    {"E", "U", 11},
-    {"Isoll[A]", "Iset[A]", 10},
-    {"I[A]", "I[A]", 12},
-    {"I CTsens[mV/A]", "I CTsens[mV/A]", 5},
-    {"I CT[A]", "I CT[A]", 9},
-    {"Alpha[1/K]", "Alpha[1/K]", 7},
-    {"T[°C]", "T[°C]", 10},
-    {"Ueut[mV]", "Ueut[mV]", 7},
-    {"Uct[mV]", "Uct[mV]", 6},
-    {"Ush[mV]", "Ush[mV]", 6},
-    {"Ta[ms]", "Tr[ms]", 7},
-    {"Th[ms]", "Th[ms]", 7},
-    {"Tf[ms]", "Tf[ms]", 8},
-    {"Serie Nr.", "Serial #", 8},
-    {"Kommentar", "Comment", 1},
+    {QT_TRANSLATE_NOOP("brantor::records::ListColumn", "MPoint"), 5},
+    {QT_TRANSLATE_NOOP("brantor::records::ListColumn", "Date"), 7},
+    {QT_TRANSLATE_NOOP("brantor::records::ListColumn", "Time"), 7},
+    {QT_TRANSLATE_NOOP("brantor::records::ListColumn", "Value"), 10},
+    {QT_TRANSLATE_NOOP("brantor::records::ListColumn", "U"), 11},
+    {QT_TRANSLATE_NOOP("brantor::records::ListColumn", "Iset[A]"), 10},
+    {QT_TRANSLATE_NOOP("brantor::records::ListColumn", "I[A]"), 12},
+    {QT_TRANSLATE_NOOP("brantor::records::ListColumn", "I CTsens[mV/A]"), 5},
+    {QT_TRANSLATE_NOOP("brantor::records::ListColumn", "I CT[A]"), 9},
+    {QT_TRANSLATE_NOOP("brantor::records::ListColumn", "Alpha[1/K]"), 7},
+    {QT_TRANSLATE_NOOP("brantor::records::ListColumn", "T[°C]"), 10},
+    {QT_TRANSLATE_NOOP("brantor::records::ListColumn", "Ueut[mV]"), 7},
+    {QT_TRANSLATE_NOOP("brantor::records::ListColumn", "Uct[mV]"), 6},
+    {QT_TRANSLATE_NOOP("brantor::records::ListColumn", "Ush[mV]"), 6},
+    {QT_TRANSLATE_NOOP("brantor::records::ListColumn", "Tr[ms]"), 7},
+    {QT_TRANSLATE_NOOP("brantor::records::ListColumn", "Th[ms]"), 7},
+    {QT_TRANSLATE_NOOP("brantor::records::ListColumn", "Tf[ms]"), 8},
+    {QT_TRANSLATE_NOOP("brantor::records::ListColumn", "Serial #"), 8},
+    {QT_TRANSLATE_NOOP("brantor::records::ListColumn", "Comment"), 1},
 };
 
 constexpr ListColumn kCommentColumns[] = {
-    {"Nr.", "No.", 10},
-    {"Kommentar", "Comment", 1},
+    {QT_TRANSLATE_NOOP("brantor::records::ListColumn", "No."), 10},
+    {QT_TRANSLATE_NOOP("brantor::records::ListColumn", "Comment"), 1},
 };
 
 }  // namespace
 
-QString ListColumn::Title(int language) const {
-    return QString::fromUtf8(language == state::kGerman ? german : english);
+QString ListColumn::Title() const {
+    return QCoreApplication::translate(kContext, title);
 }
 
 std::span<const ListColumn> MeasurementColumns() {

@@ -6,16 +6,15 @@
 
 namespace brantor::records {
 
-// A column of the measurement or comment list: its titles and its width as a fraction of the
+// A column of the measurement or comment list: its title and its width as a fraction of the
 // list's width when the columns are set up (width / widthDivisor).
 struct ListColumn {
-    const char* german;
-    const char* english;
+    const char* title;  // English, the source of its translations
     int widthDivisor;
 
-    // The German title for language 1, the English one otherwise: the lists have no design
-    // titles to fall back on, and the panel's design texts are English.
-    QString Title(int language) const;
+    // The title in the language of the translations installed; the English one without them,
+    // as the panel's design texts are English.
+    QString Title() const;
 };
 
 // Measurement point, date, time, value, unit, set and measured current, clamp sensitivity and

@@ -39,7 +39,7 @@ QVariant MeasurementListModel::data(const QModelIndex& index, int role) const {
             const QList<Breach>& breaches = BreachesOf(index.row());
             if (breaches.isEmpty()) return {};
             QStringList reasons;
-            for (const Breach& breach : breaches) reasons << BreachText(breach, language_);
+            for (const Breach& breach : breaches) reasons << BreachText(breach);
             return reasons.join(u'\n');
         }
         case kBaselineRole:
@@ -55,13 +55,7 @@ QVariant MeasurementListModel::headerData(int section, Qt::Orientation orientati
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
         section >= static_cast<int>(columns.size()))
         return {};
-    return columns[static_cast<std::size_t>(section)].Title(language_);
-}
-
-void MeasurementListModel::SetLanguage(int language) {
-    language_ = language;
-    emit headerDataChanged(Qt::Horizontal, 0, kMeasurementFields - 1);
-    VerdictsChanged();
+    return columns[static_cast<std::size_t>(section)].Title();
 }
 
 QList<MeasurementRow> MeasurementListModel::RowsOldestFirst() const {

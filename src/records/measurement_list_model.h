@@ -10,7 +10,8 @@
 
 // The measurement list: its rows in list order (the newest measurement on top), their numbering,
 // and how the limits judge them. A view shows it in the columns of MeasurementColumns(); a row
-// that breaks a limit is red, with the reasons as its tooltip.
+// that breaks a limit is red, with the reasons as its tooltip. Titles and reasons are translated
+// when a view asks for them.
 namespace brantor::records {
 
 class MeasurementListModel : public QAbstractTableModel {
@@ -27,9 +28,6 @@ class MeasurementListModel : public QAbstractTableModel {
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
-
-    // The language of the column titles and of the reasons (1 German, else English).
-    void SetLanguage(int language);
 
     // The number the next "Mp:" row gets: the number of rows plus 1.
     int NextMeasurementNo() const { return static_cast<int>(rows_.size()) + 1; }
@@ -53,12 +51,11 @@ class MeasurementListModel : public QAbstractTableModel {
     const QList<QList<Breach>>& BreachesOldestFirst() const;
 
   private:
-    // The rows or the language changed: the verdicts are judged again when next asked for.
+    // The rows changed: the verdicts are judged again when next asked for.
     void VerdictsChanged();
     const QList<Breach>& BreachesOf(int row) const;
 
     QList<MeasurementRow> rows_;
-    int language_ = 0;
     Limits limits_;
     bool normaliseTo20_ = false;
     mutable std::optional<QList<QList<Breach>>> breaches_;

@@ -1,32 +1,29 @@
 #include "records/save_messages.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include "platform/ui.h"
-#include "state/app_state.h"
 
 namespace brantor::records {
+namespace {
 
-void TellNotSaved(platform::Ui& ui, int language, const QString& path) {
+struct SaveTexts {
+    Q_DECLARE_TR_FUNCTIONS(brantor::records::SaveMessages)
+};
+
+}  // namespace
+
+void TellNotSaved(platform::Ui& ui, const QString& path) {
     const QString shown = QDir::toNativeSeparators(path);
-    ui.MessageBox(
-        state::ByLanguage(
-            language, QStringLiteral("Die Datei %1 konnte nicht gespeichert werden.").arg(shown),
-            QStringLiteral("The file %1 could not be saved.").arg(shown)),
-        state::ByLanguage(language, QStringLiteral("Fehler!"), QStringLiteral("Error!")),
-        platform::Buttons::Ok, platform::Icon::Error);
+    ui.MessageBox(SaveTexts::tr("The file %1 could not be saved.").arg(shown),
+                  SaveTexts::tr("Error!"), platform::Buttons::Ok, platform::Icon::Error);
 }
 
-void TellCharactersReplaced(platform::Ui& ui, int language) {
-    ui.MessageBox(
-        state::ByLanguage(language,
-                          QStringLiteral("Einige Zeichen konnten nicht gespeichert werden und "
-                                         "wurden durch '?' ersetzt."),
-                          QStringLiteral("Some characters could not be saved and were replaced "
-                                         "by '?'.")),
-        state::ByLanguage(language, QStringLiteral("Zeichen ersetzt"),
-                          QStringLiteral("Characters replaced")),
-        platform::Buttons::Ok, platform::Icon::Warning);
+void TellCharactersReplaced(platform::Ui& ui) {
+    ui.MessageBox(SaveTexts::tr("Some characters could not be saved and were replaced by '?'."),
+                  SaveTexts::tr("Characters replaced"), platform::Buttons::Ok,
+                  platform::Icon::Warning);
 }
 
 }  // namespace brantor::records

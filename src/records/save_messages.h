@@ -11,8 +11,8 @@ class Ui;
 namespace brantor::records {
 
 // "The file F could not be saved.", F the full path; error icon, OK.
-void TellNotSaved(platform::Ui& ui, int language, const QString& path);
+void TellNotSaved(platform::Ui& ui, const QString& path);
 // Some characters were written as '?'; warning icon, OK. Once per save.
-void TellCharactersReplaced(platform::Ui& ui, int language);
+void TellCharactersReplaced(platform::Ui& ui);
 
 }  // namespace brantor::records

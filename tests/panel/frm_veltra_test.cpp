@@ -29,6 +29,7 @@
 #include "panel/frm_veltra.h"
 #include "panel/shapes.h"
 #include "platform/wait.h"
+#include "records/measurement_row.h"
 #include "state/app_state.h"
 #include "support/controls.h"
 #include "support/qt_printers.h"
@@ -997,39 +998,27 @@ TEST_F(PanelTest, TextsByLanguage) {
     }
 }
 
+// The titles come from the translations (complete, as their own test checks); a spot check of
+// each list and language shows that the lists take them. Without a translation they are English.
 TEST_F(PanelTest, ListColumnsInThePanelsLanguage) {
     struct Case {
         int language;
-        QStringList measurementTitles;
-        QStringList commentTitles;
+        const char* measurementUnit;  // column 4
+        const char* commentNumber;    // column 0
     };
-    const Case cases[] = {
-        {1,
-         {"MPunkt", "Datum", "Zeit", "Wert", "E", "Isoll[A]", "I[A]", "I CTsens[mV/A]", "I CT[A]",
-          "Alpha[1/K]", "T[°C]", "Ueut[mV]", "Uct[mV]", "Ush[mV]", "Ta[ms]", "Th[ms]", "Tf[ms]",
-          "Serie Nr.", "Kommentar"},
-         {"Nr.", "Kommentar"}},
-        {2,
-         {"MPoint", "Date", "Time", "Value", "U", "Iset[A]", "I[A]", "I CTsens[mV/A]", "I CT[A]",
-          "Alpha[1/K]", "T[°C]", "Ueut[mV]", "Uct[mV]", "Ush[mV]", "Tr[ms]", "Th[ms]", "Tf[ms]",
-          "Serial #", "Comment"},
-         {"No.", "Comment"}},
-    };
-    const auto titles = [](const QTreeView& list) {
-        QStringList all;
-        for (int i = 0; i < list.model()->columnCount(); ++i)
-            all << list.model()->headerData(i, Qt::Horizontal).toString();
-        return all;
-    };
+    const Case cases[] = {{1, "E", "Nr."}, {2, "U", "No."}, {3, "U", "No."}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
-        app.Language = c.language;
+        UseLanguage(c.language);
         EnterDemoMode();
         const auto panel = OpenPanel();
         const QTreeView& measurements = List(*panel, "Lsv_Measurements");
         const QTreeView& comments = List(*panel, "Lsv_Comment");
-        EXPECT_EQ(titles(measurements), c.measurementTitles);
-        EXPECT_EQ(titles(comments), c.commentTitles);
+        EXPECT_EQ(measurements.model()->columnCount(), records::kMeasurementFields);
+        EXPECT_EQ(measurements.model()->headerData(4, Qt::Horizontal).toString(),
+                  c.measurementUnit);
+        EXPECT_EQ(comments.model()->columnCount(), 2);
+        EXPECT_EQ(comments.model()->headerData(0, Qt::Horizontal).toString(), c.commentNumber);
 
         // Fractions of the 6915 twips the lists have at set-up.
         const gui::ScreenMetrics metrics = gui::MetricsOf(*panel->screen());

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "platform/translations.h"
 #include "print/print_engine.h"
 #include "state/app_state.h"
 #include "state/startup_messages.h"
@@ -462,6 +463,9 @@ TEST_F(PrintEngineTest, SecondJobIsRefusedWhileOneIsActive) {
 }
 
 TEST_F(PrintEngineTest, ExportWritesTrimmedCellsSeparatedBySemicolonsInWindows1252) {
+    // The message about replaced characters in the language of the job.
+    platform::Translations translations;
+    translations.Use(app.Language);
     ASSERT_EQ(StartExport("protokoll.CSV"), kPrintAll);
     EXPECT_TRUE(job.FileMode);
     EXPECT_EQ(job.ExportFileName, Path("protokoll.CSV"));

@@ -9,6 +9,7 @@
 
 #include "platform/files.h"
 #include "platform/painted_printer.h"
+#include "platform/translations.h"
 #include "print/print_engine.h"
 #include "print/protocol.h"
 #include "records/profile_store.h"
@@ -47,7 +48,10 @@ records::MeasurementRow EmptyRow(const QString& point) {
     return row;
 }
 
+// The protocol in the language as the panel makes it, with the language's translations.
 ProtocolData CB7(int language = state::kGerman) {
+    platform::Translations translations;
+    translations.Use(language);
     records::ProfileContents contents;
     contents.header = records::ProfileHeader{"CB7", "T-100", "Anna Öhler"};
     contents.comments = QStringList{"Temperatur 21 °C, trocken", "  eingerückt; mit Semikolon  "};
@@ -60,6 +64,8 @@ ProtocolData CB7(int language = state::kGerman) {
 }
 
 ProtocolData Empty(int language) {
+    platform::Translations translations;
+    translations.Use(language);
     records::ProfileContents contents;
     contents.header = records::ProfileHeader{"CB7", "T-100", "OP1"};
     return ProtocolFromProfile(contents, "/p/CB7", language,

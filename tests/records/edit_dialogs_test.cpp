@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "gui/screen_metrics.h"
+#include "platform/translations.h"
 #include "records/frm_comment_edit.h"
 #include "records/frm_measurement_edit.h"
 #include "state/app_state.h"
@@ -152,42 +153,32 @@ TEST(EditDialogsTest, TypingStopsAtTheColumnWidthButAHandedInTextIsShownWhole) {
 
 struct TextCase {
     int language;
-    QStringList commentTexts;      // window, cancel, save
-    QStringList measurementTexts;  // window, Label1, Label2, cancel, save
+    const char* commentTitle;
+    const char* measurementPoint;  // Label1
 };
 
+// The texts come from the translations (complete, as their own test checks); a spot check of
+// each window and language shows that the windows take them. Their design texts are English.
 TEST(EditDialogsTest, LoadSetsTheCaptionsByLanguageSelectsTheTextAndPlacesTheWindow) {
-    const QStringList englishComment = {"Edit comment line ...", "&Cancel", "&Save"};
-    const QStringList englishMeasurement = {"Document measurement result ...",
-                                            "Measurement point:", "Measurement comment:", "&Cancel",
-                                            "&Save"};
     const TextCase cases[] = {
-        {1,
-         {QStringLiteral("Kommentarzeile ändern ..."), "&Abbrechen", "&Speichern"},
-         {"Messresultat dokumentieren ...", "Messpunkt:", "Kommentar zur Messung:", "&Abbrechen",
-          "&Speichern"}},
-        {2, englishComment, englishMeasurement},
-        {3, englishComment, englishMeasurement},
+        {1, "Kommentarzeile ändern ...", "Messpunkt:"},
+        {2, "Edit comment line ...", "Measurement point:"},
+        {3, "Edit comment line ...", "Measurement point:"},
     };
     state::AppState app;
     app.WindowX = 1200;
     app.WindowY = 2400;
+    platform::Translations translations;
     for (const TextCase& c : cases) {
         SCOPED_TRACE(c.language);
         app.Language = c.language;
+        translations.Use(c.language);
         Frm_CommentEdit commentEdit(app, "line", nullptr);
         Frm_MeasurementEdit measurementEdit(app, "Mp:1", "comment", nullptr);
 
-        EXPECT_EQ((QStringList{commentEdit.windowTitle(),
-                               Find<QPushButton>(commentEdit, "But_Cancel").text(),
-                               Find<QPushButton>(commentEdit, "But_Save").text()}),
-                  c.commentTexts);
-        EXPECT_EQ((QStringList{measurementEdit.windowTitle(),
-                               Find<QLabel>(measurementEdit, "Label1").text(),
-                               Find<QLabel>(measurementEdit, "Label2").text(),
-                               Find<QPushButton>(measurementEdit, "But_Cancel").text(),
-                               Find<QPushButton>(measurementEdit, "But_Save").text()}),
-                  c.measurementTexts);
+        EXPECT_EQ(commentEdit.windowTitle(), QString::fromUtf8(c.commentTitle));
+        EXPECT_EQ(Find<QLabel>(measurementEdit, "Label1").text(),
+                  QString::fromUtf8(c.measurementPoint));
         EXPECT_EQ(Find<QLineEdit>(commentEdit, "Txt_Commentline").selectedText(), "line");
         EXPECT_EQ(Find<QLineEdit>(measurementEdit, "Txt_MP").selectedText(), "Mp:1");
         EXPECT_EQ(Find<QLineEdit>(measurementEdit, "Txt_Commentline").text(), "comment");

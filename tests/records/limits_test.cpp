@@ -4,6 +4,7 @@
 
 #include <QLocale>
 
+#include "platform/translations.h"
 #include "records/limits.h"
 #include "records/profile_files.h"
 #include "records/trend.h"
@@ -199,16 +200,29 @@ TEST(LimitVerdicts, OnTheNormalisedValueWhenTheSwitchIsOn) {
     EXPECT_TRUE(JudgeRows(rows, limits, true)[0].isEmpty());
 }
 
-TEST(LimitVerdicts, TellTheirReasonInBothLanguages) {
+// In the language of the translations installed; a language without them tells the English.
+TEST(LimitVerdicts, TellTheirReasonInTheLanguage) {
+    struct Case {
+        int language;
+        Breach breach;
+        const char* text;
+    };
     const Breach pole{Breach::Kind::Pole, 109, 103, 5};
-    EXPECT_EQ(BreachText(pole, 1),
-              "Mehr als 5 % über dem niedrigsten Messpunkt: 109.00 µΩ, niedrigster 103.00 µΩ");
-    EXPECT_EQ(BreachText(pole, 2),
-              "More than 5 % above the lowest measurement point: 109.00 µΩ, lowest 103.00 µΩ");
-    EXPECT_EQ(BreachText({Breach::Kind::Upper, 120, 110.5, 0}, 2),
-              "Above the upper limit: 120.00 µΩ > 110.50 µΩ");
-    EXPECT_EQ(BreachText({Breach::Kind::Baseline, 120, 100, 10}, 1),
-              "Mehr als 10 % über dem Bezugswert: 120.00 µΩ, Bezugswert 100.00 µΩ");
+    const Case cases[] = {
+        {1, pole, "Mehr als 5 % über dem niedrigsten Messpunkt: 109.00 µΩ, niedrigster 103.00 µΩ"},
+        {2, pole, "More than 5 % above the lowest measurement point: 109.00 µΩ, lowest 103.00 µΩ"},
+        {3, pole, "More than 5 % above the lowest measurement point: 109.00 µΩ, lowest 103.00 µΩ"},
+        {2, {Breach::Kind::Upper, 120, 110.5, 0}, "Above the upper limit: 120.00 µΩ > 110.50 µΩ"},
+        {1,
+         {Breach::Kind::Baseline, 120, 100, 10},
+         "Mehr als 10 % über dem Bezugswert: 120.00 µΩ, Bezugswert 100.00 µΩ"},
+    };
+    platform::Translations translations;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        translations.Use(c.language);
+        EXPECT_EQ(BreachText(c.breach), QString::fromUtf8(c.text));
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QBrush>
 #include <QPersistentModelIndex>
 
+#include "platform/translations.h"
 #include "records/comment_list_model.h"
 #include "records/measurement_list_model.h"
 #include "records/measurement_row.h"
@@ -114,17 +115,22 @@ TEST(MeasurementListModel, NewRowsGoOnTopAndTheNumberFollowsTheRows) {
     EXPECT_EQ(model.NextMeasurementNo(), 1);
 }
 
+// The titles are translated when asked for: the same model follows the translations installed.
+// A language without them shows the English titles.
 TEST(MeasurementListModel, ColumnTitlesByLanguage) {
     MeasurementListModel model;
+    platform::Translations translations;
     struct Case {
         int language;
         const char* first;
         const char* unit;
         const char* last;
     };
-    for (const Case& c : {Case{state::kGerman, "MPunkt", "E", "Kommentar"},
-                          Case{state::kEnglish, "MPoint", "U", "Comment"}}) {
-        model.SetLanguage(c.language);
+    for (const Case& c :
+         {Case{state::kGerman, "MPunkt", "E", "Kommentar"},
+          Case{state::kEnglish, "MPoint", "U", "Comment"}, Case{3, "MPoint", "U", "Comment"}}) {
+        SCOPED_TRACE(c.language);
+        translations.Use(c.language);
         EXPECT_EQ(model.columnCount(), kMeasurementFields);
         EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), c.first);
         EXPECT_EQ(model.headerData(4, Qt::Horizontal).toString(), c.unit);
@@ -138,7 +144,8 @@ TEST(MeasurementListModel, ColumnTitlesByLanguage) {
 // without a colour of their own.
 TEST(MeasurementListModel, VerdictsAndTheBaselineAreRolesOfTheRows) {
     MeasurementListModel model;
-    model.SetLanguage(state::kEnglish);
+    platform::Translations translations;
+    translations.Use(state::kEnglish);
     model.InsertAtTop(Row("L1", "100", "10:00"));
     model.InsertAtTop(Row("L1", "150", "11:00"));
     const auto red = [&model](int row, int column) {
@@ -157,6 +164,10 @@ TEST(MeasurementListModel, VerdictsAndTheBaselineAreRolesOfTheRows) {
     EXPECT_TRUE(red(0, kMeasurementFields - 1));
     EXPECT_EQ(model.index(0, 3).data(Qt::ToolTipRole).toString(),
               "Above the upper limit: 150.00 µΩ > 120.00 µΩ");
+    translations.Use(state::kGerman);
+    EXPECT_EQ(model.index(0, 3).data(Qt::ToolTipRole).toString(),
+              "Über der Obergrenze: 150.00 µΩ > 120.00 µΩ")
+        << "the reasons are told in the language of the translations when asked for";
     EXPECT_FALSE(model.index(1, 0).data(Qt::ForegroundRole).isValid());
     EXPECT_FALSE(model.index(1, 0).data(Qt::ToolTipRole).isValid());
     model.Judge(limits, false);
@@ -246,9 +257,10 @@ TEST(CommentListModel, DeletingKeepsTheNumbersAndTheNewLineRow) {
 
 TEST(CommentListModel, ColumnTitlesByLanguage) {
     CommentListModel model;
-    model.SetLanguage(state::kGerman);
+    platform::Translations translations;
+    translations.Use(state::kGerman);
     EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), "Nr.");
-    model.SetLanguage(state::kEnglish);
+    translations.Use(state::kEnglish);
     EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), "No.");
     EXPECT_EQ(model.headerData(1, Qt::Horizontal).toString(), "Comment");
     EXPECT_EQ(model.columnCount(), 2);

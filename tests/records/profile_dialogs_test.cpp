@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -100,7 +99,7 @@ void DoubleClickItem(QListWidget& list, const QString& name) {
 // in English unless a test says otherwise.
 class ProfileDialogsTest : public ::testing::Test, protected testing_support::WindowEnvironment {
   protected:
-    ProfileDialogsTest() { app.Language = state::kEnglish; }
+    ProfileDialogsTest() { UseLanguage(state::kEnglish); }
 
     // The dialogs see the test's disk.
     Services TheServices() {
@@ -471,7 +470,7 @@ TEST_F(ProfileDialogsTest, NewObjectAsksBeforeOverwritingAnExistingProfile) {
 }
 
 TEST_F(ProfileDialogsTest, NewObjectRefusesAnIdentificationThatIsNoFolderName) {
-    app.Language = state::kGerman;
+    UseLanguage(state::kGerman);
     for (const QString id : {"a/b", "CON", "CB7."}) {
         SCOPED_TRACE(id.toStdString());
         Frm_NewObject dialog(TheServices(), kOldBase, nullptr);
@@ -699,66 +698,32 @@ TEST_F(FrmOpenTest, ChoosingAnotherFolderListsItsFilesAndForgetsTheName) {
 
 struct CaptionCase {
     int language;
-    QStringList selectFolder;  // window, Label1, But_Laden, But_Beenden
-    QStringList newObject;     // window, Label5, Label6, Label1, Label2, Label3, buttons
-    QStringList open;          // window, But_Laden, But_Beenden
+    const char* selectFolderTitle;
+    const char* newObjectCreate;  // But_Create
+    const char* openButton;       // But_Laden
 };
 
+// The texts come from the translations (complete, as their own test checks); a spot check of
+// each window and language shows that the windows take them. Their design texts are English.
 TEST_F(ProfileDialogsTest, CaptionsFollowTheLanguageAndTheWindowsOpenBesideTheMainWindow) {
-    const QStringList englishSelectFolder = {"Selection of profile location ...",
-                                             "Profile location to be selected", "&Select location",
-                                             "&Cancel"};
-    const QStringList englishNewObject = {
-        "Create new breaker/test object",
-        "To create a new breaker/test object protocol, at least the object identification name "
-        "must be added.",
-        "Only numbers and alphanumeric characters are allowed.",
-        "Object Identification: *",
-        "Object Type:",
-        "Operator:",
-        "&Create new profile",
-        "E&xit"};
-    const QStringList englishOpen = {"Select a project ...", "&Open project", "E&xit"};
     const CaptionCase cases[] = {
-        {1,
-         {QStringLiteral("Auswählen des Profilspeicherortes ..."),
-          QStringLiteral("Zu wählender Profilspeicherort"), QStringLiteral("&Speicherort wählen"),
-          "&Abbrechen"},
-         {"Neues Schalter/Testobjekt Profil erstellen",
-          "Um ein neues Schalter/Testobjekt Profil zu erstellen, muss mindestens die Objekt "
-          "Identifikation eingegeben werden.",
-          QStringLiteral("Für die Objekt Identifkation sind nur Zahlen und Buchstaben erlaubt."),
-          "Objekt Identifikation: *", "Objekt Typ:", "Operator:", "&Neues Profil erstellen",
-          "&Beenden"},
-         {QStringLiteral("Projekt auswählen ..."), QStringLiteral("Projekt öffnen"), "&Beenden"}},
-        {2, englishSelectFolder, englishNewObject, englishOpen},
-        {3, englishSelectFolder, englishNewObject, englishOpen},
+        {1, "Auswählen des Profilspeicherortes ...", "&Neues Profil erstellen", "Projekt öffnen"},
+        {2, "Selection of profile location ...", "&Create new profile", "&Open project"},
+        {3, "Selection of profile location ...", "&Create new profile", "&Open project"},
     };
     app.WindowX = 1200;
     app.WindowY = 2400;
     for (const CaptionCase& c : cases) {
         SCOPED_TRACE(c.language);
-        app.Language = c.language;
+        UseLanguage(c.language);
         const Frm_SelectFolder selectFolder(TheServices(), "CB7", nullptr);
         const Frm_NewObject newObject(TheServices(), kOldBase, nullptr);
         const Frm_Open open(TheServices(), kOldBase, nullptr);
 
-        EXPECT_EQ(
-            (QStringList{selectFolder.windowTitle(), Find<QLabel>(selectFolder, "Label1").text(),
-                         Find<QPushButton>(selectFolder, "But_Laden").text(),
-                         Find<QPushButton>(selectFolder, "But_Beenden").text()}),
-            c.selectFolder);
-        EXPECT_EQ(
-            (QStringList{
-                newObject.windowTitle(), Find<QLabel>(newObject, "Label5").text(),
-                Find<QLabel>(newObject, "Label6").text(), Find<QLabel>(newObject, "Label1").text(),
-                Find<QLabel>(newObject, "Label2").text(), Find<QLabel>(newObject, "Label3").text(),
-                Find<QPushButton>(newObject, "But_Create").text(),
-                Find<QPushButton>(newObject, "But_Beenden").text()}),
-            c.newObject);
-        EXPECT_EQ((QStringList{open.windowTitle(), Find<QPushButton>(open, "But_Laden").text(),
-                               Find<QPushButton>(open, "But_Beenden").text()}),
-                  c.open);
+        EXPECT_EQ(selectFolder.windowTitle(), QString::fromUtf8(c.selectFolderTitle));
+        EXPECT_EQ(Find<QPushButton>(newObject, "But_Create").text(),
+                  QString::fromUtf8(c.newObjectCreate));
+        EXPECT_EQ(Find<QPushButton>(open, "But_Laden").text(), QString::fromUtf8(c.openButton));
 
         const gui::ScreenMetrics metrics = gui::MetricsOf(*open.screen());
         EXPECT_EQ(selectFolder.pos(), QPoint(metrics.ToPixels(2100), metrics.ToPixels(3300)));
