@@ -32,7 +32,7 @@ using testing_support::SaveShot;
 
 bool Render(int language, bool demo, const QDir& folder) {
     testing_support::LinkLaterEnvironment environment;
-    environment.app.Language = language;
+    environment.UseLanguage(language);
     // The stand-in of an instrument at 115200 baud with firmware 4.40, which shows the date
     // order and the firmware label.
     testing_support::SimProcess sim({"--variant", "115200", "--firmware", "440"});
@@ -96,7 +96,7 @@ bool WriteFile(const QString& path, const QByteArray& bytes) {
 // The breaker's profile opened in demo mode, with limits that L3 breaks; its newest row selected.
 bool RenderProfile(int language, const QDir& folder) {
     testing_support::LinkLaterEnvironment environment;
-    environment.app.Language = language;
+    environment.UseLanguage(language);
     environment.MakeDemoLink();
 
     // A fixed place: the panel shows the profile's path, and pictures drawn at two times compare.
@@ -139,7 +139,7 @@ bool RenderProfile(int language, const QDir& folder) {
 
 bool RenderTrend(int language, bool normaliseTo20, const QDir& folder) {
     testing_support::LinkLaterEnvironment environment;
-    environment.app.Language = language;
+    environment.UseLanguage(language);
     environment.MakeLinkTo(QString());
 
     records::Limits limits;

@@ -107,7 +107,7 @@ QStringList RowTexts(const QTreeView& list, int row) {
 class ProfileFlowTest : public ::testing::Test, protected testing_support::LinkLaterEnvironment {
   protected:
     void SetUp() override {
-        app.Language = state::kEnglish;
+        UseLanguage(state::kEnglish);
         app.Messages = state::StartupMessages(app.Language);
         MakeDemoLink(0.05);
         panel = std::make_unique<Frm_VELTRA>(MakeServices(), state, nullptr);
@@ -876,7 +876,7 @@ TEST_F(ProfileFlowTest, AJournalThatCannotKeepRowsIsToldOnceAPanel) {
                                        "the program.");
     EXPECT_EQ(ui.messages[0].icon, platform::Icon::Warning);
 
-    app.Language = state::kGerman;
+    UseLanguage(state::kGerman);
     PanelState nextState;
     Frm_VELTRA next(Services{app, *link, settings.store, ui, files, clock, printers, translations},
                     nextState, nullptr);
