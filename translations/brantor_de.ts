@@ -2,6 +2,400 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>brantor::panel::Frm_Limits</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Limits</source>
+        <translation>Grenzwerte</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Upper limit</source>
+        <translation>Obergrenze</translation>
+    </message>
+    <message>
+        <source>Above the measurement point&apos;s baseline [%]</source>
+        <translation>Über dem Bezugswert des Messpunkts [%]</translation>
+    </message>
+    <message>
+        <source>Between measurement points [%]</source>
+        <translation>Zwischen den Messpunkten [%]</translation>
+    </message>
+    <message>
+        <source>An empty box sets no limit. The baseline is a measurement point&apos;s first measurement or the one chosen in the list&apos;s context menu.</source>
+        <translation>Ein leeres Feld setzt keinen Grenzwert. Bezugswert ist die erste Messung eines Messpunkts oder die im Kontextmenü der Liste gewählte.</translation>
+    </message>
+    <message>
+        <source>Enter a number of 0 or more, or leave the box empty.</source>
+        <translation>Bitte eine Zahl ab 0 eingeben oder das Feld leer lassen.</translation>
+    </message>
+</context>
+<context>
+    <name>brantor::panel::Frm_Trend</name>
+    <message>
+        <source>Trend</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Normalised to 20 °C (R20 = R / (1 + α × (T − 20)))</source>
+        <translation>Auf 20 °C normiert (R20 = R / (1 + α × (T − 20)))</translation>
+    </message>
+    <message>
+        <source>Switch on only when the instrument&apos;s temperature compensation was off: otherwise the values are compensated already.</source>
+        <translation>Nur einschalten, wenn die Temperaturkompensation des Geräts aus war: sonst sind die Werte schon kompensiert.</translation>
+    </message>
+    <message>
+        <source>Save as PNG ...</source>
+        <translation>Als PNG speichern ...</translation>
+    </message>
+    <message>
+        <source>Resistance by measurement point</source>
+        <translation>Widerstand je Messpunkt</translation>
+    </message>
+    <message>
+        <source>Measurement (date time)</source>
+        <translation>Messung (Datum Uhrzeit)</translation>
+    </message>
+    <message>
+        <source>Limit broken</source>
+        <translation>Grenzwert verletzt</translation>
+    </message>
+    <message>
+        <source>Upper limit</source>
+        <translation>Obergrenze</translation>
+    </message>
+    <message>
+        <source>Save the trend as PNG</source>
+        <translation>Verlauf als PNG speichern</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>brantor::panel::Frm_VELTRA</name>
+    <message>
+        <source>Demo</source>
+        <translation>Demo</translation>
+    </message>
+    <message>
+        <source>baud</source>
+        <translation>Baud</translation>
+    </message>
+    <message>
+        <source>Serial # %1</source>
+        <translation>Serien-Nr. %1</translation>
+    </message>
+    <message>
+        <source>Firmware %1</source>
+        <translation>Firmware %1</translation>
+    </message>
+    <message>
+        <source>The instrument&apos;s settings have not been read yet.</source>
+        <translation>Die Einstellungen des Geräts wurden noch nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>Start/Stop</source>
+        <translation>&amp;Start/Stopp</translation>
+    </message>
+    <message>
+        <source>Restart in:</source>
+        <translation>Neustart in:</translation>
+    </message>
+    <message>
+        <source>Automatic Measurement</source>
+        <translation>Automatische Messung</translation>
+    </message>
+    <message>
+        <source>Single measurement</source>
+        <translation>Einzelmessung</translation>
+    </message>
+    <message>
+        <source>Automatic start</source>
+        <translation>Automatisch starten</translation>
+    </message>
+    <message>
+        <source>Restart after:</source>
+        <translation>Neustart nach:</translation>
+    </message>
+    <message>
+        <source>Demo Mode</source>
+        <translation>Demo Mode</translation>
+    </message>
+    <message>
+        <source>Demo meas. current(5 - 600A):</source>
+        <translation>Demo Messstrom (5 - 600A):</translation>
+    </message>
+    <message>
+        <source>Demo meas. resistance</source>
+        <translation>Demo Messwiderstand</translation>
+    </message>
+    <message>
+        <source>I&lt;&gt;Iset</source>
+        <translation>I&lt;&gt;Isoll</translation>
+    </message>
+    <message>
+        <source>Measuring Current CT:</source>
+        <translation>CT Messstrom:</translation>
+    </message>
+    <message>
+        <source>BRANTOR Remote Control[*]</source>
+        <translation>BRANTOR Fernsteuerung[*]</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;New breaker/test object</source>
+        <translation>&amp;Neues Testobjekt</translation>
+    </message>
+    <message>
+        <source>&amp;Open breaker/test object</source>
+        <translation>Ö&amp;ffnen Testobjekt</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <comment>File menu</comment>
+        <translation>D&amp;rucken / In Datei exportieren</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Trend ...</source>
+        <translation>&amp;Verlauf ...</translation>
+    </message>
+    <message>
+        <source>&amp;Limits ...</source>
+        <translation>&amp;Grenzwerte ...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Instrument</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>&amp;Read instrument memory</source>
+        <translation>Messwertspeicher &amp;auslesen</translation>
+    </message>
+    <message>
+        <source>&amp;Clear instrument memory</source>
+        <translation>Messwertspeicher &amp;löschen</translation>
+    </message>
+    <message>
+        <source>You are about to erase all stored measurements in the BRANTOR. All stored data will be lost. Are you sure?</source>
+        <translation>Achtung, alle im BRANTOR gespeicherten Messwerte werden gelöscht! Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Erase stored measurements ...</source>
+        <translation>Im BRANTOR gespeicherte Messwerte löschen ...</translation>
+    </message>
+    <message>
+        <source>Slot %1 could not be read; the readout was stopped.</source>
+        <translation>Speicherplatz %1 konnte nicht gelesen werden; das Auslesen wurde beendet.</translation>
+    </message>
+    <message>
+        <source>Slot %1 could not be erased; the erase was stopped.</source>
+        <translation>Speicherplatz %1 konnte nicht gelöscht werden; das Löschen wurde beendet.</translation>
+    </message>
+    <message>
+        <source>Preset   Values[A]</source>
+        <translation>Voreingestellte Werte[A]</translation>
+    </message>
+    <message>
+        <source>Preset Measuring Current in [A]</source>
+        <translation>Voreinstellung Messstrom in [A]</translation>
+    </message>
+    <message>
+        <source>Preset Current %1</source>
+        <translation>Strom %1 einstellen</translation>
+    </message>
+    <message>
+        <source>Set the instrument to the current indicated left of the button</source>
+        <translation>Messstrom des Gerätes auf den, im Fenster links gewählten, Wert einstellen</translation>
+    </message>
+    <message>
+        <source>Immediate start</source>
+        <translation>Messung starten</translation>
+    </message>
+    <message>
+        <source>Starts the measurement immediately after pressing the &apos;Preset Current %1&apos; button</source>
+        <translation>Unmittelbar nach dem drücken des &apos;Strom %1 einstellen&apos; Knopfes, eine Messung starten</translation>
+    </message>
+    <message>
+        <source>Actual measuring current [A]</source>
+        <translation>Aktueller Messstrom [A]</translation>
+    </message>
+    <message>
+        <source>CT Sensitivity mV/A</source>
+        <translation>CT Empfindlichkeit mV/A</translation>
+    </message>
+    <message>
+        <source>Preset Clamp Sens.</source>
+        <translation>CT Empf. setzen</translation>
+    </message>
+    <message>
+        <source>Set the instrument to the CT sensitivity indicated left of the button</source>
+        <translation>Das Gerät auf die, im Fenster links gewählte, CT Empfindlichkeit einstellen</translation>
+    </message>
+    <message>
+        <source>Data has been changed, save?</source>
+        <translation>Es wurden Daten geändert, speichern?</translation>
+    </message>
+    <message>
+        <source>Save changed data?</source>
+        <translation>Geänderte Daten speichern?</translation>
+    </message>
+    <message>
+        <source>The file with the extention </source>
+        <translation>Die Datei mit der Erweiterung </translation>
+    </message>
+    <message>
+        <source> is corrupt</source>
+        <translation> ist beschädigt</translation>
+    </message>
+    <message>
+        <source>File corrupt!</source>
+        <translation>Datei beschädigt!</translation>
+    </message>
+    <message>
+        <source>Miscellaneous items:</source>
+        <translation>Verschiedene Elemente:</translation>
+    </message>
+    <message>
+        <source>Miscellaneous items located in BRANTOR&apos;s menu</source>
+        <translation>Miscellaneous items located in BRANTOR&apos;s menu</translation>
+    </message>
+    <message>
+        <source>Buzzer on</source>
+        <translation>Piepser ein</translation>
+    </message>
+    <message>
+        <source>Continuous mode on</source>
+        <translation>Dauerbetrieb ein</translation>
+    </message>
+    <message>
+        <source>Time: 12h format</source>
+        <translation>Uhr: 12h Format</translation>
+    </message>
+    <message>
+        <source>Date: mm.dd.yy format</source>
+        <translation>Datum: MM.DD.JJ Format</translation>
+    </message>
+    <message>
+        <source>Printout all values</source>
+        <translation>Alle Werte drucken</translation>
+    </message>
+    <message>
+        <source>Temperature compensation on</source>
+        <translation>Temperaturkompensation ein</translation>
+    </message>
+    <message>
+        <source>Current clamp CT on</source>
+        <translation>Strommesszange CT ein</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>DMY</source>
+        <translation>DMY</translation>
+    </message>
+    <message>
+        <source>MDY</source>
+        <translation>MDY</translation>
+    </message>
+    <message>
+        <source>YMD</source>
+        <translation>YMD</translation>
+    </message>
+    <message>
+        <source>Firmware version:</source>
+        <translation>Firmware Version:</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>%1 unsaved measurements were found. Put them back into the list? (No discards them.)</source>
+        <translation>Es wurden %1 nicht gespeicherte Messungen gefunden. Wieder in die Liste übernehmen? (Nein verwirft sie.)</translation>
+    </message>
+    <message>
+        <source>Unsaved measurements</source>
+        <translation>Nicht gespeicherte Messungen</translation>
+    </message>
+    <message>
+        <source>The connection to the instrument is lost. A continuous measurement that is running must be stopped at the instrument.</source>
+        <translation>Die Verbindung zum Gerät ist getrennt. Eine laufende Dauermessung muss am Gerät beendet werden.</translation>
+    </message>
+    <message>
+        <source>The measurements cannot be kept in %1 for recovery. Save the test object before you close the program.</source>
+        <translation>Die Messwerte können nicht in %1 gesichert werden. Speichern Sie das Testobjekt, bevor Sie das Programm beenden.</translation>
+    </message>
+    <message>
+        <source>The measurement could not be read.</source>
+        <translation>Der Messwert konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Object Id:</source>
+        <translation>Objekt Id:</translation>
+    </message>
+    <message>
+        <source>Object Type:</source>
+        <translation>Objekt Typ:</translation>
+    </message>
+    <message>
+        <source>Operator:</source>
+        <translation>Operator:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Proj. Name:</translation>
+    </message>
+    <message>
+        <source>No test object open: measurements are not listed.</source>
+        <translation>Kein Testobjekt geöffnet: Messungen werden nicht in die Liste übernommen.</translation>
+    </message>
+    <message>
+        <source>Set as baseline</source>
+        <translation>Als Bezugswert setzen</translation>
+    </message>
+    <message>
+        <source>Confirm, delete this item?</source>
+        <translation>Diesen Eintrag wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Delete item?</source>
+        <translation>Eintrag löschen?</translation>
+    </message>
+    <message>
+        <source>Limits belong to a test object. Open or create one first.</source>
+        <translation>Grenzwerte gehören zu einem Testobjekt. Bitte zuerst ein Testobjekt öffnen oder anlegen.</translation>
+    </message>
+    <message>
+        <source>Limits</source>
+        <translation>Grenzwerte</translation>
+    </message>
+</context>
+<context>
     <name>brantor::records::Frm_CommentEdit</name>
     <message>
         <source>&amp;Cancel</source>

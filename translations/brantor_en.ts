@@ -2,6 +2,400 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>brantor::panel::Frm_Limits</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Limits</source>
+        <translation>Limits</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Upper limit</source>
+        <translation>Upper limit</translation>
+    </message>
+    <message>
+        <source>Above the measurement point&apos;s baseline [%]</source>
+        <translation>Above the measurement point&apos;s baseline [%]</translation>
+    </message>
+    <message>
+        <source>Between measurement points [%]</source>
+        <translation>Between measurement points [%]</translation>
+    </message>
+    <message>
+        <source>An empty box sets no limit. The baseline is a measurement point&apos;s first measurement or the one chosen in the list&apos;s context menu.</source>
+        <translation>An empty box sets no limit. The baseline is a measurement point&apos;s first measurement or the one chosen in the list&apos;s context menu.</translation>
+    </message>
+    <message>
+        <source>Enter a number of 0 or more, or leave the box empty.</source>
+        <translation>Enter a number of 0 or more, or leave the box empty.</translation>
+    </message>
+</context>
+<context>
+    <name>brantor::panel::Frm_Trend</name>
+    <message>
+        <source>Trend</source>
+        <translation>Trend</translation>
+    </message>
+    <message>
+        <source>Normalised to 20 °C (R20 = R / (1 + α × (T − 20)))</source>
+        <translation>Normalised to 20 °C (R20 = R / (1 + α × (T − 20)))</translation>
+    </message>
+    <message>
+        <source>Switch on only when the instrument&apos;s temperature compensation was off: otherwise the values are compensated already.</source>
+        <translation>Switch on only when the instrument&apos;s temperature compensation was off: otherwise the values are compensated already.</translation>
+    </message>
+    <message>
+        <source>Save as PNG ...</source>
+        <translation>Save as PNG ...</translation>
+    </message>
+    <message>
+        <source>Resistance by measurement point</source>
+        <translation>Resistance by measurement point</translation>
+    </message>
+    <message>
+        <source>Measurement (date time)</source>
+        <translation>Measurement (date time)</translation>
+    </message>
+    <message>
+        <source>Limit broken</source>
+        <translation>Limit broken</translation>
+    </message>
+    <message>
+        <source>Upper limit</source>
+        <translation>Upper limit</translation>
+    </message>
+    <message>
+        <source>Save the trend as PNG</source>
+        <translation>Save the trend as PNG</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>The file %1 could not be written.</translation>
+    </message>
+</context>
+<context>
+    <name>brantor::panel::Frm_VELTRA</name>
+    <message>
+        <source>Demo</source>
+        <translation>Demo</translation>
+    </message>
+    <message>
+        <source>baud</source>
+        <translation>baud</translation>
+    </message>
+    <message>
+        <source>Serial # %1</source>
+        <translation>Serial # %1</translation>
+    </message>
+    <message>
+        <source>Firmware %1</source>
+        <translation>Firmware %1</translation>
+    </message>
+    <message>
+        <source>The instrument&apos;s settings have not been read yet.</source>
+        <translation>The instrument&apos;s settings have not been read yet.</translation>
+    </message>
+    <message>
+        <source>Start/Stop</source>
+        <translation>&amp;Start/Stop</translation>
+    </message>
+    <message>
+        <source>Restart in:</source>
+        <translation>Restart in:</translation>
+    </message>
+    <message>
+        <source>Automatic Measurement</source>
+        <translation>Automatic Measurement</translation>
+    </message>
+    <message>
+        <source>Single measurement</source>
+        <translation>Single measurement</translation>
+    </message>
+    <message>
+        <source>Automatic start</source>
+        <translation>Automatic start</translation>
+    </message>
+    <message>
+        <source>Restart after:</source>
+        <translation>Restart after:</translation>
+    </message>
+    <message>
+        <source>Demo Mode</source>
+        <translation>Demo Mode</translation>
+    </message>
+    <message>
+        <source>Demo meas. current(5 - 600A):</source>
+        <translation>Demo meas. current(5 - 600A):</translation>
+    </message>
+    <message>
+        <source>Demo meas. resistance</source>
+        <translation>Demo meas. resistance</translation>
+    </message>
+    <message>
+        <source>I&lt;&gt;Iset</source>
+        <translation>I&lt;&gt;Iset</translation>
+    </message>
+    <message>
+        <source>Measuring Current CT:</source>
+        <translation>Measuring current CT:</translation>
+    </message>
+    <message>
+        <source>BRANTOR Remote Control[*]</source>
+        <translation>BRANTOR Remote Control[*]</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;New breaker/test object</source>
+        <translation>&amp;New breaker/test object</translation>
+    </message>
+    <message>
+        <source>&amp;Open breaker/test object</source>
+        <translation>&amp;Open breaker/test object</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <comment>File menu</comment>
+        <translation>P&amp;rint / Export into file</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Trend ...</source>
+        <translation>&amp;Trend ...</translation>
+    </message>
+    <message>
+        <source>&amp;Limits ...</source>
+        <translation>&amp;Limits ...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Instrument</source>
+        <translation>Instrument</translation>
+    </message>
+    <message>
+        <source>&amp;Read instrument memory</source>
+        <translation>&amp;Readout instrument memory</translation>
+    </message>
+    <message>
+        <source>&amp;Clear instrument memory</source>
+        <translation>&amp;Clear instrument memory</translation>
+    </message>
+    <message>
+        <source>You are about to erase all stored measurements in the BRANTOR. All stored data will be lost. Are you sure?</source>
+        <translation>You are about to erase all stored measurements in the BRANTOR. All stored data will be lost. Are you sure?</translation>
+    </message>
+    <message>
+        <source>Erase stored measurements ...</source>
+        <translation>Erase stored measurements ...</translation>
+    </message>
+    <message>
+        <source>Slot %1 could not be read; the readout was stopped.</source>
+        <translation>Slot %1 could not be read; the readout was stopped.</translation>
+    </message>
+    <message>
+        <source>Slot %1 could not be erased; the erase was stopped.</source>
+        <translation>Slot %1 could not be erased; the erase was stopped.</translation>
+    </message>
+    <message>
+        <source>Preset   Values[A]</source>
+        <translation>Preset   Values[A]</translation>
+    </message>
+    <message>
+        <source>Preset Measuring Current in [A]</source>
+        <translation>Preset Measuring Current in [A]</translation>
+    </message>
+    <message>
+        <source>Preset Current %1</source>
+        <translation>Set current %1</translation>
+    </message>
+    <message>
+        <source>Set the instrument to the current indicated left of the button</source>
+        <translation>Set the instrument to the current indicated left of the button</translation>
+    </message>
+    <message>
+        <source>Immediate start</source>
+        <translation>Immediate start</translation>
+    </message>
+    <message>
+        <source>Starts the measurement immediately after pressing the &apos;Preset Current %1&apos; button</source>
+        <translation>Starts the measurement immediately after pressing the &apos;Preset Current %1&apos; button</translation>
+    </message>
+    <message>
+        <source>Actual measuring current [A]</source>
+        <translation>Actual measuring current [A]</translation>
+    </message>
+    <message>
+        <source>CT Sensitivity mV/A</source>
+        <translation>CT sensitivity mV/A</translation>
+    </message>
+    <message>
+        <source>Preset Clamp Sens.</source>
+        <translation>Set CT sens.</translation>
+    </message>
+    <message>
+        <source>Set the instrument to the CT sensitivity indicated left of the button</source>
+        <translation>Set the instrument to the CT sensitivity indicated left of the button</translation>
+    </message>
+    <message>
+        <source>Data has been changed, save?</source>
+        <translation>Data has been changed, save?</translation>
+    </message>
+    <message>
+        <source>Save changed data?</source>
+        <translation>Save changed data?</translation>
+    </message>
+    <message>
+        <source>The file with the extention </source>
+        <translation>The file with the extention </translation>
+    </message>
+    <message>
+        <source> is corrupt</source>
+        <translation> is corrupt</translation>
+    </message>
+    <message>
+        <source>File corrupt!</source>
+        <translation>File corrupt!</translation>
+    </message>
+    <message>
+        <source>Miscellaneous items:</source>
+        <translation>Miscellaneous items:</translation>
+    </message>
+    <message>
+        <source>Miscellaneous items located in BRANTOR&apos;s menu</source>
+        <translation>Miscellaneous items located in BRANTOR&apos;s menu</translation>
+    </message>
+    <message>
+        <source>Buzzer on</source>
+        <translation>Buzzer on</translation>
+    </message>
+    <message>
+        <source>Continuous mode on</source>
+        <translation>Continuous mode on</translation>
+    </message>
+    <message>
+        <source>Time: 12h format</source>
+        <translation>Time: 12h format</translation>
+    </message>
+    <message>
+        <source>Date: mm.dd.yy format</source>
+        <translation>Date: mm.dd.yy format</translation>
+    </message>
+    <message>
+        <source>Printout all values</source>
+        <translation>Printout all values</translation>
+    </message>
+    <message>
+        <source>Temperature compensation on</source>
+        <translation>Temperature compensation on</translation>
+    </message>
+    <message>
+        <source>Current clamp CT on</source>
+        <translation>Current clamp CT on</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>DMY</source>
+        <translation>DMY</translation>
+    </message>
+    <message>
+        <source>MDY</source>
+        <translation>MDY</translation>
+    </message>
+    <message>
+        <source>YMD</source>
+        <translation>YMD</translation>
+    </message>
+    <message>
+        <source>Firmware version:</source>
+        <translation>Firmware version:</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>%1 unsaved measurements were found. Put them back into the list? (No discards them.)</source>
+        <translation>%1 unsaved measurements were found. Put them back into the list? (No discards them.)</translation>
+    </message>
+    <message>
+        <source>Unsaved measurements</source>
+        <translation>Unsaved measurements</translation>
+    </message>
+    <message>
+        <source>The connection to the instrument is lost. A continuous measurement that is running must be stopped at the instrument.</source>
+        <translation>The connection to the instrument is lost. A continuous measurement that is running must be stopped at the instrument.</translation>
+    </message>
+    <message>
+        <source>The measurements cannot be kept in %1 for recovery. Save the test object before you close the program.</source>
+        <translation>The measurements cannot be kept in %1 for recovery. Save the test object before you close the program.</translation>
+    </message>
+    <message>
+        <source>The measurement could not be read.</source>
+        <translation>The measurement could not be read.</translation>
+    </message>
+    <message>
+        <source>Object Id:</source>
+        <translation>Object Id:</translation>
+    </message>
+    <message>
+        <source>Object Type:</source>
+        <translation>Object Type:</translation>
+    </message>
+    <message>
+        <source>Operator:</source>
+        <translation>Operator:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Proj. name:</translation>
+    </message>
+    <message>
+        <source>No test object open: measurements are not listed.</source>
+        <translation>No test object open: measurements are not listed.</translation>
+    </message>
+    <message>
+        <source>Set as baseline</source>
+        <translation>Set as baseline</translation>
+    </message>
+    <message>
+        <source>Confirm, delete this item?</source>
+        <translation>Confirm, delete this item?</translation>
+    </message>
+    <message>
+        <source>Delete item?</source>
+        <translation>Delete item?</translation>
+    </message>
+    <message>
+        <source>Limits belong to a test object. Open or create one first.</source>
+        <translation>Limits belong to a test object. Open or create one first.</translation>
+    </message>
+    <message>
+        <source>Limits</source>
+        <translation>Limits</translation>
+    </message>
+</context>
+<context>
     <name>brantor::records::Frm_CommentEdit</name>
     <message>
         <source>&amp;Cancel</source>

@@ -23,8 +23,8 @@ struct ConnectionStatus {
 };
 
 // "COM1: /dev/ttyUSB0 · 115200 Baud · Serien-Nr. x690123 · Firmware 4.40", each part of the
-// instrument once it has been read; "Demo" in demo mode, where no line is used. German for
-// language 1, English otherwise, as the panel's design texts are.
-QString ConnectionStatusText(const ConnectionStatus& status, int language);
+// instrument once it has been read; "Demo" in demo mode, where no line is used. In the panel's
+// translation, English without one.
+QString ConnectionStatusText(const ConnectionStatus& status);
 
 }  // namespace brantor::panel

@@ -37,8 +37,7 @@ void Frm_VELTRA::UnlockControls() {
     const QList<QWidget*> wordControls = switches_->SettingsWordControls();
     for (QWidget* control : enabled)
         focus_.Enable(*control, wordKnown || !wordControls.contains(control));
-    const QString unread = ByLanguage("Die Einstellungen des Geräts wurden noch nicht gelesen.",
-                                      "The instrument's settings have not been read yet.");
+    const QString unread = tr("The instrument's settings have not been read yet.");
     for (QWidget* control : wordControls) control->setToolTip(wordKnown ? QString() : unread);
     for (QAction* item : LockedMenuItems()) item->setEnabled(true);
 }

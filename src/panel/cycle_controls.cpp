@@ -13,6 +13,7 @@
 #include "gui/window_texts.h"
 #include "panel/focus_keeper.h"
 #include "panel/panel_session.h"
+#include "panel/panel_texts.h"
 #include "panel/twips_layout.h"
 
 namespace brantor::panel {
@@ -23,11 +24,11 @@ CycleControls::CycleControls(const TwipsLayout& layout, PanelSession& session, F
                              QObject* parent)
     : QObject(parent), session_(session), focus_(focus) {
     QWidget* area = &layout.Area();
-    But_Start = Named(new QPushButton(QStringLiteral("Start/Stop"), area), "But_Start");
+    But_Start = Named(new QPushButton(PanelTexts::tr("Start/Stop"), area), "But_Start");
     layout.Place(But_Start, 5460, 3300, 975, 495);
 
     Lbl_Restart =
-        layout.NewLabel("Lbl_Restart", QStringLiteral("Restart in:"), 4620, 3840, 855, 195);
+        layout.NewLabel("Lbl_Restart", PanelTexts::tr("Restart in:"), 4620, 3840, 855, 195);
     Lbl_TimeToAutostart =
         layout.NewLabel("Lbl_TimeToAutostart", QStringLiteral("60"), 5580, 3840, 855, 195);
     Lbl_TimeToAutostart->setAlignment(Qt::AlignRight | Qt::AlignTop);
@@ -42,18 +43,18 @@ CycleControls::CycleControls(const TwipsLayout& layout, PanelSession& session, F
         layout.Place(separator, 4440, top - 30, 2595, 60);
     }
 
-    auto* restartFrame = Named(new QGroupBox(QStringLiteral("Automatic Measurement"), area),
+    auto* restartFrame = Named(new QGroupBox(PanelTexts::tr("Automatic Measurement"), area),
                                "Frm_Automatic_Restart");
     layout.Place(restartFrame, 4560, 4200, 2295, 825);
     Opt_Single =
-        Named(new QRadioButton(QStringLiteral("Single measurement"), restartFrame), "Opt_Single");
+        Named(new QRadioButton(PanelTexts::tr("Single measurement"), restartFrame), "Opt_Single");
     layout.Place(Opt_Single, 120, 285, 2055, 240);
     Opt_Single->setChecked(true);
     Opt_Automatic =
-        Named(new QRadioButton(QStringLiteral("Automatic start"), restartFrame), "Opt_Automatic");
+        Named(new QRadioButton(PanelTexts::tr("Automatic start"), restartFrame), "Opt_Automatic");
     layout.Place(Opt_Automatic, 120, 525, 2055, 240);
 
-    layout.NewLabel("Label5", QStringLiteral("Restart after:"), 4560, 5040, 1095, 255);
+    layout.NewLabel("Label5", PanelTexts::tr("Restart after:"), 4560, 5040, 1095, 255);
     Txt_Zyklus = Named(new QLineEdit(QStringLiteral("60"), area), "Txt_Zyklus");
     Txt_Zyklus->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     layout.Place(Txt_Zyklus, 5700, 5040, 1035, 255);

@@ -9,6 +9,7 @@
 #include "gui/window_texts.h"
 #include "panel/focus_keeper.h"
 #include "panel/panel_session.h"
+#include "panel/panel_texts.h"
 #include "panel/twips_layout.h"
 
 namespace brantor::panel {
@@ -24,20 +25,20 @@ DemoInputs::DemoInputs(const TwipsLayout& layout, PanelSession& session, FocusKe
     layout.Place(line, 4560, 6450, 2340, 60);
 
     QLabel* title =
-        layout.NewLabel("Lbl_DemoMode", QStringLiteral("Demo Mode"), 4560, 6540, 2340, 300);
+        layout.NewLabel("Lbl_DemoMode", PanelTexts::tr("Demo Mode"), 4560, 6540, 2340, 300);
     title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     QFont heading = title->font();
     heading.setPointSize(12);
     title->setFont(heading);
 
     QLabel* currentLabel =
-        layout.NewLabel("Lbl_DemoMessstrom", QStringLiteral("Demo meas. current(5 - 600A):"), 4560,
+        layout.NewLabel("Lbl_DemoMessstrom", PanelTexts::tr("Demo meas. current(5 - 600A):"), 4560,
                         6900, 2340, 255);
     Txt_DemoMessstrom = Named(new QLineEdit(QStringLiteral("200"), area), "Txt_DemoMessstrom");
     layout.Place(Txt_DemoMessstrom, 5280, 7200, 855, 285);
 
     QLabel* resistanceLabel = layout.NewLabel(
-        "Lbl_DemoMesswiderstand", QStringLiteral("Demo meas. resistance"), 4560, 7560, 2340, 255);
+        "Lbl_DemoMesswiderstand", PanelTexts::tr("Demo meas. resistance"), 4560, 7560, 2340, 255);
     QLabel* range =
         layout.NewLabel("Lbl_DemoRange", QStringLiteral("(0 - 999.9m"), 4560, 7800, 1380, 255);
     range->setAlignment(Qt::AlignRight | Qt::AlignTop);

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include "gui/window_texts.h"
+#include "panel/panel_texts.h"
 #include "panel/shapes.h"
 #include "panel/status_lamps.h"
 #include "panel/twips_layout.h"
@@ -95,10 +96,10 @@ Displays::Displays(const TwipsLayout& layout, QObject* parent) : QObject(parent)
     Shp_Led3 = NewLamp(layout, "Shp_Led3", kLampOff, 5820, 2760, 195, 195);
 
     Shp_Iset = NewLamp(layout, "Shp_Iset", kAlarmOff, 4680, 3300, 315, 195);
-    layout.NewLabel("Lbl_Iset", QStringLiteral("I<>Iset"), 4620, 3600, 615, 195);
+    layout.NewLabel("Lbl_Iset", PanelTexts::tr("I<>Iset"), 4620, 3600, 615, 195);
     Shp_Active = NewLamp(layout, "Shp_Active", kAlarmOff, 6420, 3300, 315, 195);
 
-    layout.NewLabel("Label15", QStringLiteral("Measuring Current CT:"), 4560, 5580, 1755, 255);
+    layout.NewLabel("Label15", PanelTexts::tr("Measuring Current CT:"), 4560, 5580, 1755, 255);
     Txt_Clampcurrent =
         NewDisplay(layout, "Txt_Clampcurrent", QStringLiteral("0.0"), 18, 4560, 5940, 1755, 480);
     QLabel* clampUnit = layout.NewLabel("Label3", QStringLiteral("[A]"), 6420, 5940, 435, 435);

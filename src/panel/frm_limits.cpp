@@ -38,14 +38,14 @@ Frm_Limits::Frm_Limits(Services services, const records::Limits& limits, records
                                      QStringLiteral("Txt_BaselinePercent"))),
       Txt_PolePercent(gui::Named(new QLineEdit(Shown(limits.polePercent), this),
                                  QStringLiteral("Txt_PolePercent"))),
-      But_Ok(gui::Named(new QPushButton(QStringLiteral("OK"), this), QStringLiteral("But_Ok"))),
+      But_Ok(gui::Named(new QPushButton(tr("OK"), this), QStringLiteral("But_Ok"))),
       But_Cancel(gui::Named(new QPushButton(this), QStringLiteral("But_Cancel"))),
       services_(services),
       limits_(limits),
       shownUnit_(unit) {
     setObjectName(QStringLiteral("Frm_Limits"));
-    setWindowTitle(ByLanguage("Grenzwerte", "Limits"));
-    But_Cancel->setText(ByLanguage("Abbrechen", "Cancel"));
+    setWindowTitle(tr("Limits"));
+    But_Cancel->setText(tr("Cancel"));
     But_Ok->setDefault(true);
     Cmb_UpperUnit->addItem(QStringLiteral("µΩ"), QVariant::fromValue(records::LimitUnit::MicroOhm));
     Cmb_UpperUnit->addItem(QStringLiteral("mΩ"), QVariant::fromValue(records::LimitUnit::MilliOhm));
@@ -57,18 +57,12 @@ Frm_Limits::Frm_Limits(Services services, const records::Limits& limits, records
     auto* upper = new QHBoxLayout;
     upper->addWidget(Txt_Upper);
     upper->addWidget(Cmb_UpperUnit);
-    form->addRow(ByLanguage("Obergrenze", "Upper limit"), upper);
-    form->addRow(ByLanguage("Über dem Bezugswert des Messpunkts [%]",
-                            "Above the measurement point's baseline [%]"),
-                 Txt_BaselinePercent);
-    form->addRow(ByLanguage("Zwischen den Messpunkten [%]", "Between measurement points [%]"),
-                 Txt_PolePercent);
-    auto* hint = new QLabel(
-        ByLanguage("Ein leeres Feld setzt keinen Grenzwert. Bezugswert ist die erste Messung "
-                   "eines Messpunkts oder die im Kontextmenü der Liste gewählte.",
-                   "An empty box sets no limit. The baseline is a measurement point's first "
-                   "measurement or the one chosen in the list's context menu."),
-        this);
+    form->addRow(tr("Upper limit"), upper);
+    form->addRow(tr("Above the measurement point's baseline [%]"), Txt_BaselinePercent);
+    form->addRow(tr("Between measurement points [%]"), Txt_PolePercent);
+    auto* hint = new QLabel(tr("An empty box sets no limit. The baseline is a measurement point's "
+                               "first measurement or the one chosen in the list's context menu."),
+                            this);
     hint->setWordWrap(true);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -86,11 +80,6 @@ void Frm_Limits::ConnectHandlers() {
             &Frm_Limits::Cmb_UpperUnit_Change);
     connect(But_Ok, &QPushButton::clicked, this, &Frm_Limits::But_Ok_Click);
     connect(But_Cancel, &QPushButton::clicked, this, &QDialog::reject);
-}
-
-QString Frm_Limits::ByLanguage(const char* german, const char* english) const {
-    return state::ByLanguage(services_.state.Language, QString::fromUtf8(german),
-                             QString::fromUtf8(english));
 }
 
 void Frm_Limits::Cmb_UpperUnit_Change() {
@@ -111,12 +100,8 @@ void Frm_Limits::But_Ok_Click() {
                                      std::pair{Txt_PolePercent, &typed.polePercent}}) {
         const TypedLimit read = ReadTypedLimit(box->text());
         if (!read.valid) {
-            services_.ui.MessageBox(ByLanguage("Bitte eine Zahl ab 0 eingeben oder das Feld leer "
-                                               "lassen.",
-                                               "Enter a number of 0 or more, or leave the box "
-                                               "empty."),
-                                    ByLanguage("Grenzwerte", "Limits"), platform::Buttons::Ok,
-                                    platform::Icon::Warning);
+            services_.ui.MessageBox(tr("Enter a number of 0 or more, or leave the box empty."),
+                                    tr("Limits"), platform::Buttons::Ok, platform::Icon::Warning);
             box->setFocus();
             box->selectAll();
             return;

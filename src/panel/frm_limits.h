@@ -43,7 +43,6 @@ class Frm_Limits : public QDialog {
     void But_Ok_Click();
     // The unit chosen anew: the box shows the same limit in it.
     void Cmb_UpperUnit_Change();
-    QString ByLanguage(const char* german, const char* english) const;
 
     QLineEdit* const Txt_Upper;
     QComboBox* const Cmb_UpperUnit;  // µΩ or mΩ

@@ -47,15 +47,12 @@ Frm_Trend::Frm_Trend(Services services, std::function<QString()> fileFolder, QWi
       fileFolder_(std::move(fileFolder)) {
     setObjectName(QStringLiteral("Frm_Trend"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(ByLanguage("Verlauf", "Trend"));
-    Chk_R20->setText(ByLanguage("Auf 20 °C normiert (R20 = R / (1 + α × (T − 20)))",
-                                "Normalised to 20 °C (R20 = R / (1 + α × (T − 20)))"));
+    setWindowTitle(tr("Trend"));
+    Chk_R20->setText(tr("Normalised to 20 °C (R20 = R / (1 + α × (T − 20)))"));
     Chk_R20->setToolTip(
-        ByLanguage("Nur einschalten, wenn die Temperaturkompensation des Geräts aus war: sonst "
-                   "sind die Werte schon kompensiert.",
-                   "Switch on only when the instrument's temperature compensation was off: "
-                   "otherwise the values are compensated already."));
-    But_SavePng->setText(ByLanguage("Als PNG speichern ...", "Save as PNG ..."));
+        tr("Switch on only when the instrument's temperature compensation was "
+           "off: otherwise the values are compensated already."));
+    But_SavePng->setText(tr("Save as PNG ..."));
     Chv_Trend->setRenderHint(QPainter::Antialiasing);
     Chv_Trend->setMinimumSize(640, 400);
 
@@ -72,11 +69,6 @@ Frm_Trend::Frm_Trend(Services services, std::function<QString()> fileFolder, QWi
 void Frm_Trend::ConnectHandlers() {
     connect(Chk_R20, &QCheckBox::toggled, this, &Frm_Trend::NormaliseToggled);
     connect(But_SavePng, &QPushButton::clicked, this, &Frm_Trend::But_SavePng_Click);
-}
-
-QString Frm_Trend::ByLanguage(const char* german, const char* english) const {
-    return state::ByLanguage(services_.state.Language, QString::fromUtf8(german),
-                             QString::fromUtf8(english));
 }
 
 void Frm_Trend::ShowRows(const QList<records::MeasurementRow>& rowsOldestFirst,
@@ -96,11 +88,11 @@ void Frm_Trend::ShowRows(const QList<records::MeasurementRow>& rowsOldestFirst,
     const records::TrendUnit unit = records::UnitFor(largest);
 
     auto* chart = new QChart;
-    chart->setTitle(ByLanguage("Widerstand je Messpunkt", "Resistance by measurement point"));
+    chart->setTitle(tr("Resistance by measurement point"));
     auto* axisX = new QCategoryAxis;
     axisX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     axisX->setLabelsAngle(-60);
-    axisX->setTitleText(ByLanguage("Messung (Datum Uhrzeit)", "Measurement (date time)"));
+    axisX->setTitleText(tr("Measurement (date time)"));
     auto* axisY = new QValueAxis;
     axisY->setTitleText(
         (normaliseTo20 ? QStringLiteral("R20 [%1]") : QStringLiteral("R [%1]")).arg(unit.name));
@@ -108,7 +100,7 @@ void Frm_Trend::ShowRows(const QList<records::MeasurementRow>& rowsOldestFirst,
     chart->addAxis(axisY, Qt::AlignLeft);
 
     auto* broken = new QScatterSeries;
-    broken->setName(ByLanguage("Grenzwert verletzt", "Limit broken"));
+    broken->setName(tr("Limit broken"));
     broken->setColor(Qt::red);
     broken->setBorderColor(Qt::darkRed);
     broken->setMarkerSize(14);
@@ -134,7 +126,7 @@ void Frm_Trend::ShowRows(const QList<records::MeasurementRow>& rowsOldestFirst,
     const double lastX = std::max<double>(0, rowsOldestFirst.size() - 0.5);
     if (upperMicroOhm) {
         auto* upper = new QLineSeries;
-        upper->setName(ByLanguage("Obergrenze", "Upper limit"));
+        upper->setName(tr("Upper limit"));
         upper->setPen(QPen(Qt::red, 2, Qt::DashLine));
         const double y = *upperMicroOhm / unit.microOhmPerUnit;
         upper->append(-0.5, y);
@@ -171,16 +163,13 @@ QByteArray Frm_Trend::ChartPng() const {
 }
 
 void Frm_Trend::But_SavePng_Click() {
-    const std::optional<QString> path = services_.ui.ChooseFileToWrite(
-        ByLanguage("Verlauf als PNG speichern", "Save the trend as PNG"),
-        {QStringLiteral("PNG (*.png)")}, fileFolder_(), QStringLiteral("trend.png"));
+    const std::optional<QString> path =
+        services_.ui.ChooseFileToWrite(tr("Save the trend as PNG"), {QStringLiteral("PNG (*.png)")},
+                                       fileFolder_(), QStringLiteral("trend.png"));
     if (!path) return;
     if (services_.files.Write(*path, ChartPng())) return;
-    services_.ui.MessageBox(ByLanguage("Die Datei %1 konnte nicht geschrieben werden.",
-                                       "The file %1 could not be written.")
-                                .arg(*path),
-                            ByLanguage("Verlauf", "Trend"), platform::Buttons::Ok,
-                            platform::Icon::Error);
+    services_.ui.MessageBox(tr("The file %1 could not be written.").arg(*path), tr("Trend"),
+                            platform::Buttons::Ok, platform::Icon::Error);
 }
 
 }  // namespace brantor::panel

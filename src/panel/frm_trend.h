@@ -40,7 +40,6 @@ class Frm_Trend : public QWidget {
   private:
     void ConnectHandlers();
     void But_SavePng_Click();
-    QString ByLanguage(const char* german, const char* english) const;
 
     QChartView* const Chv_Trend;
     QCheckBox* const Chk_R20;  // values normalised to 20 °C

@@ -25,10 +25,6 @@ constexpr int kClientHeight = 8685;
 constexpr int kFrameWidth = 14220 - kClientWidth;
 constexpr int kFrameHeight = 9420 - kClientHeight;
 
-QString Text(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
 }  // namespace
 
 Frm_VELTRA::Frm_VELTRA(Services services, PanelState& state, QWidget* owner)
@@ -47,7 +43,7 @@ Frm_VELTRA::Frm_VELTRA(Services services, PanelState& state, QWidget* owner)
       statusBar_(new QStatusBar(this)) {
     setObjectName(QStringLiteral("Frm_VELTRA"));
     // "[*]" is where the platform shows that the lists hold unsaved changes.
-    setWindowTitle(QStringLiteral("BRANTOR Remote Control[*]"));
+    setWindowTitle(tr("BRANTOR Remote Control[*]"));
     // The panel was laid out for a small, narrow sans-serif face; Arial (or a face with its
     // metrics), slightly condensed, keeps the captions inside their controls.
     QFont small(QStringLiteral("Arial"), 8);
@@ -69,6 +65,8 @@ Frm_VELTRA::Frm_VELTRA(Services services, PanelState& state, QWidget* owner)
     testObject_ = std::make_unique<TestObjectLists>(services_, session_.Comments(),
                                                     session_.Measurements(), layout_, nullptr);
     SetTabOrder();
+    // Once every caption is there: the menu titles' keys win over the captions'.
+    gui::YieldKeysToMenuTitles(*this);
 
     // No button of the panel is a default button: Enter confirms a text box, opens a list's row
     // and presses the focused button only (keyPressEvent).
@@ -103,27 +101,28 @@ QSize Frm_VELTRA::OuterSizeTwips() const {
 }
 
 void Frm_VELTRA::CreateMenus() {
-    QMenu* file = menuBar_->addMenu(Text("&File"));
+    QMenu* file = menuBar_->addMenu(tr("&File"));
     Named(file->menuAction(), "Mnu_Datei");
-    mnu_newbraker = NamedAction(file, "mnu_newbraker", "&New breaker/test object");
-    mnu_openbreaker = NamedAction(file, "mnu_openbreaker", "&Open breaker/test object");
+    mnu_newbraker = NamedAction(file, "mnu_newbraker", tr("&New breaker/test object"));
+    mnu_openbreaker = NamedAction(file, "mnu_openbreaker", tr("&Open breaker/test object"));
     file->addSeparator();
-    mnu_Print = NamedAction(file, "mnu_Print", "&Print");
-    Mnu_Save = NamedAction(file, "Mnu_Save", "&Save");
+    // The same design caption as the Print button's, translated otherwise.
+    mnu_Print = NamedAction(file, "mnu_Print", tr("&Print", "File menu"));
+    Mnu_Save = NamedAction(file, "Mnu_Save", tr("&Save"));
     file->addSeparator();
-    mnu_trend = NamedAction(file, "mnu_trend", "&Trend ...");
-    mnu_limits = NamedAction(file, "mnu_limits", "&Limits ...");
+    mnu_trend = NamedAction(file, "mnu_trend", tr("&Trend ..."));
+    mnu_limits = NamedAction(file, "mnu_limits", tr("&Limits ..."));
     file->addSeparator();
-    mnu_beenden = NamedAction(file, "mnu_beenden", "E&xit");
+    mnu_beenden = NamedAction(file, "mnu_beenden", tr("E&xit"));
     mnu_newbraker->setShortcuts(QKeySequence::New);
     mnu_openbreaker->setShortcuts(QKeySequence::Open);
     mnu_Print->setShortcuts(QKeySequence::Print);
     Mnu_Save->setShortcuts(QKeySequence::Save);
 
-    QMenu* instrument = menuBar_->addMenu(Text("&Instrument"));
+    QMenu* instrument = menuBar_->addMenu(tr("&Instrument"));
     Named(instrument->menuAction(), "mnu_instrument");
-    mnu_readeeprom = NamedAction(instrument, "mnu_readeeprom", "&Read instrument memory");
-    mnu_clear = NamedAction(instrument, "mnu_clear", "&Clear instrument memory");
+    mnu_readeeprom = NamedAction(instrument, "mnu_readeeprom", tr("&Read instrument memory"));
+    mnu_clear = NamedAction(instrument, "mnu_clear", tr("&Clear instrument memory"));
 }
 
 void Frm_VELTRA::ConnectHandlers() {

@@ -49,7 +49,7 @@ class Frm_VELTRA : public QDialog, private PanelView {
   public:
     Frm_VELTRA(Services services, PanelState& state, QWidget* owner);
 
-    // Start-up, before the window is shown: texts, presets, the instrument's settings.
+    // Start-up, before the window is shown: presets, the instrument's settings.
     void Load();
 
     // Disable and enable the operating controls around an instrument operation. Not counted:
@@ -80,9 +80,6 @@ class Frm_VELTRA : public QDialog, private PanelView {
     // The window's size as its frame would make it at design, in twips.
     QSize OuterSizeTwips() const;
 
-    // Texts by language (frm_veltra_texts.cpp).
-    void ApplyTexts(int language);
-
     // Start-up and shut-down (panel_startup.cpp).
     void ShowDemoFrame();
     void SetUpLists();
@@ -111,8 +108,6 @@ class Frm_VELTRA : public QDialog, private PanelView {
     void ShowHeader(const records::ProfileHeader& header);
     // ProfileOpen, and the note that measurements are not listed without a profile.
     void SetProfileOpen(bool open);
-    // The panel's own message texts by Language.
-    QString ByLanguage(const char* german, const char* english) const;
     // DataChanged, and the title's unsaved mark with it.
     void SetDataChanged(bool changed);
     bool ListsEmpty() const;

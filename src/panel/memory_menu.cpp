@@ -13,12 +13,10 @@ void Frm_VELTRA::mnu_readeeprom_Click() {
 void Frm_VELTRA::mnu_clear_Click() {
     if (session_.Busy()) return;
     const platform::Button answer = services_.ui.MessageBox(
-        ByLanguage("Achtung, alle im BRANTOR gespeicherten Messwerte werden gelöscht! Fortfahren?",
-                   "You are about to erase all stored measurements in the BRANTOR. All stored "
-                   "data will be lost. Are you sure?"),
-        ByLanguage("Im BRANTOR gespeicherte Messwerte löschen ...",
-                   "Erase stored measurements ..."),
-        platform::Buttons::YesNo, platform::Icon::None, platform::Button::No);
+        tr("You are about to erase all stored measurements in the BRANTOR. All stored data will "
+           "be lost. Are you sure?"),
+        tr("Erase stored measurements ..."), platform::Buttons::YesNo, platform::Icon::None,
+        platform::Button::No);
     if (answer != platform::Button::Yes) return;
     records::Frm_Erase window(
         services_.state,
@@ -30,19 +28,13 @@ void Frm_VELTRA::mnu_clear_Click() {
 }
 
 void Frm_VELTRA::TellSlotNotRead(int slot) {
-    services_.ui.MessageBox(
-        ByLanguage("Speicherplatz %1 konnte nicht gelesen werden; das Auslesen wurde beendet.",
-                   "Slot %1 could not be read; the readout was stopped.")
-            .arg(slot),
-        windowTitle(), platform::Buttons::Ok, platform::Icon::Error);
+    services_.ui.MessageBox(tr("Slot %1 could not be read; the readout was stopped.").arg(slot),
+                            windowTitle(), platform::Buttons::Ok, platform::Icon::Error);
 }
 
 void Frm_VELTRA::TellSlotNotErased(int slot) {
-    services_.ui.MessageBox(
-        ByLanguage("Speicherplatz %1 konnte nicht gelöscht werden; das Löschen wurde beendet.",
-                   "Slot %1 could not be erased; the erase was stopped.")
-            .arg(slot),
-        windowTitle(), platform::Buttons::Ok, platform::Icon::Error);
+    services_.ui.MessageBox(tr("Slot %1 could not be erased; the erase was stopped.").arg(slot),
+                            windowTitle(), platform::Buttons::Ok, platform::Icon::Error);
 }
 
 }  // namespace brantor::panel

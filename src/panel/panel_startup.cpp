@@ -17,7 +17,6 @@ namespace brantor::panel {
 void Frm_VELTRA::Load() {
     state_.Loading = true;
     ShowBusy(true);
-    ApplyTexts(services_.state.Language);
 
     cycle_->Reset();
 
@@ -80,8 +79,7 @@ void Frm_VELTRA::ShowIdentity(const InstrumentIdentity& identity) {
     const link::Link& link = services_.link;
     Lbl_Connection->setText(ConnectionStatusText(
         {link.DemoMode(), platform::PortAndDevice(link.ComPort(), link.Device()),
-         link.HighBaud() ? 115200 : 9600, identity},
-        services_.state.Language));
+         link.HighBaud() ? 115200 : 9600, identity}));
 }
 
 void Frm_VELTRA::ShowSwitches(const SwitchTicks& ticks) {

@@ -12,6 +12,7 @@
 #include "gui/window_texts.h"
 #include "panel/focus_keeper.h"
 #include "panel/panel_session.h"
+#include "panel/panel_texts.h"
 #include "panel/presets.h"
 #include "panel/twips_layout.h"
 #include "platform/settings_store.h"
@@ -35,37 +36,45 @@ PresetControls::PresetControls(const TwipsLayout& layout, PanelSession& session,
                                QObject* parent)
     : QObject(parent), session_(session), focus_(focus) {
     QWidget* area = &layout.Area();
-    layout.NewLabel("Label1", QStringLiteral("Preset   Values[A]"), 240, 420, 1035, 435);
+    layout.NewLabel("Label1", PanelTexts::tr("Preset   Values[A]"), 240, 420, 1035, 435);
     for (int row = 0; row < kPresetRows; ++row) {
         Txt_Strom[row] = Named(new QLineEdit(area), RowName("Txt_Strom", row));
         Txt_Strom[row]->setAlignment(Qt::AlignCenter);
         gui::LimitTyping(*Txt_Strom[row], 3);
+        Txt_Strom[row]->setToolTip(PanelTexts::tr("Preset Measuring Current in [A]"));
         layout.Place(Txt_Strom[row], 180, kPresetTops[row], 915, 375);
 
         But_Strom[row] =
-            Named(new QPushButton(QStringLiteral("Preset Current %1").arg(row + 1), area),
+            Named(new QPushButton(PanelTexts::tr("Preset Current %1").arg(row + 1), area),
                   RowName("But_Strom", row));
+        But_Strom[row]->setToolTip(
+            PanelTexts::tr("Set the instrument to the current indicated left of the button"));
         layout.Place(But_Strom[row], 1200, kPresetTops[row], 1515, 375);
 
-        Chk_Strom[row] = Named(new QCheckBox(QStringLiteral("Immediate start"), area),
+        Chk_Strom[row] = Named(new QCheckBox(PanelTexts::tr("Immediate start"), area),
                                RowName("Chk_Strom", row));
+        Chk_Strom[row]->setToolTip(PanelTexts::tr("Starts the measurement immediately after "
+                                                  "pressing the 'Preset Current %1' button")
+                                       .arg(row + 1));
         layout.Place(Chk_Strom[row], 2820, kImmediateStartTops[row], 1395, row == 0 ? 315 : 375);
     }
 
-    layout.NewLabel("Label16", QStringLiteral("Actual measuring current [A]"), 180, 3540, 1275,
+    layout.NewLabel("Label16", PanelTexts::tr("Actual measuring current [A]"), 180, 3540, 1275,
                     375);
     Txt_Actual = Named(new QLineEdit(area), "Txt_Actual");
     Txt_Actual->setAlignment(Qt::AlignCenter);
     Txt_Actual->setReadOnly(true);
     layout.Place(Txt_Actual, 1500, 3540, 1215, 375);
 
-    layout.NewLabel("Label2", QStringLiteral("CT Sensitivity mV/A"), 180, 4080, 1335, 375);
+    layout.NewLabel("Label2", PanelTexts::tr("CT Sensitivity mV/A"), 180, 4080, 1335, 375);
     Txt_Clampsens = Named(new QLineEdit(area), "Txt_Clampsens");
     Txt_Clampsens->setAlignment(Qt::AlignCenter);
     gui::LimitTyping(*Txt_Clampsens, 5);
     layout.Place(Txt_Clampsens, 180, 4500, 915, 375);
     But_Clampsens =
-        Named(new QPushButton(QStringLiteral("Preset Clamp Sens."), area), "But_Clampsens");
+        Named(new QPushButton(PanelTexts::tr("Preset Clamp Sens."), area), "But_Clampsens");
+    But_Clampsens->setToolTip(
+        PanelTexts::tr("Set the instrument to the CT sensitivity indicated left of the button"));
     layout.Place(But_Clampsens, 1200, 4500, 1515, 375);
 
     ConnectHandlers();

@@ -12,11 +12,6 @@
 
 namespace brantor::panel {
 
-QString Frm_VELTRA::ByLanguage(const char* german, const char* english) const {
-    return state::ByLanguage(services_.state.Language, QString::fromUtf8(german),
-                             QString::fromUtf8(english));
-}
-
 void Frm_VELTRA::mnu_newbraker_Click() {
     if (!ConfirmSaveChanges()) return;
     ClearProfile();
@@ -58,8 +53,7 @@ bool Frm_VELTRA::ConfirmSaveChanges() {
     if (!state_.ProfileOpen && ListsEmpty()) return true;
     // Enter saves; Cancel is the way back from a New, Open or close chosen by mistake.
     const platform::Button answer = services_.ui.MessageBox(
-        ByLanguage("Es wurden Daten geändert, speichern?", "Data has been changed, save?"),
-        ByLanguage("Geänderte Daten speichern?", "Save changed data?"),
+        tr("Data has been changed, save?"), tr("Save changed data?"),
         platform::Buttons::YesNoCancel, platform::Icon::None, platform::Button::Yes);
     if (answer == platform::Button::Yes) return WriteProfileData();
     return answer == platform::Button::No;
@@ -81,10 +75,8 @@ void Frm_VELTRA::ReadProfile() {
     if (contents.measurements) session_.Measurements().SetRows(*contents.measurements);
     if (!contents.damagedExtension.isEmpty()) {
         services_.ui.MessageBox(
-            ByLanguage("Die Datei mit der Erweiterung ", "The file with the extention ") +
-                contents.damagedExtension + ByLanguage(" ist beschädigt", " is corrupt"),
-            ByLanguage("Datei beschädigt!", "File corrupt!"), platform::Buttons::Ok,
-            platform::Icon::Error);
+            tr("The file with the extention ") + contents.damagedExtension + tr(" is corrupt"),
+            tr("File corrupt!"), platform::Buttons::Ok, platform::Icon::Error);
     }
     ReadLimits();
     if (state_.ProfileOpen) session_.OfferUnsavedRows();

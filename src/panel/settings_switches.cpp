@@ -12,6 +12,7 @@
 
 #include "gui/window_texts.h"
 #include "panel/panel_session.h"
+#include "panel/panel_texts.h"
 #include "panel/twips_layout.h"
 
 namespace brantor::panel {
@@ -23,8 +24,8 @@ SettingsSwitches::SettingsSwitches(const TwipsLayout& layout, PanelSession& sess
     : QObject(parent), session_(session) {
     QWidget* area = &layout.Area();
     QLabel* miscellaneous =
-        layout.NewLabel("Label11", QStringLiteral("Miscellaneous items:"), 300, 5040, 3375, 255);
-    miscellaneous->setToolTip(QStringLiteral("Miscellaneous items located in BRANTOR's menu"));
+        layout.NewLabel("Label11", PanelTexts::tr("Miscellaneous items:"), 300, 5040, 3375, 255);
+    miscellaneous->setToolTip(PanelTexts::tr("Miscellaneous items located in BRANTOR's menu"));
 
     const auto newSwitch = [&layout, area](const char* name, const QString& caption, int top,
                                            int height) {
@@ -32,19 +33,19 @@ SettingsSwitches::SettingsSwitches(const TwipsLayout& layout, PanelSession& sess
         layout.Place(box, 240, top, 3375, height);
         return box;
     };
-    Chk_Piepser = newSwitch("Chk_Piepser", QStringLiteral("Buzzer on"), 5280, 255);
+    Chk_Piepser = newSwitch("Chk_Piepser", PanelTexts::tr("Buzzer on"), 5280, 255);
     Chk_Dauerbetrieb =
-        newSwitch("Chk_Dauerbetrieb", QStringLiteral("Continuous mode on"), 5520, 255);
-    Chk_12h = newSwitch("Chk_12h", QStringLiteral("Time: 12h format"), 5760, 255);
-    Chk_US = newSwitch("Chk_US", QStringLiteral("Date: mm.dd.yy format"), 6000, 255);
+        newSwitch("Chk_Dauerbetrieb", PanelTexts::tr("Continuous mode on"), 5520, 255);
+    Chk_12h = newSwitch("Chk_12h", PanelTexts::tr("Time: 12h format"), 5760, 255);
+    Chk_US = newSwitch("Chk_US", PanelTexts::tr("Date: mm.dd.yy format"), 6000, 255);
     Chk_Druck_erweitert =
-        newSwitch("Chk_Druck_erweitert", QStringLiteral("Printout all values"), 6240, 255);
+        newSwitch("Chk_Druck_erweitert", PanelTexts::tr("Printout all values"), 6240, 255);
     Chk_Temp_Comp =
-        newSwitch("Chk_Temp_Comp", QStringLiteral("Temperature compensation on"), 6480, 255);
+        newSwitch("Chk_Temp_Comp", PanelTexts::tr("Temperature compensation on"), 6480, 255);
     // As high as the check mark, and no higher than the date frame below leaves.
-    Chk_Clamp = newSwitch("Chk_Clamp", QStringLiteral("Current clamp CT on"), 6720, 240);
+    Chk_Clamp = newSwitch("Chk_Clamp", PanelTexts::tr("Current clamp CT on"), 6720, 240);
 
-    Frm_DateFormat = Named(new QGroupBox(QStringLiteral("Date:"), area), "Frm_DateFormat");
+    Frm_DateFormat = Named(new QGroupBox(PanelTexts::tr("Date:"), area), "Frm_DateFormat");
     // The frames are higher than at design, their options spaced apart, so that each option's
     // circle stands whole inside its frame, clear of its edges and of the other options.
     layout.Place(Frm_DateFormat, 240, 6960, 2415, 600);
@@ -56,13 +57,13 @@ SettingsSwitches::SettingsSwitches(const TwipsLayout& layout, PanelSession& sess
         layout.Place(option, left, 285, 735, 240);
         return option;
     };
-    Opt_DMY = newDateOption("Opt_DMY", QStringLiteral("DMY"), 120);
-    Opt_MDY = newDateOption("Opt_MDY", QStringLiteral("MDY"), 840);
-    Opt_YMD = newDateOption("Opt_YMD", QStringLiteral("YMD"), 1560);
+    Opt_DMY = newDateOption("Opt_DMY", PanelTexts::tr("DMY"), 120);
+    Opt_MDY = newDateOption("Opt_MDY", PanelTexts::tr("MDY"), 840);
+    Opt_YMD = newDateOption("Opt_YMD", PanelTexts::tr("YMD"), 1560);
 
-    Label14 = layout.NewLabel("Label14", QStringLiteral("Firmware version:"), 300, 7680, 1335, 195);
-    Lbl_firmware = layout.NewLabel("Lbl_firmware", QStringLiteral("none"), 1680, 7680, 1995, 195);
-    But_print = Named(new QPushButton(QStringLiteral("&Print"), area), "But_print");
+    Label14 = layout.NewLabel("Label14", PanelTexts::tr("Firmware version:"), 300, 7680, 1335, 195);
+    Lbl_firmware = layout.NewLabel("Lbl_firmware", PanelTexts::tr("none"), 1680, 7680, 1995, 195);
+    But_print = Named(new QPushButton(PanelTexts::tr("&Print"), area), "But_print");
     layout.Place(But_print, 1200, 8040, 1515, 375);
 
     ConnectHandlers();

@@ -37,22 +37,17 @@ void Frm_VELTRA::ShowDataChanged(bool changed) {
 
 bool Frm_VELTRA::AskToRecover(int rows) {
     const platform::Button answer = services_.ui.MessageBox(
-        ByLanguage("Es wurden %1 nicht gespeicherte Messungen gefunden. Wieder in die Liste "
-                   "übernehmen? (Nein verwirft sie.)",
-                   "%1 unsaved measurements were found. Put them back into the list? (No "
-                   "discards them.)")
+        tr("%1 unsaved measurements were found. Put them back into the list? (No discards "
+           "them.)")
             .arg(rows),
-        ByLanguage("Nicht gespeicherte Messungen", "Unsaved measurements"),
-        platform::Buttons::YesNo, platform::Icon::None);
+        tr("Unsaved measurements"), platform::Buttons::YesNo, platform::Icon::None);
     return answer == platform::Button::Yes;
 }
 
 void Frm_VELTRA::TellConnectionLost() {
     services_.ui.MessageBox(
-        ByLanguage("Die Verbindung zum Gerät ist getrennt. Eine laufende Dauermessung muss am "
-                   "Gerät beendet werden.",
-                   "The connection to the instrument is lost. A continuous measurement that is "
-                   "running must be stopped at the instrument."),
+        tr("The connection to the instrument is lost. A continuous measurement that is running "
+           "must be stopped at the instrument."),
         windowTitle(), platform::Buttons::Ok, platform::Icon::Warning);
 }
 
@@ -61,18 +56,15 @@ void Frm_VELTRA::TellJournalNotKept() {
     journalNotKeptTold_ = true;
     const QString path = QDir::toNativeSeparators(journal_.Path());
     services_.ui.MessageBox(
-        ByLanguage("Die Messwerte können nicht in %1 gesichert werden. Speichern Sie das "
-                   "Testobjekt, bevor Sie das Programm beenden.",
-                   "The measurements cannot be kept in %1 for recovery. Save the test object "
-                   "before you close the program.")
+        tr("The measurements cannot be kept in %1 for recovery. Save the test object before you "
+           "close the program.")
             .arg(path),
         windowTitle(), platform::Buttons::Ok, platform::Icon::Warning);
 }
 
 void Frm_VELTRA::TellRecordNotRead() {
-    services_.ui.MessageBox(ByLanguage("Der Messwert konnte nicht gelesen werden.",
-                                       "The measurement could not be read."),
-                            windowTitle(), platform::Buttons::Ok, platform::Icon::Error);
+    services_.ui.MessageBox(tr("The measurement could not be read."), windowTitle(),
+                            platform::Buttons::Ok, platform::Icon::Error);
 }
 
 }  // namespace brantor::panel

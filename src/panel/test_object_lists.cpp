@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "gui/window_texts.h"
+#include "panel/panel_texts.h"
 #include "panel/twips_layout.h"
 #include "records/comment_list_model.h"
 #include "records/frm_comment_edit.h"
@@ -16,7 +17,6 @@
 #include "records/list_columns.h"
 #include "records/measurement_list_model.h"
 #include "records/profile_files.h"
-#include "state/app_state.h"
 
 namespace brantor::panel {
 namespace {
@@ -27,10 +27,6 @@ using gui::Named;
 constexpr QRect kCommentList{7140, 1020, 6915, 1275};
 constexpr int kMeasurementsLeft = 7140;
 constexpr int kMeasurementsTop = 2310;
-
-QString Text(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
 
 QModelIndex SelectedRow(const QTreeView& list) {
     const QModelIndexList selected = list.selectionModel()->selectedRows();
@@ -65,24 +61,25 @@ QTreeView* TestObjectLists::NewList(const char* name, QAbstractItemModel& model)
 
 void TestObjectLists::CreateControls() {
     // Each header line: a caption and its value, "none" until a profile is open.
-    const auto newHeader = [this](QLabel*& caption, const char* captionName, const char* text,
+    const auto newHeader = [this](QLabel*& caption, const char* captionName, const QString& text,
                                   QLabel*& value, const char* valueName, int top, int valueWidth,
                                   int valueHeight) {
-        caption = layout_.NewLabel(captionName, Text(text), 7170, top, 975, 195);
-        value = layout_.NewLabel(valueName, Text("none"), 8250, top, valueWidth, valueHeight);
+        caption = layout_.NewLabel(captionName, text, 7170, top, 975, 195);
+        value =
+            layout_.NewLabel(valueName, PanelTexts::tr("none"), 8250, top, valueWidth, valueHeight);
     };
-    newHeader(Lbl_HdObjectID_Lbl, "Lbl_HdObjectID_Lbl", "Object Id:", Lbl_HdObjectID_Wert,
-              "Lbl_HdObjectID_Wert", 90, 5775, 195);
-    newHeader(Lbl_HdObjectType_Lbl, "Lbl_HdObjectType_Lbl", "Object Type:", Lbl_HdObjectType_Wert,
-              "Lbl_HdObjectType_Wert", 330, 5775, 195);
-    newHeader(Lbl_HdOperator_Lbl, "Lbl_HdOperator_Lbl", "Operator:", Lbl_HdOperator_Wert,
-              "Lbl_HdOperator_Wert", 570, 5775, 195);
-    newHeader(Lbl_HdName_Lbl, "Lbl_HdName_Lbl", "Name:", Lbl_HdName_Wert, "Lbl_HdName_Wert", 810,
-              5760, 225);
+    newHeader(Lbl_HdObjectID_Lbl, "Lbl_HdObjectID_Lbl", PanelTexts::tr("Object Id:"),
+              Lbl_HdObjectID_Wert, "Lbl_HdObjectID_Wert", 90, 5775, 195);
+    newHeader(Lbl_HdObjectType_Lbl, "Lbl_HdObjectType_Lbl", PanelTexts::tr("Object Type:"),
+              Lbl_HdObjectType_Wert, "Lbl_HdObjectType_Wert", 330, 5775, 195);
+    newHeader(Lbl_HdOperator_Lbl, "Lbl_HdOperator_Lbl", PanelTexts::tr("Operator:"),
+              Lbl_HdOperator_Wert, "Lbl_HdOperator_Wert", 570, 5775, 195);
+    newHeader(Lbl_HdName_Lbl, "Lbl_HdName_Lbl", PanelTexts::tr("Name:"), Lbl_HdName_Wert,
+              "Lbl_HdName_Wert", 810, 5760, 225);
     // Right of the values, which show "none" while it is visible.
-    Lbl_NoTestObject = layout_.NewLabel("Lbl_NoTestObject",
-                                        Text("No test object open: measurements are not listed."),
-                                        9240, 90, 4815, 675);
+    Lbl_NoTestObject = layout_.NewLabel(
+        "Lbl_NoTestObject", PanelTexts::tr("No test object open: measurements are not listed."),
+        9240, 90, 4815, 675);
     QPalette warning = Lbl_NoTestObject->palette();
     warning.setColor(QPalette::WindowText, Qt::darkRed);
     Lbl_NoTestObject->setPalette(warning);
@@ -145,7 +142,7 @@ void TestObjectLists::ShowHeader(const records::ProfileHeader& header, const QSt
 void TestObjectLists::ShowNoProfile() {
     for (QLabel* label :
          {Lbl_HdObjectID_Wert, Lbl_HdObjectType_Wert, Lbl_HdOperator_Wert, Lbl_HdName_Wert})
-        label->setText(QStringLiteral("none"));
+        label->setText(PanelTexts::tr("none"));
     Lbl_NoTestObject->setVisible(true);
 }
 
@@ -214,7 +211,7 @@ void TestObjectLists::Lsv_Measurements_ContextMenu(const QPoint& at) {
     if (!row.isValid()) return;
     QMenu menu;
     const QPersistentModelIndex chosen(row);
-    menu.addAction(ByLanguage("Als Bezugswert setzen", "Set as baseline"), this,
+    menu.addAction(PanelTexts::tr("Set as baseline"), this,
                    [this, chosen] { Mnu_SetBaseline_Click(chosen); })
         ->setObjectName(QStringLiteral("mnu_setbaseline"));
     menu.exec(Lsv_Measurements->viewport()->mapToGlobal(at));
@@ -256,19 +253,14 @@ void TestObjectLists::DeleteSelectedRow(QTreeView& list) {
     // The new-line row stays: without it no further comment line could be started.
     if (comments && comments_.IsNewLineRow(row.row())) return;
     const platform::Button answer = services_.ui.MessageBox(
-        ByLanguage("Diesen Eintrag wirklich löschen?", "Confirm, delete this item?"),
-        ByLanguage("Eintrag löschen?", "Delete item?"), platform::Buttons::YesNo,
-        platform::Icon::None, platform::Button::No);
+        PanelTexts::tr("Confirm, delete this item?"), PanelTexts::tr("Delete item?"),
+        platform::Buttons::YesNo, platform::Icon::None, platform::Button::No);
     if (answer != platform::Button::Yes || !row.isValid()) return;
     if (comments)
         comments_.RemoveLine(row.row());
     else
         measurements_.RemoveRow(row.row());
     emit ListsChanged();
-}
-
-QString TestObjectLists::ByLanguage(const char* german, const char* english) const {
-    return state::ByLanguage(services_.state.Language, Text(german), Text(english));
 }
 
 }  // namespace brantor::panel

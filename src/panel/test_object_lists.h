@@ -84,7 +84,6 @@ class TestObjectLists : public QObject {
     void EditCommentLine(const QPersistentModelIndex& row);
     void EditMeasurement(const QPersistentModelIndex& row);
     void DeleteSelectedRow(QTreeView& list);
-    QString ByLanguage(const char* german, const char* english) const;
 
     Services services_;
     records::CommentListModel& comments_;

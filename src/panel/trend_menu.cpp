@@ -43,12 +43,8 @@ void Frm_VELTRA::ShowTrend() {
 
 bool Frm_VELTRA::LimitsNeedAProfile() {
     if (state_.ProfileOpen) return false;
-    services_.ui.MessageBox(ByLanguage("Grenzwerte gehören zu einem Testobjekt. Bitte zuerst ein "
-                                       "Testobjekt öffnen oder anlegen.",
-                                       "Limits belong to a test object. Open or create one "
-                                       "first."),
-                            ByLanguage("Grenzwerte", "Limits"), platform::Buttons::Ok,
-                            platform::Icon::Information);
+    services_.ui.MessageBox(tr("Limits belong to a test object. Open or create one first."),
+                            tr("Limits"), platform::Buttons::Ok, platform::Icon::Information);
     return true;
 }
 

@@ -466,7 +466,7 @@ TEST_F(PanelTest, AnUnknownSettingsWordKeepsItsSwitchesOff) {
                                           &Find<QRadioButton>(*panel, "Opt_DMY"),
                                           &Find<QRadioButton>(*panel, "Opt_MDY"),
                                           &Find<QRadioButton>(*panel, "Opt_YMD")};
-    app.Language = state::kEnglish;
+    UseLanguage(state::kEnglish);
     for (const bool known : {false, true}) {
         SCOPED_TRACE(known ? "known" : "unknown");
         panelState.SettingsWordKnown = known;
@@ -592,7 +592,7 @@ TEST_F(PanelTest, TabFollowsTheReadingOrder) {
 // over the button "Drucken", which no longer takes turns with it. The Instrument menu has no
 // key of its own: Alt and the arrow keys reach it.
 TEST_F(PanelTest, AltAndTheFileMenusKeyOpenItEveryTime) {
-    app.Language = state::kGerman;
+    UseLanguage(state::kGerman);
     SimProcess sim;
     Attach(sim);
     const auto panel = OpenPanel();
@@ -816,7 +816,7 @@ QRect IndicatorOf(const QAbstractButton& button) {
 TEST_F(PanelTest, ChecksAndOptionsStandWholeInsideTheirFrames) {
     for (const int language : {state::kGerman, state::kEnglish}) {
         SCOPED_TRACE(language);
-        app.Language = language;
+        UseLanguage(language);
         EnterDemoMode();
         const auto panel = OpenPanel();
         for (const QAbstractButton* button : panel->findChildren<QAbstractButton*>()) {
@@ -882,119 +882,38 @@ TEST_F(PanelTest, DisplaysAreRedOnDarkRed) {
     }
 }
 
-struct TextCase {
-    const char* control;
-    const char* property;
-    const char* german;
-    const char* english;
-    const char* design;  // language 3
-};
-
-const TextCase kTexts[] = {
-    {"Frm_VELTRA", "windowTitle", "BRANTOR Fernsteuerung[*]", "BRANTOR Remote Control[*]",
-     "BRANTOR Remote Control[*]"},
-    // The File menu's "&Datei" wins Alt+D.
-    {"But_print", "text", "Drucken", "&Print", "&Print"},
-    {"But_Start", "text", "&Start/Stopp", "&Start/Stop", "Start/Stop"},
-    {"But_Strom", "text", "Strom 1 einstellen", "Set current 1", "Preset Current 1"},
-    {"But_Strom5", "text", "Strom 6 einstellen", "Set current 6", "Preset Current 6"},
-    {"But_Strom3", "toolTip",
-     "Messstrom des Gerätes auf den, im Fenster links gewählten, Wert einstellen",
-     "Set the instrument to the current indicated left of the button", ""},
-    {"But_Clampsens", "text", "CT Empf. setzen", "Set CT sens.", "Preset Clamp Sens."},
-    {"But_Clampsens", "toolTip",
-     "Das Gerät auf die, im Fenster links gewählte, CT Empfindlichkeit einstellen",
-     "Set the instrument to the CT sensitivity indicated left of the button", ""},
-    {"Chk_12h", "text", "Uhr: 12h Format", "Time: 12h format", "Time: 12h format"},
-    {"Chk_Clamp", "text", "Strommesszange CT ein", "Current clamp CT on", "Current clamp CT on"},
-    {"Chk_Dauerbetrieb", "text", "Dauerbetrieb ein", "Continuous mode on", "Continuous mode on"},
-    {"Chk_Druck_erweitert", "text", "Alle Werte drucken", "Printout all values",
-     "Printout all values"},
-    {"Chk_Piepser", "text", "Piepser ein", "Buzzer on", "Buzzer on"},
-    {"Chk_Temp_Comp", "text", "Temperaturkompensation ein", "Temperature compensation on",
-     "Temperature compensation on"},
-    {"Chk_US", "text", "Datum: MM.DD.JJ Format", "Date: mm.dd.yy format", "Date: mm.dd.yy format"},
-    {"Chk_Strom", "text", "Messung starten", "Immediate start", "Immediate start"},
-    {"Chk_Strom4", "text", "Messung starten", "Immediate start", "Immediate start"},
-    {"Chk_Strom", "toolTip",
-     "Unmittelbar nach dem drücken des 'Strom 1 einstellen' Knopfes, eine Messung starten",
-     "Starts the measurement immediately after pressing the 'Preset Current 1' button", ""},
-    {"Chk_Strom5", "toolTip",
-     "Unmittelbar nach dem drücken des 'Strom 6 einstellen' Knopfes, eine Messung starten",
-     "Starts the measurement immediately after pressing the 'Preset Current 6' button", ""},
-    {"Txt_Strom2", "toolTip", "Voreinstellung Messstrom in [A]", "Preset Measuring Current in [A]",
-     ""},
-    {"Label1", "text", "Voreingestellte Werte[A]", "Preset   Values[A]", "Preset   Values[A]"},
-    {"Label2", "text", "CT Empfindlichkeit mV/A", "CT sensitivity mV/A", "CT Sensitivity mV/A"},
-    {"Lbl_HdObjectID_Lbl", "text", "Objekt Id:", "Object Id:", "Object Id:"},
-    {"Lbl_HdObjectType_Lbl", "text", "Objekt Typ:", "Object Type:", "Object Type:"},
-    {"Lbl_HdOperator_Lbl", "text", "Operator:", "Operator:", "Operator:"},
-    {"Lbl_HdName_Lbl", "text", "Proj. Name:", "Proj. name:", "Name:"},
-    {"Lbl_HdName_Wert", "text", "none", "none", "none"},
-    {"Label11", "text", "Verschiedene Elemente:", "Miscellaneous items:", "Miscellaneous items:"},
-    {"Label11", "toolTip", "Miscellaneous items located in BRANTOR's menu",
-     "Miscellaneous items located in BRANTOR's menu",
-     "Miscellaneous items located in BRANTOR's menu"},
-    {"Label14", "text", "Firmware Version:", "Firmware version:", "Firmware version:"},
-    {"Label15", "text", "CT Messstrom:", "Measuring current CT:", "Measuring Current CT:"},
-    {"Label16", "text", "Aktueller Messstrom [A]", "Actual measuring current [A]",
-     "Actual measuring current [A]"},
-    {"Lbl_Iset", "text", "I<>Isoll", "I<>Iset", "I<>Iset"},
-    {"Lbl_DemoMessstrom", "text", "Demo Messstrom (5 - 600A):", "Demo meas. current(5 - 600A):",
-     "Demo meas. current(5 - 600A):"},
-    {"Lbl_DemoMesswiderstand", "text", "Demo Messwiderstand", "Demo meas. resistance",
-     "Demo meas. resistance"},
-    {"Lbl_DemoMode", "text", "Demo Mode", "Demo Mode", "Demo Mode"},
-    {"Lbl_NoTestObject", "text",
-     "Kein Testobjekt geöffnet: Messungen werden nicht in die Liste übernommen.",
-     "No test object open: measurements are not listed.",
-     "No test object open: measurements are not listed."},
-    {"Lbl_DemoRange", "text", "(0 - 999.9m", "(0 - 999.9m", "(0 - 999.9m"},
-    {"Lbl_Demo_mOhm", "text", "Ω):", "Ω):", "Ω):"},
-    {"Label4", "text", "m", "m", "m"},
-    {"Lbl_mOhm", "text", "Ω", "Ω", "Ω"},
-    {"Lbl_uOhm", "text", "µΩ", "µΩ", "µΩ"},
-    {"Lbl_Strom", "text", "[A]", "[A]", "[A]"},
-    {"Frm_DateFormat", "title", "Datum:", "Date:", "Date:"},
-    {"Opt_MDY", "text", "MDY", "MDY", "MDY"},
-    {"Frm_Automatic_Restart", "title", "Automatische Messung", "Automatic Measurement",
-     "Automatic Measurement"},
-    {"Opt_Single", "text", "Einzelmessung", "Single measurement", "Single measurement"},
-    {"Opt_Automatic", "text", "Automatisch starten", "Automatic start", "Automatic start"},
-    {"Label5", "text", "Neustart nach:", "Restart after:", "Restart after:"},
-    {"Lbl_Restart", "text", "Neustart in:", "Restart in:", "Restart in:"},
-    {"Mnu_Datei", "text", "&Datei", "&File", "&File"},
-    {"mnu_newbraker", "text", "&Neues Testobjekt", "&New breaker/test object",
-     "&New breaker/test object"},
-    {"mnu_openbreaker", "text", "Ö&ffnen Testobjekt", "&Open breaker/test object",
-     "&Open breaker/test object"},
-    {"mnu_Print", "text", "D&rucken / In Datei exportieren", "P&rint / Export into file", "&Print"},
-    {"Mnu_Save", "text", "&Speichern", "&Save", "&Save"},
-    {"mnu_beenden", "text", "&Beenden", "E&xit", "E&xit"},
-    {"mnu_instrument", "text", "Gerät", "Instrument", "&Instrument"},
-    {"mnu_readeeprom", "text", "Messwertspeicher &auslesen", "&Readout instrument memory",
-     "&Read instrument memory"},
-    {"mnu_clear", "text", "Messwertspeicher &löschen", "&Clear instrument memory",
-     "&Clear instrument memory"},
-};
-
+// The texts come from the translations (complete, as their own test checks); a spot check of
+// each language shows that the panel and its parts take them, each preset row its own number
+// wherever the language puts it, and that in German the File menu's title takes Alt+D from the
+// Print button. The design texts are English; the tool tips, which have none, are English there.
 TEST_F(PanelTest, TextsByLanguage) {
-    for (const int language : {1, 2, 3}) {
-        SCOPED_TRACE(language);
-        app.Language = language;
+    struct Case {
+        int language;
+        const char* title;
+        const char* sixthPreset;  // But_Strom5
+        const char* sixthTip;     // Chk_Strom5's tool tip
+        const char* print;        // But_print
+    };
+    const Case cases[] = {
+        {1, "BRANTOR Fernsteuerung[*]", "Strom 6 einstellen",
+         "Unmittelbar nach dem drücken des 'Strom 6 einstellen' Knopfes, eine Messung starten",
+         "Drucken"},
+        {2, "BRANTOR Remote Control[*]", "Set current 6",
+         "Starts the measurement immediately after pressing the 'Preset Current 6' button",
+         "&Print"},
+        {3, "BRANTOR Remote Control[*]", "Preset Current 6",
+         "Starts the measurement immediately after pressing the 'Preset Current 6' button",
+         "&Print"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        UseLanguage(c.language);
         EnterDemoMode();
         const auto panel = OpenPanel();
-        for (const TextCase& c : kTexts) {
-            const QString expected = QString::fromUtf8(language == 1   ? c.german
-                                                       : language == 2 ? c.english
-                                                                       : c.design);
-            QObject* control = c.control == panel->objectName()
-                                   ? static_cast<QObject*>(panel.get())
-                                   : panel->findChild<QObject*>(c.control);
-            ASSERT_NE(control, nullptr) << c.control;
-            EXPECT_EQ(control->property(c.property).toString(), expected)
-                << c.control << " " << c.property;
-        }
+        EXPECT_EQ(panel->windowTitle(), QString::fromUtf8(c.title));
+        EXPECT_EQ(Find<QPushButton>(*panel, "But_Strom5").text(), QString::fromUtf8(c.sixthPreset));
+        EXPECT_EQ(Find<QCheckBox>(*panel, "Chk_Strom5").toolTip(), QString::fromUtf8(c.sixthTip));
+        EXPECT_EQ(Find<QPushButton>(*panel, "But_print").text(), QString::fromUtf8(c.print));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "panel/settings_word.h"
 #include "panel/startup_rules.h"
 #include "panel/status_lamps.h"
+#include "platform/translations.h"
 
 namespace brantor::panel {
 namespace {
@@ -80,8 +81,12 @@ TEST(ConnectionStatusText, ThePortItsSpeedAndWhatWasReadOrDemo) {
         {{true, usb, 9600, {999, 999}}, 1, "Demo"},
         {{true, usb, 9600, {999, 999}}, 2, "Demo"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(ConnectionStatusText(c.status, c.language), QString::fromUtf8(c.expected));
+    platform::Translations translations;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        translations.Use(c.language);
+        EXPECT_EQ(ConnectionStatusText(c.status), QString::fromUtf8(c.expected));
+    }
 }
 
 TEST(SetCurrentText, OutsideTheInstrumentsRangeShows200) {

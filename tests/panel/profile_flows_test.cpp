@@ -876,7 +876,7 @@ TEST_F(ProfileFlowTest, AJournalThatCannotKeepRowsIsToldOnceAPanel) {
                                        "the program.");
     EXPECT_EQ(ui.messages[0].icon, platform::Icon::Warning);
 
-    app.Language = state::kGerman;
+    UseLanguage(state::kGerman);
     PanelState nextState;
     Frm_VELTRA next(Services{app, *link, settings.store, ui, files, clock, printers, translations},
                     nextState, nullptr);

@@ -169,7 +169,7 @@ TEST_F(WindowKeysTest, NoKeyIsClaimedTwiceInAnyWindow) {
         SCOPED_TRACE(language);
         // As the main window reads it at start-up and the options dialog sets it.
         settings.store.Write(state::kOptionsSection, state::kKeyLanguage, language);
-        app.Language = language;
+        UseLanguage(language);
         app.Messages = state::StartupMessages(language);
         for (const auto& [name, open] : Windows()) {
             SCOPED_TRACE(name.toStdString());
