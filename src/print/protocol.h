@@ -63,9 +63,9 @@ QStringList ExportHead(const ProtocolData& data);
 // looks like a number.
 QString ExportMeasurementLine(const records::MeasurementRow& row, const QString& decimalSeparator);
 
-// The protocol of a profile as the panel holds it after opening that profile: the captions and
-// column names of the language, the name field the profile's base path + ".hed" in the system's
-// notation. Missing parts of the profile are empty.
+// The protocol of a profile as the panel holds it after opening that profile: the captions
+// translated, the column names of the language, the name field the profile's base path + ".hed"
+// in the system's notation. Missing parts of the profile are empty.
 ProtocolData ProtocolFromProfile(const records::ProfileContents& contents,
                                  const QString& profileBase, int language,
                                  const QString& projectHeader);

@@ -9,6 +9,7 @@
 
 #include "platform/files.h"
 #include "platform/painted_printer.h"
+#include "platform/translations.h"
 #include "print/print_engine.h"
 #include "print/protocol.h"
 #include "records/profile_store.h"
@@ -47,13 +48,22 @@ records::MeasurementRow EmptyRow(const QString& point) {
     return row;
 }
 
+// The protocol of the profile as the program makes it in the language, with that language's
+// translations installed.
+ProtocolData InLanguage(const records::ProfileContents& contents, const QString& profileBase,
+                        int language) {
+    platform::Translations translations;
+    translations.Use(language);
+    return ProtocolFromProfile(contents, profileBase, language,
+                               state::StartupMessages(language).MsgProjectHeader);
+}
+
 ProtocolData CB7(int language = state::kGerman) {
     records::ProfileContents contents;
     contents.header = records::ProfileHeader{"CB7", "T-100", "Anna Öhler"};
     contents.comments = QStringList{"Temperatur 21 °C, trocken", "  eingerückt; mit Semikolon  "};
     contents.measurements = QList<records::MeasurementRow>{FullRow(), EmptyRow("Mp:2")};
-    ProtocolData data = ProtocolFromProfile(contents, "/daten/werk 2/CB7", language,
-                                            state::StartupMessages(language).MsgProjectHeader);
+    ProtocolData data = InLanguage(contents, "/daten/werk 2/CB7", language);
     // As the panel shows it on this system.
     data.header[3].value = "/daten/werk 2/CB7.hed";
     return data;
@@ -62,8 +72,7 @@ ProtocolData CB7(int language = state::kGerman) {
 ProtocolData Empty(int language) {
     records::ProfileContents contents;
     contents.header = records::ProfileHeader{"CB7", "T-100", "OP1"};
-    return ProtocolFromProfile(contents, "/p/CB7", language,
-                               state::StartupMessages(language).MsgProjectHeader);
+    return InLanguage(contents, "/p/CB7", language);
 }
 
 TEST(ProtocolData, FromAProfileAsThePanelShowsIt) {
@@ -84,6 +93,9 @@ TEST(ProtocolData, FromAProfileAsThePanelShowsIt) {
               (HeaderField{"Proj. name:", QDir::toNativeSeparators("/p/CB7.hed")}));
     EXPECT_EQ(english.commentHeading, "Comment");
     EXPECT_EQ(english.projectHeader, "Project header:");
+
+    // Other languages have no captions of their own: the protocol's are English.
+    EXPECT_EQ(Empty(3).header[0].caption, "Object Id:");
 }
 
 TEST(ExportLines, WithoutCommentsAndMeasurementsTenLines) {
