@@ -290,7 +290,7 @@ class FaultMatrix : public ::testing::TestWithParam<MatrixCase>,
                     protected testing_support::LinkLaterEnvironment {
   protected:
     FaultMatrix() {
-        app.Language = state::kEnglish;
+        UseLanguage(state::kEnglish);
         app.Messages = state::StartupMessages(state::kEnglish);
     }
 
