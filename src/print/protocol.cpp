@@ -114,8 +114,7 @@ QString ExportMeasurementLine(const records::MeasurementRow& row, const QString&
 }
 
 ProtocolData ProtocolFromProfile(const records::ProfileContents& contents,
-                                 const QString& profileBase, int language,
-                                 const QString& projectHeader) {
+                                 const QString& profileBase, const QString& projectHeader) {
     const records::ProfileHeader header = contents.header.value_or(records::ProfileHeader{});
     const std::array<QString, 4> values{
         header.objectId, header.objectType, header.operatorName,
@@ -129,7 +128,7 @@ ProtocolData ProtocolFromProfile(const records::ProfileContents& contents,
     for (std::size_t field = 0; field < data.header.size(); ++field)
         data.header[field] = {captions[field], values[field]};
     for (const records::ListColumn& column : records::MeasurementColumns())
-        data.columnNames.append(column.Title(language));
+        data.columnNames.append(column.Title());
     data.commentHeading = data.columnNames.value(records::kMeasurementFields - 1);
     data.comments = contents.comments.value_or(QStringList{});
     data.measurements = contents.measurements.value_or(QList<records::MeasurementRow>{});

@@ -54,7 +54,7 @@ ProtocolData InLanguage(const records::ProfileContents& contents, const QString&
                         int language) {
     platform::Translations translations;
     translations.Use(language);
-    return ProtocolFromProfile(contents, profileBase, language,
+    return ProtocolFromProfile(contents, profileBase,
                                state::StartupMessages(language).MsgProjectHeader);
 }
 
