@@ -104,9 +104,8 @@ int WriteProtocol(const ProtocolRequest& request, Console& console, platform::Pr
         console.out << FailLine(failure) << Qt::endl;
         return kFailedExit;
     }
-    const print::ProtocolData data =
-        print::ProtocolFromProfile(contents, base, console.language,
-                                   state::StartupMessages(console.language).MsgProjectHeader);
+    const print::ProtocolData data = print::ProtocolFromProfile(
+        contents, base, state::StartupMessages(console.language).MsgProjectHeader);
 
     struct Output {
         const char* name;

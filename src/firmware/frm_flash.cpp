@@ -23,29 +23,6 @@ namespace step = transfer_step;
 constexpr QSize kWindowSize(4695, 5655);
 constexpr int kWindowOffset = 300;
 
-constexpr gui::WindowText kTexts[] = {
-    {"Frm_Flash", "windowTitle", "Neue Gerätefirmware nötig ...",
-     "New instrument firmware necessary ..."},
-    {"Lbl_Schritt1", "text",
-     "1. Schritt: Schalten Sie das BRANTOR aus und lassen sie dieses BRANTOR WIN Fenster offen. "
-     "ENTFERNEN Sie alle Kabel ausser dem 'MAINS' und dem 'Serial' Kabel!",
-     "Step 1: Turn off the BRANTOR, leave BRANTOR WIN window as it is. REMOVE all cables except "
-     "the 'MAINS' and the 'Serial' cable!"},
-    {"Lbl_Schritt2", "text", "2. Schritt: Clicken Sie auf den Knopf 'Empfangsmodus ein'",
-     "Step 2: Click the button 'Receive mode on'"},
-    {"Lbl_Schritt3", "text",
-     "3. Schritt: Schalten Sie das BRANTOR ein, der Datentransfer startet automatisch.",
-     "Step 3: Power up the BRANTOR, the data transfer automatically begins."},
-    {"Lbl_Schritt4", "text",
-     "W A R N U N G: Schalten Sie das BRANTOR während des Datentransfers niemals aus! "
-     "Unterbrechen Sie keinesfalls die Datenverbindung!",
-     "W A R N I N G: Never turn the BRANTOR off or break the data line during the data "
-     "transfer!"},
-    {"Lbl_Link", "text", "Link", "Link"},
-    {"But_Empfangsmodus", "text", "Empfangsmodus ein", "Receive mode on"},
-    {"But_Beenden", "text", "&Beenden", "E&xit"},
-};
-
 const QColor kLit(0, 255, 0);
 
 }  // namespace
@@ -79,7 +56,7 @@ Frm_Flash::Frm_Flash(Services services, QString parentPathName, QWidget* owner)
       Lbl_Schritt2(Named(new QLabel(this), "Lbl_Schritt2")),
       But_Empfangsmodus(Named(new QPushButton(this), "But_Empfangsmodus")),
       Shp_Link(Named(new Indicator(this), "Shp_Link")),
-      Lbl_Link(Named(new QLabel(QStringLiteral("Link"), this), "Lbl_Link")),
+      Lbl_Link(Named(new QLabel(this), "Lbl_Link")),
       Lbl_Schritt3(Named(new QLabel(this), "Lbl_Schritt3")),
       Lbl_Schritt4(Named(new QLabel(this), "Lbl_Schritt4")),
       But_Beenden(Named(new QPushButton(this), "But_Beenden")),
@@ -122,37 +99,36 @@ QString Frm_Flash::ParentPath() const {
     return firmware::ParentPath(parentPathName_);
 }
 
-QString Frm_Flash::ByLanguage(const char* german, const char* english) const {
-    return state::ByLanguage(state::GermanOrEnglish(services_.state.Language),
-                             QString::fromUtf8(german), QString::fromUtf8(english));
-}
-
 void Frm_Flash::Load() {
     const state::AppState& app = services_.state;
-    gui::ApplyWindowTexts(*this, kTexts, state::GermanOrEnglish(app.Language));
+    setWindowTitle(tr("New instrument firmware necessary ..."));
+    Lbl_Schritt1->setText(
+        tr("Step 1: Turn off the BRANTOR, leave BRANTOR WIN window as it is. REMOVE all cables "
+           "except the 'MAINS' and the 'Serial' cable!"));
+    Lbl_Schritt2->setText(tr("Step 2: Click the button 'Receive mode on'"));
+    Lbl_Schritt3->setText(
+        tr("Step 3: Power up the BRANTOR, the data transfer automatically begins."));
+    Lbl_Schritt4->setText(
+        tr("W A R N I N G: Never turn the BRANTOR off or break the data line during the data "
+           "transfer!"));
+    Lbl_Link->setText(tr("Link"));
+    But_Empfangsmodus->setText(tr("Receive mode on"));
+    But_Beenden->setText(tr("E&xit"));
 
     QFont explanation = font();
     if (app.ManualFirmwareUpdate) {
         const QString version = VersionTextFor(app.FirmwareCode);
         Lbl_Erklaerung->setText(
-            ByLanguage("Sie sind dabei die Firmware mit Firmwareversion ",
-                       "You are about to flush the firmware, installed on the instrument, and "
-                       "replacing it with version ") +
-            version +
-            ByLanguage(" zu überschreiben. Vergewissern Sie sich, dass diese Version auf dem "
-                       "aktuellen Stand ist!",
-                       ". Make sure this version is current!"));
+            tr("You are about to flush the firmware, installed on the instrument, and replacing "
+               "it with version ") +
+            version + tr(". Make sure this version is current!"));
         explanation.setPointSize(10);
         explanation.setBold(true);
     } else {
-        Lbl_Erklaerung->setText(ByLanguage(
-            "Die im Gerät installierte Firmware ist nicht auf dem aktuellen Stand um mit BRANTOR "
-            "WIN betrieben zu werden. Um die aktuellste Version zu installieren, befolgen Sie "
-            "bitte die nachfolgenden Anweisungen genau! Wenn Sie nichts ändern möchten, klicken "
-            "Sie 'Beenden'",
-            "The actual installed instrument firmware is not current. To be used with BRANTOR "
-            "WIN it needs to be updated. To install the latest version, exactly follow the "
-            "procedure below! To leave without any changes, click 'Exit'"));
+        Lbl_Erklaerung->setText(
+            tr("The actual installed instrument firmware is not current. To be used with BRANTOR "
+               "WIN it needs to be updated. To install the latest version, exactly follow the "
+               "procedure below! To leave without any changes, click 'Exit'"));
         explanation.setPointSize(8);
     }
     Lbl_Erklaerung->setFont(explanation);
@@ -168,17 +144,14 @@ void Frm_Flash::But_Empfangsmodus_Click() {
     const std::optional<QByteArray> image =
         imagePath_ ? services_.files.Read(*imagePath_) : std::nullopt;
     if (!image) {
-        TellPathProblem(
-            ByLanguage("Falscher oder leerer Pfad/Dateiname", "Wrong or empty path/filename"));
+        TellPathProblem(tr("Wrong or empty path/filename"));
         return;
     }
     // A damaged image would have the loader erase the flash for nothing: it is never sent.
     const std::variant<CheckedImage, DamagedImage> checked = CheckImage(*image);
     if (const auto* damaged = std::get_if<DamagedImage>(&checked)) {
-        TellPathProblem(ByLanguage("Die Firmware-Datei ist beschädigt (Zeile %1). Es wurde "
-                                   "nichts übertragen.",
-                                   "The firmware file is damaged (line %1). Nothing was sent.")
-                            .arg(damaged->line));
+        TellPathProblem(
+            tr("The firmware file is damaged (line %1). Nothing was sent.").arg(damaged->line));
         return;
     }
     const std::unique_ptr<link::TransferLine> line = services_.link.BeginTransfer();
@@ -209,32 +182,26 @@ void Frm_Flash::ToggleIndicator() {
 void Frm_Flash::TellEnd(transfer_step::End end) {
     const bool flashTouched = driver_.EraseCodeSent();
     if (end == step::End::Done) {
-        services_.ui.MessageBox(ByLanguage("Schalten Sie das BRANTOR jetzt aus und wieder ein. "
-                                           "Firmware wurde geladen!",
-                                           "Switch the BRANTOR off now and restart it. The "
-                                           "firmware has been loaded!"),
-                                ByLanguage("Neustart des BRANTOR ...", "Restart BRANTOR ..."),
-                                platform::Buttons::Ok, platform::Icon::None);
+        services_.ui.MessageBox(
+            tr("Switch the BRANTOR off now and restart it. The firmware has been loaded!"),
+            tr("Restart BRANTOR ..."), platform::Buttons::Ok, platform::Icon::None);
         return;
     }
     // A line lost before the loader was told to erase is a problem of the port, as before; once
     // the flash may be erased the operator must repeat the update.
     if (end == step::End::LineFailed && !flashTouched) {
-        TellPathProblem(
-            ByLanguage("Falscher oder leerer Pfad/Dateiname", "Wrong or empty path/filename"));
+        TellPathProblem(tr("Wrong or empty path/filename"));
         return;
     }
-    services_.ui.MessageBox(ByLanguage("Übertragung fehlgeschlagen! Bitte schliessen sie das "
-                                       "Programm und wiederholen Sie den Vorgang erneut",
-                                       "Data transfer failed! Please close the programm and "
-                                       "repeat the flash procedure again"),
-                            ByLanguage("Übertragung fehlgeschlagen!", "Data transfer failed!"),
-                            platform::Buttons::Ok, platform::Icon::None);
+    services_.ui.MessageBox(tr("Data transfer failed! Please close the programm and repeat the "
+                               "flash procedure again"),
+                            tr("Data transfer failed!"), platform::Buttons::Ok,
+                            platform::Icon::None);
 }
 
 void Frm_Flash::TellPathProblem(const QString& text) {
-    services_.ui.MessageBox(text, ByLanguage("Problem Pfad/Dateiname", "Problem path/filename"),
-                            platform::Buttons::Ok, platform::Icon::None);
+    services_.ui.MessageBox(text, tr("Problem path/filename"), platform::Buttons::Ok,
+                            platform::Icon::None);
 }
 
 void Frm_Flash::But_Beenden_Click() {
@@ -246,9 +213,8 @@ void Frm_Flash::But_Beenden_Click() {
     // the instrument without firmware, so it is asked first.
     if (driver_.EraseCodeSent() &&
         services_.ui.MessageBox(
-            ByLanguage("Die Übertragung abbrechen? Das Gerät bleibt ohne Firmware.",
-                       "Abandon the transfer? The instrument is left without firmware."),
-            windowTitle(), platform::Buttons::YesNo, platform::Icon::Warning,
+            tr("Abandon the transfer? The instrument is left without firmware."), windowTitle(),
+            platform::Buttons::YesNo, platform::Icon::Warning,
             platform::Button::No) != platform::Button::Yes)
         return;
     driver_.RequestAbandon();

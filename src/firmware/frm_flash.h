@@ -62,7 +62,6 @@ class Frm_Flash : public QDialog, private TransferDisplay {
     void ToggleIndicator() override;
     void TellEnd(transfer_step::End end);
     void TellPathProblem(const QString& text);
-    QString ByLanguage(const char* german, const char* english) const;
 
     QLabel* const Lbl_Erklaerung;          // explanation
     QLabel* const Lbl_Schritt1;            // step 1: switch the instrument off

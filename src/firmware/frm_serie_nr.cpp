@@ -26,28 +26,6 @@ constexpr QRect kButBeenden(5280, 2760, 1575, 315);
 constexpr int kPointSize = 8;
 constexpr double kWarningPointSize = 9.75;
 
-constexpr gui::WindowText kTexts[] = {
-    {"Frm_SerieNr", "windowTitle", "Serienummer nötig", "Serial number necessary"},
-    {"Lbl_Info", "text",
-     "Achtung, diese Programmfunktion dient zum Überschreiben einer Firmware, im Falle einer "
-     "Fehlfunktion. Deshalb wird keine Statusabfrage über den Betriebszustand, Hardwarestatus "
-     "oder ähnliches ausgeführt. Um die richtige Hardwarekonfiguration trotzdem zu ermitteln ist "
-     "eine manuelle Eingabe der Seriennummer notwendig.",
-     "Caution, this function is used to clear and renew the firmware in case of malfunction. "
-     "Therefore neither the communication status nor the operating state of the device is "
-     "checked. For this reason the correct serial number is needed to identify the appropriate "
-     "software configurations "},
-    {"Lbl_Warnung", "text",
-     "WICHTIG: Wenn Sie sich nicht vollkommen sicher sind, welches die korrekte Serienummer ist, "
-     "kontaktieren Sie bitte Tarnwell. Eine falsche Serienummer kann zu Fehlfunktionen und/oder "
-     "Schäden am Gerät führen!",
-     "IMPORTANT: If you are not completely sure about the exact serial number, contact Tarnwell. "
-     "A wrong serial number can lead to malfunction and/or cause damage to the device!"},
-    {"Lbl_SerNr", "text", "Serienummer (Nur die letzten 4 Stellen. z.B.: 0085):",
-     "Serial number (Type only the last 4 digits. i.e.: 0085):"},
-    {"But_Beenden", "text", "&Abbrechen", "&Cancel"},
-};
-
 QLabel* WrappedLabel(QWidget* window, const char* name) {
     auto* label = Named(new QLabel(window), name);
     label->setWordWrap(true);
@@ -86,9 +64,6 @@ Frm_SerieNr::Frm_SerieNr(Services services, QWidget* owner)
     But_Ok->setAutoDefault(false);
     But_Beenden->setAutoDefault(false);
     ConnectHandlers();
-
-    // The design texts are the German ones; languages without texts of their own keep them.
-    gui::ApplyWindowTexts(*this, kTexts, state::kGerman);
     Load();
 }
 
@@ -100,7 +75,19 @@ void Frm_SerieNr::ConnectHandlers() {
 
 void Frm_SerieNr::Load() {
     const state::AppState& app = services_.state;
-    gui::ApplyWindowTexts(*this, kTexts, app.Language);
+    // The design texts are German; a language without a translation keeps them.
+    setWindowTitle(tr("Serienummer nötig"));
+    Lbl_Info->setText(
+        tr("Achtung, diese Programmfunktion dient zum Überschreiben einer Firmware, im Falle "
+           "einer Fehlfunktion. Deshalb wird keine Statusabfrage über den Betriebszustand, "
+           "Hardwarestatus oder ähnliches ausgeführt. Um die richtige Hardwarekonfiguration "
+           "trotzdem zu ermitteln ist eine manuelle Eingabe der Seriennummer notwendig."));
+    Lbl_Warnung->setText(
+        tr("WICHTIG: Wenn Sie sich nicht vollkommen sicher sind, welches die korrekte "
+           "Serienummer ist, kontaktieren Sie bitte Tarnwell. Eine falsche Serienummer kann zu "
+           "Fehlfunktionen und/oder Schäden am Gerät führen!"));
+    Lbl_SerNr->setText(tr("Serienummer (Nur die letzten 4 Stellen. z.B.: 0085):"));
+    But_Beenden->setText(tr("&Abbrechen"));
     Txt_SerNr->clear();
     Txt_SerNr->setFocus();
     gui::SizeAndPlaceInTwips(*this, kWindowSize, app.WindowX + state::kSecondaryWindowOffset,
@@ -120,26 +107,17 @@ void Frm_SerieNr::But_Ok_Click() {
     // True whatever the number decides; the connection sequence sets it back once an
     // instrument answers.
     app.ManualFirmwareUpdate = true;
-    const int language = app.Language;
     switch (DecideBySerialNumber(Txt_SerNr->text())) {
         case SerialNumberDecision::OldHardware:
-            services_.ui.MessageBox(
-                state::ByLanguage(language,
-                                  "Diese Hardware ist zu alt für ein manuelles Firmware update.",
-                                  "This hardware is too old to be updated manually."),
-                state::ByLanguage(language, "Alte Hardware", "Old hardware"), platform::Buttons::Ok,
-                platform::Icon::Error);
+            services_.ui.MessageBox(tr("This hardware is too old to be updated manually."),
+                                    tr("Old hardware"), platform::Buttons::Ok,
+                                    platform::Icon::Error);
             reject();
             break;
         case SerialNumberDecision::InputError:
-            services_.ui.MessageBox(
-                state::ByLanguage(language,
-                                  "Eingabefehler. Bitte geben Sie nur die letzten 4 Zahlen der "
-                                  "Seriennummer ein.",
-                                  "Type error. Please make sure you enter the 4 last digits of the "
-                                  "serial number only."),
-                state::ByLanguage(language, "Eingabefehler", "Type error"), platform::Buttons::Ok,
-                platform::Icon::Error);
+            services_.ui.MessageBox(tr("Type error. Please make sure you enter the 4 last digits "
+                                       "of the serial number only."),
+                                    tr("Type error"), platform::Buttons::Ok, platform::Icon::Error);
             Txt_SerNr->clear();
             Txt_SerNr->setFocus();
             break;

@@ -40,20 +40,6 @@ constexpr int kMarginBelowButtons = 500;
 // The texts are laid out for this size: a larger system font would cut them off.
 constexpr int kPointSize = 8;
 
-constexpr gui::WindowText kTexts[] = {
-    {"Dlg_Print", "windowTitle", "Protokoll drucken", "Print protocol"},
-    {"But_Esc", "text", "&Abbrechen", "E&xit"},
-    {"But_Print1Page", "text", "Diese &Seite drucken", "&Print this page"},
-    {"But_PrintAll", "text", "Alles &drucken", "Print &all"},
-    {"Fra_Printer", "title", "Drucker", "Printer"},
-    {"Opt_Printer0", "text", "&Windows Standart:", "&Windows default:"},
-    {"Opt_Printer1", "text", "A&nderer Drucker:", "&Default printer:"},
-    {"Opt_Printer2", "text", "In Datei &exportieren", "&Export into file"},
-};
-
-constexpr const char* kOptionDesignTexts[] = {
-    "&Windows Default:", "A&nderer Drucker:", "In Datei &exportieren"};
-
 QLabel* CentredLabel(QWidget* parent, const char* name) {
     auto* label = Named(new QLabel(parent), name);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -61,8 +47,8 @@ QLabel* CentredLabel(QWidget* parent, const char* name) {
     return label;
 }
 
-QPushButton* Button(QWidget* parent, const char* name, const char* designText) {
-    auto* button = Named(new QPushButton(QString::fromUtf8(designText), parent), name);
+QPushButton* Button(QWidget* parent, const char* name) {
+    auto* button = Named(new QPushButton(parent), name);
     // Enter must not start a print by accident: no button takes it.
     button->setAutoDefault(false);
     return button;
@@ -75,7 +61,6 @@ Dlg_Print::Dlg_Print(const state::AppState& app, QWidget* owner)
                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       app_(app) {
     setObjectName("Dlg_Print");
-    setWindowTitle(QStringLiteral("Protokoll drucken"));
     setFont(QFont(QStringLiteral("Arial"), kPointSize));
     const gui::ScreenMetrics metrics = gui::MetricsOf(*screen());
 
@@ -84,7 +69,7 @@ Dlg_Print::Dlg_Print(const state::AppState& app, QWidget* owner)
     Lbl_Seite = CentredLabel(this, "Lbl_Seite");
     Lbl_Seite->setGeometry(metrics.ToPixels(kLblSeite));
 
-    Fra_Printer = Named(new QGroupBox(QStringLiteral("Drucker"), this), "Fra_Printer");
+    Fra_Printer = Named(new QGroupBox(this), "Fra_Printer");
     Fra_Printer->setGeometry(metrics.ToPixels(kFraPrinter));
     // The caption alone is red: the controls inside keep the window's text colour.
     const QColor textColour = palette().color(QPalette::WindowText);
@@ -95,8 +80,7 @@ Dlg_Print::Dlg_Print(const state::AppState& app, QWidget* owner)
     optionGroup_ = new QButtonGroup(this);
     for (int index = 0; index < 3; ++index) {
         auto* option =
-            Named(new QRadioButton(QString::fromUtf8(kOptionDesignTexts[index]), Fra_Printer),
-                  QStringLiteral("Opt_Printer%1").arg(index));
+            Named(new QRadioButton(Fra_Printer), QStringLiteral("Opt_Printer%1").arg(index));
         option->setGeometry(
             metrics.ToPixels(QRect(QPoint(kOptionLeft, kOptionTops[index]), kOptionSize)));
         optionGroup_->addButton(option, index);
@@ -119,11 +103,11 @@ Dlg_Print::Dlg_Print(const state::AppState& app, QWidget* owner)
     }
     Opt_Printer[0]->setChecked(true);
 
-    But_PrintAll = Button(this, "But_PrintAll", "Alles &drucken");
+    But_PrintAll = Button(this, "But_PrintAll");
     But_PrintAll->setGeometry(metrics.ToPixels(kButPrintAll));
-    But_Print1Page = Button(this, "But_Print1Page", "Diese &Seite drucken");
+    But_Print1Page = Button(this, "But_Print1Page");
     But_Print1Page->setGeometry(metrics.ToPixels(kButPrint1Page));
-    But_Esc = Button(this, "But_Esc", "&Abbrechen");
+    But_Esc = Button(this, "But_Esc");
     But_Esc->setGeometry(metrics.ToPixels(kButEsc));
     ConnectHandlers();
 
@@ -141,7 +125,15 @@ void Dlg_Print::ConnectHandlers() {
 }
 
 void Dlg_Print::Load() {
-    gui::ApplyWindowTexts(*this, kTexts, app_.Language);
+    // The design texts are German; each job takes the language of its moment.
+    setWindowTitle(tr("Protokoll drucken"));
+    But_Esc->setText(tr("&Abbrechen"));
+    But_Print1Page->setText(tr("Diese &Seite drucken"));
+    But_PrintAll->setText(tr("Alles &drucken"));
+    Fra_Printer->setTitle(tr("Drucker"));
+    Opt_Printer[0]->setText(tr("&Windows Default:"));
+    Opt_Printer[1]->setText(tr("A&nderer Drucker:"));
+    Opt_Printer[2]->setText(tr("In Datei &exportieren"));
     // "In Datei exportieren" is wider than its design place in this font; nothing stands to the
     // right of that option, so it takes the room its text needs.
     QRadioButton* exportOption = Opt_Printer[static_cast<int>(PrinterOption::ExportFile)];

@@ -33,7 +33,7 @@ class Dlg_Print : public QDialog, public JobDialog {
     void BringToFront() override;
 
   private:
-    // Captions by language and the place beside the main window.
+    // The texts in the language of the moment and the place beside the main window.
     void Load();
     void ConnectHandlers();
     // The printer choice: the frame, its three options and the printer list.

@@ -1,11 +1,18 @@
 #include "print/job_dialog.h"
 
-#include "state/app_state.h"
+#include <QCoreApplication>
 
 namespace brantor::print {
+namespace {
 
-QString PdfEntryText(int language) {
-    return language == state::kEnglish ? QStringLiteral("PDF file") : QStringLiteral("PDF-Datei");
+struct PrintDialogTexts {
+    Q_DECLARE_TR_FUNCTIONS(brantor::print::Dlg_Print)
+};
+
+}  // namespace
+
+QString PdfEntryText() {
+    return PrintDialogTexts::tr("PDF-Datei");
 }
 
 }  // namespace brantor::print

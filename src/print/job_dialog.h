@@ -36,8 +36,8 @@ class JobDialog {
     virtual void BringToFront() = 0;
 };
 
-// The last entry of the printer list: the PDF file, "PDF-Datei" / "PDF file" (German unless the
-// language is English, as the dialog's design texts are).
-QString PdfEntryText(int language);
+// The last entry of the printer list: the PDF file, "PDF-Datei" / "PDF file", one of the print
+// dialog's texts.
+QString PdfEntryText();
 
 }  // namespace brantor::print

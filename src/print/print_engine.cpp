@@ -1,5 +1,6 @@
 #include "print/print_engine.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <algorithm>
@@ -20,6 +21,10 @@ constexpr int kHeaderLineWidthDots = 5;
 constexpr double kForcedBreak = -1;
 constexpr double kColumnHeaderSpacing = 1.1;  // line heights above and below the column headers
 constexpr double kTitleLineFeed = 1.2;
+
+struct EngineTexts {
+    Q_DECLARE_TR_FUNCTIONS(brantor::print::PrintEngine)
+};
 
 // Leading and trailing blanks only, as the cells and the export file have always been trimmed.
 QString TrimBlanks(const QString& text) {
@@ -62,7 +67,7 @@ int PrintEngine::PrDialog_Start() {
         job_.CurrentPrinter = PrinterChoice{context_.printers.DefaultPrinter()};
 
     QStringList printerList = context_.printers.Installed();
-    printerList.append(PdfEntryText(context_.app.Language));
+    printerList.append(PdfEntryText());
     const NewJobView view{job_.JobName, texts.MsgPage + QStringLiteral("1"), CurrentPrinterName(),
                           printerList};
     // Until a print button decides, leaving the dialog means cancel.
@@ -87,8 +92,7 @@ int PrintEngine::PrDialog_Start() {
 }
 
 QString PrintEngine::CurrentPrinterName() const {
-    if (!job_.CurrentPrinter || job_.CurrentPrinter->IsPdf())
-        return PdfEntryText(context_.app.Language);
+    if (!job_.CurrentPrinter || job_.CurrentPrinter->IsPdf()) return PdfEntryText();
     return job_.CurrentPrinter->deviceName;
 }
 
@@ -96,7 +100,7 @@ void PrintEngine::SetPrinter(const JobRequest& request) {
     if (request.option != PrinterOption::OtherPrinter) return;
     if (context_.printers.Installed().contains(request.otherPrinter))
         job_.CurrentPrinter = PrinterChoice{request.otherPrinter};
-    else if (request.otherPrinter == PdfEntryText(context_.app.Language))
+    else if (request.otherPrinter == PdfEntryText())
         job_.CurrentPrinter = PrinterChoice{};
 }
 
@@ -177,16 +181,10 @@ std::optional<QString> PrintEngine::ChooseTarget(const QString& title, const QSt
 
 bool PrintEngine::ConfirmOverwrite(const QString& path) {
     if (!context_.files.FileExists(path)) return true;
-    const int language = context_.app.Language;
-    const QString shown = QDir::toNativeSeparators(path);
-    const QString question = state::ByLanguage(
-        language,
-        QStringLiteral("Die Datei ") + shown +
-            QStringLiteral(" existiert bereits. Soll diese Datei überschieben werden?"),
-        QStringLiteral("The file ") + shown +
-            QStringLiteral(" already exists. Overwrite the existing file with new data?"));
-    const QString title = state::ByLanguage(language, QStringLiteral("Datei überschreiben?"),
-                                            QStringLiteral("Overwrite file?"));
+    const QString question =
+        EngineTexts::tr("The file ") + QDir::toNativeSeparators(path) +
+        EngineTexts::tr(" already exists. Overwrite the existing file with new data?");
+    const QString title = EngineTexts::tr("Overwrite file?");
     return context_.ui.MessageBox(question, title, platform::Buttons::YesNoCancel,
                                   platform::Icon::None,
                                   platform::Button::No) == platform::Button::Yes;

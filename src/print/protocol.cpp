@@ -1,5 +1,6 @@
 #include "print/protocol.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include "print/print_engine.h"
@@ -7,13 +8,17 @@
 #include "records/number_pattern.h"
 #include "records/profile_files.h"
 #include "records/profile_store.h"
-#include "state/app_state.h"
 
 namespace brantor::print {
 namespace {
 
 // The export's lines that hold one text fill the other 18 columns with empty cells.
 const QString kEighteenSemicolons = QStringLiteral(";;;;;;;;;;;;;;;;;;");
+
+// The captions of the header fields are the protocol's own texts, English unless translated.
+struct ProtocolTexts {
+    Q_DECLARE_TR_FUNCTIONS(brantor::print::Protocol)
+};
 
 constexpr double kLineFeed = 1.2;
 constexpr int kTableLeft = 20;
@@ -109,9 +114,7 @@ QString ExportMeasurementLine(const records::MeasurementRow& row, const QString&
 }
 
 ProtocolData ProtocolFromProfile(const records::ProfileContents& contents,
-                                 const QString& profileBase, int language,
-                                 const QString& projectHeader) {
-    const int captionLanguage = state::GermanOrEnglish(language);
+                                 const QString& profileBase, const QString& projectHeader) {
     const records::ProfileHeader header = contents.header.value_or(records::ProfileHeader{});
     const std::array<QString, 4> values{
         header.objectId, header.objectType, header.operatorName,
@@ -119,12 +122,11 @@ ProtocolData ProtocolFromProfile(const records::ProfileContents& contents,
 
     ProtocolData data;
     data.projectHeader = projectHeader;
-    for (std::size_t field = 0; field < data.header.size(); ++field) {
-        const HeaderCaption& caption = kHeaderCaptions[field];
-        data.header[field] = {state::ByLanguage(captionLanguage, QString::fromUtf8(caption.german),
-                                                QString::fromUtf8(caption.english)),
-                              values[field]};
-    }
+    const std::array<QString, 4> captions{
+        ProtocolTexts::tr("Object Id:"), ProtocolTexts::tr("Object Type:"),
+        ProtocolTexts::tr("Operator:"), ProtocolTexts::tr("Proj. name:")};
+    for (std::size_t field = 0; field < data.header.size(); ++field)
+        data.header[field] = {captions[field], values[field]};
     for (const records::ListColumn& column : records::MeasurementColumns())
         data.columnNames.append(column.Title());
     data.commentHeading = data.columnNames.value(records::kMeasurementFields - 1);

@@ -18,20 +18,6 @@ namespace brantor::print {
 
 class PrintEngine;
 
-// The captions of the four header fields, as the panel's labels show them and the protocol
-// prints them; the panel and the command-line tool share them.
-struct HeaderCaption {
-    const char* control;  // the panel's caption label
-    const char* german;
-    const char* english;
-};
-inline constexpr std::array<HeaderCaption, 4> kHeaderCaptions{{
-    {"Lbl_HdObjectID_Lbl", "Objekt Id:", "Object Id:"},
-    {"Lbl_HdObjectType_Lbl", "Objekt Typ:", "Object Type:"},
-    {"Lbl_HdOperator_Lbl", "Operator:", "Operator:"},
-    {"Lbl_HdName_Lbl", "Proj. Name:", "Proj. name:"},
-}};
-
 struct HeaderField {
     QString caption;  // "Objekt Id:"
     QString value;
@@ -64,11 +50,10 @@ QStringList ExportHead(const ProtocolData& data);
 QString ExportMeasurementLine(const records::MeasurementRow& row, const QString& decimalSeparator);
 
 // The protocol of a profile as the panel holds it after opening that profile: the captions and
-// column names of the language, the name field the profile's base path + ".hed" in the system's
+// column names translated, the name field the profile's base path + ".hed" in the system's
 // notation. Missing parts of the profile are empty.
 ProtocolData ProtocolFromProfile(const records::ProfileContents& contents,
-                                 const QString& profileBase, int language,
-                                 const QString& projectHeader);
+                                 const QString& profileBase, const QString& projectHeader);
 
 // One protocol job through the engine: the dialog, then the printed header block and two table
 // lines per measurement, or the export file's lines with the system's decimal separator given;

@@ -103,7 +103,7 @@ class FlashTest : public ::testing::Test, protected testing_support::LinkLaterEn
 };
 
 TEST_F(FlashTest, TheImageArrivesWholeAndTheOperatorIsToldToRestart) {
-    app.Language = state::kEnglish;
+    UseLanguage(state::kEnglish);
     app.FirmwareCode = 500;
     const Image image = SampleImage(5);
     WriteImage(image.text);
@@ -125,7 +125,7 @@ TEST_F(FlashTest, TheImageArrivesWholeAndTheOperatorIsToldToRestart) {
 
 TEST_F(FlashTest, ALoaderThatRefusesARecordStopsTheTransferAfterIt) {
     app.FirmwareCode = 300;
-    app.Language = state::kGerman;
+    UseLanguage(state::kGerman);
     WriteImage(SampleImage(5).text, "MOD02.vfw");
     // Still erasing when the first record comes: the loader answers it "!".
     Attach({"--erase-time", "60000"});
@@ -159,7 +159,7 @@ TEST_F(FlashTest, ImagesThatCannotBeSentAreRefusedBeforeAnythingIsSent) {
          "Problem path/filename | The firmware file is damaged (line 0). Nothing was sent."},
     };
     app.FirmwareCode = 450;
-    app.Language = state::kEnglish;
+    UseLanguage(state::kEnglish);
     Attach();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -202,7 +202,7 @@ TEST_F(FlashTest, ExitWhileWaitingForTheLoaderClosesTheWindowAtOnce) {
 
 TEST_F(FlashTest, StoppingAfterTheEraseCodeIsAskedAndEndsInError) {
     app.FirmwareCode = 500;
-    app.Language = state::kEnglish;
+    UseLanguage(state::kEnglish);
     WriteImage(SampleImage(200).text);
     Attach();
     const auto window = OpenWindow();
@@ -238,7 +238,7 @@ TEST_F(FlashTest, StoppingAfterTheEraseCodeIsAskedAndEndsInError) {
 
 TEST_F(FlashTest, ALineLostDuringTheTransferIsAFailedTransfer) {
     app.FirmwareCode = 500;
-    app.Language = state::kEnglish;
+    UseLanguage(state::kEnglish);
     WriteImage(SampleImage(200).text);
     Attach();
     const auto window = OpenWindow();
@@ -259,7 +259,7 @@ TEST_F(FlashTest, ALineLostDuringTheTransferIsAFailedTransfer) {
 }
 
 TEST_F(FlashTest, TheExplanationNamesTheVersionOfAManualUpdate) {
-    app.Language = state::kGerman;
+    UseLanguage(state::kGerman);
     app.ManualFirmwareUpdate = true;
     app.FirmwareCode = 500;
     link = std::make_unique<link::Link>(app, ui, settings.store, platform::Timing(0.2),
@@ -273,12 +273,28 @@ TEST_F(FlashTest, TheExplanationNamesTheVersionOfAManualUpdate) {
     EXPECT_EQ(window->ParentPath(), folder.path());
 
     app.ManualFirmwareUpdate = false;
-    app.Language = state::kEnglish;
+    UseLanguage(state::kEnglish);
     window = OpenWindow();
     EXPECT_TRUE(Find<QLabel>(*window, "Lbl_Erklaerung")
                     .text()
                     .startsWith("The actual installed instrument"));
     EXPECT_FALSE(Find<QLabel>(*window, "Lbl_Erklaerung").font().bold());
+}
+
+// The texts come from the translations (complete, as their own test checks); a spot check of
+// each language. The design texts are English, as every language but German shows them.
+TEST_F(FlashTest, TextsFollowTheLanguage) {
+    MakeDemoLink();
+    for (const auto& [language, title] :
+         {std::pair{state::kGerman, "Neue Gerätefirmware nötig ..."},
+          std::pair{state::kEnglish, "New instrument firmware necessary ..."},
+          std::pair{3, "New instrument firmware necessary ..."}}) {
+        SCOPED_TRACE(language);
+        UseLanguage(language);
+        const auto window = OpenWindow();
+        EXPECT_EQ(window->windowTitle(), QString::fromUtf8(title));
+        EXPECT_EQ(Progress(*window), "Link");
+    }
 }
 
 }  // namespace

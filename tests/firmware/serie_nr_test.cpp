@@ -116,69 +116,29 @@ TEST_F(FrmSerieNrTest, EscapeAndCancelCloseWithoutAMessage) {
     }
 }
 
-struct LanguageCase {
-    int language;
-    const char* title;
-    const char* info;
-    const char* warning;
-    const char* prompt;
-    const char* cancel;
-    const char* oldHardwareText;
-    const char* oldHardwareTitle;
-    const char* inputErrorText;
-    const char* inputErrorTitle;
-};
-
+// The texts come from the translations (complete, as their own test checks); a spot check of
+// each language. The window's design texts are German, its messages' source texts English.
 TEST_F(FrmSerieNrTest, TextsFollowTheLanguage) {
-    const LanguageCase cases[] = {
-        {1, "Serienummer nötig",
-         "Achtung, diese Programmfunktion dient zum Überschreiben einer Firmware, im Falle einer "
-         "Fehlfunktion. Deshalb wird keine Statusabfrage über den Betriebszustand, "
-         "Hardwarestatus oder ähnliches ausgeführt. Um die richtige Hardwarekonfiguration "
-         "trotzdem zu ermitteln ist eine manuelle Eingabe der Seriennummer notwendig.",
-         "WICHTIG: Wenn Sie sich nicht vollkommen sicher sind, welches die korrekte Serienummer "
-         "ist, kontaktieren Sie bitte Tarnwell. Eine falsche Serienummer kann zu Fehlfunktionen "
-         "und/oder Schäden am Gerät führen!",
-         "Serienummer (Nur die letzten 4 Stellen. z.B.: 0085):", "&Abbrechen",
-         "Diese Hardware ist zu alt für ein manuelles Firmware update.", "Alte Hardware",
-         "Eingabefehler. Bitte geben Sie nur die letzten 4 Zahlen der Seriennummer ein.",
-         "Eingabefehler"},
-        {2, "Serial number necessary",
-         "Caution, this function is used to clear and renew the firmware in case of "
-         "malfunction. Therefore neither the communication status nor the operating state of "
-         "the device is checked. For this reason the correct serial number is needed to "
-         "identify the appropriate software configurations ",
-         "IMPORTANT: If you are not completely sure about the exact serial number, contact "
-         "Tarnwell. A wrong serial number can lead to malfunction and/or cause damage to the "
-         "device!",
-         "Serial number (Type only the last 4 digits. i.e.: 0085):", "&Cancel",
-         "This hardware is too old to be updated manually.", "Old hardware",
-         "Type error. Please make sure you enter the 4 last digits of the serial number only.",
-         "Type error"},
+    struct Case {
+        int language;
+        const char* title;
+        const char* inputErrorTitle;
     };
-    for (const LanguageCase& c : cases) {
+    const Case cases[] = {{1, "Serienummer nötig", "Eingabefehler"},
+                          {2, "Serial number necessary", "Type error"},
+                          {3, "Serienummer nötig", "Type error"}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
-        app.Language = c.language;
+        UseLanguage(c.language);
         auto window = OpenWindow();
         EXPECT_EQ(window->windowTitle(), QString::fromUtf8(c.title));
-        EXPECT_EQ(Find<QLabel>(*window, "Lbl_Info").text(), QString::fromUtf8(c.info));
-        EXPECT_EQ(Find<QLabel>(*window, "Lbl_Warnung").text(), QString::fromUtf8(c.warning));
-        EXPECT_EQ(Find<QLabel>(*window, "Lbl_SerNr").text(), QString::fromUtf8(c.prompt));
-        EXPECT_EQ(Find<QPushButton>(*window, "But_Beenden").text(), c.cancel);
         EXPECT_EQ(Find<QPushButton>(*window, "But_Ok").text(), "&OK");
 
-        auto& box = Find<QLineEdit>(*window, "Txt_SerNr");
-        auto& ok = Find<QPushButton>(*window, "But_Ok");
-        QTest::keyClicks(&box, "x");
-        ok.click();
-        QTest::keyClicks(&box, "0085");
-        ok.click();
+        QTest::keyClicks(&Find<QLineEdit>(*window, "Txt_SerNr"), "x");
+        Find<QPushButton>(*window, "But_Ok").click();
 
-        ASSERT_EQ(ui.messages.size(), 2);
-        EXPECT_EQ(ui.messages[0].text, QString::fromUtf8(c.inputErrorText));
+        ASSERT_EQ(ui.messages.size(), 1);
         EXPECT_EQ(ui.messages[0].title, c.inputErrorTitle);
-        EXPECT_EQ(ui.messages[1].text, QString::fromUtf8(c.oldHardwareText));
-        EXPECT_EQ(ui.messages[1].title, c.oldHardwareTitle);
     }
 }
 

@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "gui/screen_metrics.h"
+#include "platform/translations.h"
 #include "print/dlg_print.h"
 #include "state/app_state.h"
 #include "support/controls.h"
@@ -105,69 +106,33 @@ class DlgPrintTest : public ::testing::Test {
     }
 
     state::AppState app;
+    platform::Translations translations;
     std::unique_ptr<Dlg_Print> dialog = std::make_unique<Dlg_Print>(app, nullptr);
 };
 
-struct LanguageCase {
-    int language;
-    const char* title;
-    const char* esc;
-    const char* thisPage;
-    const char* all;
-    const char* frame;
-    const char* options[3];
-};
-
+// The texts come from the translations (complete, as their own test checks); a spot check of
+// each language: the first option, whose design text no translation keeps.
 TEST_F(DlgPrintTest, TextsFollowTheLanguageAndOtherLanguagesKeepTheDesignTexts) {
-    const LanguageCase cases[] = {
-        {1,
-         "Protokoll drucken",
-         "&Abbrechen",
-         "Diese &Seite drucken",
-         "Alles &drucken",
-         "Drucker",
-         {"&Windows Standart:", "A&nderer Drucker:", "In Datei &exportieren"}},
-        {2,
-         "Print protocol",
-         "E&xit",
-         "&Print this page",
-         "Print &all",
-         "Printer",
-         {"&Windows default:", "&Default printer:", "&Export into file"}},
-        {3,
-         "Protokoll drucken",
-         "&Abbrechen",
-         "Diese &Seite drucken",
-         "Alles &drucken",
-         "Drucker",
-         {"&Windows Default:", "A&nderer Drucker:", "In Datei &exportieren"}},
-    };
-    const auto expectTexts = [](const Dlg_Print& d, const LanguageCase& c) {
-        EXPECT_EQ(d.windowTitle(), QString::fromUtf8(c.title));
-        EXPECT_EQ(Find<QPushButton>(d, "But_Esc").text(), c.esc);
-        EXPECT_EQ(Find<QPushButton>(d, "But_Print1Page").text(), c.thisPage);
-        EXPECT_EQ(Find<QPushButton>(d, "But_PrintAll").text(), c.all);
-        EXPECT_EQ(Find<QGroupBox>(d, "Fra_Printer").title(), c.frame);
-        for (int index = 0; index < 3; ++index)
-            EXPECT_EQ(OptPrinter(d, index).text(), c.options[index]) << "option " << index;
-    };
-    for (const LanguageCase& c : cases) {
-        SCOPED_TRACE(c.language);
-        app.Language = c.language;
+    const std::pair<int, const char*> cases[] = {
+        {1, "&Windows Standart:"}, {2, "&Windows default:"}, {3, "&Windows Default:"}};
+    for (const auto& [language, currentPrinter] : cases) {
+        SCOPED_TRACE(language);
+        translations.Use(language);
         dialog = std::make_unique<Dlg_Print>(app, nullptr);
-        expectTexts(*dialog, c);
+        EXPECT_EQ(OptPrinter(*dialog, 0).text(), currentPrinter);
         AskForJob([&] {
-            expectTexts(*dialog, c);
+            EXPECT_EQ(OptPrinter(*dialog, 0).text(), currentPrinter);
             Find<QPushButton>(*dialog, "But_Esc").click();
         });
     }
 
     // The language chosen in the options while the program runs holds from the next job on.
-    app.Language = state::kGerman;
+    translations.Use(state::kGerman);
     dialog = std::make_unique<Dlg_Print>(app, nullptr);
-    app.Language = state::kEnglish;
+    translations.Use(state::kEnglish);
     AskForJob([&] {
-        expectTexts(*dialog, cases[1]);
+        EXPECT_EQ(dialog->windowTitle(), "Print protocol");
+        EXPECT_EQ(OptPrinter(*dialog, 0).text(), "&Windows default:");
         Find<QPushButton>(*dialog, "But_Esc").click();
     });
 }

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "platform/translations.h"
 #include "print/dlg_print.h"
 #include "print/job_dialog.h"
 #include "state/app_state.h"
@@ -22,11 +23,13 @@ int main(int argc, char** argv) {
 
     state::AppState app;
     app.Language = state::kGerman;
+    platform::Translations translations;
+    translations.Use(app.Language);
     print::Dlg_Print dialog(app, nullptr);
     const print::NewJobView view{"ID: 4711, Schiene",
                                  "Seite 1",
                                  "Laser Büro",
-                                 {"Laser Büro", "Tinte Labor", print::PdfEntryText(app.Language)}};
+                                 {"Laser Büro", "Tinte Labor", print::PdfEntryText()}};
     // The picture is taken while the dialog waits for the operator, as the engine shows it.
     bool saved = false;
     testing_support::ModalAnswer answer([&](QWidget&) {

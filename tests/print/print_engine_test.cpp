@@ -59,6 +59,7 @@ class PrintEngineTest : public ::testing::Test {
     PrintEngineTest() {
         app.Language = state::kGerman;
         app.Messages = state::StartupMessages(state::kGerman);
+        translations.Use(state::kGerman);
         printers.installed = {"Laser A", "Laser B"};
         printers.defaultPrinter = "Laser A";
         job.JobName = kJobName;
@@ -125,6 +126,7 @@ class PrintEngineTest : public ::testing::Test {
 
     QTemporaryDir dir;
     state::AppState app;
+    platform::Translations translations;
     testing_support::ScriptedUi ui;
     testing_support::FailingFiles files;
     testing_support::RecordingPrinters printers;
@@ -609,6 +611,33 @@ TEST_F(PrintEngineTest, ExistingExportFileIsReplacedOnlyAfterYes) {
         EXPECT_EQ(ReadFile("alt.CSV"), c.replaced ? "neu\r\n" : "alt\r\n");
         EXPECT_TRUE(printers.documents.isEmpty());
         if (!c.replaced) ExpectRefused();
+    }
+}
+
+// The engine's own texts come from the translations; a spot check of each language. Without a
+// translation the question shows its English source and the PDF entry the dialog's German design
+// text.
+TEST_F(PrintEngineTest, OverwriteQuestionAndPdfEntryByLanguage) {
+    struct Case {
+        int language;
+        const char* title;
+        const char* pdfEntry;
+    };
+    const Case cases[] = {{1, "Datei überschreiben?", "PDF-Datei"},
+                          {2, "Overwrite file?", "PDF file"},
+                          {3, "Overwrite file?", "PDF-Datei"}};
+    WriteFile("alt.CSV", "alt\r\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        translations.Use(c.language);
+        ui.messages.clear();
+        ui.buttonAnswers = {Button::No};
+
+        EXPECT_EQ(StartExport("alt.CSV"), kCancelled);
+
+        ASSERT_EQ(ui.messages.size(), 1);
+        EXPECT_EQ(ui.messages[0].title, QString::fromUtf8(c.title));
+        EXPECT_EQ(dialog.jobViews.last().printerList.last(), c.pdfEntry);
     }
 }
 

@@ -48,28 +48,31 @@ records::MeasurementRow EmptyRow(const QString& point) {
     return row;
 }
 
-// The protocol in the language as the panel makes it, with the language's translations.
-ProtocolData CB7(int language = state::kGerman) {
+// The protocol of the profile as the program makes it in the language, with that language's
+// translations installed.
+ProtocolData InLanguage(const records::ProfileContents& contents, const QString& profileBase,
+                        int language) {
     platform::Translations translations;
     translations.Use(language);
+    return ProtocolFromProfile(contents, profileBase,
+                               state::StartupMessages(language).MsgProjectHeader);
+}
+
+ProtocolData CB7(int language = state::kGerman) {
     records::ProfileContents contents;
     contents.header = records::ProfileHeader{"CB7", "T-100", "Anna Öhler"};
     contents.comments = QStringList{"Temperatur 21 °C, trocken", "  eingerückt; mit Semikolon  "};
     contents.measurements = QList<records::MeasurementRow>{FullRow(), EmptyRow("Mp:2")};
-    ProtocolData data = ProtocolFromProfile(contents, "/daten/werk 2/CB7", language,
-                                            state::StartupMessages(language).MsgProjectHeader);
+    ProtocolData data = InLanguage(contents, "/daten/werk 2/CB7", language);
     // As the panel shows it on this system.
     data.header[3].value = "/daten/werk 2/CB7.hed";
     return data;
 }
 
 ProtocolData Empty(int language) {
-    platform::Translations translations;
-    translations.Use(language);
     records::ProfileContents contents;
     contents.header = records::ProfileHeader{"CB7", "T-100", "OP1"};
-    return ProtocolFromProfile(contents, "/p/CB7", language,
-                               state::StartupMessages(language).MsgProjectHeader);
+    return InLanguage(contents, "/p/CB7", language);
 }
 
 TEST(ProtocolData, FromAProfileAsThePanelShowsIt) {
@@ -90,6 +93,9 @@ TEST(ProtocolData, FromAProfileAsThePanelShowsIt) {
               (HeaderField{"Proj. name:", QDir::toNativeSeparators("/p/CB7.hed")}));
     EXPECT_EQ(english.commentHeading, "Comment");
     EXPECT_EQ(english.projectHeader, "Project header:");
+
+    // Other languages have no captions of their own: the protocol's are English.
+    EXPECT_EQ(Empty(3).header[0].caption, "Object Id:");
 }
 
 TEST(ExportLines, WithoutCommentsAndMeasurementsTenLines) {

@@ -331,7 +331,7 @@ void RecordsWindows(Sheet& sheet) {
 void PrintWindows(Sheet& sheet) {
     auto env = sheet.MakeEnvironment();
     print::Dlg_Print window(env.app, nullptr);
-    const QString pdf = print::PdfEntryText(sheet.Language());
+    const QString pdf = print::PdfEntryText();
     const print::NewJobView view{QStringLiteral("ID: 4711, CB7"),
                                  state::StartupMessages(sheet.Language()).MsgPage + "1",
                                  QStringLiteral("Laser 1"),
