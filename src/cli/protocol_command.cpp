@@ -82,7 +82,7 @@ bool RunJob(const print::ProtocolData& data, print::PrinterOption option, const 
             Console& console, platform::Printers& printers, const platform::Clock& clock) {
     state::AppState app;
     app.Language = console.language;
-    app.Messages = state::StartupMessages(console.language);
+    app.Messages = state::StartupMessages();
     print::JobState job;
     job.JobName = print::JobNameFor(data);
     job.DefaultExportName = print::DefaultExportNameFor(data);
@@ -104,9 +104,8 @@ int WriteProtocol(const ProtocolRequest& request, Console& console, platform::Pr
         console.out << FailLine(failure) << Qt::endl;
         return kFailedExit;
     }
-    const print::ProtocolData data =
-        print::ProtocolFromProfile(contents, base, console.language,
-                                   state::StartupMessages(console.language).MsgProjectHeader);
+    const print::ProtocolData data = print::ProtocolFromProfile(
+        contents, base, console.language, state::StartupMessages().MsgProjectHeader);
 
     struct Output {
         const char* name;

@@ -107,8 +107,8 @@ QStringList RowTexts(const QTreeView& list, int row) {
 class ProfileFlowTest : public ::testing::Test, protected testing_support::LinkLaterEnvironment {
   protected:
     void SetUp() override {
-        app.Language = state::kEnglish;
-        app.Messages = state::StartupMessages(app.Language);
+        UseLanguage(state::kEnglish);
+        app.Messages = state::StartupMessages();
         MakeDemoLink(0.05);
         panel = std::make_unique<Frm_VELTRA>(MakeServices(), state, nullptr);
         panel->Load();

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "platform/translations.h"
 #include "print/print_engine.h"
 #include "state/app_state.h"
 #include "state/startup_messages.h"
@@ -57,7 +58,8 @@ class PrintEngineTest : public ::testing::Test {
   protected:
     PrintEngineTest() {
         app.Language = state::kGerman;
-        app.Messages = state::StartupMessages(state::kGerman);
+        translations.Use(app.Language);
+        app.Messages = state::StartupMessages();
         printers.installed = {"Laser A", "Laser B"};
         printers.defaultPrinter = "Laser A";
         job.JobName = kJobName;
@@ -123,6 +125,7 @@ class PrintEngineTest : public ::testing::Test {
     }
 
     QTemporaryDir dir;
+    platform::Translations translations;
     state::AppState app;
     testing_support::ScriptedUi ui;
     testing_support::FailingFiles files;

@@ -9,6 +9,7 @@
 
 #include "platform/files.h"
 #include "platform/painted_printer.h"
+#include "platform/translations.h"
 #include "print/print_engine.h"
 #include "print/protocol.h"
 #include "records/profile_store.h"
@@ -47,13 +48,20 @@ records::MeasurementRow EmptyRow(const QString& point) {
     return row;
 }
 
+// The project header's caption in the language.
+QString ProjectHeader(int language) {
+    platform::Translations translations;
+    translations.Use(language);
+    return state::StartupMessages().MsgProjectHeader;
+}
+
 ProtocolData CB7(int language = state::kGerman) {
     records::ProfileContents contents;
     contents.header = records::ProfileHeader{"CB7", "T-100", "Anna Öhler"};
     contents.comments = QStringList{"Temperatur 21 °C, trocken", "  eingerückt; mit Semikolon  "};
     contents.measurements = QList<records::MeasurementRow>{FullRow(), EmptyRow("Mp:2")};
-    ProtocolData data = ProtocolFromProfile(contents, "/daten/werk 2/CB7", language,
-                                            state::StartupMessages(language).MsgProjectHeader);
+    ProtocolData data =
+        ProtocolFromProfile(contents, "/daten/werk 2/CB7", language, ProjectHeader(language));
     // As the panel shows it on this system.
     data.header[3].value = "/daten/werk 2/CB7.hed";
     return data;
@@ -62,8 +70,7 @@ ProtocolData CB7(int language = state::kGerman) {
 ProtocolData Empty(int language) {
     records::ProfileContents contents;
     contents.header = records::ProfileHeader{"CB7", "T-100", "OP1"};
-    return ProtocolFromProfile(contents, "/p/CB7", language,
-                               state::StartupMessages(language).MsgProjectHeader);
+    return ProtocolFromProfile(contents, "/p/CB7", language, ProjectHeader(language));
 }
 
 TEST(ProtocolData, FromAProfileAsThePanelShowsIt) {
@@ -166,7 +173,10 @@ TEST(ExportLines, WhichFieldsTakeTheCommaUnderAGermanAndAnEnglishLocale) {
 // One protocol job through the engine with the scripted dialog, into recording printers or
 // files in a temporary folder.
 struct ProtocolJob {
-    ProtocolJob() { app.Messages = state::StartupMessages(app.Language); }
+    ProtocolJob() {
+        translations.Use(app.Language);
+        app.Messages = state::StartupMessages();
+    }
 
     void Run(const ProtocolData& data) {
         job.JobName = JobNameFor(data);
@@ -184,6 +194,7 @@ struct ProtocolJob {
     }
 
     QTemporaryDir folder;
+    platform::Translations translations;
     state::AppState app;
     testing_support::ScriptedUi ui;
     platform::DiskFiles files;

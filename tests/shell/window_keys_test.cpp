@@ -169,8 +169,8 @@ TEST_F(WindowKeysTest, NoKeyIsClaimedTwiceInAnyWindow) {
         SCOPED_TRACE(language);
         // As the main window reads it at start-up and the options dialog sets it.
         settings.store.Write(state::kOptionsSection, state::kKeyLanguage, language);
-        app.Language = language;
-        app.Messages = state::StartupMessages(language);
+        UseLanguage(language);
+        app.Messages = state::StartupMessages();
         for (const auto& [name, open] : Windows()) {
             SCOPED_TRACE(name.toStdString());
             const std::unique_ptr<QWidget> window = open();
