@@ -17,6 +17,25 @@
     </message>
 </context>
 <context>
+    <name>brantor::link::Link</name>
+    <message>
+        <source>Error timeout communication</source>
+        <translation>Fehler Timeout Kommunikation</translation>
+    </message>
+    <message>
+        <source>Error communicaion data corrupt</source>
+        <translation>Fehler Daten Kommunkation korrupt</translation>
+    </message>
+    <message>
+        <source>Error communication !</source>
+        <translation>Fehler Kommunikation !</translation>
+    </message>
+    <message>
+        <source>No communication</source>
+        <translation>Keine Kommunikation</translation>
+    </message>
+</context>
+<context>
     <name>brantor::records::Frm_Erase</name>
     <message>
         <source>Measurement data is being erased... Do not disconnect the datacable!</source>

@@ -17,6 +17,25 @@
     </message>
 </context>
 <context>
+    <name>brantor::link::Link</name>
+    <message>
+        <source>Error timeout communication</source>
+        <translation>Error timeout communication</translation>
+    </message>
+    <message>
+        <source>Error communicaion data corrupt</source>
+        <translation>Error communicaion data corrupt</translation>
+    </message>
+    <message>
+        <source>Error communication !</source>
+        <translation>Error communication !</translation>
+    </message>
+    <message>
+        <source>No communication</source>
+        <translation>No communication</translation>
+    </message>
+</context>
+<context>
     <name>brantor::records::Frm_Erase</name>
     <message>
         <source>Measurement data is being erased... Do not disconnect the datacable!</source>
