@@ -17,6 +17,7 @@
 #include "gui/screen_metrics.h"
 #include "gui/window_texts.h"
 #include "platform/serial_port.h"
+#include "platform/translations.h"
 #include "shell/frm_haupt.h"
 #include "shell/placement.h"
 #include "state/stored_options.h"
@@ -97,9 +98,9 @@ QGroupBox* Frm_Optionen::CreateLanguageGroup() {
     Opt_English = Named(new QRadioButton(QStringLiteral("English")), "Opt_English");
     Opt_Francais = Named(new QRadioButton(QStringLiteral("Français")), "Opt_Francais");
     Opt_Italiano = Named(new QRadioButton(QStringLiteral("Italiano")), "Opt_Italiano");
-    // Shown for the languages yet to come, but not to be chosen.
-    Opt_Francais->setEnabled(false);
-    Opt_Italiano->setEnabled(false);
+    // Shown for the languages to come; to be chosen once their translation is built in.
+    Opt_Francais->setEnabled(platform::Translations::BuiltIn(3));
+    Opt_Italiano->setEnabled(platform::Translations::BuiltIn(4));
     layout->addWidget(Opt_Deutsch, 0, 0);
     layout->addWidget(Opt_English, 0, 1);
     layout->addWidget(Opt_Francais, 1, 0);

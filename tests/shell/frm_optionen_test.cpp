@@ -117,8 +117,6 @@ TEST_F(FrmOptionenTest, LoadPresetsTheChoicesTextsAndPlace) {
                 << number;
         }
         EXPECT_TRUE(Find<QRadioButton>(*dialog, c.languageOption).isChecked());
-        EXPECT_FALSE(Find<QRadioButton>(*dialog, "Opt_Francais").isEnabled());
-        EXPECT_FALSE(Find<QRadioButton>(*dialog, "Opt_Italiano").isEnabled());
         EXPECT_TRUE(Find<QRadioButton>(*dialog, "Opt_English").isEnabled());
 
         EXPECT_EQ(dialog->findChild<QGroupBox*>("Fra_Schnittstelle")->title(), c.portFrame);
@@ -132,6 +130,21 @@ TEST_F(FrmOptionenTest, LoadPresetsTheChoicesTextsAndPlace) {
 
         const gui::ScreenMetrics metrics = gui::MetricsOf(*dialog->screen());
         EXPECT_EQ(dialog->pos(), QPoint(metrics.ToPixels(1800), metrics.ToPixels(3300)));
+    }
+}
+
+// French and Italian can be chosen once their translation is built in; German and English always.
+TEST_F(FrmOptionenTest, LanguageOptionsAreEnabledForTheTranslationsBuiltIn) {
+    ASSERT_TRUE(platform::Translations::BuiltIn(1));
+    ASSERT_TRUE(platform::Translations::BuiltIn(2));
+    settings.MapPorts({});
+    const auto dialog = OpenDialog();
+    const std::pair<int, const char*> options[] = {
+        {1, "Opt_Deutsch"}, {2, "Opt_English"}, {3, "Opt_Francais"}, {4, "Opt_Italiano"}};
+    for (const auto& [language, option] : options) {
+        SCOPED_TRACE(option);
+        EXPECT_EQ(Find<QRadioButton>(*dialog, option).isEnabled(),
+                  platform::Translations::BuiltIn(language));
     }
 }
 
