@@ -1,5 +1,7 @@
 #include "cli/cli_run.h"
 
+#include <QCoreApplication>
+
 #include "cli/readout_csv.h"
 #include "link/command_catalogue.h"
 #include "link/link.h"
@@ -9,7 +11,6 @@
 #include "records/instrument_memory.h"
 #include "records/number_pattern.h"
 #include "records/save_messages.h"
-#include "state/app_state.h"
 #include "state/startup_messages.h"
 
 namespace brantor::cli {
@@ -85,13 +86,13 @@ Outcome ReadMeasurement(link::Link& link, platform::SettingsStore& settings,
             BaudOf(link), QString(),    RecordLine(*record, request.newest)};
 }
 
-QString ErrorTitle(int language) {
-    return state::ByLanguage(language, QStringLiteral("Fehler!"), QStringLiteral("Error!"));
-}
+// The messages of a readout or erase that stopped at a slot.
+struct MemoryTexts {
+    Q_DECLARE_TR_FUNCTIONS(brantor::cli::MemoryMessages)
+};
 
-void TellSlotFailed(Console& console, const QString& german, const QString& english) {
-    console.ui.MessageBox(state::ByLanguage(console.language, german, english),
-                          ErrorTitle(console.language), platform::Buttons::Ok,
+void TellSlotFailed(Console& console, const QString& text) {
+    console.ui.MessageBox(text, MemoryTexts::tr("Error!"), platform::Buttons::Ok,
                           platform::Icon::Error);
 }
 
@@ -165,11 +166,10 @@ QString FailLine(const QString& error) {
     return QStringLiteral("fail error=") + error;
 }
 
-QString OpenFailureText(const QString& device, const std::optional<QString>& holder, int language) {
+QString OpenFailureText(const QString& device, const std::optional<QString>& holder) {
     const QString prefix = QStringLiteral("brantor-cli: ");
     QString text = prefix + QStringLiteral("cannot open ") + device;
-    if (holder)
-        text += '\n' + prefix + state::PortHolderText(state::GermanOrEnglish(language), *holder);
+    if (holder) text += '\n' + prefix + state::PortHolderText().arg(*holder);
     return text;
 }
 
@@ -249,10 +249,7 @@ int ReportReadout(const Readout& readout, const std::optional<QString>& csvFile,
         const int slot = *readout.failedSlot;
         TellSlotFailed(
             console,
-            QStringLiteral("Speicherplatz %1 konnte nicht gelesen werden; das Auslesen "
-                           "wurde beendet.")
-                .arg(slot),
-            QStringLiteral("Slot %1 could not be read; the readout was stopped.").arg(slot));
+            MemoryTexts::tr("Slot %1 could not be read; the readout was stopped.").arg(slot));
     }
     if (!readout.ok) {
         console.out << FailLine(readout.error) << Qt::endl;
@@ -278,10 +275,7 @@ int ReportErasure(const Erasure& erasure, Console& console) {
     }
     const int slot = *erasure.failedSlot;
     TellSlotFailed(
-        console,
-        QStringLiteral("Speicherplatz %1 konnte nicht gelöscht werden; das Löschen wurde beendet.")
-            .arg(slot),
-        QStringLiteral("Slot %1 could not be erased; the erase was stopped.").arg(slot));
+        console, MemoryTexts::tr("Slot %1 could not be erased; the erase was stopped.").arg(slot));
     console.out << FailLine(erasure.error) << Qt::endl;
     return kFailedExit;
 }

@@ -59,8 +59,8 @@ QString FailLine(const QString& error);  // "fail error=TEXT"
 
 // Standard error's lines when the port does not open: "brantor-cli: cannot open DEVICE", then,
 // when another process holds the device, one naming it as brantor-win's port message does, in
-// the language (English for a language other than German).
-QString OpenFailureText(const QString& device, const std::optional<QString>& holder, int language);
+// the language of the installed translation.
+QString OpenFailureText(const QString& device, const std::optional<QString>& holder);
 int ExitCode(const Outcome& outcome);
 
 // Runs the request on an opened link (or one in demo mode). A write is bracketed by "T8" with

@@ -20,6 +20,7 @@
 #include "platform/port_holder.h"
 #include "platform/serial_port.h"
 #include "platform/settings_store.h"
+#include "platform/translations.h"
 #include "state/app_state.h"
 #include "state/stored_options.h"  // header only: read the options exactly as brantor-win does
 
@@ -43,6 +44,8 @@ int RunProtocol(int argc, char** argv, const cli::ProtocolRequest& request, QTex
     platform::DiskFiles files;
     cli::Console console{out, ui, files, request.language.value_or(StoredLanguage(settings)),
                          QLocale().decimalPoint()};
+    platform::Translations translations;
+    translations.Use(console.language);
     platform::PdfOnlyPrinters printers;
     const platform::SystemClock clock;
     return cli::WriteProtocol(request, console, printers, clock);
@@ -57,6 +60,8 @@ int RunOnTheInstrument(int argc, char** argv, const cli::CliCommand& command, QT
     platform::SettingsStore settings;
     state::AppState app;
     app.Language = command.language.value_or(StoredLanguage(settings));
+    platform::Translations translations;
+    translations.Use(app.Language);
     cli::ConsoleUi ui(err);
 
     link::Link::DeviceResolver deviceFor;
@@ -75,8 +80,7 @@ int RunOnTheInstrument(int argc, char** argv, const cli::CliCommand& command, QT
         const QString device = deviceFor(link.ComPort());
         // Not fatal: the transaction on the closed port reports it as brantor-win would.
         if (link.OpenPort9600() != link::Outcome::Succeeded) {
-            err << cli::OpenFailureText(device, platform::FindPortHolder(device), app.Language)
-                << Qt::endl;
+            err << cli::OpenFailureText(device, platform::FindPortHolder(device)) << Qt::endl;
         }
     }
 

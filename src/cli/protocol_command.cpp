@@ -82,7 +82,7 @@ bool RunJob(const print::ProtocolData& data, print::PrinterOption option, const 
             Console& console, platform::Printers& printers, const platform::Clock& clock) {
     state::AppState app;
     app.Language = console.language;
-    app.Messages = state::StartupMessages(console.language);
+    app.Messages = state::StartupMessages();
     print::JobState job;
     job.JobName = print::JobNameFor(data);
     job.DefaultExportName = print::DefaultExportNameFor(data);
@@ -105,7 +105,7 @@ int WriteProtocol(const ProtocolRequest& request, Console& console, platform::Pr
         return kFailedExit;
     }
     const print::ProtocolData data = print::ProtocolFromProfile(
-        contents, base, state::StartupMessages(console.language).MsgProjectHeader);
+        contents, base, state::StartupMessages().MsgProjectHeader);
 
     struct Output {
         const char* name;

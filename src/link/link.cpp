@@ -145,20 +145,16 @@ bool Link::PortOpen() const {
     return port_.IsOpen();
 }
 
-QString Link::Text(const char* german, const char* english) const {
-    return state::ByLanguage(app_.Language, QString::fromUtf8(german), QString::fromUtf8(english));
-}
-
 QString Link::ErrorText(LinkError error) const {
     switch (error) {
         case LinkError::None:
             return {};
         case LinkError::TimedOut:
-            return Text("Fehler Timeout Kommunikation", "Error timeout communication");
+            return tr("Error timeout communication");
         case LinkError::CorruptData:
-            return Text("Fehler Daten Kommunkation korrupt", "Error communicaion data corrupt");
+            return tr("Error communicaion data corrupt");
         case LinkError::NoCommunication:
-            return Text("Fehler Kommunikation !", "Error communication !");
+            return tr("Error communication !");
     }
     return {};
 }
@@ -308,7 +304,7 @@ TransactResult Link::Finish(const step::Finished& finished) {
     lastLinkError_ = ErrorText(finished.error);
     if (finished.tellNoCommunication) {
         // Shown here, after the wait, and not from inside the port's signal.
-        const QString text = Text("Keine Kommunikation", "No communication");
+        const QString text = tr("No communication");
         ui_.MessageBox(text, text, platform::Buttons::Ok, platform::Icon::None);
     }
     if (finished.outcome != Outcome::Succeeded)

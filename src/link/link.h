@@ -116,7 +116,6 @@ class Link : public QObject, public InstrumentLink {
     void OnLineLost();
     TransactResult Finish(const step::Finished& finished);
     QString ErrorText(LinkError error) const;
-    QString Text(const char* german, const char* english) const;
 
     const state::AppState& app_;
     platform::Ui& ui_;

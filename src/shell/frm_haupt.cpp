@@ -21,16 +21,6 @@
 namespace brantor::shell {
 namespace {
 
-// Menu captions by language. "&?" is the same in every language and not listed.
-constexpr gui::WindowText kMenuCaptions[] = {
-    {"Mnu_Datei", "text", "&Datei", "&File"},
-    {"Mnu_DateiOptionen", "text", "Opti&onen", "Opti&ons"},
-    {"Mnu_DateiBeenden", "text", "&Beenden", "E&xit"},
-    {"Mnu_Geraet", "text", "&Gerät", "&Instrument"},
-    {"Mnu_Fernsteuerung", "text", "&Fernsteuerung", "&Remote control"},
-    {"Mnu_Version", "text", "Info zu BRANTOR Win ...", "About BRANTOR Win ..."},
-};
-
 // Where the profile dialogs start once a port is open. A drive letter means nothing outside
 // Windows; the user's home folder takes its place there.
 QString StartProfilePlace() {
@@ -41,9 +31,9 @@ QString StartProfilePlace() {
 #endif
 }
 
-QAction* NamedMenu(QMenuBar* bar, const char* name, const char* designCaption) {
+QAction* NamedMenu(QMenuBar* bar, const char* name, const QString& caption = QString()) {
     // The name belongs to the menu's item in the bar, which carries its caption.
-    QMenu* menu = bar->addMenu(designCaption);
+    QMenu* menu = bar->addMenu(caption);
     menu->menuAction()->setObjectName(name);
     return menu->menuAction();
 }
@@ -117,16 +107,27 @@ void Frm_Haupt::Mnu_Version_Click() {
 
 void Frm_Haupt::CreateMenus() {
     QMenuBar* bar = menuBar();
-    Mnu_Datei = NamedMenu(bar, "Mnu_Datei", "&Datei");
-    Mnu_DateiOptionen = gui::NamedAction(Mnu_Datei->menu(), "Mnu_DateiOptionen", "Opti&onen");
+    Mnu_Datei = NamedMenu(bar, "Mnu_Datei");
+    Mnu_DateiOptionen = gui::NamedAction(Mnu_Datei->menu(), "Mnu_DateiOptionen", QString());
     Mnu_Datei->menu()->addSeparator();
-    Mnu_DateiBeenden = gui::NamedAction(Mnu_Datei->menu(), "Mnu_DateiBeenden", "&Beenden");
+    Mnu_DateiBeenden = gui::NamedAction(Mnu_Datei->menu(), "Mnu_DateiBeenden", QString());
 
-    Mnu_Geraet = NamedMenu(bar, "Mnu_Geraet", "&Gerät");
-    Mnu_Fernsteuerung = gui::NamedAction(Mnu_Geraet->menu(), "Mnu_Fernsteuerung", "&Fernsteuerung");
+    Mnu_Geraet = NamedMenu(bar, "Mnu_Geraet");
+    Mnu_Fernsteuerung = gui::NamedAction(Mnu_Geraet->menu(), "Mnu_Fernsteuerung", QString());
 
-    Mnu_Help = NamedMenu(bar, "Mnu_Help", "&?");
-    Mnu_Version = gui::NamedAction(Mnu_Help->menu(), "Mnu_Version", "Info zu BRANTOR Win");
+    // The same in every language.
+    Mnu_Help = NamedMenu(bar, "Mnu_Help", QStringLiteral("&?"));
+    Mnu_Version = gui::NamedAction(Mnu_Help->menu(), "Mnu_Version", QString());
+    SetMenuCaptions();
+}
+
+void Frm_Haupt::SetMenuCaptions() {
+    Mnu_Datei->setText(tr("&Datei"));
+    Mnu_DateiOptionen->setText(tr("Opti&onen"));
+    Mnu_DateiBeenden->setText(tr("&Beenden"));
+    Mnu_Geraet->setText(tr("&Gerät"));
+    Mnu_Fernsteuerung->setText(tr("&Fernsteuerung"));
+    Mnu_Version->setText(tr("Info zu BRANTOR Win"));
 }
 
 void Frm_Haupt::CreateStatusBar() {
@@ -139,7 +140,8 @@ void Frm_Haupt::CreateStatusBar() {
 
 void Frm_Haupt::UseLanguage(int language) {
     services_.translations.Use(language);
-    gui::ApplyWindowTexts(*this, kMenuCaptions, language);
+    SetMenuCaptions();
+    gui::YieldKeysToMenuTitles(*this);
     ShowConnection();
 }
 
@@ -163,7 +165,7 @@ void Frm_Haupt::Load() {
     // The link's timers already wait disabled, Tim_Link at 500 ms.
 
     UseLanguage(language);
-    services_.state.Messages = state::StartupMessages(language);
+    services_.state.Messages = state::StartupMessages();
 }
 
 void Frm_Haupt::RestorePlacement(const gui::ScreenMetrics& metrics) {
@@ -197,7 +199,7 @@ void Frm_Haupt::ProbePort() {
     // Fifteen failures bring ComPort back to the stored number: its device is the one to explain.
     const QString device = platform::PortDevice(services_.link.ComPort(), services_.settings);
     services_.ui.MessageBox(
-        WithPortCauses(services_.state.Messages.MsgNoPort, services_.state.Language, device,
+        WithPortCauses(services_.state.Messages.MsgNoPort, CurrentPortCauseTexts(), device,
                        devices_.CausesFor(device)),
         services_.state.Messages.MsgPortErrorTitle, platform::Buttons::Ok, platform::Icon::Error);
 }

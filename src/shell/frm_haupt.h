@@ -34,8 +34,8 @@ class Frm_Haupt : public QMainWindow {
     void ProbePort();
     // What the probe and the options dialog ask the system about serial devices.
     void SetSerialDeviceQueries(SerialDeviceQueries devices) { devices_ = std::move(devices); }
-    // The menu captions and the status bar's way in for language 1 or 2 (any other language
-    // leaves them as they are), and Qt's own texts German for 1, English otherwise.
+    // The language's translations (none for a language without one built in), then the menu
+    // captions and the status bar's way in from them.
     void UseLanguage(int language);
 
   protected:
@@ -45,6 +45,7 @@ class Frm_Haupt : public QMainWindow {
 
   private:
     void CreateMenus();
+    void SetMenuCaptions();
     void CreateStatusBar();
     void ConnectHandlers();
     // The status bar as the port and the menu captions are now.

@@ -17,6 +17,7 @@
 #include "gui/screen_metrics.h"
 #include "gui/window_texts.h"
 #include "platform/serial_port.h"
+#include "platform/translations.h"
 #include "shell/frm_haupt.h"
 #include "shell/placement.h"
 #include "state/stored_options.h"
@@ -30,20 +31,6 @@ constexpr int kPortRows = 5;
 constexpr int kMinimumListWidth = 420;  // pixels
 constexpr int kMaximumListWidth = 760;
 
-// Texts that differ between German and English. The port and language choices and "&OK" read
-// the same in both.
-constexpr gui::WindowText kTexts[] = {
-    {"Frm_Optionen", "windowTitle", "Optionen", "Options"},
-    {"Fra_Schnittstelle", "title", "Port auswählen", "Select Port"},
-    {"Fra_Sprache", "title", "Sprache", "Language"},
-    {"But_Firmware", "text", "Firmware &updaten", "&Update Firmware"},
-    {"But_Abbrechen", "text", "Ab&brechen", "&Cancel"},
-    {"Fra_Device", "title", "Gerätedatei", "Device file"},
-    {"Lsv_Devices", "columns", "Gerät\tBeschreibung\tSeriennummer",
-     "Device\tDescription\tSerial number"},
-    {"But_Assign", "text", "&Zuordnen", "&Assign"},
-};
-
 }  // namespace
 
 Frm_Optionen::Frm_Optionen(Services services, Frm_Haupt& mainWindow, SerialDeviceQueries devices)
@@ -52,7 +39,7 @@ Frm_Optionen::Frm_Optionen(Services services, Frm_Haupt& mainWindow, SerialDevic
       mainWindow_(mainWindow),
       devices_(std::move(devices)) {
     setObjectName("Frm_Optionen");
-    setWindowTitle(QStringLiteral("Optionen"));
+    setWindowTitle(tr("Optionen"));
     CreateControls();
     ConnectHandlers();
 }
@@ -63,9 +50,9 @@ void Frm_Optionen::CreateControls() {
     grid->addWidget(CreateLanguageGroup(), 1, 0);
     grid->addWidget(CreateDeviceGroup(), 0, 1, 2, 1);
 
-    But_OK = Named(new QPushButton(QStringLiteral("&OK")), "But_OK");
-    But_Firmware = Named(new QPushButton(QStringLiteral("Firmware &updaten")), "But_Firmware");
-    But_Abbrechen = Named(new QPushButton(QStringLiteral("Ab&brechen")), "But_Abbrechen");
+    But_OK = Named(new QPushButton(tr("&OK")), "But_OK");
+    But_Firmware = Named(new QPushButton(tr("Firmware &updaten")), "But_Firmware");
+    But_Abbrechen = Named(new QPushButton(tr("Ab&brechen")), "But_Abbrechen");
     auto* buttons = new QDialogButtonBox;
     buttons->addButton(But_OK, QDialogButtonBox::AcceptRole);
     buttons->addButton(But_Firmware, QDialogButtonBox::ActionRole);
@@ -88,7 +75,7 @@ void Frm_Optionen::ConnectHandlers() {
 }
 
 QGroupBox* Frm_Optionen::CreatePortGroup() {
-    auto* frame = Named(new QGroupBox(QStringLiteral("Schnittstelle")), "Fra_Schnittstelle");
+    auto* frame = Named(new QGroupBox(tr("Schnittstelle")), "Fra_Schnittstelle");
     auto* layout = new QGridLayout(frame);
     auto* group = new QButtonGroup(frame);
     for (int number = state::kFirstComPort; number <= state::kLastComPort; ++number) {
@@ -105,15 +92,15 @@ QGroupBox* Frm_Optionen::CreatePortGroup() {
 }
 
 QGroupBox* Frm_Optionen::CreateLanguageGroup() {
-    auto* frame = Named(new QGroupBox(QStringLiteral("Sprache")), "Fra_Sprache");
+    auto* frame = Named(new QGroupBox(tr("Sprache")), "Fra_Sprache");
     auto* layout = new QGridLayout(frame);
     Opt_Deutsch = Named(new QRadioButton(QStringLiteral("Deutsch")), "Opt_Deutsch");
     Opt_English = Named(new QRadioButton(QStringLiteral("English")), "Opt_English");
     Opt_Francais = Named(new QRadioButton(QStringLiteral("Français")), "Opt_Francais");
     Opt_Italiano = Named(new QRadioButton(QStringLiteral("Italiano")), "Opt_Italiano");
-    // Shown for the languages yet to come, but not to be chosen.
-    Opt_Francais->setEnabled(false);
-    Opt_Italiano->setEnabled(false);
+    // Shown for the languages to come; to be chosen once their translation is built in.
+    Opt_Francais->setEnabled(platform::Translations::BuiltIn(3));
+    Opt_Italiano->setEnabled(platform::Translations::BuiltIn(4));
     layout->addWidget(Opt_Deutsch, 0, 0);
     layout->addWidget(Opt_English, 0, 1);
     layout->addWidget(Opt_Francais, 1, 0);
@@ -122,17 +109,16 @@ QGroupBox* Frm_Optionen::CreateLanguageGroup() {
 }
 
 QGroupBox* Frm_Optionen::CreateDeviceGroup() {
-    auto* frame = Named(new QGroupBox(QStringLiteral("Gerätedatei")), "Fra_Device");
+    auto* frame = Named(new QGroupBox(tr("Gerätedatei")), "Fra_Device");
     auto* layout = new QVBoxLayout(frame);
     Lbl_Device = Named(new QLabel, "Lbl_Device");
     Lbl_Device->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(Lbl_Device);
 
     Lsv_Devices = Named(new QTreeWidget, "Lsv_Devices");
-    Lsv_Devices->setHeaderLabels(
-        {QStringLiteral("Gerät"), QStringLiteral("Beschreibung"), QStringLiteral("Seriennummer")});
+    Lsv_Devices->setHeaderLabels({tr("Gerät"), tr("Beschreibung"), tr("Seriennummer")});
     Lsv_Devices->setRootIsDecorated(false);
-    But_Assign = Named(new QPushButton(QStringLiteral("&Zuordnen")), "But_Assign");
+    But_Assign = Named(new QPushButton(tr("&Zuordnen")), "But_Assign");
     But_Assign->setAutoDefault(false);
     But_Assign->setEnabled(false);
     layout->addWidget(Lsv_Devices);
@@ -166,14 +152,10 @@ void Frm_Optionen::Load() {
     for (const auto& [number, option] : LanguageOptions()) {
         if (number == language) option->setChecked(true);
     }
-    loadedLanguage_ = language;
-    portTestTexts_ = PortTestTextsFor(language);
-    gui::ApplyWindowTexts(*this, kTexts, language);
-    if (language == state::kGerman || language == state::kEnglish) {
-        const state::MessageTable texts = OptionsMessages(language);
-        services_.state.Messages.MsgNoPort = texts.MsgNoPort;
-        services_.state.Messages.MsgPortErrorTitle = texts.MsgPortErrorTitle;
-    }
+    portTestTexts_ = CurrentPortTestTexts();
+    const state::MessageTable texts = OptionsMessages();
+    services_.state.Messages.MsgNoPort = texts.MsgNoPort;
+    services_.state.Messages.MsgPortErrorTitle = texts.MsgPortErrorTitle;
 
 #ifndef Q_OS_WIN
     FillDeviceList();
@@ -246,8 +228,7 @@ bool Frm_Optionen::ApplyAndTestPort() {
     link.SetComPort(chosen);
     if (const std::optional<int> language = SelectedLanguage()) app.Language = *language;
     mainWindow_.UseLanguage(app.Language);
-    if (app.Language == state::kGerman || app.Language == state::kEnglish)
-        app.Messages = OptionsMessages(app.Language);
+    app.Messages = OptionsMessages();
 
     const QList<PreviousMapping> previous = ApplyAssignments();
     const QString chosenDevice = platform::PortDevice(chosen, settings);
@@ -255,7 +236,7 @@ bool Frm_Optionen::ApplyAndTestPort() {
         if (link.OpenPort9600() != link::Outcome::Succeeded) continue;
         if (link.ComPort() != chosen) {
             const QString text = PortChangedText(portTestTexts_, chosen, link.ComPort());
-            services_.ui.MessageBox(WithPortCauses(text, loadedLanguage_, chosenDevice,
+            services_.ui.MessageBox(WithPortCauses(text, portTestTexts_.causes, chosenDevice,
                                                    devices_.CausesFor(chosenDevice)),
                                     portTestTexts_.title, platform::Buttons::Ok,
                                     platform::Icon::Error);
@@ -266,8 +247,8 @@ bool Frm_Optionen::ApplyAndTestPort() {
         return true;
     }
     UndoAssignments(previous);
-    services_.ui.MessageBox(WithPortCauses(app.Messages.MsgNoPort, app.Language, chosenDevice,
-                                           devices_.CausesFor(chosenDevice)),
+    services_.ui.MessageBox(WithPortCauses(app.Messages.MsgNoPort, CurrentPortCauseTexts(),
+                                           chosenDevice, devices_.CausesFor(chosenDevice)),
                             app.Messages.MsgPortErrorTitle, platform::Buttons::Ok,
                             platform::Icon::Error);
     return false;

@@ -33,7 +33,8 @@ class Frm_Optionen : public QDialog {
   public:
     Frm_Optionen(Services services, Frm_Haupt& mainWindow, SerialDeviceQueries devices = {});
 
-    // Presets the controls from the program's state, sets the texts and the place.
+    // Presets the controls from the program's state, takes the port messages in the language of
+    // now and sets the place.
     void Load();
 
   signals:
@@ -77,7 +78,6 @@ class Frm_Optionen : public QDialog {
     Frm_Haupt& mainWindow_;
     SerialDeviceQueries devices_;
     // The port-changed message speaks the language the dialog loaded with.
-    int loadedLanguage_ = 0;
     PortTestTexts portTestTexts_;
     // Devices assigned in this dialog, by port number; in effect only from OK on.
     QMap<int, QString> assignments_;

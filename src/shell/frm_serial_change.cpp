@@ -21,12 +21,12 @@ constexpr QRect kButChangeSerial(240, 240, 2655, 735);
 Frm_SerialChange::Frm_SerialChange(Services services, QWidget* parent)
     : QDialog(parent), services_(services) {
     setObjectName("Frm_SerialChange");
-    setWindowTitle(QStringLiteral("Change Serial"));
+    setWindowTitle(tr("Change Serial"));
     const gui::ScreenMetrics metrics = gui::MetricsOf(*screen());
     setFixedSize(metrics.ToPixelsCovering(kWindowSize.width()),
                  metrics.ToPixelsCovering(kWindowSize.height()));
 
-    But_ChangeSerial = new QPushButton(QStringLiteral("Change Serial"), this);
+    But_ChangeSerial = new QPushButton(tr("Change Serial"), this);
     But_ChangeSerial->setObjectName("But_ChangeSerial");
     But_ChangeSerial->setGeometry(metrics.ToPixels(kButChangeSerial));
     ConnectHandlers();

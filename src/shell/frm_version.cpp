@@ -6,7 +6,6 @@
 
 #include "brantor_version.h"
 #include "gui/screen_metrics.h"
-#include "gui/window_texts.h"
 #include "shell/frm_serial_change.h"
 #include "shell/placement.h"
 #include "shell/service_access.h"
@@ -20,11 +19,6 @@ constexpr QRect kImage1(0, 0, 12000, 9000);
 constexpr QRect kLabel3(7620, 9000, 975, 315);
 constexpr QRect kLblVersion(8700, 9000, 975, 315);
 constexpr QRect kButOK(9780, 8940, 1275, 495);
-
-constexpr gui::WindowText kTexts[] = {
-    {"Frm_Version", "windowTitle", "Version", "Version"},
-    {"Label3", "text", "Version", "Version"},
-};
 
 QLabel* VersionLabel(QWidget* parent, const char* name, const QString& text) {
     auto* label = new QLabel(text, parent);
@@ -41,7 +35,7 @@ QLabel* VersionLabel(QWidget* parent, const char* name, const QString& text) {
 Frm_Version::Frm_Version(Services services, QWidget* parent)
     : QDialog(parent), services_(services) {
     setObjectName("Frm_Version");
-    setWindowTitle(QStringLiteral("Version"));
+    setWindowTitle(tr("Version"));
     const gui::ScreenMetrics metrics = gui::MetricsOf(*screen());
     setFixedSize(metrics.ToPixelsCovering(kWindowSize.width()),
                  metrics.ToPixelsCovering(kWindowSize.height()));
@@ -52,12 +46,12 @@ Frm_Version::Frm_Version(Services services, QWidget* parent)
     Image1->setScaledContents(true);
     Image1->setGeometry(metrics.ToPixels(kImage1));
 
-    Label3 = VersionLabel(this, "Label3", QStringLiteral("Version:"));
+    Label3 = VersionLabel(this, "Label3", tr("Version:"));
     Label3->setGeometry(metrics.ToPixels(kLabel3));
     Lbl_Version = VersionLabel(this, "Lbl_Version", {});
     Lbl_Version->setGeometry(metrics.ToPixels(kLblVersion));
 
-    But_OK = new QPushButton(QStringLiteral("&OK"), this);
+    But_OK = new QPushButton(tr("&OK"), this);
     But_OK->setObjectName("But_OK");
     But_OK->setGeometry(metrics.ToPixels(kButOK));
     // The window sees the keys before its button does.
@@ -70,7 +64,6 @@ void Frm_Version::ConnectHandlers() {
 }
 
 void Frm_Version::Load() {
-    gui::ApplyWindowTexts(*this, kTexts, services_.state.Language);
     Lbl_Version->setText(QString::fromLatin1(brantor::kVersion));
     gui::MoveToTwips(*this, services_.state.WindowX + state::kSecondaryWindowOffset,
                      services_.state.WindowY + state::kSecondaryWindowOffset);
@@ -78,7 +71,7 @@ void Frm_Version::Load() {
 
 bool Frm_Version::KeyUp(int key, Qt::KeyboardModifiers modifiers) {
     if (!IsServiceKey(key, modifiers)) return false;
-    if (AskServicePassword(services_.ui, services_.settings, services_.state.Language)) {
+    if (AskServicePassword(services_.ui, services_.settings)) {
         Frm_SerialChange window(services_, this);
         if (window.Load()) window.exec();
     }

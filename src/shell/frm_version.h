@@ -17,7 +17,7 @@ class Frm_Version : public QDialog {
   public:
     explicit Frm_Version(Services services, QWidget* parent = nullptr);
 
-    // Sets the texts by language, the version and the place.
+    // Shows the version and takes the place.
     void Load();
     // A key let go: the service key asks for the password and, when it is right, opens the
     // service window. True when it was the service key.

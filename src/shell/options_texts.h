@@ -14,20 +14,35 @@
 namespace brantor::shell {
 
 // The shared texts as the options dialog fills them when it applies a language: the start-up
-// texts with its own spelling of the port messages. All empty for a language other than German
-// or English.
-state::MessageTable OptionsMessages(int language);
+// texts with its own spelling of the port messages, from the installed translation.
+state::MessageTable OptionsMessages();
 
-// The port-changed message of the options dialog, in the language the dialog loaded with.
+// The sentences that tell why a device did not open: %1 the device and %2 the group to join, or
+// %1 the process that holds it.
+struct PortCauseTexts {
+    QString rights;
+    QString rightsWithGroup;
+    QString holder;
+
+    bool operator==(const PortCauseTexts&) const = default;
+};
+
+// The sentences from the installed translation.
+PortCauseTexts CurrentPortCauseTexts();
+
+// The port-changed message of the options dialog and its causes, taken when the dialog loaded so
+// that they speak its language then.
 struct PortTestTexts {
     QString prefix;
     QString middle;
     QString title;
+    PortCauseTexts causes;
 
     bool operator==(const PortTestTexts&) const = default;
 };
 
-PortTestTexts PortTestTextsFor(int language);
+// The texts from the installed translation.
+PortTestTexts CurrentPortTestTexts();
 
 // The chosen port failed and a later one opened: "Port Nr. 3 ist nicht verfügbar! Port Nr. = 4".
 QString PortChangedText(const PortTestTexts& texts, int chosen, int opened);
@@ -49,11 +64,11 @@ struct PortCauses {
     bool operator==(const PortCauses&) const = default;
 };
 
-// A port message followed, in the message's language, by the causes the operator can only learn
-// here: a sentence for each device that is there but that this user may not read or write, the
-// chosen one first, then the listed ones, each device once, naming the group to join where one
-// would help; then one naming the process that holds the chosen device.
-QString WithPortCauses(const QString& text, int language, const QString& device,
+// A port message followed, in the language of the cause texts, by the causes the operator can
+// only learn here: a sentence for each device that is there but that this user may not read or
+// write, the chosen one first, then the listed ones, each device once, naming the group to join
+// where one would help; then one naming the process that holds the chosen device.
+QString WithPortCauses(const QString& text, const PortCauseTexts& texts, const QString& device,
                        const PortCauses& causes);
 
 // What the main window and the options dialog ask the system about serial devices. Tests answer

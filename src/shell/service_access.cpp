@@ -1,5 +1,6 @@
 #include "shell/service_access.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QPasswordDigestor>
 #include <QRegularExpression>
@@ -9,10 +10,14 @@
 
 #include "platform/settings_store.h"
 #include "platform/ui.h"
-#include "state/app_state.h"
 
 namespace brantor::shell {
 namespace {
+
+// The service entry's prompts, shown over the about window.
+struct ServiceTexts {
+    Q_DECLARE_TR_FUNCTIONS(brantor::shell::Frm_Version)
+};
 
 constexpr int kServiceKey = Qt::Key_X;  // key code 88
 constexpr int kHashBytes = 32;
@@ -81,18 +86,14 @@ bool MatchesServicePassword(const QString& typed,
                                         stored->hash);
 }
 
-bool AskServicePassword(platform::Ui& ui, const platform::SettingsStore& settings, int language) {
+bool AskServicePassword(platform::Ui& ui, const platform::SettingsStore& settings) {
     const QString typed = ui.PasswordBox(
-        state::ByLanguage(
-            language,
-            "Diese Funktion verstellt die internen Kalibrierdaten. Bitte geben Sie das "
-            "Passwort ein !",
+        ServiceTexts::tr(
             "This function changes the intern calibration. please enter the password !"),
-        state::ByLanguage(language, "Hardware Initialisation", "Hardware initialisation"));
+        ServiceTexts::tr("Hardware initialisation"));
     if (typed.isEmpty()) return false;
     if (MatchesServicePassword(typed, StoredServicePassword(settings))) return true;
-    ui.MessageBox(state::ByLanguage(language, "Falsches Passwort !", "Wrong password !"),
-                  state::ByLanguage(language, "Eingabefehler", "Input error"),
+    ui.MessageBox(ServiceTexts::tr("Wrong password !"), ServiceTexts::tr("Input error"),
                   platform::Buttons::Ok, platform::Icon::Warning);
     return false;
 }

@@ -43,9 +43,8 @@ std::optional<ServicePasswordHash> StoredServicePassword(const platform::Setting
 // True when the typed text, exactly as typed, is the password behind the hash.
 bool MatchesServicePassword(const QString& typed, const std::optional<ServicePasswordHash>& stored);
 
-// Asks for the service password, hidden as it is typed, with texts by language. True for the
-// right password; a wrong one is told in a warning; nothing is shown after an empty answer or
-// Cancel.
-bool AskServicePassword(platform::Ui& ui, const platform::SettingsStore& settings, int language);
+// Asks for the service password, hidden as it is typed. True for the right password; a wrong
+// one is told in a warning; nothing is shown after an empty answer or Cancel.
+bool AskServicePassword(platform::Ui& ui, const platform::SettingsStore& settings);
 
 }  // namespace brantor::shell

@@ -4,8 +4,8 @@
 
 namespace brantor::state {
 
-// Shared texts of the user interface, filled for the chosen language at start-up and refilled
-// by the options dialog. Empty for a language other than German or English.
+// Shared texts of the user interface, filled from the translation of the chosen language at
+// start-up and refilled by the options dialog.
 struct MessageTable {
     QString MsgNoPort;
     QString MsgPortErrorTitle;

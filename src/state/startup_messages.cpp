@@ -1,51 +1,51 @@
 #include "state/startup_messages.h"
 
-namespace brantor::state {
+#include <QCoreApplication>
 
-MessageTable StartupMessages(int language) {
-    const auto text = [language](const char* german, const char* english) {
-        return ByLanguage(language, QString::fromUtf8(german), QString::fromUtf8(english));
-    };
+namespace brantor::state {
+namespace {
+
+struct MessageTableTexts {
+    Q_DECLARE_TR_FUNCTIONS(brantor::state::MessageTable)
+};
+
+struct PortTexts {
+    Q_DECLARE_TR_FUNCTIONS(brantor::state::PortMessages)
+};
+
+}  // namespace
+
+MessageTable StartupMessages() {
     MessageTable table;
-    table.MsgNoPort = text("Kein Serialport verfügbar!", "No serialport available!");
-    table.MsgPortErrorTitle = text("Fehler Serialport", "Error serialport");
-    table.MsgNoLinkDemo = text(
-        "Keine Kommunikation möglich! Bitte überprüfen Sie die Kabelverbindung und unter "
-        "Datei/Optionen die korrekte Einstellung des COM Ports!\n"
-        "Die Fernsteuerung startet im Demo Modus mit eingeschränkter Funktionalität!",
+    table.MsgNoPort = MessageTableTexts::tr("No serialport available!");
+    table.MsgPortErrorTitle = MessageTableTexts::tr("Error serialport");
+    table.MsgNoLinkDemo = MessageTableTexts::tr(
         "No communication possible! Please verify the cable connection and the correct COM port "
         "setting under File/Option!\n"
         "The demo mode with restricted functionality is now activated!");
-    table.MsgNoLinkTitle = text("Fehler Kommunikation ... ", "Error communication ... ");
-    table.MsgProjectHeader = text("Projektkopf:", "Project header:");
-    table.MsgFileOpenSuffix = text(" eröffnen", " file open");
-    table.MsgCannotOpenFile = text(
-        "Datei kann nicht geöffnet werden. Falls andere Anwendungen diese Datei bearbeiten, "
-        "diese schliessen!",
+    table.MsgNoLinkTitle = MessageTableTexts::tr("Error communication ... ");
+    table.MsgProjectHeader = MessageTableTexts::tr("Project header:");
+    table.MsgFileOpenSuffix = MessageTableTexts::tr(" file open");
+    table.MsgCannotOpenFile = MessageTableTexts::tr(
         "Unable to open file. Close other applications if they use this file!");
-    table.MsgFileOpenErrorTitle = text("Fehler Datei öffnen", "Error opening file");
-    table.MsgPage = text("Seite ", "Page ");
-    table.MsgErrorTitle = text("Fehler!", "Error!");
-    table.MsgErrPrint1Col = text("Fehler in Print_1Spalte(): ", "Error in print_1 column(): ");
-    table.MsgErrPrDialogEnd = text("Fehler in PrDialog_End(): ", "Error in PrDialog_End(): ");
-    table.MsgPrintErrorTitle = text("Print Fehler", "Print error");
-    table.MsgPrintJob = text("Print-Auftrag '", "Print-Job '");
+    table.MsgFileOpenErrorTitle = MessageTableTexts::tr("Error opening file");
+    table.MsgPage = MessageTableTexts::tr("Page ");
+    table.MsgErrorTitle = MessageTableTexts::tr("Error!");
+    table.MsgErrPrint1Col = MessageTableTexts::tr("Error in print_1 column(): ");
+    table.MsgErrPrDialogEnd = MessageTableTexts::tr("Error in PrDialog_End(): ");
+    table.MsgPrintErrorTitle = MessageTableTexts::tr("Print error");
+    table.MsgPrintJob = MessageTableTexts::tr("Print-Job '");
     table.MsgJobNotFinished =
-        text("' ist noch nicht beendet.\nBitte diesen Auftrag zuerst beenden oder abbrechen!",
-             "' is not finished now.\nPlease finish or cancel this job first!");
-    table.MsgErrPrintAt = text("Fehler in PrintAt(): ", "Error in PrintAt(): ");
-    table.MsgErrPrintColHeader =
-        text("Fehler in PrintColHeader(): ", "Error in PrintColHeader(): ");
-    table.MsgErrPrintCRLF = text("Fehler in PrintCRLF(): ", "Error in PrintCRLF(): ");
-    table.MsgErrPrintPageHeader =
-        text("Fehler in PrintPageHeader(): ", "Error in PrintPageHeader(): ");
+        MessageTableTexts::tr("' is not finished now.\nPlease finish or cancel this job first!");
+    table.MsgErrPrintAt = MessageTableTexts::tr("Error in PrintAt(): ");
+    table.MsgErrPrintColHeader = MessageTableTexts::tr("Error in PrintColHeader(): ");
+    table.MsgErrPrintCRLF = MessageTableTexts::tr("Error in PrintCRLF(): ");
+    table.MsgErrPrintPageHeader = MessageTableTexts::tr("Error in PrintPageHeader(): ");
     return table;
 }
 
-QString PortHolderText(int language, const QString& holder) {
-    const QString text = ByLanguage(language, QString::fromUtf8("Der Port wird von %1 benutzt."),
-                                    QStringLiteral("The port is in use by %1."));
-    return text.isEmpty() ? text : text.arg(holder);
+QString PortHolderText() {
+    return PortTexts::tr("The port is in use by %1.");
 }
 
 }  // namespace brantor::state

@@ -4,12 +4,12 @@
 
 namespace brantor::state {
 
-// The shared texts as start-up fills them: German for language 1, English for 2, all empty
-// for any other language. The options dialog starts from these and changes a few.
-MessageTable StartupMessages(int language);
+// The shared texts as start-up fills them, in the language of the installed translation (the
+// English source texts without one). The options dialog starts from these and changes a few.
+MessageTable StartupMessages();
 
-// The sentence that names the process holding a port that did not open, in the language: "Der
-// Port wird von minicom benutzt." / "The port is in use by minicom."; "" for another language.
-QString PortHolderText(int language, const QString& holder);
+// "The port is in use by %1.": the sentence that names the process (%1) holding a port that did
+// not open, in the language of the installed translation.
+QString PortHolderText();
 
 }  // namespace brantor::state

@@ -6,6 +6,7 @@
 #include "cli/console_ui.h"
 #include "cli/readout_csv.h"
 #include "link/link.h"
+#include "platform/translations.h"
 #include "state/app_state.h"
 #include "support/failing_files.h"
 #include "support/pty_peer.h"
@@ -69,7 +70,7 @@ TEST(CliOutput, OutcomeLines) {
         {{false, std::nullopt, std::nullopt, 9600, "Fehler Timeout Kommunikation", {}},
          "fail error=Fehler Timeout Kommunikation"},
         {{false, std::nullopt, std::nullopt, 9600, "", {}},
-         "fail error="},  // a language without texts
+         "fail error="},  // an error without a text
     };
     for (const auto& [outcome, line] : cases) {
         EXPECT_EQ(OutcomeLine(outcome), line);
@@ -149,12 +150,14 @@ TEST(CliCsv, ReadoutFileIsWindows1252WithCrLfAndSemicolons) {
 class CliReadoutReportTest : public ::testing::Test {
   protected:
     int Report(const Readout& readout, const std::optional<QString>& csvFile, int language = 2) {
+        translations.Use(language);
         Console console{stream, ui, files, language, QStringLiteral(",")};  // a German system
         return ReportReadout(readout, csvFile, console);
     }
     QString File(const QString& name) { return dir.filePath(name); }
     QByteArray Written(const QString& name) { return files.Read(File(name)).value_or("missing"); }
 
+    platform::Translations translations;
     QString printed;
     QTextStream stream{&printed};
     testing_support::ScriptedUi ui;
@@ -236,6 +239,9 @@ TEST_F(CliReadoutReportTest, ReplacedCharactersAreToldOnce) {
 // A write on a shortened clock; the peer answers each command as the case says.
 class CliWriteTest : public ::testing::Test {
   protected:
+    CliWriteTest() { translations.Use(app.Language); }
+
+    platform::Translations translations;
     state::AppState app;
     testing_support::ScriptedUi ui;
     testing_support::TempSettings settings;
@@ -307,8 +313,10 @@ TEST(OpenFailureText, NamesTheDeviceAndTheProgramThatHoldsIt) {
          "ModemManager."},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(OpenFailureText("/dev/ttyUSB0", c.holder, c.language),
-                  QString::fromUtf8(c.expected));
+        SCOPED_TRACE(c.language);
+        platform::Translations translations;
+        translations.Use(c.language);
+        EXPECT_EQ(OpenFailureText("/dev/ttyUSB0", c.holder), QString::fromUtf8(c.expected));
     }
 }
 

@@ -263,7 +263,7 @@ const QString kTransferFailed =
     "Data transfer failed! Please close the programm and repeat the flash procedure again";
 
 QString DemoOffer() {
-    return state::StartupMessages(state::kEnglish).MsgNoLinkDemo;
+    return state::StartupMessages().MsgNoLinkDemo;
 }
 
 // A firmware image of 16-byte records, the stop record and a line after it.
@@ -291,7 +291,7 @@ class FaultMatrix : public ::testing::TestWithParam<MatrixCase>,
   protected:
     FaultMatrix() {
         UseLanguage(state::kEnglish);
-        app.Messages = state::StartupMessages(state::kEnglish);
+        app.Messages = state::StartupMessages();
     }
 
     // The stand-in with the case's fault from frame framesBefore + 1 on.

@@ -8,6 +8,7 @@
 
 #include "link/link.h"
 #include "platform/serial_port.h"
+#include "platform/translations.h"
 #include "platform/wait.h"
 #include "state/app_state.h"
 #include "support/pty_peer.h"
@@ -24,10 +25,12 @@ using testing_support::ErrorLine;
 using testing_support::PtyPeer;
 using Chunks = std::vector<QByteArray>;
 
-// The program's side of a pty is COM1; a shortened clock keeps ten time-outs cheap.
+// The program's side of a pty is COM1; a shortened clock keeps ten time-outs cheap. The texts are
+// German, as the program's are by default.
 class LinkTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        translations.Use(state::kGerman);
         settings.store.Write("Ports", "COM1", peer.DevicePath());
         ASSERT_EQ(link.OpenPort9600(), link::Outcome::Succeeded);
     }
@@ -47,6 +50,7 @@ class LinkTest : public ::testing::Test {
             }));
     }
 
+    platform::Translations translations;
     state::AppState app;
     testing_support::ScriptedUi ui;
     testing_support::TempSettings settings;
@@ -149,7 +153,7 @@ TEST_F(LinkTest, SilenceRecordsTheTimeOutAndKeepsReplyValue) {
 }
 
 TEST_F(LinkTest, EnglishTextsFollowTheLanguage) {
-    app.Language = state::kEnglish;
+    translations.Use(state::kEnglish);
     link.ClosePort();
     EXPECT_FALSE(link.Transact("TB", 0, 0));
     ASSERT_EQ(ui.messages.size(), 1);
@@ -157,11 +161,11 @@ TEST_F(LinkTest, EnglishTextsFollowTheLanguage) {
     EXPECT_EQ(link.LastLinkError(), "Error communication !");
 }
 
-TEST_F(LinkTest, OtherLanguageGivesEmptyTexts) {
-    app.Language = 3;
+TEST_F(LinkTest, LanguageWithoutATranslationGivesTheEnglishTexts) {
+    translations.Use(3);
     peer.SetResponder({});
     EXPECT_FALSE(link.Transact("TB", 0, 0));
-    EXPECT_EQ(link.LastLinkError(), "");
+    EXPECT_EQ(link.LastLinkError(), "Error timeout communication");
 }
 
 TEST_F(LinkTest, ClosedPortFailsAtOnceWithABox) {

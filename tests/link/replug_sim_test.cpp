@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "link/link.h"
+#include "platform/translations.h"
 #include "platform/wait.h"
 #include "state/app_state.h"
 #include "support/scripted_ui.h"
@@ -33,6 +34,8 @@ TEST(Replug, TheLinkTalksAgainOnceTheStandInIsBackOnTheSameLink) {
     testing_support::TempSettings settings;
     settings.store.Write("Ports", "COM3", line);
     state::AppState app;
+    platform::Translations translations;
+    translations.Use(app.Language);
     testing_support::ScriptedUi ui;
     link::Link link(app, ui, settings.store, platform::Timing(0.2));
     const auto noCommunicationBoxes = [&ui] {

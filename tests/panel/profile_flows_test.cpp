@@ -108,7 +108,7 @@ class ProfileFlowTest : public ::testing::Test, protected testing_support::LinkL
   protected:
     void SetUp() override {
         UseLanguage(state::kEnglish);
-        app.Messages = state::StartupMessages(app.Language);
+        app.Messages = state::StartupMessages();
         MakeDemoLink(0.05);
         panel = std::make_unique<Frm_VELTRA>(MakeServices(), state, nullptr);
         panel->Load();

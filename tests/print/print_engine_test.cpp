@@ -58,8 +58,8 @@ class PrintEngineTest : public ::testing::Test {
   protected:
     PrintEngineTest() {
         app.Language = state::kGerman;
-        app.Messages = state::StartupMessages(state::kGerman);
-        translations.Use(state::kGerman);
+        translations.Use(app.Language);
+        app.Messages = state::StartupMessages();
         printers.installed = {"Laser A", "Laser B"};
         printers.defaultPrinter = "Laser A";
         job.JobName = kJobName;
@@ -125,6 +125,7 @@ class PrintEngineTest : public ::testing::Test {
     }
 
     QTemporaryDir dir;
+    platform::Translations translations;
     state::AppState app;
     platform::Translations translations;
     testing_support::ScriptedUi ui;
@@ -465,9 +466,6 @@ TEST_F(PrintEngineTest, SecondJobIsRefusedWhileOneIsActive) {
 }
 
 TEST_F(PrintEngineTest, ExportWritesTrimmedCellsSeparatedBySemicolonsInWindows1252) {
-    // The message about replaced characters in the language of the job.
-    platform::Translations translations;
-    translations.Use(app.Language);
     ASSERT_EQ(StartExport("protokoll.CSV"), kPrintAll);
     EXPECT_TRUE(job.FileMode);
     EXPECT_EQ(job.ExportFileName, Path("protokoll.CSV"));

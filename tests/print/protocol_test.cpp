@@ -55,7 +55,7 @@ ProtocolData InLanguage(const records::ProfileContents& contents, const QString&
     platform::Translations translations;
     translations.Use(language);
     return ProtocolFromProfile(contents, profileBase,
-                               state::StartupMessages(language).MsgProjectHeader);
+                               state::StartupMessages().MsgProjectHeader);
 }
 
 ProtocolData CB7(int language = state::kGerman) {
@@ -178,7 +178,10 @@ TEST(ExportLines, WhichFieldsTakeTheCommaUnderAGermanAndAnEnglishLocale) {
 // One protocol job through the engine with the scripted dialog, into recording printers or
 // files in a temporary folder.
 struct ProtocolJob {
-    ProtocolJob() { app.Messages = state::StartupMessages(app.Language); }
+    ProtocolJob() {
+        translations.Use(app.Language);
+        app.Messages = state::StartupMessages();
+    }
 
     void Run(const ProtocolData& data) {
         job.JobName = JobNameFor(data);
@@ -196,6 +199,7 @@ struct ProtocolJob {
     }
 
     QTemporaryDir folder;
+    platform::Translations translations;
     state::AppState app;
     testing_support::ScriptedUi ui;
     platform::DiskFiles files;

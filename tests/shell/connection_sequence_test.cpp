@@ -71,7 +71,7 @@ class ConnectionSequenceTest : public ::testing::Test,
                                protected testing_support::LinkLaterEnvironment {
   protected:
     ConnectionSequenceTest() {
-        app.Messages = state::StartupMessages(state::kGerman);
+        app.Messages = state::StartupMessages();
         app.ManualFirmwareUpdate = true;
         for (QAction* item : MenuItems()) item->setParent(&mainWindow);
     }

@@ -134,7 +134,8 @@ TEST_F(FrmHauptTest, FirstRunOpensAtTheOriginWithTheMinimumSizeInGerman) {
 
     EXPECT_EQ(app.Language, 1);
     EXPECT_EQ(MenuCaptions(window), kGermanCaptions);
-    EXPECT_EQ(app.Messages, state::StartupMessages(1));
+    EXPECT_EQ(app.Messages, state::StartupMessages());
+    EXPECT_EQ(app.Messages.MsgNoPort, QStringLiteral("Kein Serialport verfügbar!"));
 
     EXPECT_TRUE(link.PortOpen());
     EXPECT_EQ(link.ComPort(), 1);
@@ -298,14 +299,15 @@ TEST_F(FrmHauptTest, LanguageChoosesCaptionsAndMessages) {
         const char* stored;
         int language;
         QStringList captions;
-        state::MessageTable messages;
+        QString noPort;     // a text of the message table
         const char* qtYes;  // a button of Qt's own message box
     };
+    // A language without a translation: the design captions and the English messages.
     const Case cases[] = {
-        {"2", 2, english, state::StartupMessages(2), "&Yes"},
-        {"3", 3, design, {}, "&Yes"},
-        {"1", 1, kGermanCaptions, state::StartupMessages(1), "&Ja"},
-        {"abc", 1, kGermanCaptions, state::StartupMessages(1), "&Ja"},
+        {"2", 2, english, "No serialport available!", "&Yes"},
+        {"3", 3, design, "No serialport available!", "&Yes"},
+        {"1", 1, kGermanCaptions, QStringLiteral("Kein Serialport verfügbar!"), "&Ja"},
+        {"abc", 1, kGermanCaptions, QStringLiteral("Kein Serialport verfügbar!"), "&Ja"},
     };
     MapPorts({{1, &peer}});
     for (const Case& c : cases) {
@@ -316,7 +318,8 @@ TEST_F(FrmHauptTest, LanguageChoosesCaptionsAndMessages) {
             Services{app, link, settings.store, ui, files, clock, printers, translations});
         fresh.Load();
         EXPECT_EQ(app.Language, c.language);
-        EXPECT_EQ(app.Messages, c.messages);
+        EXPECT_EQ(app.Messages, state::StartupMessages()) << "as the translation gives it";
+        EXPECT_EQ(app.Messages.MsgNoPort, c.noPort);
         EXPECT_EQ(MenuCaptions(fresh), c.captions);
         EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), c.qtYes);
     }

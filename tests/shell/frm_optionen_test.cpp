@@ -88,37 +88,25 @@ struct LoadCase {
     int comPort;
     int checkedPort;
     const char* languageOption;
-    QStringList texts;  // window, port frame, language frame, firmware, cancel, device frame
+    QString portFrame;  // a text of the window
     QString msgNoPort;
 };
 
 TEST_F(FrmOptionenTest, LoadPresetsTheChoicesTextsAndPlace) {
-    const QStringList design = {"Optionen",   "Schnittstelle",
-                                "Sprache",    "Firmware &updaten",
-                                "Ab&brechen", QStringLiteral("Gerätedatei")};
+    // Without a translation, the design texts and the English messages.
     const LoadCase cases[] = {
-        {1,
-         7,
-         7,
-         "Opt_Deutsch",
-         {"Optionen", QStringLiteral("Port auswählen"), "Sprache", "Firmware &updaten",
-          "Ab&brechen", QStringLiteral("Gerätedatei")},
+        {1, 7, 7, "Opt_Deutsch", QStringLiteral("Port auswählen"),
          QStringLiteral("Kein Serialport verfügbar !")},
-        {2,
-         15,
-         15,
-         "Opt_English",
-         {"Options", "Select Port", "Language", "&Update Firmware", "&Cancel", "Device file"},
-         "No Serialport available !"},
-        {3, 20, 1, "Opt_Francais", design, "as before"},
-        {4, 1, 1, "Opt_Italiano", design, "as before"},
+        {2, 15, 15, "Opt_English", "Select Port", "No Serialport available !"},
+        {3, 20, 1, "Opt_Francais", "Schnittstelle", "No Serialport available !"},
+        {4, 1, 1, "Opt_Italiano", "Schnittstelle", "No Serialport available !"},
     };
     settings.MapPorts({});
     app.WindowX = 1500;
     app.WindowY = 3000;
     for (const LoadCase& c : cases) {
         SCOPED_TRACE(c.language);
-        app.Language = c.language;
+        UseLanguage(c.language);
         app.Messages.MsgNoPort = "as before";
         link.SetComPort(c.comPort);
         const auto dialog = OpenDialog();
@@ -129,17 +117,9 @@ TEST_F(FrmOptionenTest, LoadPresetsTheChoicesTextsAndPlace) {
                 << number;
         }
         EXPECT_TRUE(Find<QRadioButton>(*dialog, c.languageOption).isChecked());
-        EXPECT_FALSE(Find<QRadioButton>(*dialog, "Opt_Francais").isEnabled());
-        EXPECT_FALSE(Find<QRadioButton>(*dialog, "Opt_Italiano").isEnabled());
         EXPECT_TRUE(Find<QRadioButton>(*dialog, "Opt_English").isEnabled());
 
-        const QStringList texts = {dialog->windowTitle(),
-                                   dialog->findChild<QGroupBox*>("Fra_Schnittstelle")->title(),
-                                   dialog->findChild<QGroupBox*>("Fra_Sprache")->title(),
-                                   Find<QPushButton>(*dialog, "But_Firmware").text(),
-                                   Find<QPushButton>(*dialog, "But_Abbrechen").text(),
-                                   dialog->findChild<QGroupBox*>("Fra_Device")->title()};
-        EXPECT_EQ(texts, c.texts);
+        EXPECT_EQ(dialog->findChild<QGroupBox*>("Fra_Schnittstelle")->title(), c.portFrame);
         EXPECT_EQ(Find<QRadioButton>(*dialog, OptCom(1)).text(), "COM&1");
         EXPECT_EQ(Find<QRadioButton>(*dialog, OptCom(12)).text(), "COM12");
         EXPECT_EQ(Find<QPushButton>(*dialog, "But_OK").text(), "&OK");
@@ -150,6 +130,21 @@ TEST_F(FrmOptionenTest, LoadPresetsTheChoicesTextsAndPlace) {
 
         const gui::ScreenMetrics metrics = gui::MetricsOf(*dialog->screen());
         EXPECT_EQ(dialog->pos(), QPoint(metrics.ToPixels(1800), metrics.ToPixels(3300)));
+    }
+}
+
+// French and Italian can be chosen once their translation is built in; German and English always.
+TEST_F(FrmOptionenTest, LanguageOptionsAreEnabledForTheTranslationsBuiltIn) {
+    ASSERT_TRUE(platform::Translations::BuiltIn(1));
+    ASSERT_TRUE(platform::Translations::BuiltIn(2));
+    settings.MapPorts({});
+    const auto dialog = OpenDialog();
+    const std::pair<int, const char*> options[] = {
+        {1, "Opt_Deutsch"}, {2, "Opt_English"}, {3, "Opt_Francais"}, {4, "Opt_Italiano"}};
+    for (const auto& [language, option] : options) {
+        SCOPED_TRACE(option);
+        EXPECT_EQ(Find<QRadioButton>(*dialog, option).isEnabled(),
+                  platform::Translations::BuiltIn(language));
     }
 }
 
@@ -168,7 +163,7 @@ class FrmOptionenPortTest : public FrmOptionenTest,
 TEST_P(FrmOptionenPortTest, OkOpensTheFirstFreePortFromTheChosenOneAndSaves) {
     const PortCase& c = GetParam();
     settings.MapPorts({{c.freePort, peer.DevicePath()}});
-    app.Language = c.language;
+    UseLanguage(c.language);
     link.SetComPort(c.freePort);
     ASSERT_EQ(link.OpenPort9600(),
               link::Outcome::Succeeded);  // start-up's port, closed again by OK
@@ -222,7 +217,8 @@ TEST_F(FrmOptionenTest, LanguageChosenInTheSameOkSwitchesMenusButNotThePortMessa
     EXPECT_EQ(ui.messages[0].text, QStringLiteral("Port Nr. 3 ist nicht verfügbar! Port Nr. = 4"));
     EXPECT_EQ(ui.messages[0].title, "Port nicht vorhanden");
     EXPECT_EQ(app.Language, 2);
-    EXPECT_EQ(app.Messages, shell::OptionsMessages(2));
+    EXPECT_EQ(app.Messages, shell::OptionsMessages());
+    EXPECT_EQ(app.Messages.MsgNoPort, "No Serialport available !");
     EXPECT_EQ(Find<QAction>(mainWindow, "Mnu_Datei").text(), "&File");
     EXPECT_EQ(Find<QAction>(mainWindow, "Mnu_Version").text(), "About BRANTOR Win ...");
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Yes")
@@ -252,7 +248,8 @@ TEST_F(FrmOptionenTest, NoPortKeepsTheDialogOpenSavesNothingAndSpeaksTheNewLangu
     EXPECT_FALSE(settings.store.Contains("Optionen", "Sprache"));
 }
 
-TEST_F(FrmOptionenTest, StoredLanguageThreeIsKeptAndChangesNoText) {
+// A language without a translation shows the design captions and the English messages.
+TEST_F(FrmOptionenTest, StoredLanguageThreeIsKeptWithTheDesignCaptionsAndEnglishMessages) {
     settings.MapPorts({{1, peer.DevicePath()}});
     app.Language = 3;
     mainWindow.UseLanguage(2);
@@ -263,8 +260,9 @@ TEST_F(FrmOptionenTest, StoredLanguageThreeIsKeptAndChangesNoText) {
 
     EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_EQ(app.Language, 3);
-    EXPECT_EQ(app.Messages, state::MessageTable{});
-    EXPECT_EQ(Find<QAction>(mainWindow, "Mnu_Datei").text(), "&File");
+    EXPECT_EQ(app.Messages.MsgNoPort, "No Serialport available !");
+    EXPECT_EQ(app.Messages.MsgPage, "Page ");
+    EXPECT_EQ(Find<QAction>(mainWindow, "Mnu_Datei").text(), "&Datei");
     EXPECT_EQ(Stored("Optionen", "Sprache"), "3");
     EXPECT_EQ(Stored("Optionen", "COMMPORT"), "1");
 }
@@ -273,8 +271,8 @@ TEST_F(FrmOptionenTest, CancelAndEscapeChangeNothing) {
     settings.MapPorts({{2, peer.DevicePath()}, {5, otherPeer.DevicePath()}});
     systemDevices = {{otherPeer.DevicePath(), "FT232R USB UART", "A50285BI"}};
     app.Language = 1;
-    app.Messages = state::StartupMessages(1);
     mainWindow.UseLanguage(1);
+    app.Messages = state::StartupMessages();
     link.SetComPort(2);
     ASSERT_EQ(link.OpenPort9600(), link::Outcome::Succeeded);
 
@@ -297,7 +295,7 @@ TEST_F(FrmOptionenTest, CancelAndEscapeChangeNothing) {
         EXPECT_TRUE(link.PortOpen());
         EXPECT_EQ(link.ComPort(), 2);
         EXPECT_EQ(app.Language, 1);
-        EXPECT_EQ(app.Messages.MsgNoLinkTitle, state::StartupMessages(1).MsgNoLinkTitle);
+        EXPECT_EQ(app.Messages.MsgNoLinkTitle, "Fehler Kommunikation ... ");
         EXPECT_EQ(Find<QAction>(mainWindow, "Mnu_Datei").text(), "&Datei");
         EXPECT_EQ(Stored("Ports", "COM3"), MissingDevice(3));
         EXPECT_FALSE(settings.store.Contains("Optionen", "COMMPORT"));

@@ -74,7 +74,7 @@ TEST_F(FrmVersionTest, LoadShowsThePictureAndTheVersionInTheirPlaces) {
     for (const auto& [language, label3] :
          {std::pair{1, "Version"}, std::pair{2, "Version"}, std::pair{3, "Version:"}}) {
         SCOPED_TRACE(language);
-        app.Language = language;
+        UseLanguage(language);
         shell::Frm_Version window(services);
         window.Load();
         const gui::ScreenMetrics metrics = gui::MetricsOf(*window.screen());

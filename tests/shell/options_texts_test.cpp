@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/translations.h"
 #include "shell/options_texts.h"
 #include "state/startup_messages.h"
 
@@ -9,18 +10,27 @@ namespace {
 using platform::DeviceAccess;
 using state::MessageTable;
 
-TEST(OptionsTexts, MessagesDifferFromStartUpOnlyInThePortAndLinkTitles) {
-    MessageTable german = state::StartupMessages(1);
-    german.MsgNoPort = QStringLiteral("Kein Serialport verfügbar !");
-    EXPECT_EQ(shell::OptionsMessages(1), german);
+// The texts of a function called with the language's translation installed.
+template <typename Texts>
+auto In(int language, Texts texts) {
+    platform::Translations translations;
+    translations.Use(language);
+    return texts();
+}
 
-    MessageTable english = state::StartupMessages(2);
+TEST(OptionsTexts, MessagesDifferFromStartUpOnlyInThePortAndLinkTitles) {
+    MessageTable german = In(1, state::StartupMessages);
+    german.MsgNoPort = QStringLiteral("Kein Serialport verfügbar !");
+    EXPECT_EQ(In(1, shell::OptionsMessages), german);
+
+    MessageTable english = In(2, state::StartupMessages);
     english.MsgNoPort = "No Serialport available !";
     english.MsgPortErrorTitle = "Error Serialport";
     english.MsgNoLinkTitle = "Error communication ...";
-    EXPECT_EQ(shell::OptionsMessages(2), english);
+    EXPECT_EQ(In(2, shell::OptionsMessages), english);
 
-    EXPECT_EQ(shell::OptionsMessages(3), MessageTable{});
+    // Without a translation, the English texts instead of none.
+    EXPECT_EQ(In(3, shell::OptionsMessages), english);
 }
 
 TEST(OptionsTexts, PortChangedMessageJoinsTheTextsWithoutSeparators) {
@@ -37,11 +47,12 @@ TEST(OptionsTexts, PortChangedMessageJoinsTheTextsWithoutSeparators) {
         {1, 15, 1, QStringLiteral("Port Nr. 15 ist nicht verfügbar! Port Nr. = 1"),
          "Port nicht vorhanden"},
         {2, 3, 4, "Port No 3 is not available! Port No = 4", "Port not available"},
-        {3, 3, 4, "34", ""},  // no texts for the languages to come
+        {3, 3, 4, "Port No 3 is not available! Port No = 4", "Port not available"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
-        const shell::PortTestTexts texts = shell::PortTestTextsFor(c.language);
+        const shell::PortTestTexts texts = In(c.language, shell::CurrentPortTestTexts);
+        EXPECT_EQ(texts.causes, In(c.language, shell::CurrentPortCauseTexts));
         EXPECT_EQ(shell::PortChangedText(texts, c.chosen, c.opened), c.text);
         EXPECT_EQ(texts.title, c.title);
     }
@@ -83,13 +94,15 @@ TEST(OptionsTexts, CausesFollowTheMessageInItsLanguageRightsFirstThenTheHolder) 
         {noPort, 1, denied, "brltty",
          noPort + germanRights + "\nDer Port wird von brltty benutzt."},
         {changed, 2, denied, "screen", changed + englishRights + "\nThe port is in use by screen."},
-        {"34", 3, denied, "minicom", "34"},  // no sentences without a language
+        {"34", 3, denied, "minicom", "34" + englishRights + "\nThe port is in use by minicom."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected.toStdString());
         const shell::PortCauses causes{
             c.access, c.holder ? std::optional<QString>(c.holder) : std::nullopt, {}};
-        EXPECT_EQ(shell::WithPortCauses(c.text, c.language, device, causes), c.expected);
+        EXPECT_EQ(shell::WithPortCauses(c.text, In(c.language, shell::CurrentPortCauseTexts),
+                                        device, causes),
+                  c.expected);
     }
 }
 
@@ -164,14 +177,23 @@ TEST(OptionsTexts, RightsSentencesNameTheGroupToJoinForTheChosenAndTheListedDevi
          nullptr,
          {"You lack read or write permission for /dev/ttyACM0 (group uucp)."}},
         {"nothing denied", 2, allowed, {open}, nullptr, {}},
-        {"no language", 3, deniedToOthers, {acm}, "brltty", {}},
+        {"no translation",
+         3,
+         deniedToOthers,
+         {acm},
+         "brltty",
+         {"You lack read or write permission for /dev/ttyUSB0 (group dialout).",
+          "You lack read or write permission for /dev/ttyACM0 (group uucp).",
+          "The port is in use by brltty."}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const shell::PortCauses causes{
             c.access, c.holder ? std::optional<QString>(c.holder) : std::nullopt, c.listed};
-        EXPECT_EQ(shell::WithPortCauses("No Serialport available !", c.language, chosen, causes),
-                  QStringList(QStringList{"No Serialport available !"} + c.sentences).join('\n'));
+        EXPECT_EQ(
+            shell::WithPortCauses("No Serialport available !",
+                                  In(c.language, shell::CurrentPortCauseTexts), chosen, causes),
+            QStringList(QStringList{"No Serialport available !"} + c.sentences).join('\n'));
     }
 }
 

@@ -20,6 +20,7 @@
 #include <cstdio>
 
 #include "platform/serial_port.h"
+#include "platform/translations.h"
 #include "shell/options_texts.h"
 
 namespace {
@@ -56,8 +57,11 @@ int Open(const QString& device, int language, const QStringList& listed) {
         for (const QString& path : listed) devices.append({path, "", ""});
         return devices;
     }};
-    const QString message = shell::WithPortCauses(shell::OptionsMessages(language).MsgNoPort,
-                                                  language, device, queries.CausesFor(device));
+    platform::Translations translations;
+    translations.Use(language);
+    const QString message =
+        shell::WithPortCauses(shell::OptionsMessages().MsgNoPort, shell::CurrentPortCauseTexts(),
+                              device, queries.CausesFor(device));
     std::puts(message.toUtf8().constData());
     return 1;
 }

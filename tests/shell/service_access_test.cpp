@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/translations.h"
 #include "shell/service_access.h"
 #include "support/scripted_ui.h"
 #include "support/temp_settings.h"
@@ -126,34 +127,28 @@ TEST(ServiceAccess, IterationsAboveTenMillionAreUnreadable) {
 }
 
 TEST(ServiceAccess, PromptAndWrongPasswordSpeakTheLanguage) {
-    struct Case {
-        int language;
-        QString prompt;  // title | prompt, as the scripted dialogs record it
-        QString errorText;
-        QString errorTitle;
-    };
-    const Case cases[] = {
-        {1,
-         "Hardware Initialisation | Diese Funktion verstellt die internen Kalibrierdaten. Bitte "
-         "geben Sie das Passwort ein !",
-         "Falsches Passwort !", "Eingabefehler"},
-        {2,
-         "Hardware initialisation | This function changes the intern calibration. please enter "
-         "the password !",
-         "Wrong password !", "Input error"},
-        {3, " | ", "", ""},
+    const std::pair<int, const char*> cases[] = {
+        {1, "Falsches Passwort !"},
+        {2, "Wrong password !"},
+        {3, "Wrong password !"},  // no translation: the English texts
     };
     TempSettings settings;
     StorePassword(settings, "4817");
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.language);
+    for (const auto& [language, errorText] : cases) {
+        SCOPED_TRACE(language);
+        platform::Translations translations;
+        translations.Use(language);
         ScriptedUi ui;
         ui.inputAnswers = {"4817 "};
-        EXPECT_FALSE(shell::AskServicePassword(ui, settings.store, c.language));
-        EXPECT_EQ(ui.passwordPrompts, QList<QString>{c.prompt});
+        EXPECT_FALSE(shell::AskServicePassword(ui, settings.store));
+        ASSERT_EQ(ui.passwordPrompts.size(), 1);
+        const QStringList titleAndPrompt = ui.passwordPrompts[0].split(" | ");
+        ASSERT_EQ(titleAndPrompt.size(), 2);
+        EXPECT_FALSE(titleAndPrompt[0].isEmpty());
+        EXPECT_FALSE(titleAndPrompt[1].isEmpty());
         ASSERT_EQ(ui.messages.size(), 1);
-        EXPECT_EQ(ui.messages[0].text, c.errorText);
-        EXPECT_EQ(ui.messages[0].title, c.errorTitle);
+        EXPECT_EQ(ui.messages[0].text, errorText);
+        EXPECT_FALSE(ui.messages[0].title.isEmpty());
         EXPECT_EQ(ui.messages[0].icon, platform::Icon::Warning);
         EXPECT_EQ(ui.messages[0].buttons, platform::Buttons::Ok);
     }
@@ -169,7 +164,7 @@ TEST(ServiceAccess, RightPasswordOrNothingTypedShowsNoMessage) {
         SCOPED_TRACE(c.typed);
         ScriptedUi ui;
         ui.inputAnswers = {c.typed};
-        EXPECT_EQ(shell::AskServicePassword(ui, settings.store, 1), c.granted);
+        EXPECT_EQ(shell::AskServicePassword(ui, settings.store), c.granted);
         EXPECT_EQ(ui.passwordPrompts.size(), 1);
         EXPECT_TRUE(ui.messages.isEmpty());
     }

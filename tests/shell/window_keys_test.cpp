@@ -170,7 +170,7 @@ TEST_F(WindowKeysTest, NoKeyIsClaimedTwiceInAnyWindow) {
         // As the main window reads it at start-up and the options dialog sets it.
         settings.store.Write(state::kOptionsSection, state::kKeyLanguage, language);
         UseLanguage(language);
-        app.Messages = state::StartupMessages(language);
+        app.Messages = state::StartupMessages();
         for (const auto& [name, open] : Windows()) {
             SCOPED_TRACE(name.toStdString());
             const std::unique_ptr<QWidget> window = open();

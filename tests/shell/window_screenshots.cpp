@@ -333,7 +333,7 @@ void PrintWindows(Sheet& sheet) {
     print::Dlg_Print window(env.app, nullptr);
     const QString pdf = print::PdfEntryText();
     const print::NewJobView view{QStringLiteral("ID: 4711, CB7"),
-                                 state::StartupMessages(sheet.Language()).MsgPage + "1",
+                                 state::StartupMessages().MsgPage + "1",
                                  QStringLiteral("Laser 1"),
                                  {QStringLiteral("Laser 1"), QStringLiteral("Laser 2"), pdf}};
     // Drawn while it waits for the operator, as the print engine shows it.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/translations.h"
 #include "state/startup_messages.h"
 
 namespace brantor {
@@ -29,9 +30,16 @@ constexpr QString MessageTable::*kEntries[] = {
     &MessageTable::MsgErrPrintPageHeader,
 };
 
+// The table in the language whose translation is installed.
+MessageTable StartupMessagesIn(int language) {
+    platform::Translations translations;
+    translations.Use(language);
+    return state::StartupMessages();
+}
+
 TEST(StartupMessages, GermanAndEnglishFillEveryEntryDifferently) {
-    const MessageTable german = state::StartupMessages(1);
-    const MessageTable english = state::StartupMessages(2);
+    const MessageTable german = StartupMessagesIn(1);
+    const MessageTable english = StartupMessagesIn(2);
     for (const auto entry : kEntries) {
         EXPECT_FALSE((german.*entry).isEmpty());
         EXPECT_FALSE((english.*entry).isEmpty());
@@ -39,17 +47,19 @@ TEST(StartupMessages, GermanAndEnglishFillEveryEntryDifferently) {
     }
 }
 
-TEST(StartupMessages, OtherLanguagesLeaveTheTableEmpty) {
+// A language without a translation shows the English texts, where the table was empty before.
+TEST(StartupMessages, OtherLanguagesGetTheEnglishTexts) {
+    const MessageTable english = StartupMessagesIn(2);
     for (const int language : {0, 3, 4, -1}) {
         SCOPED_TRACE(language);
-        EXPECT_EQ(state::StartupMessages(language), MessageTable{});
+        EXPECT_EQ(StartupMessagesIn(language), english);
     }
 }
 
 // The texts whose blanks, line breaks, umlauts and spellings are easy to get wrong.
 TEST(StartupMessages, TextsCharacterForCharacter) {
-    const MessageTable german = state::StartupMessages(1);
-    const MessageTable english = state::StartupMessages(2);
+    const MessageTable german = StartupMessagesIn(1);
+    const MessageTable english = StartupMessagesIn(2);
     EXPECT_EQ(german.MsgNoPort, QStringLiteral("Kein Serialport verfügbar!"));
     EXPECT_EQ(english.MsgNoPort, "No serialport available!");
     EXPECT_EQ(english.MsgPortErrorTitle, "Error serialport");
@@ -77,6 +87,20 @@ TEST(StartupMessages, TextsCharacterForCharacter) {
     EXPECT_EQ(english.MsgJobNotFinished,
               "' is not finished now.\nPlease finish or cancel this job first!");
     EXPECT_EQ(german.MsgErrPrintPageHeader, "Fehler in PrintPageHeader(): ");
+}
+
+TEST(PortHolderText, NamesTheProcessInTheLanguage) {
+    const std::pair<int, const char*> cases[] = {
+        {1, "Der Port wird von minicom benutzt."},
+        {2, "The port is in use by minicom."},
+        {3, "The port is in use by minicom."},
+    };
+    for (const auto& [language, expected] : cases) {
+        SCOPED_TRACE(language);
+        platform::Translations translations;
+        translations.Use(language);
+        EXPECT_EQ(state::PortHolderText().arg("minicom"), expected);
+    }
 }
 
 }  // namespace
