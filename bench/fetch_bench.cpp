@@ -117,7 +117,7 @@ void Measure(const char* variant, bool clampShown, int runs) {
     platform::SettingsStore settings(dir.filePath("brantor-win.conf"));
     state::AppState app;
     NoUi ui;
-    link::Link link(app, ui, settings, platform::Timing(), [&device](int) { return device; });
+    link::Link link(ui, settings, platform::Timing(), [&device](int) { return device; });
     if (link.OpenPort9600() != link::Outcome::Succeeded || !link.Transact("TB", 0, 0)) {
         std::fprintf(stderr, "the stand-in does not answer on %s\n", qPrintable(device));
         return;

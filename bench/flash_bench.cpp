@@ -72,7 +72,7 @@ std::optional<double> Transfer(const QDir& folder, const QList<QByteArray>& reco
     app.Language = state::kEnglish;
     bench::NoUi ui;
     platform::SettingsStore settings(folder.filePath("brantor-win.conf"));
-    link::Link link(app, ui, settings, platform::Timing(), [device](int) { return device; });
+    link::Link link(ui, settings, platform::Timing(), [device](int) { return device; });
     if (link.OpenPort9600() != link::Outcome::Succeeded) return std::nullopt;
 
     Stopwatch stopwatch;

@@ -134,7 +134,7 @@ struct LinkOnPty {
     platform::SettingsStore settings{dir.filePath("brantor-win.conf")};
     state::AppState app;
     NoUi ui;
-    link::Link link{app, ui, settings, platform::Timing(), [this](int) { return pty.device; }};
+    link::Link link{ui, settings, platform::Timing(), [this](int) { return pty.device; }};
 
     bool Open() {
         if (link.OpenPort9600() == link::Outcome::Succeeded) return true;

@@ -123,7 +123,7 @@ int main(int argc, char** argv) {
     platform::SystemClock clock;
     gui::SystemPrinters printers;
     platform::Translations translations;
-    link::Link link(app, ui, settings, platform::Timing(),
+    link::Link link(ui, settings, platform::Timing(),
                     [&](int) { return place.filePath(QStringLiteral("no-port")); });
     link.SetDemoMode(true);
     link.SetVariant9600(true);

@@ -88,7 +88,7 @@ void Measure(const char* variant, int runCount) {
     state::AppState app;
     app.Language = state::kEnglish;
     bench::NoUi ui;
-    link::Link link(app, ui, settings, platform::Timing(), [&device](int) { return device; });
+    link::Link link(ui, settings, platform::Timing(), [&device](int) { return device; });
     // Settles the speed first, as brantor-cli's first transaction would.
     if (link.OpenPort9600() != link::Outcome::Succeeded || !link.Transact("TB", 0, 0)) {
         std::fprintf(stderr, "the stand-in does not answer on %s\n", qPrintable(device));

@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     platform::SystemClock clock;
     gui::SystemPrinters printers;
     platform::Translations translations;
-    link::Link link(state, ui, settings, platform::Timing());
+    link::Link link(ui, settings, platform::Timing());
     shell::Frm_Haupt window(
         Services{state, link, settings, ui, files, clock, printers, translations});
 

@@ -69,7 +69,7 @@ int RunOnTheInstrument(int argc, char** argv, const cli::CliCommand& command, QT
         deviceFor = [device = *command.device](int) { return device; };
     else
         deviceFor = [&settings](int comPort) { return platform::PortDevice(comPort, settings); };
-    link::Link link(app, ui, settings, platform::Timing(), deviceFor);
+    link::Link link(ui, settings, platform::Timing(), deviceFor);
 
     if (command.demo) {
         link.SetDemoMode(true);

@@ -5,16 +5,11 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTreeWidget>
 
 #include "gui/mnemonics.h"
 
 namespace brantor::gui {
 namespace {
-
-// The languages of a window's texts, numbered as the program's settings number them.
-constexpr int kGerman = 1;
-constexpr int kEnglish = 2;
 
 // A caption of the window that claims its access key: a button's (push, check or option), a
 // group box's, or a label's whose key gives the focus to its buddy. Other labels show an '&'.
@@ -64,35 +59,8 @@ void YieldKeysToMenuTitles(QWidget& window) {
     }
 }
 
-QAction* NamedAction(QMenu* menu, const QString& name, const QString& designCaption) {
-    return Named(menu->addAction(designCaption), name);
-}
-
-void SetWindowText(QObject& window, const QString& control, const char* property,
-                   const QString& text) {
-    // A text for a control or property that is not there is a fault of the window's table:
-    // stop in every build rather than show a window with a design text left in it.
-    QObject* target =
-        window.objectName() == control ? &window : window.findChild<QObject*>(control);
-    if (target == nullptr) qFatal("SetWindowText: no control %s", qPrintable(control));
-    if (qstrcmp(property, "columns") == 0) {
-        auto* list = qobject_cast<QTreeWidget*>(target);
-        if (list == nullptr) qFatal("SetWindowText: %s is no list view", qPrintable(control));
-        list->setHeaderLabels(text.split(u'\t'));
-        return;
-    }
-    // setProperty makes a dynamic property of a name the control does not know, and says so.
-    if (!target->setProperty(property, text))
-        qFatal("SetWindowText: %s has no property %s", qPrintable(control), property);
-}
-
-void ApplyWindowTexts(QWidget& window, std::span<const WindowText> texts, int language) {
-    if (language != kGerman && language != kEnglish) return;
-    for (const WindowText& entry : texts) {
-        SetWindowText(window, QString::fromUtf8(entry.control), entry.property,
-                      QString::fromUtf8(language == kGerman ? entry.german : entry.english));
-    }
-    YieldKeysToMenuTitles(window);
+QAction* NamedAction(QMenu* menu, const QString& name, const QString& caption) {
+    return Named(menu->addAction(caption), name);
 }
 
 }  // namespace brantor::gui

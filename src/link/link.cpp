@@ -10,7 +10,6 @@
 #include "platform/settings_store.h"
 #include "platform/ui.h"
 #include "platform/wait.h"
-#include "state/app_state.h"
 
 // The traffic log for service work: off unless switched on by a logging rule
 // (QT_LOGGING_RULES="brantor.link.debug=true").
@@ -76,17 +75,16 @@ int NextComPort(int comPort) {
     return comPort >= 1 && comPort <= 14 ? comPort + 1 : 1;
 }
 
-Link::Link(const state::AppState& app, platform::Ui& ui, platform::SettingsStore& settings,
-           platform::Timing timing, QObject* parent)
+Link::Link(platform::Ui& ui, platform::SettingsStore& settings, platform::Timing timing,
+           QObject* parent)
     : Link(
-          app, ui, settings, timing,
+          ui, settings, timing,
           [&settings](int comPort) { return platform::PortDevice(comPort, settings); }, parent) {}
 
-Link::Link(const state::AppState& app, platform::Ui& ui, platform::SettingsStore& settings,
-           platform::Timing timing, DeviceResolver deviceFor, QObject* parent)
+Link::Link(platform::Ui& ui, platform::SettingsStore& settings, platform::Timing timing,
+           DeviceResolver deviceFor, QObject* parent)
     : QObject(parent),
       InstrumentLink(settings),
-      app_(app),
       ui_(ui),
       timing_(timing),
       deviceFor_(std::move(deviceFor)) {

@@ -24,10 +24,6 @@ class SettingsStore;
 class Ui;
 }  // namespace brantor::platform
 
-namespace brantor::state {
-struct AppState;
-}
-
 namespace brantor::link {
 
 class LentLine;
@@ -48,10 +44,10 @@ class Link : public QObject, public InstrumentLink {
     using DeviceResolver = std::function<QString(int comPort)>;
 
     // Ports resolve through the settings store ("Ports" section on Linux).
-    Link(const state::AppState& app, platform::Ui& ui, platform::SettingsStore& settings,
-         platform::Timing timing, QObject* parent = nullptr);
-    Link(const state::AppState& app, platform::Ui& ui, platform::SettingsStore& settings,
-         platform::Timing timing, DeviceResolver deviceFor, QObject* parent = nullptr);
+    Link(platform::Ui& ui, platform::SettingsStore& settings, platform::Timing timing,
+         QObject* parent = nullptr);
+    Link(platform::Ui& ui, platform::SettingsStore& settings, platform::Timing timing,
+         DeviceResolver deviceFor, QObject* parent = nullptr);
     ~Link() override;
 
     // Open the port of ComPort at that speed (closing it first). On failure the port stays
@@ -117,7 +113,6 @@ class Link : public QObject, public InstrumentLink {
     TransactResult Finish(const step::Finished& finished);
     QString ErrorText(LinkError error) const;
 
-    const state::AppState& app_;
     platform::Ui& ui_;
     platform::Timing timing_;
     DeviceResolver deviceFor_;

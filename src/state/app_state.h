@@ -33,19 +33,6 @@ struct MessageTable {
 inline constexpr int kGerman = 1;
 inline constexpr int kEnglish = 2;
 
-// Picks the German or English text by language; any other language gets "".
-inline QString ByLanguage(int language, const QString& german, const QString& english) {
-    if (language == kGerman) return german;
-    if (language == kEnglish) return english;
-    return {};
-}
-
-// The language of the windows whose design texts are English: German for language 1, English
-// for any other.
-inline int GermanOrEnglish(int language) {
-    return language == kGerman ? kGerman : kEnglish;
-}
-
 // The options, about and panel windows open this far right of and below the main window's
 // restored place (twips).
 inline constexpr int kSecondaryWindowOffset = 300;

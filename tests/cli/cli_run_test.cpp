@@ -246,7 +246,7 @@ class CliWriteTest : public ::testing::Test {
     testing_support::ScriptedUi ui;
     testing_support::TempSettings settings;
     PtyPeer peer;
-    link::Link link{app, ui, settings.store, platform::Timing(0.2),
+    link::Link link{ui, settings.store, platform::Timing(0.2),
                     [this](int) { return peer.DevicePath(); }};
 };
 

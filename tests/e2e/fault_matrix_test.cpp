@@ -400,7 +400,7 @@ void FaultMatrix::RunConnectionSequence() {
     ASSERT_NO_FATAL_FAILURE(StartStandIn(kInstrument, 0));
     settings.MapPorts({{1, sim->DevicePath()}});
     settings.store.Write("Optionen", "Sprache", "2");
-    link = std::make_unique<link::Link>(app, ui, settings.store, platform::Timing(scale));
+    link = std::make_unique<link::Link>(ui, settings.store, platform::Timing(scale));
     shell::Frm_Haupt window(MakeServices());
     window.Load();
     window.show();

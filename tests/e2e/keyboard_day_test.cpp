@@ -262,7 +262,7 @@ TEST(KeyboardDay, TheDaysWorkByKeysInGerman) {
     platform::Translations translations;
     // The stand-in is another process: at half the time-outs a busy machine still gets every
     // reply in time.
-    link::Link link(app, ui, settings.store, platform::Timing(0.5));
+    link::Link link(ui, settings.store, platform::Timing(0.5));
     // Short pulses, as the instrument was left: rise, hold and fall of 100, 200 and 100 ms.
     ASSERT_EQ(link.OpenPort9600(), link::Outcome::Succeeded);
     ASSERT_TRUE(link.Transact("T8", link::WriteEnableCode, 0));

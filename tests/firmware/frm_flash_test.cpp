@@ -184,7 +184,7 @@ TEST_F(FlashTest, ExitWhileWaitingForTheLoaderClosesTheWindowAtOnce) {
     // A stand-in that is no loader never sends the ready character.
     sim = std::make_unique<SimProcess>();
     const QString device = sim->DevicePath();
-    link = std::make_unique<link::Link>(app, ui, settings.store, platform::Timing(0.2),
+    link = std::make_unique<link::Link>(ui, settings.store, platform::Timing(0.2),
                                         [device](int) { return device; });
     ASSERT_EQ(link->OpenPort9600(), link::Outcome::Succeeded);
     const auto window = OpenWindow();
@@ -262,7 +262,7 @@ TEST_F(FlashTest, TheExplanationNamesTheVersionOfAManualUpdate) {
     UseLanguage(state::kGerman);
     app.ManualFirmwareUpdate = true;
     app.FirmwareCode = 500;
-    link = std::make_unique<link::Link>(app, ui, settings.store, platform::Timing(0.2),
+    link = std::make_unique<link::Link>(ui, settings.store, platform::Timing(0.2),
                                         [this](int) { return folder.filePath("no-port"); });
     auto window = OpenWindow();
     EXPECT_EQ(Find<QLabel>(*window, "Lbl_Erklaerung").text(),

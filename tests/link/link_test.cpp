@@ -55,7 +55,7 @@ class LinkTest : public ::testing::Test {
     testing_support::ScriptedUi ui;
     testing_support::TempSettings settings;
     PtyPeer peer;
-    link::Link link{app, ui, settings.store, platform::Timing(0.2)};
+    link::Link link{ui, settings.store, platform::Timing(0.2)};
 };
 
 TEST_F(LinkTest, DataCommandSucceedsAndDecodes) {
@@ -409,7 +409,7 @@ TEST(LinkPorts, MissingPortAdvancesComPortAndWraps) {
     testing_support::TempSettings settings;
     for (int n = 1; n <= 15; ++n)
         settings.store.Write("Ports", QString("COM%1").arg(n), settings.dir.filePath("missing"));
-    link::Link link(app, ui, settings.store, platform::Timing(0.2));
+    link::Link link(ui, settings.store, platform::Timing(0.2));
     ASSERT_EQ(link.SetComPort(14), link::Outcome::Succeeded);
     EXPECT_EQ(link.OpenPort9600(), link::Outcome::Failed);
     EXPECT_EQ(link.ComPort(), 15);

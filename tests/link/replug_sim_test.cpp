@@ -37,7 +37,7 @@ TEST(Replug, TheLinkTalksAgainOnceTheStandInIsBackOnTheSameLink) {
     platform::Translations translations;
     translations.Use(app.Language);
     testing_support::ScriptedUi ui;
-    link::Link link(app, ui, settings.store, platform::Timing(0.2));
+    link::Link link(ui, settings.store, platform::Timing(0.2));
     const auto noCommunicationBoxes = [&ui] {
         return std::count_if(ui.messages.begin(), ui.messages.end(),
                              [](const auto& m) { return m.text == "Keine Kommunikation"; });

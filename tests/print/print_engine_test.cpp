@@ -127,7 +127,6 @@ class PrintEngineTest : public ::testing::Test {
     QTemporaryDir dir;
     platform::Translations translations;
     state::AppState app;
-    platform::Translations translations;
     testing_support::ScriptedUi ui;
     testing_support::FailingFiles files;
     testing_support::RecordingPrinters printers;

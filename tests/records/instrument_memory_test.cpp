@@ -306,7 +306,7 @@ class StandInMemoryTest : public ::testing::Test {
     // reply in time, and a silent slot costs ten tries of 250 ms.
     void Attach(const testing_support::SimProcess& sim, bool variant9600) {
         ASSERT_FALSE(sim.DevicePath().isEmpty()) << "brantor-sim did not start";
-        link = std::make_unique<link::Link>(app, ui, settings.store, platform::Timing(0.5),
+        link = std::make_unique<link::Link>(ui, settings.store, platform::Timing(0.5),
                                             [device = sim.DevicePath()](int) { return device; });
         const link::Outcome opened = variant9600 ? link->OpenPort9600() : link->OpenPort115200();
         ASSERT_EQ(opened, link::Outcome::Succeeded);

@@ -220,7 +220,7 @@ TEST_F(FrmVersionTest, ChangeSerialWritesNothingWhenTheSerialNumberIsNotRead) {
     memory.cells[34] = 628;
     // On a shortened clock: the read's ten tries are spent in a second.
     link.ClosePort();
-    link::Link fastLink(app, ui, settings.store, platform::Timing(0.2));
+    link::Link fastLink(ui, settings.store, platform::Timing(0.2));
     ASSERT_EQ(fastLink.OpenPort9600(), link::Outcome::Succeeded);
     peer.SetResponder([this](const QByteArray& line, int) {
         if (line.startsWith(":T9")) return Chunks{DataReply16(628)};

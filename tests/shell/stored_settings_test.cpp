@@ -193,7 +193,7 @@ TEST_P(StoredSettingsTest, StartUpTakesDefaultsForWhatItCannotRead) {
     testing_support::FixedClock clock;
     testing_support::RecordingPrinters printers;
     platform::Translations translations;
-    link::Link link(app, ui, settings, platform::Timing());
+    link::Link link(ui, settings, platform::Timing());
     const Services services{app, link, settings, ui, files, clock, printers, translations};
     shell::Frm_Haupt window(services);
     window.Load();

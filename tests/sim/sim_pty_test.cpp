@@ -158,7 +158,7 @@ TEST_F(SimPtyTest, ProgramLinkFindsTheRegisteredInstrumentAfterTheBaudFallback) 
 
     state::AppState app;
     testing_support::ScriptedUi ui;
-    link::Link link(app, ui, settings, platform::Timing(0.5));
+    link::Link link(ui, settings, platform::Timing(0.5));
     ASSERT_EQ(link.OpenPort9600(), link::Outcome::Succeeded);
     EXPECT_EQ(link.ReadParam16(34).value, 628);
     EXPECT_TRUE(link.HighBaud());

@@ -43,7 +43,7 @@ struct WindowDoubles {
 // The doubles with a link that finds its ports through the settings, as the program's does.
 struct WindowEnvironment : WindowDoubles {
     explicit WindowEnvironment(double timeScale = 1.0)
-        : link(app, ui, settings.store, platform::Timing(timeScale)) {}
+        : link(ui, settings.store, platform::Timing(timeScale)) {}
 
     Services MakeServices() { return ServicesWith(link); }
 
@@ -54,7 +54,7 @@ struct WindowEnvironment : WindowDoubles {
 struct LinkLaterEnvironment : WindowDoubles {
     // Every port number stands for the device; the link's time-outs are scaled.
     void MakeLinkTo(const QString& device, double timeScale = 1.0) {
-        link = std::make_unique<link::Link>(app, ui, settings.store, platform::Timing(timeScale),
+        link = std::make_unique<link::Link>(ui, settings.store, platform::Timing(timeScale),
                                             [device](int) { return device; });
     }
 
