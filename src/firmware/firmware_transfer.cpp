@@ -1,5 +1,7 @@
 #include "firmware/firmware_transfer.h"
 
+#include <QCoreApplication>
+
 #include "wire/instrument_constants.h"
 
 namespace brantor::firmware {
@@ -28,6 +30,7 @@ bool HoldsComplaint(QByteArrayView answer) {
     return answer.contains('!') || answer.contains('$');
 }
 
+// The flash window's texts, which it translates as it shows them.
 ShowProgress Progress(const char* text) {
     return ShowProgress{QString::fromLatin1(text)};
 }
@@ -55,7 +58,8 @@ bool FirmwareTransfer::Running() const {
 TransferSteps FirmwareTransfer::Start() {
     if (phase_ != Phase::Idle) return {};
     phase_ = Phase::FirstCharacters;
-    return {DiscardInput{}, StartLinkTimer{linkInterval_}, Progress("Link waiting ..."),
+    return {DiscardInput{}, StartLinkTimer{linkInterval_},
+            Progress(QT_TRANSLATE_NOOP("brantor::firmware::Frm_Flash", "Link waiting ...")),
             DiscardInput{}};
 }
 
@@ -75,7 +79,7 @@ TransferSteps FirmwareTransfer::BytesArrived(QByteArrayView bytes) {
             if (!bytes.contains(kEraseStarted)) return {};
             ticksLeft_ = kErasingTicks;
             phase_ = Phase::Erasing;
-            return {Progress("Erase Flash")};
+            return {Progress(QT_TRANSLATE_NOOP("brantor::firmware::Frm_Flash", "Erase Flash"))};
         case Phase::RecordFirstPiece:
         case Phase::RecordAnswer:
         case Phase::Draining:
@@ -151,7 +155,7 @@ TransferSteps FirmwareTransfer::TransferTimerTicked() {
 }
 
 TransferSteps FirmwareTransfer::ShowErrorAndDrain() {
-    TransferSteps steps{Progress("Error")};
+    TransferSteps steps{Progress(QT_TRANSLATE_NOOP("brantor::firmware::Frm_Flash", "Error"))};
     Append(steps, StartDraining());
     return steps;
 }
@@ -171,13 +175,14 @@ TransferSteps FirmwareTransfer::AllSent() {
 TransferSteps FirmwareTransfer::Finish() {
     TransferSteps steps;
     if (HoldsComplaint(collected_)) {
-        if (!failed_ && !stopped_) steps.push_back(Progress("Error"));
+        if (!failed_ && !stopped_)
+            steps.push_back(Progress(QT_TRANSLATE_NOOP("brantor::firmware::Frm_Flash", "Error")));
         failed_ = true;
     }
     if (failed_ || stopped_) {
         Append(steps, EndWith(abandoning_ ? End::Abandoned : End::Error));
     } else {
-        steps.push_back(Progress("Done"));
+        steps.push_back(Progress(QT_TRANSLATE_NOOP("brantor::firmware::Frm_Flash", "Done")));
         Append(steps, EndWith(End::Done));
     }
     return steps;

@@ -172,7 +172,9 @@ void Frm_Flash::But_Empfangsmodus_Click() {
 }
 
 void Frm_Flash::ShowProgress(const QString& text) {
-    Lbl_Link->setText(text);
+    // The transfer's own texts are translated; a record's address is not in the translations
+    // and shows as it is.
+    Lbl_Link->setText(tr(text.toUtf8().constData()));
 }
 
 void Frm_Flash::ToggleIndicator() {

@@ -41,7 +41,7 @@ Frm_SerieNr::Frm_SerieNr(Services services, QWidget* owner)
       Lbl_Warnung(WrappedLabel(this, "Lbl_Warnung")),
       Lbl_SerNr(WrappedLabel(this, "Lbl_SerNr")),
       Txt_SerNr(Named(new QLineEdit(this), "Txt_SerNr")),
-      But_Ok(Named(new QPushButton(QStringLiteral("&OK"), this), "But_Ok")),
+      But_Ok(Named(new QPushButton(tr("&OK"), this), "But_Ok")),
       But_Beenden(Named(new QPushButton(this), "But_Beenden")),
       services_(services) {
     setObjectName("Frm_SerieNr");

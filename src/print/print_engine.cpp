@@ -126,7 +126,7 @@ void PrintEngine::OpenExportFile() {
     const state::MessageTable& texts = context_.app.Messages;
     const std::optional<QString> path =
         ChooseTarget(job_.JobName + texts.MsgFileOpenSuffix,
-                     {QStringLiteral("Text (*.CSV)"), QStringLiteral("Alle (*.*)")},
+                     {EngineTexts::tr("Text (*.CSV)"), EngineTexts::tr("Alle (*.*)")},
                      job_.DefaultExportName, QStringLiteral(".CSV"));
     if (!path) return;
     context_.ui.ShowBusyPointer(true);
@@ -148,7 +148,7 @@ bool PrintEngine::OpenDocument() {
         return true;
     }
     const std::optional<QString> path =
-        ChooseTarget(job_.JobName + QStringLiteral(" PDF"), {QStringLiteral("PDF (*.pdf)")},
+        ChooseTarget(job_.JobName + EngineTexts::tr(" PDF"), {EngineTexts::tr("PDF (*.pdf)")},
                      job_.DefaultPdfName, QStringLiteral(".pdf"));
     if (!path) return false;
     printer_ = context_.printers.OpenPdf(*path);
