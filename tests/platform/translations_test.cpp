@@ -8,7 +8,7 @@ namespace brantor::platform {
 namespace {
 
 // What a language number installs: the program's translation where one is built in (German and
-// English), Qt's own along with it, and nothing for any other number.
+// English always), Qt's own along with it, and nothing for a number that names no language.
 TEST(Translations, TheLanguageNumberChoosesWhatIsInstalled) {
     struct Case {
         int language;
@@ -18,9 +18,8 @@ TEST(Translations, TheLanguageNumberChoosesWhatIsInstalled) {
     };
     const Case cases[] = {
         {1, true, "&Abbrechen", "&Ja"}, {2, true, "&Cancel", "&Yes"},
-        {3, false, "&Cancel", "&Yes"},  {4, false, "&Cancel", "&Yes"},
-        {0, false, "&Cancel", "&Yes"},  {-1, false, "&Cancel", "&Yes"},
-        {99, false, "&Cancel", "&Yes"},
+        {0, false, "&Cancel", "&Yes"},  {5, false, "&Cancel", "&Yes"},
+        {-1, false, "&Cancel", "&Yes"}, {99, false, "&Cancel", "&Yes"},
     };
     Translations translations;
     for (const Case& c : cases) {
@@ -29,6 +28,21 @@ TEST(Translations, TheLanguageNumberChoosesWhatIsInstalled) {
         EXPECT_EQ(translations.Use(c.language), c.builtIn);
         EXPECT_EQ(QCoreApplication::translate("brantor::records::Frm_Erase", "&Cancel"), c.cancel);
         EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), c.qtYes);
+    }
+}
+
+// French and Italian are installed when their translation is built in, and otherwise leave the
+// design texts, whatever translation was installed before.
+TEST(Translations, FrenchAndItalianWhenBuiltIn) {
+    Translations translations;
+    for (const int language : {3, 4}) {
+        SCOPED_TRACE(language);
+        translations.Use(1);
+        EXPECT_EQ(translations.Use(language), Translations::BuiltIn(language));
+        if (!Translations::BuiltIn(language)) {
+            EXPECT_EQ(QCoreApplication::translate("brantor::records::Frm_Erase", "&Cancel"),
+                      "&Cancel");
+        }
     }
 }
 
