@@ -39,6 +39,7 @@
 #include "state/app_state.h"
 #include "state/startup_messages.h"
 #include "state/stored_options.h"
+#include "support/breaker_history.h"
 #include "support/controls.h"
 #include "support/failing_files.h"
 #include "support/modal_answer.h"
@@ -48,6 +49,7 @@
 namespace {
 
 using namespace brantor;
+using testing_support::BreakerHistory;
 using testing_support::Find;
 using testing_support::LinkLaterEnvironment;
 using testing_support::WindowDoubles;
@@ -217,35 +219,6 @@ void FirmwareWindows(Sheet& sheet) {
         firmware::Frm_SerieNr window(env.MakeServices(), nullptr);
         sheet.Shoot(window, env);
     }
-}
-
-// A breaker's three poles measured at two visits, L3 wearing.
-QList<records::MeasurementRow> BreakerHistory() {
-    struct Visit {
-        const char* date;
-        const char* temperature;
-        const char* values[3];
-    };
-    const Visit visits[] = {
-        {"14.03.22", "8.5", {"31.20", "30.80", "31.50"}},
-        {"09.09.25", "26.5", {"32.30", "31.90", "37.80"}},
-        {"13.12.26", "4.0", {"29.90", "29.70", "38.60"}},
-    };
-    QList<records::MeasurementRow> rows;
-    for (const Visit& visit : visits) {
-        for (int pole = 0; pole < 3; ++pole) {
-            records::MeasurementRow row;
-            row.point = QStringLiteral("L%1").arg(pole + 1);
-            row.date = QString::fromLatin1(visit.date);
-            row.time = QStringLiteral("10:%1:00").arg(10 + 5 * pole);
-            row.value = QString::fromLatin1(visit.values[pole]);
-            row.unit = QStringLiteral("uOhm");
-            row.alpha = QStringLiteral("0.00380");
-            row.temperature = QString::fromLatin1(visit.temperature);
-            rows << row;
-        }
-    }
-    return rows;
 }
 
 records::Limits BreakerLimits() {
