@@ -104,8 +104,8 @@ int WriteProtocol(const ProtocolRequest& request, Console& console, platform::Pr
         console.out << FailLine(failure) << Qt::endl;
         return kFailedExit;
     }
-    const print::ProtocolData data = print::ProtocolFromProfile(
-        contents, base, state::StartupMessages().MsgProjectHeader);
+    const print::ProtocolData data =
+        print::ProtocolFromProfile(contents, base, state::StartupMessages().MsgProjectHeader);
 
     struct Output {
         const char* name;

@@ -54,8 +54,7 @@ ProtocolData InLanguage(const records::ProfileContents& contents, const QString&
                         int language) {
     platform::Translations translations;
     translations.Use(language);
-    return ProtocolFromProfile(contents, profileBase,
-                               state::StartupMessages().MsgProjectHeader);
+    return ProtocolFromProfile(contents, profileBase, state::StartupMessages().MsgProjectHeader);
 }
 
 ProtocolData CB7(int language = state::kGerman) {
