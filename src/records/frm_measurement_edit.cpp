@@ -10,6 +10,7 @@
 #include "gui/screen_metrics.h"
 #include "gui/typing_limit.h"
 #include "gui/window_texts.h"
+#include "records/measurement_row.h"
 
 namespace brantor::records {
 namespace {
@@ -17,7 +18,6 @@ namespace {
 using gui::Named;
 
 // What the point and comment columns of the measurement file take.
-constexpr int kPointLength = 10;
 constexpr int kCommentLength = 45;
 // Twips.
 constexpr QSize kWindowSize(5940, 1695);

@@ -25,6 +25,8 @@
 namespace brantor::records {
 
 inline constexpr int kMeasurementFields = 19;
+// The characters of a point's name that the edit dialog takes and a profile file keeps.
+inline constexpr int kPointLength = 10;
 
 struct MeasurementRow {
     QString point;  // "Mp:3 ", "Mpi:37 " or what the operator typed

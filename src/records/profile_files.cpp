@@ -8,7 +8,6 @@ namespace {
 
 // A line this long or longer cannot be of the older layout, whose comment starts at column 85.
 constexpr int kCurrentLayoutMinLength = 130;
-constexpr int kPointLength = 10;
 constexpr int kCommentLength = 60;
 // Every other field is read up to the next zone: the program writes none longer.
 constexpr int kFieldLength = kZoneWidth - 1;

@@ -1,0 +1,81 @@
+#include "records/measurement_plan.h"
+
+#include <QUrl>
+
+#include "platform/settings_store.h"
+#include "records/measurement_row.h"
+
+namespace brantor::records {
+namespace {
+
+// The settings section of the type plans; a key is the type percent-encoded, so that "/" and
+// "\" in a type make no groups of the store.
+constexpr auto kTypePlanSection = "Messplaene";
+// Names cannot hold a line break: the plan file is one name a line.
+constexpr QChar kNameSeparator = u'\n';
+
+QString TypeKey(const QString& objectType) {
+    return QString::fromLatin1(QUrl::toPercentEncoding(objectType));
+}
+
+}  // namespace
+
+QStringList ParsePlan(QByteArrayView bytes) {
+    QStringList points;
+    for (QString line : platform::DecodeWindows1252(bytes).split(u'\n')) {
+        if (line.endsWith(u'\r')) line.chop(1);
+        if (line.trimmed().isEmpty()) continue;
+        points << line.left(kPointLength);
+    }
+    return points;
+}
+
+platform::EncodedText PlanFile(const QStringList& points) {
+    QString text;
+    for (const QString& point : points) text += point + QStringLiteral("\r\n");
+    return platform::EncodeWindows1252(text);
+}
+
+bool IsPlanPointName(const QString& name) {
+    return !name.trimmed().isEmpty() && name.size() <= kPointLength && !name.contains(u'\n') &&
+           !name.contains(u'\r');
+}
+
+PlanPosition ResumedAfter(const QStringList& points, const QString& newestPoint) {
+    const qsizetype newest = points.indexOf(newestPoint.trimmed());
+    if (newest < 0) return {points, 0};
+    return Stepped({points, static_cast<int>(newest)}, 1);
+}
+
+PlanPosition Stepped(PlanPosition position, int steps) {
+    const auto size = static_cast<int>(position.points.size());
+    if (size == 0) return position;
+    position.next = ((position.next + steps) % size + size) % size;
+    return position;
+}
+
+QString NextPointName(const PlanPosition& position) {
+    return position.points.value(position.next);
+}
+
+QStringList TypePlan(const platform::SettingsStore& settings, const QString& objectType) {
+    if (objectType.trimmed().isEmpty()) return {};
+    const QString stored =
+        settings.Read(QString::fromLatin1(kTypePlanSection), TypeKey(objectType));
+    QStringList points = stored.split(kNameSeparator, Qt::SkipEmptyParts);
+    points.removeIf([](const QString& point) { return !IsPlanPointName(point); });
+    return points;
+}
+
+void StoreTypePlan(platform::SettingsStore& settings, const QString& objectType,
+                   const QStringList& points) {
+    if (objectType.trimmed().isEmpty()) return;
+    const QString section = QString::fromLatin1(kTypePlanSection);
+    if (points.isEmpty()) {
+        settings.Remove(section, TypeKey(objectType));
+        return;
+    }
+    settings.Write(section, TypeKey(objectType), points.join(kNameSeparator));
+}
+
+}  // namespace brantor::records

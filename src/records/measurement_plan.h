@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+
+#include "platform/text_encoding.h"
+
+namespace brantor::platform {
+class SettingsStore;
+}
+
+// A test object's measurement plan: the names of its points in the order the operator measures
+// them ("L1", "L2", "L3"), kept in "<base>.pln" beside the profile's files (Windows-1252, CR LF,
+// one name a line). While a plan exists, each row a measurement lists takes its next name.
+namespace brantor::records {
+
+inline constexpr char kPlanExtension[] = ".pln";
+
+// The plan in a file's bytes: blank lines are skipped, a longer line is cut to its first
+// kPointLength characters.
+QStringList ParsePlan(QByteArrayView bytes);
+// The file of a plan, read back whole by ParsePlan.
+platform::EncodedText PlanFile(const QStringList& points);
+
+// Whether the plan dialog takes the name: 1 to kPointLength characters, not blank.
+bool IsPlanPointName(const QString& name);
+
+// Where naming by the plan stands: the plan and the name the next listed row takes.
+struct PlanPosition {
+    QStringList points;  // empty: no plan, rows keep their numbered names
+    int next = 0;
+
+    bool operator==(const PlanPosition&) const = default;
+};
+
+// A plan opened with a profile: after the newest row's point when the plan names it, else at
+// the plan's first name.
+PlanPosition ResumedAfter(const QStringList& points, const QString& newestPoint);
+// Moved by steps (negative: back), round from the last name to the first and back.
+PlanPosition Stepped(PlanPosition position, int steps);
+// The name the next listed row takes; "" without a plan.
+QString NextPointName(const PlanPosition& position);
+
+// The plan last saved for an object type, which a new test object of that type starts with.
+// An empty type has none.
+QStringList TypePlan(const platform::SettingsStore& settings, const QString& objectType);
+void StoreTypePlan(platform::SettingsStore& settings, const QString& objectType,
+                   const QStringList& points);
+
+}  // namespace brantor::records
