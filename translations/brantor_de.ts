@@ -784,6 +784,53 @@
     </message>
 </context>
 <context>
+    <name>brantor::records::Frm_Plan</name>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Messpunkte:</source>
+        <translation>&amp;Messpunkte:</translation>
+    </message>
+    <message>
+        <source>&amp;Hinzufügen</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Umbenennen</source>
+        <translation>&amp;Umbenennen</translation>
+    </message>
+    <message>
+        <source>&amp;Entfernen</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>Nach o&amp;ben</source>
+        <translation>Nach o&amp;ben</translation>
+    </message>
+    <message>
+        <source>Nach un&amp;ten</source>
+        <translation>Nach un&amp;ten</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Messplan</source>
+        <translation>Messplan</translation>
+    </message>
+    <message>
+        <source>Enter a name of 1 to %1 characters for the point.</source>
+        <translation>Geben Sie für den Messpunkt einen Namen mit 1 bis %1 Zeichen ein.</translation>
+    </message>
+</context>
+<context>
     <name>brantor::records::Frm_SelectFolder</name>
     <message>
         <source>Profile location to be selected</source>

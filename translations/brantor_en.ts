@@ -784,6 +784,53 @@
     </message>
 </context>
 <context>
+    <name>brantor::records::Frm_Plan</name>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Messpunkte:</source>
+        <translation>&amp;Points:</translation>
+    </message>
+    <message>
+        <source>&amp;Hinzufügen</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Umbenennen</source>
+        <translation>&amp;Rename</translation>
+    </message>
+    <message>
+        <source>&amp;Entfernen</source>
+        <translation>Re&amp;move</translation>
+    </message>
+    <message>
+        <source>Nach o&amp;ben</source>
+        <translation>Move &amp;up</translation>
+    </message>
+    <message>
+        <source>Nach un&amp;ten</source>
+        <translation>Move &amp;down</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Messplan</source>
+        <translation>Measurement plan</translation>
+    </message>
+    <message>
+        <source>Enter a name of 1 to %1 characters for the point.</source>
+        <translation>Enter a name of 1 to %1 characters for the point.</translation>
+    </message>
+</context>
+<context>
     <name>brantor::records::Frm_SelectFolder</name>
     <message>
         <source>Profile location to be selected</source>

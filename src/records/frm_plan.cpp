@@ -84,6 +84,7 @@ Frm_Plan::Frm_Plan(Services services, const QStringList& points, QWidget* owner)
 }
 
 void Frm_Plan::ConnectHandlers() {
+    connect(Lst_Points, &QListWidget::currentRowChanged, this, &Frm_Plan::Lst_Points_CurrentChange);
     connect(Lst_Points, &QListWidget::itemSelectionChanged, this,
             &Frm_Plan::Lst_Points_SelectionChange);
     connect(But_Add, &QPushButton::clicked, this, &Frm_Plan::But_Add_Click);
@@ -93,6 +94,12 @@ void Frm_Plan::ConnectHandlers() {
     connect(But_Down, &QPushButton::clicked, this, &Frm_Plan::But_Down_Click);
     connect(But_Ok, &QPushButton::clicked, this, &Frm_Plan::But_Ok_Click);
     connect(But_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void Frm_Plan::Lst_Points_CurrentChange(int row) {
+    // The list marks a row current without selecting it when the keyboard enters it; the row the
+    // operator sees marked is the one the buttons act on.
+    if (row >= 0 && SelectedRow() < 0) Lst_Points->item(row)->setSelected(true);
 }
 
 void Frm_Plan::Lst_Points_SelectionChange() {

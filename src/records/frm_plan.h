@@ -27,6 +27,7 @@ class Frm_Plan : public QDialog {
 
   private:
     void ConnectHandlers();
+    void Lst_Points_CurrentChange(int row);
     void Lst_Points_SelectionChange();
     void But_Add_Click();
     void But_Rename_Click();
