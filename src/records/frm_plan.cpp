@@ -38,19 +38,19 @@ Frm_Plan::Frm_Plan(Services services, const QStringList& points, QWidget* owner)
     : QDialog(owner),
       Label1(Named(new QLabel(tr("&Name:"), this), "Label1")),
       Txt_Point(Named(new QLineEdit(this), "Txt_Point")),
-      Label2(Named(new QLabel(tr("&Messpunkte:"), this), "Label2")),
+      Label2(Named(new QLabel(tr("&Points:"), this), "Label2")),
       Lst_Points(Named(new QListWidget(this), "Lst_Points")),
-      But_Add(Named(new QPushButton(tr("&Hinzufügen"), this), "But_Add")),
-      But_Rename(Named(new QPushButton(tr("&Umbenennen"), this), "But_Rename")),
-      But_Remove(Named(new QPushButton(tr("&Entfernen"), this), "But_Remove")),
-      But_Up(Named(new QPushButton(tr("Nach o&ben"), this), "But_Up")),
-      But_Down(Named(new QPushButton(tr("Nach un&ten"), this), "But_Down")),
+      But_Add(Named(new QPushButton(tr("&Add"), this), "But_Add")),
+      But_Rename(Named(new QPushButton(tr("&Rename"), this), "But_Rename")),
+      But_Remove(Named(new QPushButton(tr("Re&move"), this), "But_Remove")),
+      But_Up(Named(new QPushButton(tr("Move &up"), this), "But_Up")),
+      But_Down(Named(new QPushButton(tr("Move &down"), this), "But_Down")),
       But_Ok(Named(new QPushButton(tr("&OK"), this), "But_Ok")),
-      But_Cancel(Named(new QPushButton(tr("&Abbrechen"), this), "But_Cancel")),
+      But_Cancel(Named(new QPushButton(tr("&Cancel"), this), "But_Cancel")),
       services_(services),
       points_(points) {
     setObjectName("Frm_Plan");
-    setWindowTitle(tr("Messplan"));
+    setWindowTitle(tr("Measurement plan"));
     Label1->setBuddy(Txt_Point);
     Label2->setBuddy(Lst_Points);
     gui::LimitTyping(*Txt_Point, kPointLength);

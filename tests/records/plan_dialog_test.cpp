@@ -355,6 +355,9 @@ TEST_F(PlanDialogTest, TheTextsFollowTheLanguageAndTheWindowSitsBesideItsOwner) 
          "&Messpunkte:", "Geben Sie für den Messpunkt einen Namen mit 1 bis 10 Zeichen ein."},
         {state::kEnglish, "Measurement plan", "&Add",
          "&Points:", "Enter a name of 1 to 10 characters for the point."},
+        // Another language: the design texts, English as the other records dialogs'.
+        {3, "Measurement plan", "&Add",
+         "&Points:", "Enter a name of 1 to 10 characters for the point."},
     };
     app.WindowX = 1200;
     app.WindowY = 2400;
