@@ -1,6 +1,6 @@
 // The files the panel keeps beside a profile and the settings: the recovery journal and a
 // profile's limits. Whatever they hold, reading gives entries that write back as read, and the
-// journal's settling and recovery run on them.
+// journal's settling, renaming and recovery run on them.
 //
 // Input: a byte choosing the file (even: the journal, odd: the limits), then the file's bytes.
 
@@ -22,6 +22,20 @@ void ReadJournal(const QByteArray& bytes) {
     }
     const QList<records::JournalRow> rows = records::SettleRows(entries);
     Require(rows.size() <= entries.size(), "no row without its entry");
+    QList<records::JournalEntry> withoutRenames = entries;
+    withoutRenames.removeIf([](const records::JournalEntry& entry) {
+        return std::holds_alternative<records::JournalRename>(entry);
+    });
+    const QList<records::JournalRow> unrenamed = records::SettleRows(withoutRenames);
+    Require(unrenamed.size() == rows.size(), "a rename adds and removes no row");
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        records::MeasurementRow renamedBack = rows[i].row;
+        renamedBack.point = unrenamed[i].row.point;
+        renamedBack.comment = unrenamed[i].row.comment;
+        Require(rows[i].at == unrenamed[i].at && rows[i].profile == unrenamed[i].profile &&
+                    renamedBack == unrenamed[i].row,
+                "a rename changes a row's point and comment only");
+    }
     const QList<records::JournalRow> kept =
         records::WithoutExpired(rows, QDateTime(QDate(2026, 12, 13), QTime(12, 0), Qt::UTC));
     for (const records::JournalRow& row : kept) {

@@ -137,6 +137,8 @@ void Frm_VELTRA::ConnectHandlers() {
     connect(mnu_clear, &QAction::triggered, this, &Frm_VELTRA::mnu_clear_Click);
     connect(testObject_.get(), &TestObjectLists::ListsChanged, this,
             &Frm_VELTRA::TestObject_ListsChanged);
+    connect(testObject_.get(), &TestObjectLists::MeasurementEdited, this,
+            &Frm_VELTRA::TestObject_MeasurementEdited);
     connect(testObject_.get(), &TestObjectLists::BaselineChosen, this,
             &Frm_VELTRA::TestObject_BaselineChosen);
 }

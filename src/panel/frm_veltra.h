@@ -94,6 +94,7 @@ class Frm_VELTRA : public QDialog, private PanelView {
     void Mnu_Save_Click();
     // The operator changed the lists.
     void TestObject_ListsChanged();
+    void TestObject_MeasurementEdited(int row, const QString& point, const QString& comment);
     // Offers to save changed lists; false when the operator cancelled, or wanted them saved and
     // they were not (the write failed or no profile was created for them): whatever was to
     // follow is abandoned and must not throw them away.

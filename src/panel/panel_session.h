@@ -120,6 +120,9 @@ class PanelSession {
     // Rows of the open profile, or of none, that the journal holds and the list does not: offered
     // back as changed data, or discarded for good when the operator declines.
     void OfferUnsavedRows();
+    // The operator's edit of a measurement row: its point and comment, kept in the journal too,
+    // so that an unsaved row comes back as last shown.
+    void RenameRow(int row, const QString& point, const QString& comment);
     // "Automatic start" or "Single measurement" chosen.
     void ChooseAutoRestart(bool automatic);
     // Txt_Zyklus confirmed: the cycle time and the countdown taken from its text, with the
@@ -203,6 +206,8 @@ class PanelSession {
     QString ClampCurrentText();
     // A row at the top of the list and in the journal, under the open profile or none.
     void ListRow(const records::MeasurementRow& row);
+    // The profile the lists' rows are journalled under: the open one, or "" for none.
+    QString ListsProfile() const;
     // DataChanged set, and shown.
     void MarkListsChanged();
     // The serial number a record was read with.

@@ -47,6 +47,11 @@ void Frm_VELTRA::TestObject_ListsChanged() {
     SetDataChanged(true);
 }
 
+void Frm_VELTRA::TestObject_MeasurementEdited(int row, const QString& point,
+                                              const QString& comment) {
+    session_.RenameRow(row, point, comment);
+}
+
 bool Frm_VELTRA::ConfirmSaveChanges() {
     if (!state_.DataChanged) return true;
     // Nothing to save and nowhere to save it: no question.

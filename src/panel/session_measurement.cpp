@@ -237,7 +237,7 @@ bool PanelSession::FetchRecord() {
 }
 
 void PanelSession::OfferUnsavedRows() {
-    const QString profile = state_.ProfileOpen ? state_.ProfileBase : QString();
+    const QString profile = ListsProfile();
     const QList<records::MeasurementRow> unsaved = journal_.Unsaved(profile, measurements_.Rows());
     if (unsaved.isEmpty()) return;
     if (!view_.AskToRecover(static_cast<int>(unsaved.size()))) {
@@ -249,10 +249,20 @@ void PanelSession::OfferUnsavedRows() {
     MarkListsChanged();
 }
 
+void PanelSession::RenameRow(int row, const QString& point, const QString& comment) {
+    const records::MeasurementRow listed = measurements_.Row(row);
+    measurements_.SetPointAndComment(row, point, comment);
+    if (!journal_.Rename(ListsProfile(), listed, point, comment)) view_.TellJournalNotKept();
+    MarkListsChanged();
+}
+
 void PanelSession::ListRow(const records::MeasurementRow& row) {
     measurements_.InsertAtTop(row);
-    if (!journal_.Add(state_.ProfileOpen ? state_.ProfileBase : QString(), row))
-        view_.TellJournalNotKept();
+    if (!journal_.Add(ListsProfile(), row)) view_.TellJournalNotKept();
+}
+
+QString PanelSession::ListsProfile() const {
+    return state_.ProfileOpen ? state_.ProfileBase : QString();
 }
 
 void PanelSession::MarkListsChanged() {

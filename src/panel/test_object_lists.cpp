@@ -242,8 +242,7 @@ void TestObjectLists::EditMeasurement(const QPersistentModelIndex& row) {
     records::Frm_MeasurementEdit dialog(services_.state, listed.point, listed.comment,
                                         Lsv_Measurements->window());
     if (dialog.exec() != QDialog::Accepted || !row.isValid()) return;
-    measurements_.SetPointAndComment(row.row(), dialog.Point(), dialog.Comment());
-    emit ListsChanged();
+    emit MeasurementEdited(row.row(), dialog.Point(), dialog.Comment());
 }
 
 void TestObjectLists::DeleteSelectedRow(QTreeView& list) {

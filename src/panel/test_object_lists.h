@@ -30,7 +30,8 @@ class TwipsLayout;
 // The right-hand area of the panel: the test object's header and its two lists, the comment
 // lines (Lsv_Comment) and the measurements (Lsv_Measurements), shown from their models. The
 // operator edits and deletes rows here; the models keep the rows, their numbering and the
-// comment list's new-line row.
+// comment list's new-line row. A measurement row's edit is handed on (MeasurementEdited): the
+// recovery journal must learn of it.
 class TestObjectLists : public QObject {
     Q_OBJECT
 
@@ -55,6 +56,8 @@ class TestObjectLists : public QObject {
   signals:
     // The operator changed the lists (or clicked into the comment list).
     void ListsChanged();
+    // The operator confirmed the edit dialog of a measurement row.
+    void MeasurementEdited(int row, const QString& point, const QString& comment);
     // The operator chose a measurement row as its point's baseline.
     void BaselineChosen(int row);
 

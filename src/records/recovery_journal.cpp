@@ -17,7 +17,10 @@ namespace {
 Q_LOGGING_CATEGORY(lcJournal, "brantor.journal")
 
 const QString kAt = QStringLiteral("at");
+const QString kComment = QStringLiteral("comment");
+const QString kPoint = QStringLiteral("point");
 const QString kProfile = QStringLiteral("profile");
+const QString kRenamed = QStringLiteral("renamed");
 const QString kRow = QStringLiteral("row");
 const QString kRows = QStringLiteral("rows");
 const QString kSaved = QStringLiteral("saved");
@@ -70,6 +73,12 @@ QByteArray JournalLine(const JournalEntry& entry) {
         object[kProfile] = row->profile;
         object[kRow] = TextsArray(row->row);
         if (row->settled) object[kSettled] = true;
+    } else if (const auto* rename = std::get_if<JournalRename>(&entry)) {
+        object[kAt] = rename->at.toString(Qt::ISODateWithMs);
+        object[kRenamed] = rename->profile;
+        object[kRow] = TextsArray(rename->row);
+        object[kPoint] = rename->point;
+        object[kComment] = rename->comment;
     } else {
         const auto& settle = std::get<JournalSettle>(entry);
         object[kAt] = settle.at.toString(Qt::ISODateWithMs);
@@ -93,6 +102,12 @@ std::optional<JournalEntry> ParseJournalLine(QByteArrayView line) {
         const std::optional<MeasurementRow> row = RowOf(object[kRow]);
         if (!row) return std::nullopt;
         return JournalRow{at, object[kProfile].toString(), *row, object[kSettled].toBool(false)};
+    }
+    if (object[kRenamed].isString()) {
+        const std::optional<MeasurementRow> row = RowOf(object[kRow]);
+        if (!row || !object[kPoint].isString() || !object[kComment].isString()) return std::nullopt;
+        return JournalRename{at, object[kRenamed].toString(), *row, object[kPoint].toString(),
+                             object[kComment].toString()};
     }
     if (!object[kSaved].isString()) return std::nullopt;
     JournalSettle settle{at, object[kSaved].toString(), std::nullopt};
@@ -128,6 +143,17 @@ QList<JournalRow> SettleRows(const QList<JournalEntry>& entries) {
         if (const auto* row = std::get_if<JournalRow>(&entry)) {
             if (!row->settled) unsettled[row->profile] << rows.size();
             rows << *row;
+            continue;
+        }
+        if (const auto* rename = std::get_if<JournalRename>(&entry)) {
+            const QString listed = KeyOf(rename->row);
+            for (const qsizetype index : unsettled.value(rename->profile)) {
+                MeasurementRow& renamed = rows[index].row;
+                if (KeyOf(renamed) != listed) continue;
+                renamed.point = rename->point;
+                renamed.comment = rename->comment;
+                break;
+            }
             continue;
         }
         const auto& settle = std::get<JournalSettle>(entry);
@@ -202,6 +228,12 @@ bool RecoveryJournal::ProfileWritten(const QString& profile, const QList<Measure
 
 bool RecoveryJournal::Discard(const QString& profile, const QList<MeasurementRow>& rows) {
     return Append(JournalSettle{clock_.Now(), profile, rows});
+}
+
+bool RecoveryJournal::Rename(const QString& profile, const MeasurementRow& listed,
+                             const QString& point, const QString& comment) {
+    if (listed.point == point && listed.comment == comment) return true;
+    return Append(JournalRename{clock_.Now(), profile, listed, point, comment});
 }
 
 QList<MeasurementRow> RecoveryJournal::Unsaved(const QString& profile,

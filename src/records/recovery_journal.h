@@ -23,8 +23,10 @@ class Files;
 //   {"at":"2026-12-13T09:41:07.000Z","profile":"/data/CB7","row":[19 texts]}   a row added
 //   {"at":"...","saved":"/data/CB7"}                 the profile saved: its earlier rows settle
 //   {"at":"...","saved":"","rows":[[...],...]}        only the earlier rows with these texts settle
-// A row may carry "settled":true once the journal has been compacted. A line that does not read
-// (a crash cut it short) is passed over.
+//   {"at":"...","renamed":"/data/CB7","row":[19 texts],"point":"L1","comment":"..."}
+//                                    a listed row's point and comment changed by the operator
+// A row may carry "settled":true once the journal has been compacted; compaction also folds the
+// renames into the rows. A line that does not read (a crash cut it short) is passed over.
 namespace brantor::records {
 
 // Days a row stays in the journal after it was added, once settled and while unsettled.
@@ -49,7 +51,20 @@ struct JournalSettle {
     bool operator==(const JournalSettle&) const = default;
 };
 
-using JournalEntry = std::variant<JournalRow, JournalSettle>;
+// The operator's edit of a listed row: the profile's oldest unsettled row with the texts listed
+// takes the new point and comment. A row already settled keeps its name: its profile's file
+// holds it.
+struct JournalRename {
+    QDateTime at;
+    QString profile;
+    MeasurementRow row;  // as listed before the edit
+    QString point;
+    QString comment;
+
+    bool operator==(const JournalRename&) const = default;
+};
+
+using JournalEntry = std::variant<JournalRow, JournalSettle, JournalRename>;
 
 // One line, its LF included.
 QByteArray JournalLine(const JournalEntry& entry);
@@ -57,7 +72,7 @@ std::optional<JournalEntry> ParseJournalLine(QByteArrayView line);
 // Every entry that reads, in order.
 QList<JournalEntry> ParseJournal(QByteArrayView bytes);
 
-// The rows in order, each settled by any later entry that settles it.
+// The rows in order, each renamed and settled by the later entries that name it.
 QList<JournalRow> SettleRows(const QList<JournalEntry>& entries);
 // The rows still within their days at now.
 QList<JournalRow> WithoutExpired(const QList<JournalRow>& rows, const QDateTime& now);
@@ -91,6 +106,10 @@ class RecoveryJournal {
     [[nodiscard]] bool ProfileWritten(const QString& profile, const QList<MeasurementRow>& listed);
     // Rows the operator chose not to take back.
     [[nodiscard]] bool Discard(const QString& profile, const QList<MeasurementRow>& rows);
+    // A listed row given a new point and comment, so that it comes back as last shown. Nothing is
+    // appended when both stay as they were.
+    [[nodiscard]] bool Rename(const QString& profile, const MeasurementRow& listed,
+                              const QString& point, const QString& comment);
     // The profile's rows to offer back.
     QList<MeasurementRow> Unsaved(const QString& profile, const QList<MeasurementRow>& listed);
     // Rewrites the journal without its expired rows and with saves folded into the rows, when

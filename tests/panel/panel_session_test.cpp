@@ -508,6 +508,39 @@ TEST_F(MeasurementTest, RowsReadBackFromTheFileAreNotOfferedAgain) {
     EXPECT_TRUE(next.view.shown.isEmpty()) << next.view.shown.join(", ").toStdString();
 }
 
+// A row renamed after it was listed, the program then killed: it comes back as last shown.
+TEST_F(MeasurementTest, ARenamedRowIsOfferedBackRenamed) {
+    state.ProfileBase = QStringLiteral("/data/CB7");
+    session.StartPressed();
+    session.StartPressed();
+    view.shown.clear();
+    view.dataChanged.clear();
+    state.DataChanged = false;  // the rename alone marks the lists changed
+    session.RenameRow(1, "L1", "Pol 1");
+    session.RenameRow(1, "L3", "Pol 3");
+    EXPECT_TRUE(view.shown.isEmpty()) << view.shown.join(", ").toStdString();
+    EXPECT_TRUE(state.DataChanged);
+    EXPECT_EQ(view.dataChanged, (QList<bool>{true, true}));
+    const QList<QStringList> shown = Listed(session);  // newest first
+    ASSERT_EQ(shown[1].constFirst(), "L3");
+    ASSERT_EQ(shown[1].constLast(), "Pol 3");
+
+    Reopened next(*this, state.ProfileBase);
+    next.session.OfferUnsavedRows();
+    EXPECT_EQ(next.view.shown, QStringList{"recover 2?"});
+    EXPECT_EQ(Listed(next.session), shown);
+}
+
+TEST_F(MeasurementTest, ARenameTheJournalCannotKeepIsMadeAndTold) {
+    ASSERT_TRUE(QDir().mkpath(journal.Path())) << "a folder where the file should be";
+    session.StartPressed();
+    view.shown.clear();
+    session.RenameRow(0, "L1", "");
+    EXPECT_EQ(Listed(session).constFirst().constFirst(), "L1");
+    EXPECT_EQ(view.shown.count("journal not kept"), 1);
+    EXPECT_TRUE(state.DataChanged);
+}
+
 TEST_F(MeasurementTest, ARowTheJournalCannotKeepIsListedAndTold) {
     ASSERT_TRUE(QDir().mkpath(journal.Path())) << "a folder where the file should be";
     session.StartPressed();

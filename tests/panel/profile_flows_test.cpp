@@ -28,6 +28,7 @@
 #include <QTreeView>
 #include <QWindow>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -856,6 +857,30 @@ TEST_F(ProfileFlowTest, RowsSavedJustBeforeACrashAreNotOfferedAgain) {
     OpenFile(place.filePath("CB7"), "CB7 2024 3 7.mvs");
     EXPECT_EQ(MessageTexts(), QStringList{"Data has been changed, save?"});
     EXPECT_EQ(Column(MeasurementList(), 0), (QStringList{"Mp:2      ", "Mp:1      "}));
+}
+
+// The edit dialog's OK renames the row in the journal too: after a crash it comes back renamed.
+TEST_F(ProfileFlowTest, ARowRenamedInTheListIsJournalledRenamed) {
+    CreateCB7();
+    Measure();
+    Measure();
+    ModalScript edit;
+    edit.Then("Frm_MeasurementEdit", [](QWidget& window) {
+        window.findChild<QLineEdit*>("Txt_MP")->setText("L1");
+        window.findChild<QLineEdit*>("Txt_Commentline")->setText("Pol 1");
+        ModalScript::Queued(window, "But_Save");
+    });
+    DoubleClickRow(MeasurementList(), 1);
+    ASSERT_TRUE(edit.Done());
+    EXPECT_EQ(Column(MeasurementList(), 0), (QStringList{"Mp:2 ", "L1"}));
+    EXPECT_TRUE(state.DataChanged);
+
+    QList<records::MeasurementRow> oldestFirst = panel->Session().Measurements().Rows();
+    std::reverse(oldestFirst.begin(), oldestFirst.end());
+    records::RecoveryJournal afterACrash(files, clock,
+                                         records::JournalPathBeside(settings.store.FileName()));
+    EXPECT_EQ(afterACrash.Unsaved(CB7Base(), {}), oldestFirst);
+    EXPECT_TRUE(ui.messages.isEmpty()) << MessageTexts().join('\n').toStdString();
 }
 
 // A journal that cannot be written does not stop the measurements; the operator learns of it

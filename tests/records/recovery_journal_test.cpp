@@ -1,5 +1,5 @@
-// The recovery journal: its lines, which rows a save settles, the days rows are kept, and the
-// journal on the disk across an unclean end.
+// The recovery journal: its lines, which rows a save settles and a rename names, the days rows
+// are kept, and the journal on the disk across an unclean end.
 
 #include <gtest/gtest.h>
 
@@ -35,6 +35,18 @@ JournalSettle SavedAll(int minute, const QString& profile) {
     return {kStart.addSecs(60 * minute), profile, std::nullopt};
 }
 
+JournalRename Renamed(int minute, const QString& profile, const MeasurementRow& listed,
+                      const QString& point, const QString& comment = {}) {
+    return {kStart.addSecs(60 * minute), profile, listed, point, comment};
+}
+
+// The row as a rename leaves it.
+MeasurementRow Named(MeasurementRow row, const QString& point, const QString& comment = {}) {
+    row.point = point;
+    row.comment = comment;
+    return row;
+}
+
 TEST(JournalLines, ReadBackAsWritten) {
     MeasurementRow awkward = Row(QStringLiteral("Mp:1 \"A\"\t;"), QStringLiteral("12.5"));
     awkward.comment = QStringLiteral("Pol L1 °C äöü\\");
@@ -43,6 +55,8 @@ TEST(JournalLines, ReadBackAsWritten) {
         JournalRow{kStart, QString(), Row(QStringLiteral("Mpi:0"), QStringLiteral("3")), true},
         SavedAll(5, kCb7),
         JournalSettle{kStart, QString(), QList<MeasurementRow>{awkward, Row("x", "y")}},
+        Renamed(6, kCb7, awkward, QStringLiteral("L1 \"ä\""), QStringLiteral("Pol\t1 °C\\")),
+        Renamed(7, QString(), Row("Mpi:0", "3"), QString()),
     };
     for (const JournalEntry& entry : entries) {
         const QByteArray line = JournalLine(entry);
@@ -63,6 +77,11 @@ TEST(JournalLines, WhatDoesNotReadIsPassedOver) {
         R"({"at":"2026-12-01T08:30:00.000Z","profile":"/p","row":[1]})",
         R"({"at":"2026-12-01T08:30:00.000Z","saved":3})",
         R"({"at":"2026-12-01T08:30:00.000Z","saved":"/p","rows":[["a"],"b"]})",
+        R"({"at":"2026-12-01T08:30:00.000Z","renamed":"/p","row":"a","point":"L1","comment":""})",
+        R"({"at":"2026-12-01T08:30:00.000Z","renamed":"/p","row":["a"],"comment":""})",
+        R"({"at":"2026-12-01T08:30:00.000Z","renamed":"/p","row":["a"],"point":"L1","comment":7})",
+        R"({"at":"2026-12-01T08:30:00.000Z","renamed":"/p","row":["a"],"point":["L1"]})",
+        JournalLine(Renamed(0, kCb7, Row("Mp:1", "1"), "L1")).chopped(9),
     };
     for (const QByteArray& line : damaged) {
         EXPECT_FALSE(ParseJournalLine(line).has_value()) << line.toStdString();
@@ -109,6 +128,67 @@ TEST(JournalSettling, ASaveSettlesTheRowsBeforeIt) {
         for (qsizetype i = 0; i < rows.size(); ++i)
             EXPECT_EQ(rows[i].settled, c.settled[static_cast<std::size_t>(i)]) << "row " << i;
     }
+}
+
+TEST(JournalSettling, ARenameNamesTheUnsettledRowAsItWasListed) {
+    const MeasurementRow a = Row("Mp:1", "1");
+    const MeasurementRow b = Row("Mpi:0", "2");
+    struct Case {
+        const char* what;
+        QList<JournalEntry> entries;
+        QStringList points;         // per row, in order
+        std::vector<bool> settled;  // per row, in order
+    };
+    const Case cases[] = {
+        {"renamed", {Added(0, kCb7, a), Renamed(1, kCb7, a, "L1")}, {"L1"}, {false}},
+        {"renamed twice: the last name, the second edit naming the row as the first left it",
+         {Added(0, kCb7, a), Renamed(1, kCb7, a, "L1"), Renamed(2, kCb7, Named(a, "L1"), "L2")},
+         {"L2"},
+         {false}},
+        {"the row's first name no longer names it",
+         {Added(0, kCb7, a), Renamed(1, kCb7, a, "L1"), Renamed(2, kCb7, a, "L2")},
+         {"L1"},
+         {false}},
+        {"a row the profile's file holds keeps its name",
+         {Added(0, kCb7, a), SavedAll(1, kCb7), Renamed(2, kCb7, a, "L1")},
+         {"Mp:1"},
+         {true}},
+        {"another profile's row keeps its name",
+         {Added(0, kCb8, a), Renamed(1, kCb7, a, "L1")},
+         {"Mp:1"},
+         {false}},
+        {"a row added after the rename keeps its name",
+         {Renamed(0, kCb7, a, "L1"), Added(1, kCb7, a)},
+         {"Mp:1"},
+         {false}},
+        {"of rows alike, one at a time, oldest first",
+         {Added(0, QString(), b), Added(1, QString(), b), Renamed(2, QString(), b, "L1"),
+          Renamed(3, QString(), b, "L2")},
+         {"L1", "L2"},
+         {false, false}},
+        {"a settle lists the row by its new name",
+         {Added(0, QString(), b), Added(1, QString(), a), Renamed(2, QString(), b, "L1"),
+          Renamed(3, QString(), a, "L2"),
+          JournalSettle{kStart.addSecs(240), QString(), QList<MeasurementRow>{Named(b, "L1"), a}}},
+         {"L1", "L2"},
+         {true, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QList<JournalRow> rows = SettleRows(c.entries);
+        QStringList points;
+        std::vector<bool> settled;
+        for (const JournalRow& row : rows) {
+            points << row.row.point;
+            settled.push_back(row.settled);
+        }
+        EXPECT_EQ(points, c.points);
+        EXPECT_EQ(settled, c.settled);
+    }
+    // The comment changes with the point; the rest of the row and its time stay.
+    const QList<JournalRow> rows =
+        SettleRows({Added(0, kCb7, a), Renamed(5, kCb7, a, "L1", "Pol 1")});
+    EXPECT_EQ(rows, (QList<JournalRow>{Added(0, kCb7, Named(a, "L1", "Pol 1"))}));
 }
 
 TEST(JournalSettling, RowsExpireAfterTheirDays) {
@@ -215,6 +295,53 @@ TEST_F(JournalOnDisk, RowsOfARunThatEndedUncleanAreOfferedUntilSaved) {
         << "the lists held CB7's own b, not the one of no profile";
 }
 
+TEST_F(JournalOnDisk, RenamedRowsComeBackAsLastShown) {
+    const MeasurementRow first = Named(a, "L1", "Pol 1");
+    const MeasurementRow last = Named(a, "L2", "Pol 2");
+    {
+        RecoveryJournal run = Journal();
+        ASSERT_TRUE(run.Add(kCb7, a));
+        ASSERT_TRUE(run.Add(kCb7, b));
+        ASSERT_TRUE(run.Rename(kCb7, a, first.point, first.comment));
+        ASSERT_TRUE(run.Rename(kCb7, first, last.point, last.comment));
+        EXPECT_EQ(FileBytes().count('\n'), 4) << "on the disk at once";
+        const QByteArray before = FileBytes();
+        ASSERT_TRUE(run.Rename(kCb7, b, b.point, b.comment));
+        EXPECT_EQ(FileBytes(), before) << "an edit that changed nothing is no rename";
+        EXPECT_EQ(run.Unsaved(kCb7, {}), (QList<MeasurementRow>{last, b}));
+    }  // the program dies
+    {
+        RecoveryJournal next = Journal();
+        ASSERT_TRUE(next.Compact());
+        EXPECT_EQ(FileBytes().count('\n'), 2) << "the renames folded into their row";
+        EXPECT_EQ(next.Unsaved(kCb7, {}), (QList<MeasurementRow>{last, b}));
+    }
+    RecoveryJournal third = Journal();
+    EXPECT_EQ(third.Unsaved(kCb7, {}), (QList<MeasurementRow>{last, b})) << "as compacted";
+    // Saved just before a crash: its file gives the renamed row back with its blanks.
+    EXPECT_EQ(third.Unsaved(kCb7, {RowFromMeasurementLine(MeasurementLine(last))}),
+              QList<MeasurementRow>{b});
+    ASSERT_TRUE(third.ProfileWritten(kCb7, {last, b}));
+    EXPECT_EQ(third.Unsaved(kCb7, {}), QList<MeasurementRow>{});
+}
+
+TEST_F(JournalOnDisk, ARowRenamedAndSavedIsNotOffered) {
+    RecoveryJournal journal = Journal();
+    // Renamed after the save: its file holds it.
+    ASSERT_TRUE(journal.Add(kCb7, a));
+    ASSERT_TRUE(journal.ProfileWritten(kCb7, {a}));
+    ASSERT_TRUE(journal.Rename(kCb7, a, "L1", ""));
+    // Of no profile, renamed, then saved with a profile.
+    ASSERT_TRUE(journal.Add(QString(), b));
+    ASSERT_TRUE(journal.Rename(QString(), b, "L2", ""));
+    ASSERT_TRUE(journal.ProfileWritten(kCb8, {Named(b, "L2")}));
+    RecoveryJournal next = Journal();
+    for (RecoveryJournal* run : {&journal, &next}) {
+        EXPECT_EQ(run->Unsaved(kCb7, {}), QList<MeasurementRow>{});
+        EXPECT_EQ(run->Unsaved(QString(), {}), QList<MeasurementRow>{});
+    }
+}
+
 TEST_F(JournalOnDisk, RowsOfNoProfileSettleWhenSavedWithAProfile) {
     RecoveryJournal journal = Journal();
     ASSERT_TRUE(journal.Add(QString(), a));
@@ -275,6 +402,7 @@ TEST_F(JournalOnDisk, ATornLineCostsOnlyItself) {
 TEST_F(JournalOnDisk, AJournalThatCannotBeWrittenSaysSo) {
     RecoveryJournal journal(files, clock, folder.filePath("missing/j"));
     EXPECT_FALSE(journal.Add(kCb7, a));
+    EXPECT_FALSE(journal.Rename(kCb7, a, "L1", ""));
     EXPECT_EQ(journal.Unsaved(kCb7, {}), QList<MeasurementRow>{});
     EXPECT_TRUE(journal.Compact()) << "no journal yet is nothing to compact";
 }
