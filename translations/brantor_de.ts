@@ -23,12 +23,12 @@
         <translation>Neue Gerätefirmware nötig ...</translation>
     </message>
     <message>
-        <source>Step 1: Turn off the BRANTOR, leave BRANTOR WIN window as it is. REMOVE all cables except the 'MAINS' and the 'Serial' cable!</source>
-        <translation>1. Schritt: Schalten Sie das BRANTOR aus und lassen sie dieses BRANTOR WIN Fenster offen. ENTFERNEN Sie alle Kabel ausser dem 'MAINS' und dem 'Serial' Kabel!</translation>
+        <source>Step 1: Turn off the BRANTOR, leave BRANTOR WIN window as it is. REMOVE all cables except the &apos;MAINS&apos; and the &apos;Serial&apos; cable!</source>
+        <translation>1. Schritt: Schalten Sie das BRANTOR aus und lassen sie dieses BRANTOR WIN Fenster offen. ENTFERNEN Sie alle Kabel ausser dem &apos;MAINS&apos; und dem &apos;Serial&apos; Kabel!</translation>
     </message>
     <message>
-        <source>Step 2: Click the button 'Receive mode on'</source>
-        <translation>2. Schritt: Clicken Sie auf den Knopf 'Empfangsmodus ein'</translation>
+        <source>Step 2: Click the button &apos;Receive mode on&apos;</source>
+        <translation>2. Schritt: Clicken Sie auf den Knopf &apos;Empfangsmodus ein&apos;</translation>
     </message>
     <message>
         <source>Step 3: Power up the BRANTOR, the data transfer automatically begins.</source>
@@ -59,8 +59,8 @@
         <translation> zu überschreiben. Vergewissern Sie sich, dass diese Version auf dem aktuellen Stand ist!</translation>
     </message>
     <message>
-        <source>The actual installed instrument firmware is not current. To be used with BRANTOR WIN it needs to be updated. To install the latest version, exactly follow the procedure below! To leave without any changes, click 'Exit'</source>
-        <translation>Die im Gerät installierte Firmware ist nicht auf dem aktuellen Stand um mit BRANTOR WIN betrieben zu werden. Um die aktuellste Version zu installieren, befolgen Sie bitte die nachfolgenden Anweisungen genau! Wenn Sie nichts ändern möchten, klicken Sie 'Beenden'</translation>
+        <source>The actual installed instrument firmware is not current. To be used with BRANTOR WIN it needs to be updated. To install the latest version, exactly follow the procedure below! To leave without any changes, click &apos;Exit&apos;</source>
+        <translation>Die im Gerät installierte Firmware ist nicht auf dem aktuellen Stand um mit BRANTOR WIN betrieben zu werden. Um die aktuellste Version zu installieren, befolgen Sie bitte die nachfolgenden Anweisungen genau! Wenn Sie nichts ändern möchten, klicken Sie &apos;Beenden&apos;</translation>
     </message>
     <message>
         <source>Wrong or empty path/filename</source>
@@ -192,7 +192,7 @@
         <translation>Obergrenze</translation>
     </message>
     <message>
-        <source>Above the measurement point's baseline [%]</source>
+        <source>Above the measurement point&apos;s baseline [%]</source>
         <translation>Über dem Bezugswert des Messpunkts [%]</translation>
     </message>
     <message>
@@ -200,7 +200,7 @@
         <translation>Zwischen den Messpunkten [%]</translation>
     </message>
     <message>
-        <source>An empty box sets no limit. The baseline is a measurement point's first measurement or the one chosen in the list's context menu.</source>
+        <source>An empty box sets no limit. The baseline is a measurement point&apos;s first measurement or the one chosen in the list&apos;s context menu.</source>
         <translation>Ein leeres Feld setzt keinen Grenzwert. Bezugswert ist die erste Messung eines Messpunkts oder die im Kontextmenü der Liste gewählte.</translation>
     </message>
     <message>
@@ -219,7 +219,7 @@
         <translation>Auf 20 °C normiert (R20 = R / (1 + α × (T − 20)))</translation>
     </message>
     <message>
-        <source>Switch on only when the instrument's temperature compensation was off: otherwise the values are compensated already.</source>
+        <source>Switch on only when the instrument&apos;s temperature compensation was off: otherwise the values are compensated already.</source>
         <translation>Nur einschalten, wenn die Temperaturkompensation des Geräts aus war: sonst sind die Werte schon kompensiert.</translation>
     </message>
     <message>
@@ -270,7 +270,7 @@
         <translation>Firmware %1</translation>
     </message>
     <message>
-        <source>The instrument's settings have not been read yet.</source>
+        <source>The instrument&apos;s settings have not been read yet.</source>
         <translation>Die Einstellungen des Geräts wurden noch nicht gelesen.</translation>
     </message>
     <message>
@@ -403,8 +403,8 @@
         <translation>Messung starten</translation>
     </message>
     <message>
-        <source>Starts the measurement immediately after pressing the 'Preset Current %1' button</source>
-        <translation>Unmittelbar nach dem drücken des 'Strom %1 einstellen' Knopfes, eine Messung starten</translation>
+        <source>Starts the measurement immediately after pressing the &apos;Preset Current %1&apos; button</source>
+        <translation>Unmittelbar nach dem drücken des &apos;Strom %1 einstellen&apos; Knopfes, eine Messung starten</translation>
     </message>
     <message>
         <source>Actual measuring current [A]</source>
@@ -447,8 +447,8 @@
         <translation>Verschiedene Elemente:</translation>
     </message>
     <message>
-        <source>Miscellaneous items located in BRANTOR's menu</source>
-        <translation>Miscellaneous items located in BRANTOR's menu</translation>
+        <source>Miscellaneous items located in BRANTOR&apos;s menu</source>
+        <translation>Miscellaneous items located in BRANTOR&apos;s menu</translation>
     </message>
     <message>
         <source>Buzzer on</source>
@@ -565,6 +565,30 @@
     <message>
         <source>Limits</source>
         <translation>Grenzwerte</translation>
+    </message>
+    <message>
+        <source>&amp;Measurement plan ...</source>
+        <translation>&amp;Messplan ...</translation>
+    </message>
+    <message>
+        <source>Previous point of the plan</source>
+        <translation>Voriger Punkt des Messplans</translation>
+    </message>
+    <message>
+        <source>Next point of the plan</source>
+        <translation>Nächster Punkt des Messplans</translation>
+    </message>
+    <message>
+        <source>Next point: %1</source>
+        <translation>Nächster Messpunkt: %1</translation>
+    </message>
+    <message>
+        <source>A measurement plan belongs to a test object. Open or create one first.</source>
+        <translation>Ein Messplan gehört zu einem Testobjekt. Öffnen oder erstellen Sie zuerst eines.</translation>
+    </message>
+    <message>
+        <source>Measurement plan</source>
+        <translation>Messplan</translation>
     </message>
 </context>
 <context>
@@ -911,8 +935,8 @@
         <translation>Fehler!</translation>
     </message>
     <message>
-        <source>Some characters could not be saved and were replaced by '?'.</source>
-        <translation>Einige Zeichen konnten nicht gespeichert werden und wurden durch '?' ersetzt.</translation>
+        <source>Some characters could not be saved and were replaced by &apos;?&apos;.</source>
+        <translation>Einige Zeichen konnten nicht gespeichert werden und wurden durch &apos;?&apos; ersetzt.</translation>
     </message>
     <message>
         <source>Characters replaced</source>
@@ -1123,13 +1147,13 @@ Die Fernsteuerung startet im Demo Modus mit eingeschränkter Funktionalität!</t
         <translation>Print Fehler</translation>
     </message>
     <message>
-        <source>Print-Job '</source>
-        <translation>Print-Auftrag '</translation>
+        <source>Print-Job &apos;</source>
+        <translation>Print-Auftrag &apos;</translation>
     </message>
     <message>
-        <source>' is not finished now.
+        <source>&apos; is not finished now.
 Please finish or cancel this job first!</source>
-        <translation>' ist noch nicht beendet.
+        <translation>&apos; ist noch nicht beendet.
 Bitte diesen Auftrag zuerst beenden oder abbrechen!</translation>
     </message>
     <message>

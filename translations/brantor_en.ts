@@ -23,12 +23,12 @@
         <translation>New instrument firmware necessary ...</translation>
     </message>
     <message>
-        <source>Step 1: Turn off the BRANTOR, leave BRANTOR WIN window as it is. REMOVE all cables except the 'MAINS' and the 'Serial' cable!</source>
-        <translation>Step 1: Turn off the BRANTOR, leave BRANTOR WIN window as it is. REMOVE all cables except the 'MAINS' and the 'Serial' cable!</translation>
+        <source>Step 1: Turn off the BRANTOR, leave BRANTOR WIN window as it is. REMOVE all cables except the &apos;MAINS&apos; and the &apos;Serial&apos; cable!</source>
+        <translation>Step 1: Turn off the BRANTOR, leave BRANTOR WIN window as it is. REMOVE all cables except the &apos;MAINS&apos; and the &apos;Serial&apos; cable!</translation>
     </message>
     <message>
-        <source>Step 2: Click the button 'Receive mode on'</source>
-        <translation>Step 2: Click the button 'Receive mode on'</translation>
+        <source>Step 2: Click the button &apos;Receive mode on&apos;</source>
+        <translation>Step 2: Click the button &apos;Receive mode on&apos;</translation>
     </message>
     <message>
         <source>Step 3: Power up the BRANTOR, the data transfer automatically begins.</source>
@@ -59,8 +59,8 @@
         <translation>. Make sure this version is current!</translation>
     </message>
     <message>
-        <source>The actual installed instrument firmware is not current. To be used with BRANTOR WIN it needs to be updated. To install the latest version, exactly follow the procedure below! To leave without any changes, click 'Exit'</source>
-        <translation>The actual installed instrument firmware is not current. To be used with BRANTOR WIN it needs to be updated. To install the latest version, exactly follow the procedure below! To leave without any changes, click 'Exit'</translation>
+        <source>The actual installed instrument firmware is not current. To be used with BRANTOR WIN it needs to be updated. To install the latest version, exactly follow the procedure below! To leave without any changes, click &apos;Exit&apos;</source>
+        <translation>The actual installed instrument firmware is not current. To be used with BRANTOR WIN it needs to be updated. To install the latest version, exactly follow the procedure below! To leave without any changes, click &apos;Exit&apos;</translation>
     </message>
     <message>
         <source>Wrong or empty path/filename</source>
@@ -192,16 +192,16 @@
         <translation>Upper limit</translation>
     </message>
     <message>
-        <source>Above the measurement point's baseline [%]</source>
-        <translation>Above the measurement point's baseline [%]</translation>
+        <source>Above the measurement point&apos;s baseline [%]</source>
+        <translation>Above the measurement point&apos;s baseline [%]</translation>
     </message>
     <message>
         <source>Between measurement points [%]</source>
         <translation>Between measurement points [%]</translation>
     </message>
     <message>
-        <source>An empty box sets no limit. The baseline is a measurement point's first measurement or the one chosen in the list's context menu.</source>
-        <translation>An empty box sets no limit. The baseline is a measurement point's first measurement or the one chosen in the list's context menu.</translation>
+        <source>An empty box sets no limit. The baseline is a measurement point&apos;s first measurement or the one chosen in the list&apos;s context menu.</source>
+        <translation>An empty box sets no limit. The baseline is a measurement point&apos;s first measurement or the one chosen in the list&apos;s context menu.</translation>
     </message>
     <message>
         <source>Enter a number of 0 or more, or leave the box empty.</source>
@@ -219,8 +219,8 @@
         <translation>Normalised to 20 °C (R20 = R / (1 + α × (T − 20)))</translation>
     </message>
     <message>
-        <source>Switch on only when the instrument's temperature compensation was off: otherwise the values are compensated already.</source>
-        <translation>Switch on only when the instrument's temperature compensation was off: otherwise the values are compensated already.</translation>
+        <source>Switch on only when the instrument&apos;s temperature compensation was off: otherwise the values are compensated already.</source>
+        <translation>Switch on only when the instrument&apos;s temperature compensation was off: otherwise the values are compensated already.</translation>
     </message>
     <message>
         <source>Save as PNG ...</source>
@@ -270,8 +270,8 @@
         <translation>Firmware %1</translation>
     </message>
     <message>
-        <source>The instrument's settings have not been read yet.</source>
-        <translation>The instrument's settings have not been read yet.</translation>
+        <source>The instrument&apos;s settings have not been read yet.</source>
+        <translation>The instrument&apos;s settings have not been read yet.</translation>
     </message>
     <message>
         <source>Start/Stop</source>
@@ -403,8 +403,8 @@
         <translation>Immediate start</translation>
     </message>
     <message>
-        <source>Starts the measurement immediately after pressing the 'Preset Current %1' button</source>
-        <translation>Starts the measurement immediately after pressing the 'Preset Current %1' button</translation>
+        <source>Starts the measurement immediately after pressing the &apos;Preset Current %1&apos; button</source>
+        <translation>Starts the measurement immediately after pressing the &apos;Preset Current %1&apos; button</translation>
     </message>
     <message>
         <source>Actual measuring current [A]</source>
@@ -447,8 +447,8 @@
         <translation>Miscellaneous items:</translation>
     </message>
     <message>
-        <source>Miscellaneous items located in BRANTOR's menu</source>
-        <translation>Miscellaneous items located in BRANTOR's menu</translation>
+        <source>Miscellaneous items located in BRANTOR&apos;s menu</source>
+        <translation>Miscellaneous items located in BRANTOR&apos;s menu</translation>
     </message>
     <message>
         <source>Buzzer on</source>
@@ -565,6 +565,30 @@
     <message>
         <source>Limits</source>
         <translation>Limits</translation>
+    </message>
+    <message>
+        <source>&amp;Measurement plan ...</source>
+        <translation>&amp;Measurement plan ...</translation>
+    </message>
+    <message>
+        <source>Previous point of the plan</source>
+        <translation>Previous point of the plan</translation>
+    </message>
+    <message>
+        <source>Next point of the plan</source>
+        <translation>Next point of the plan</translation>
+    </message>
+    <message>
+        <source>Next point: %1</source>
+        <translation>Next point: %1</translation>
+    </message>
+    <message>
+        <source>A measurement plan belongs to a test object. Open or create one first.</source>
+        <translation>A measurement plan belongs to a test object. Open or create one first.</translation>
+    </message>
+    <message>
+        <source>Measurement plan</source>
+        <translation>Measurement plan</translation>
     </message>
 </context>
 <context>
@@ -911,8 +935,8 @@
         <translation>Error!</translation>
     </message>
     <message>
-        <source>Some characters could not be saved and were replaced by '?'.</source>
-        <translation>Some characters could not be saved and were replaced by '?'.</translation>
+        <source>Some characters could not be saved and were replaced by &apos;?&apos;.</source>
+        <translation>Some characters could not be saved and were replaced by &apos;?&apos;.</translation>
     </message>
     <message>
         <source>Characters replaced</source>
@@ -1123,13 +1147,13 @@ The demo mode with restricted functionality is now activated!</translation>
         <translation>Print error</translation>
     </message>
     <message>
-        <source>Print-Job '</source>
-        <translation>Print-Job '</translation>
+        <source>Print-Job &apos;</source>
+        <translation>Print-Job &apos;</translation>
     </message>
     <message>
-        <source>' is not finished now.
+        <source>&apos; is not finished now.
 Please finish or cancel this job first!</source>
-        <translation>' is not finished now.
+        <translation>&apos; is not finished now.
 Please finish or cancel this job first!</translation>
     </message>
     <message>
