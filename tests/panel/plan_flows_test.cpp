@@ -6,19 +6,26 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
 
+#include <map>
+
 #include <memory>
 
+#include "panel/frm_trend.h"
 #include "panel/frm_veltra.h"
 #include "records/frm_select_folder.h"
 #include "records/measurement_plan.h"
@@ -67,13 +74,15 @@ class PlanFlowTest : public ::testing::Test, protected testing_support::LinkLate
     QString CB7Plan() const { return CB7Base() + records::kPlanExtension; }
 
     // New, CB7 of the type, into the temporary folder; yes to overwriting one of the same name.
-    void CreateCB7(const QString& type) {
+    void CreateCB7(const QString& type) { Create("CB7", type); }
+
+    void Create(const QString& id, const QString& type) {
         ui.buttonAnswers = {Button::Yes};
         ModalScript script;
         script
             .Then("Frm_NewObject",
                   [=](QWidget& window) {
-                      Find<QLineEdit>(window, "Txt_ObjectID").setText("CB7");
+                      Find<QLineEdit>(window, "Txt_ObjectID").setText(id);
                       Find<QLineEdit>(window, "Txt_ObjectType").setText(type);
                       ModalScript::Queued(window, "But_Create");
                   })
@@ -102,6 +111,23 @@ class PlanFlowTest : public ::testing::Test, protected testing_support::LinkLate
         CreateCB7("T-200");
         WriteFile(CB7Plan(), kPolesFile);
         OpenCB7();
+    }
+
+    // File, Measurement plan: the script's answer to the plan dialog.
+    void EditPlan(const ModalScript::Step& answer) {
+        ModalScript script;
+        script.Then("Frm_Plan", answer);
+        Find<QAction>(*panel, "mnu_plan").trigger();
+        ASSERT_TRUE(script.Done()) << "the plan dialog did not open";
+    }
+
+    // In the plan dialog: names added after the one selected, then OK.
+    static void AddPoints(QWidget& window, const QStringList& names) {
+        for (const QString& name : names) {
+            Find<QLineEdit>(window, "Txt_Point").setText(name);
+            Find<QPushButton>(window, "But_Add").click();
+        }
+        ModalScript::Queued(window, "But_Ok");
     }
 
     void Measure(int times = 1) {
@@ -286,6 +312,75 @@ TEST_F(PlanFlowTest, ATypePlanThatCannotBeWrittenIsToldAndNotUsed) {
     EXPECT_EQ(MessageTexts(), QStringList{QStringLiteral("The file %1 could not be saved.")
                                               .arg(QDir::toNativeSeparators(CB7Plan()))});
     EXPECT_FALSE(PlanShown());
+}
+
+// OK in the dialog: the plan into the profile's file and kept as its type's, the point due next
+// staying due while the plan has it; Cancel changes nothing; an empty plan deletes the file.
+TEST_F(PlanFlowTest, TheMenuWritesThePlanAndKeepsItForTheType) {
+    CreateCB7("T-100");
+    EditPlan([](QWidget& window) { AddPoints(window, kPoles); });
+    EXPECT_EQ(FileBytes(CB7Plan()), kPolesFile);
+    EXPECT_EQ(records::TypePlan(settings.store, "T-100"), kPoles);
+    EXPECT_EQ(NextPoint().text(), "Next point: L1");
+    Measure();
+
+    EditPlan([](QWidget& window) {
+        EXPECT_EQ(Find<QListWidget>(window, "Lst_Points").count(), 3) << "the plan as it stands";
+        Find<QListWidget>(window, "Lst_Points").setCurrentRow(2);
+        AddPoints(window, {"N"});
+    });
+    EXPECT_EQ(FileBytes(CB7Plan()), "L1\r\nL2\r\nL3\r\nN\r\n");
+    EXPECT_EQ(records::TypePlan(settings.store, "T-100"), (QStringList{"L1", "L2", "L3", "N"}));
+    EXPECT_EQ(NextPoint().text(), "Next point: L2");
+
+    EditPlan([](QWidget& window) {
+        Find<QLineEdit>(window, "Txt_Point").setText("X");
+        Find<QPushButton>(window, "But_Add").click();
+        ModalScript::Queued(window, "But_Cancel");
+    });
+    EXPECT_EQ(FileBytes(CB7Plan()), "L1\r\nL2\r\nL3\r\nN\r\n");
+    EXPECT_EQ(NextPoint().text(), "Next point: L2");
+
+    EditPlan([](QWidget& window) {
+        auto& list = Find<QListWidget>(window, "Lst_Points");
+        list.setCurrentRow(0);
+        while (list.count() > 0) Find<QPushButton>(window, "But_Remove").click();
+        ModalScript::Queued(window, "But_Ok");
+    });
+    EXPECT_FALSE(QFile::exists(CB7Plan()));
+    EXPECT_EQ(records::TypePlan(settings.store, "T-100"), QStringList());
+    EXPECT_FALSE(PlanShown());
+    Measure();
+    EXPECT_EQ(Points(), (QStringList{"Mp:2 ", "L1"}));
+    EXPECT_TRUE(ui.messages.isEmpty()) << MessageTexts().join('\n').toStdString();
+}
+
+// A breaker of a type measured before gets that type's plan and is measured six times by Start
+// alone: two rows a pole, and a series a pole in the trend.
+TEST_F(PlanFlowTest, ABreakerOfATypeMeasuredBeforeIsMeasuredByItsPlan) {
+    Create("CB6", "T-100");
+    EditPlan([](QWidget& window) { AddPoints(window, kPoles); });
+    Find<QAction>(*panel, "Mnu_Save").trigger();
+
+    CreateCB7("T-100");
+    EXPECT_EQ(FileBytes(CB7Plan()), kPolesFile);
+    auto& start = Find<QPushButton>(*panel, "But_Start");
+    for (int i = 0; i < 6; ++i) {
+        QTest::mouseClick(&start, Qt::LeftButton);
+        ASSERT_FALSE(panel->Session().Busy());
+    }
+    EXPECT_EQ(Points(), (QStringList{"L3", "L2", "L1", "L3", "L2", "L1"}));
+
+    Find<QAction>(*panel, "mnu_trend").trigger();
+    auto* trend = panel->findChild<Frm_Trend*>("Frm_Trend");
+    ASSERT_NE(trend, nullptr);
+    std::map<QString, int> pointsPerSeries;
+    for (QAbstractSeries* series : trend->findChild<QChartView*>("Chv_Trend")->chart()->series()) {
+        if (auto* line = qobject_cast<QLineSeries*>(series))
+            pointsPerSeries[line->name()] = line->count();
+    }
+    EXPECT_EQ(pointsPerSeries, (std::map<QString, int>{{"L1", 2}, {"L2", 2}, {"L3", 2}}));
+    trend->close();
 }
 
 TEST_F(PlanFlowTest, ThePlanBelongsToAnOpenTestObject) {
