@@ -808,6 +808,53 @@
     </message>
 </context>
 <context>
+    <name>brantor::records::Frm_Plan</name>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Enter a name of 1 to %1 characters for the point.</source>
+        <translation>Geben Sie für den Messpunkt einen Namen mit 1 bis %1 Zeichen ein.</translation>
+    </message>
+    <message>
+        <source>&amp;Points:</source>
+        <translation>&amp;Messpunkte:</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Umbenennen</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>Move &amp;up</source>
+        <translation>Nach o&amp;ben</translation>
+    </message>
+    <message>
+        <source>Move &amp;down</source>
+        <translation>Nach un&amp;ten</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Measurement plan</source>
+        <translation>Messplan</translation>
+    </message>
+</context>
+<context>
     <name>brantor::records::Frm_SelectFolder</name>
     <message>
         <source>Profile location to be selected</source>

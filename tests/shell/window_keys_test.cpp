@@ -25,6 +25,7 @@
 #include "records/frm_measurement_edit.h"
 #include "records/frm_new_object.h"
 #include "records/frm_open.h"
+#include "records/frm_plan.h"
 #include "records/frm_select_folder.h"
 #include "shell/frm_haupt.h"
 #include "shell/frm_optionen.h"
@@ -141,6 +142,11 @@ class WindowKeysTest : public ::testing::Test, protected testing_support::Window
             {"Frm_Open",
              [this]() -> Opened {
                  return std::make_unique<records::Frm_Open>(MakeServices(), QString(), nullptr);
+             }},
+            {"Frm_Plan",
+             [this]() -> Opened {
+                 return std::make_unique<records::Frm_Plan>(MakeServices(), QStringList{"L1", "L2"},
+                                                            nullptr);
              }},
             {"Frm_SelectFolder",
              [this]() -> Opened {

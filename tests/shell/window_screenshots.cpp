@@ -29,6 +29,7 @@
 #include "records/frm_measurement_edit.h"
 #include "records/frm_new_object.h"
 #include "records/frm_open.h"
+#include "records/frm_plan.h"
 #include "records/frm_select_folder.h"
 #include "records/limits.h"
 #include "records/profile_files.h"
@@ -297,6 +298,11 @@ void RecordsWindows(Sheet& sheet) {
         env.settings.store.Write(records::kPreviousFilenameSection, records::kKeyFilename,
                                  QStringLiteral("CB7 2026 12 13.mvs"));
         records::Frm_Open window(env.MakeServices(), profile, nullptr);
+        sheet.Shoot(window, env);
+    }
+    {
+        auto env = sheet.MakeEnvironment();
+        records::Frm_Plan window(env.MakeServices(), {"L1", "L2", "L3"}, nullptr);
         sheet.Shoot(window, env);
     }
 }
