@@ -566,6 +566,30 @@
         <source>Limits</source>
         <translation>Grenzwerte</translation>
     </message>
+    <message>
+        <source>&amp;Measurement plan ...</source>
+        <translation>&amp;Messplan ...</translation>
+    </message>
+    <message>
+        <source>Previous point of the plan</source>
+        <translation>Voriger Punkt des Messplans</translation>
+    </message>
+    <message>
+        <source>Next point of the plan</source>
+        <translation>Nächster Punkt des Messplans</translation>
+    </message>
+    <message>
+        <source>Next point: %1</source>
+        <translation>Nächster Messpunkt: %1</translation>
+    </message>
+    <message>
+        <source>A measurement plan belongs to a test object. Open or create one first.</source>
+        <translation>Ein Messplan gehört zu einem Testobjekt. Öffnen oder erstellen Sie zuerst eines.</translation>
+    </message>
+    <message>
+        <source>Measurement plan</source>
+        <translation>Messplan</translation>
+    </message>
 </context>
 <context>
     <name>brantor::print::Dlg_Print</name>

@@ -566,6 +566,30 @@
         <source>Limits</source>
         <translation>Limits</translation>
     </message>
+    <message>
+        <source>&amp;Measurement plan ...</source>
+        <translation>&amp;Measurement plan ...</translation>
+    </message>
+    <message>
+        <source>Previous point of the plan</source>
+        <translation>Previous point of the plan</translation>
+    </message>
+    <message>
+        <source>Next point of the plan</source>
+        <translation>Next point of the plan</translation>
+    </message>
+    <message>
+        <source>Next point: %1</source>
+        <translation>Next point: %1</translation>
+    </message>
+    <message>
+        <source>A measurement plan belongs to a test object. Open or create one first.</source>
+        <translation>A measurement plan belongs to a test object. Open or create one first.</translation>
+    </message>
+    <message>
+        <source>Measurement plan</source>
+        <translation>Measurement plan</translation>
+    </message>
 </context>
 <context>
     <name>brantor::print::Dlg_Print</name>

@@ -18,7 +18,8 @@ QList<QWidget*> Frm_VELTRA::InstrumentOnlyControls() const {
 }
 
 QList<QAction*> Frm_VELTRA::LockedMenuItems() const {
-    return {mnu_newbraker, mnu_openbreaker, mnu_Print, Mnu_Save, mnu_readeeprom, mnu_clear};
+    return {mnu_newbraker, mnu_openbreaker, mnu_Print, Mnu_Save,
+            mnu_plan,      mnu_readeeprom,  mnu_clear};
 }
 
 void Frm_VELTRA::LockControls() {

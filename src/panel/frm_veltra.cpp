@@ -64,6 +64,7 @@ Frm_VELTRA::Frm_VELTRA(Services services, PanelState& state, QWidget* owner)
     demo_ = std::make_unique<DemoInputs>(layout_, session_, focus_, nullptr);
     testObject_ = std::make_unique<TestObjectLists>(services_, session_.Comments(),
                                                     session_.Measurements(), layout_, nullptr);
+    plan_ = std::make_unique<PlanControls>(layout_, session_, nullptr);
     SetTabOrder();
     // Once every caption is there: the menu titles' keys win over the captions'.
     gui::YieldKeysToMenuTitles(*this);
@@ -112,6 +113,7 @@ void Frm_VELTRA::CreateMenus() {
     file->addSeparator();
     mnu_trend = NamedAction(file, "mnu_trend", tr("&Trend ..."));
     mnu_limits = NamedAction(file, "mnu_limits", tr("&Limits ..."));
+    mnu_plan = NamedAction(file, "mnu_plan", tr("&Measurement plan ..."));
     file->addSeparator();
     mnu_beenden = NamedAction(file, "mnu_beenden", tr("E&xit"));
     mnu_newbraker->setShortcuts(QKeySequence::New);
@@ -132,6 +134,7 @@ void Frm_VELTRA::ConnectHandlers() {
     connect(Mnu_Save, &QAction::triggered, this, &Frm_VELTRA::Mnu_Save_Click);
     connect(mnu_trend, &QAction::triggered, this, &Frm_VELTRA::mnu_trend_Click);
     connect(mnu_limits, &QAction::triggered, this, &Frm_VELTRA::mnu_limits_Click);
+    connect(mnu_plan, &QAction::triggered, this, &Frm_VELTRA::mnu_plan_Click);
     connect(mnu_beenden, &QAction::triggered, this, &Frm_VELTRA::mnu_beenden_Click);
     connect(mnu_readeeprom, &QAction::triggered, this, &Frm_VELTRA::mnu_readeeprom_Click);
     connect(mnu_clear, &QAction::triggered, this, &Frm_VELTRA::mnu_clear_Click);
@@ -145,10 +148,11 @@ void Frm_VELTRA::ConnectHandlers() {
 
 // Tab follows the reading order: the operating column row by row (presets, clamp sensitivity,
 // switches, Print), the display column (Start/Stop, the restart options and cycle, the demo
-// inputs), then the comment list and the measurement list.
+// inputs), then the plan's buttons beside the header, the comment list and the measurement list.
 void Frm_VELTRA::SetTabOrder() {
     const QList<QWidget*> order = presets_->TabOrder() + switches_->TabOrder() +
-                                  cycle_->TabOrder() + demo_->TabOrder() + testObject_->TabOrder();
+                                  cycle_->TabOrder() + demo_->TabOrder() + plan_->TabOrder() +
+                                  testObject_->TabOrder();
     for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 

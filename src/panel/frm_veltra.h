@@ -14,6 +14,7 @@
 #include "panel/panel_session.h"
 #include "panel/panel_state.h"
 #include "panel/panel_timers.h"
+#include "panel/plan_controls.h"
 #include "panel/preset_controls.h"
 #include "panel/settings_switches.h"
 #include "panel/startup_rules.h"
@@ -104,7 +105,7 @@ class Frm_VELTRA : public QDialog, private PanelView {
     bool WriteProfileData();
     bool CreateProfileForLists();
     // A profile just created at ProfileBase, perhaps over one of the same name: that one's
-    // unsaved rows and its limits are not the new test object's.
+    // unsaved rows, its limits and its plan are not the new test object's.
     void ForgetReplacedProfile();
     void ShowHeader(const records::ProfileHeader& header);
     // ProfileOpen, and the note that measurements are not listed without a profile.
@@ -150,6 +151,7 @@ class Frm_VELTRA : public QDialog, private PanelView {
     void OperationEnded() override;
     void ShowPreset(int row, const QString& text) override;
     void ShowDateOrder(DateOrder order) override;
+    void ShowPlan(const records::PlanPosition& position) override;
     // The test protocol of what the panel shows, printed or exported (protocol_menu.cpp).
     void mnu_Print_Click();
     void PrintListe();
@@ -166,6 +168,8 @@ class Frm_VELTRA : public QDialog, private PanelView {
     void ShowTrend();
     // Tells the operator that limits need an open profile; false when one is open.
     bool LimitsNeedAProfile();
+    // The same with another message: true, and the operator told, when no profile is open.
+    bool ProfileNeeded(const QString& text, const QString& title);
     void mnu_limits_Click();
     void TestObject_BaselineChosen(int row);
     // Writes the limits to the profile's .lim file and judges with them; a failed write is told
@@ -173,6 +177,15 @@ class Frm_VELTRA : public QDialog, private PanelView {
     void StoreLimits(const records::Limits& limits);
     // The open profile's limits, or none.
     void ReadLimits();
+    // The measurement plan (plan_menu.cpp).
+    void mnu_plan_Click();
+    // The open profile's plan, going on after its newest row's point.
+    void ReadPlan();
+    // A test object just created starts with the plan last saved for its type.
+    void StartTypePlan();
+    // Writes the plan to the profile's .pln file, or deletes the file for an empty plan; a
+    // failed write is told, and false.
+    bool WritePlan(const QStringList& points);
     // The Instrument menu (memory_menu.cpp).
     void mnu_readeeprom_Click();
     void mnu_clear_Click();
@@ -198,6 +211,7 @@ class Frm_VELTRA : public QDialog, private PanelView {
     std::unique_ptr<CycleControls> cycle_;
     std::unique_ptr<DemoInputs> demo_;
     std::unique_ptr<TestObjectLists> testObject_;  // the header and the lists
+    std::unique_ptr<PlanControls> plan_;           // the plan's next point beside the header
 
     QAction* mnu_newbraker = nullptr;
     QAction* mnu_openbreaker = nullptr;
@@ -205,12 +219,14 @@ class Frm_VELTRA : public QDialog, private PanelView {
     QAction* Mnu_Save = nullptr;
     QAction* mnu_trend = nullptr;
     QAction* mnu_limits = nullptr;
+    QAction* mnu_plan = nullptr;
     QAction* mnu_beenden = nullptr;
     QAction* mnu_readeeprom = nullptr;
     QAction* mnu_clear = nullptr;
     ListSizes listSizes_ = kDesignListSizes;  // twips, until the window is resized
     bool closeRequested_ = false;             // closed while an operation runs: closes after it
     QPointer<Frm_Trend> trend_;               // open while the operator keeps it open
+    QString objectType_;                      // the open profile's, for its type's plan
     QTimer* trendRedraw_ = nullptr;           // redraws the trend once after a run of list changes
     bool journalNotKeptTold_ = false;         // the operator knows that rows are not journalled
     int busyDepth_ = 0;                       // ShowBusy(true) not yet ended by ShowBusy(false)

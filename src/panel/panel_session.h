@@ -17,6 +17,7 @@
 #include "records/comment_list_model.h"
 #include "records/instrument_memory.h"
 #include "records/measurement_list_model.h"
+#include "records/measurement_plan.h"
 #include "records/recovery_journal.h"
 
 namespace brantor::link {
@@ -87,6 +88,9 @@ class PanelView {
     // A preset row's box, and the date-order options.
     virtual void ShowPreset(int row, const QString& text) = 0;
     virtual void ShowDateOrder(DateOrder order) = 0;
+    // The point of the measurement plan that the next listed row is named after; a position
+    // without points: the test object has no plan.
+    virtual void ShowPlan(const records::PlanPosition& position) = 0;
 };
 
 // The panel without its widgets: its state, the lists of the test object and every conversation
@@ -114,9 +118,15 @@ class PanelSession {
     // One measurement as the countdown starts it: single, or continuous until a stop request,
     // with the controls locked as for Start. Skipped while another operation runs.
     void RunMeasurement();
-    // The newest record into the displays and, with a profile open, the list; false when it
-    // could not be read.
+    // The newest record into the displays and, with a profile open, the list, named after the
+    // plan's next point when there is a plan; false when it could not be read.
     bool FetchRecord();
+    // The test object's measurement plan and the point it stands at, shown; without points, rows
+    // keep their numbered names. Renaming or deleting rows does not move it.
+    void SetPlan(const records::PlanPosition& position);
+    // The point the next listed row takes, moved by steps (negative: back) before measuring.
+    void StepPlan(int steps);
+    const records::PlanPosition& Plan() const { return plan_; }
     // Rows of the open profile, or of none, that the journal holds and the list does not: offered
     // back as changed data, or discarded for good when the operator declines.
     void OfferUnsavedRows();
@@ -232,6 +242,7 @@ class PanelSession {
     InstrumentIdentity identity_;
     records::MeasurementListModel measurements_;
     records::CommentListModel comments_;
+    records::PlanPosition plan_;
     // The simulated pulse: 0 rising or idle, 1 risen, 2 holding or falling, 3 fallen.
     int demoState_ = 0;
     bool demoHoldElapsed_ = false;

@@ -7,6 +7,7 @@
 #include "panel/frm_veltra.h"
 #include "records/frm_new_object.h"
 #include "records/frm_open.h"
+#include "records/measurement_plan.h"
 #include "records/profile_store.h"
 #include "records/save_messages.h"
 
@@ -21,6 +22,7 @@ void Frm_VELTRA::mnu_newbraker_Click() {
     state_.ProfileBase = dialog.ProfileBase();
     if (dialog.Created()) ForgetReplacedProfile();
     ReadProfile();
+    if (dialog.Created()) StartTypePlan();
 }
 
 void Frm_VELTRA::mnu_openbreaker_Click() {
@@ -85,18 +87,24 @@ void Frm_VELTRA::ReadProfile() {
     }
     ReadLimits();
     if (state_.ProfileOpen) session_.OfferUnsavedRows();
+    // After the rows offered back: the plan named them before the panel ended.
+    ReadPlan();
 }
 
 void Frm_VELTRA::ShowHeader(const records::ProfileHeader& header) {
     testObject_->ShowHeader(header,
                             QDir::toNativeSeparators(records::ProfileFilePath(
                                 services_.files, state_.ProfileBase, records::kHeaderExtension)));
+    objectType_ = header.objectType;
     state_.ProfileOpen = true;
 }
 
 void Frm_VELTRA::SetProfileOpen(bool open) {
     state_.ProfileOpen = open;
-    if (!open) testObject_->ShowNoProfile();
+    if (open) return;
+    testObject_->ShowNoProfile();
+    objectType_.clear();
+    session_.SetPlan({});
 }
 
 // Into the open profile's files; with none open, into a profile the operator creates for them.
@@ -121,6 +129,7 @@ bool Frm_VELTRA::WriteProfileData() {
 void Frm_VELTRA::ForgetReplacedProfile() {
     if (!journal_.ProfileWritten(state_.ProfileBase, {})) TellJournalNotKept();
     services_.files.Remove(state_.ProfileBase + QLatin1String(records::kLimitsExtension));
+    services_.files.Remove(state_.ProfileBase + QLatin1String(records::kPlanExtension));
 }
 
 // The lists stay as they are and become the new profile's.
@@ -134,6 +143,7 @@ bool Frm_VELTRA::CreateProfileForLists() {
         records::ReadProfileFiles(services_.files, state_.ProfileBase);
     ShowHeader(created.header.value_or(records::ProfileHeader{}));
     session_.Comments().EnsureNewLineRow();
+    StartTypePlan();
     return true;
 }
 

@@ -1,5 +1,5 @@
 // The measurement cycle of the panel session: Start/Stop, single and continuous measurements,
-// the automatic restart, and fetching the newest record.
+// the automatic restart, and fetching the newest record, named by the measurement plan.
 
 #include "link/command_catalogue.h"
 #include "link/instrument_link.h"
@@ -231,9 +231,24 @@ bool PanelSession::FetchRecord() {
     view_.ShowClampCurrent(clampCurrent);
 
     if (!state_.ProfileOpen) return true;
-    ListRow(records::FetchedRow(measurements_.NextMeasurementNo(), *record, clampCurrent));
+    records::MeasurementRow row =
+        records::FetchedRow(measurements_.NextMeasurementNo(), *record, clampCurrent);
+    if (!plan_.points.isEmpty()) {
+        row.point = records::NextPointName(plan_);
+        StepPlan(1);
+    }
+    ListRow(row);
     MarkListsChanged();
     return true;
+}
+
+void PanelSession::SetPlan(const records::PlanPosition& position) {
+    plan_ = position;
+    view_.ShowPlan(plan_);
+}
+
+void PanelSession::StepPlan(int steps) {
+    SetPlan(records::Stepped(plan_, steps));
 }
 
 void PanelSession::OfferUnsavedRows() {

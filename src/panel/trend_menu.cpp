@@ -42,9 +42,13 @@ void Frm_VELTRA::ShowTrend() {
 }
 
 bool Frm_VELTRA::LimitsNeedAProfile() {
+    return ProfileNeeded(tr("Limits belong to a test object. Open or create one first."),
+                         tr("Limits"));
+}
+
+bool Frm_VELTRA::ProfileNeeded(const QString& text, const QString& title) {
     if (state_.ProfileOpen) return false;
-    services_.ui.MessageBox(tr("Limits belong to a test object. Open or create one first."),
-                            tr("Limits"), platform::Buttons::Ok, platform::Icon::Information);
+    services_.ui.MessageBox(text, title, platform::Buttons::Ok, platform::Icon::Information);
     return true;
 }
 

@@ -54,6 +54,11 @@ PlanPosition Stepped(PlanPosition position, int steps) {
     return position;
 }
 
+PlanPosition Replanned(const PlanPosition& position, const QStringList& points) {
+    const qsizetype kept = points.indexOf(NextPointName(position));
+    return {points, kept < 0 ? 0 : static_cast<int>(kept)};
+}
+
 QString NextPointName(const PlanPosition& position) {
     return position.points.value(position.next);
 }

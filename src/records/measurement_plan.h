@@ -39,6 +39,8 @@ struct PlanPosition {
 PlanPosition ResumedAfter(const QStringList& points, const QString& newestPoint);
 // Moved by steps (negative: back), round from the last name to the first and back.
 PlanPosition Stepped(PlanPosition position, int steps);
+// A plan edited: the same next name when the new plan still has it, else its first name.
+PlanPosition Replanned(const PlanPosition& position, const QStringList& points);
 // The name the next listed row takes; "" without a plan.
 QString NextPointName(const PlanPosition& position);
 

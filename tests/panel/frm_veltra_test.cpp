@@ -408,10 +408,10 @@ const Locked kLockedControls[] = {
     {"Chk_Clamp", false},        {"Txt_DemoWiderstand", true},
     {"Txt_DemoMessstrom", true}, {"mnu_newbraker", true},
     {"mnu_openbreaker", true},   {"mnu_Print", true},
-    {"Mnu_Save", true},          {"mnu_readeeprom", true},
-    {"mnu_clear", true},         {"Opt_DMY", true},
-    {"Opt_MDY", true},           {"Opt_YMD", true},
-    {"Txt_Clampsens", false},
+    {"Mnu_Save", true},          {"mnu_plan", true},
+    {"mnu_readeeprom", true},    {"mnu_clear", true},
+    {"Opt_DMY", true},           {"Opt_MDY", true},
+    {"Opt_YMD", true},           {"Txt_Clampsens", false},
 };
 // Never touched by either routine.
 const char* const kNeverLocked[] = {"Txt_Strom",      "Txt_Strom5",  "Chk_Strom",

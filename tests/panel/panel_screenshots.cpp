@@ -1,6 +1,7 @@
 // Renders the panel as it opens in German and English, against the stand-in and in demo mode,
-// the panel with a breaker's profile open and its limits judged, and the trend window of a
-// breaker's history with its limits, raw and at 20 °C, into PNG files: panel_screenshots FOLDER.
+// the panel with a breaker's profile open and its limits judged, the same measured twice by its
+// plan L1/L2/L3, and the trend window of a breaker's history with its limits, raw and at 20 °C,
+// into PNG files: panel_screenshots FOLDER.
 // The pictures in docs/ come from here.
 
 #include <QAction>
@@ -11,11 +12,14 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "link/command_catalogue.h"
 #include "link/link.h"
 #include "panel/frm_trend.h"
 #include "panel/frm_veltra.h"
 #include "records/limits.h"
+#include "records/measurement_plan.h"
 #include "records/profile_files.h"
+#include "records/record_slots.h"
 #include "state/app_state.h"
 #include "support/breaker_history.h"
 #include "support/controls.h"
@@ -63,8 +67,25 @@ bool WriteFile(const QString& path, const QByteArray& bytes) {
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// The newest simulated record of demo mode made a measurement of a fixed day, and listed.
+bool MeasureDemo(testing_support::LinkLaterEnvironment& environment, panel::Frm_VELTRA& panel,
+                 const char* microOhm, const char* minute) {
+    using records::DemoRecordField;
+    const int newest = records::NewestSlot(
+        environment.link->ReadParam16(link::address::kRecordPointer).value.value_or(0));
+    const std::pair<DemoRecordField, const char*> fields[] = {
+        {DemoRecordField::Value, microOhm}, {DemoRecordField::Unit, "uOhm"},
+        {DemoRecordField::Current, "200"},  {DemoRecordField::Minute, minute},
+        {DemoRecordField::Hour, "10"},      {DemoRecordField::Day, "14"},
+        {DemoRecordField::Month, "12"},     {DemoRecordField::Year, "27"}};
+    for (const auto& [field, value] : fields)
+        environment.settings.store.Write("EEPROM", records::DemoRecordKey(newest, field), value);
+    return panel.Session().FetchRecord();
+}
+
 // The breaker's profile opened in demo mode, with limits that L3 breaks; its newest row selected.
-bool RenderProfile(int language, const QDir& folder) {
+// With its plan, two measurements more are named by it.
+bool RenderProfile(int language, bool withPlan, const QDir& folder) {
     testing_support::LinkLaterEnvironment environment;
     environment.UseLanguage(language);
     environment.MakeDemoLink();
@@ -83,7 +104,9 @@ bool RenderProfile(int language, const QDir& folder) {
                    records::FileBytes(records::HeaderFileLines({"CB7", "T-100", "OP1"})).bytes) ||
         !WriteFile(base + ".cmt", records::FileBytes({"yearly check", "L3 worn"}).bytes) ||
         !WriteFile(base + ".mvs", records::MeasurementFileBytes(newestFirst).bytes) ||
-        !WriteFile(base + ".lim", records::LimitsFile(limits))) {
+        !WriteFile(base + ".lim", records::LimitsFile(limits)) ||
+        (withPlan &&
+         !WriteFile(base + records::kPlanExtension, records::PlanFile({"L1", "L2", "L3"}).bytes))) {
         std::fprintf(stderr, "cannot write the profile\n");
         return false;
     }
@@ -97,12 +120,14 @@ bool RenderProfile(int language, const QDir& folder) {
         testing_support::AnswerOpenDialog(window, place.path(), "CB7 2026 12 13.mvs");
     });
     Find<QAction>(panel, "mnu_openbreaker").trigger();
+    const bool measured = !withPlan || (MeasureDemo(environment, panel, "29.80", "5") &&
+                                        MeasureDemo(environment, panel, "30.10", "8"));
     QApplication::processEvents();
     const bool shot =
-        script.Done() &&
-        SaveShot(
-            panel, folder,
-            QStringLiteral("panel-%1-profile.png").arg(language == state::kGerman ? "de" : "en"));
+        script.Done() && measured &&
+        SaveShot(panel, folder,
+                 QStringLiteral("panel-%1-%2.png")
+                     .arg(language == state::kGerman ? "de" : "en", withPlan ? "plan" : "profile"));
     place.removeRecursively();
     return shot;
 }
@@ -141,7 +166,8 @@ int main(int argc, char** argv) {
     bool ok = true;
     for (const int language : {state::kGerman, state::kEnglish}) {
         for (const bool demo : {false, true}) ok = Render(language, demo, folder) && ok;
-        ok = RenderProfile(language, folder) && ok;
+        for (const bool withPlan : {false, true})
+            ok = RenderProfile(language, withPlan, folder) && ok;
         for (const bool r20 : {false, true}) ok = RenderTrend(language, r20, folder) && ok;
     }
     return ok ? 0 : 1;

@@ -89,6 +89,9 @@ class RecordingView : public PanelView {
     void ShowDateOrder(DateOrder order) override {
         shown << QStringLiteral("date order %1").arg(static_cast<int>(order));
     }
+    void ShowPlan(const records::PlanPosition& position) override {
+        nextPoints << records::NextPointName(position);
+    }
 
     QStringList shown;
     std::optional<SwitchTicks> switches;
@@ -97,7 +100,8 @@ class RecordingView : public PanelView {
     std::vector<StatusLamps> lampHistory;
     QList<bool> dataChanged;  // each change of DataChanged shown
     QList<int> countdown;
-    bool recover = true;  // the answer to AskToRecover
+    QStringList nextPoints;  // the plan's next point each time it was shown
+    bool recover = true;     // the answer to AskToRecover
 };
 
 // The panel's timers on a clock of the test's own: a wait jumps to the next tick (or to the
@@ -567,6 +571,75 @@ TEST_F(MeasurementTest, AContinuousRunFetchesEachNewRecordUntilStopped) {
     EXPECT_FALSE(state.ContinuousRunning);
     EXPECT_FALSE(state.StopRequested);
     EXPECT_EQ(view.shown.mid(view.shown.size() - 2), (QStringList{"unlock", "ended"}));
+}
+
+// The points of the listed rows, newest first.
+QStringList ListedPoints(const PanelSession& session) {
+    QStringList points;
+    for (const QStringList& row : Listed(session)) points << row[0];
+    return points;
+}
+
+TEST_F(MeasurementTest, WithAPlanEachListedRowTakesItsNextPointInTurn) {
+    session.SetPlan({{"L1", "L2", "L3"}, 0});
+    for (int i = 0; i < 6; ++i) ASSERT_TRUE(session.FetchRecord());
+    EXPECT_EQ(ListedPoints(session), (QStringList{"L3", "L2", "L1", "L3", "L2", "L1"}));
+    EXPECT_EQ(view.nextPoints, (QStringList{"L1", "L2", "L3", "L1", "L2", "L3", "L1"}));
+    EXPECT_EQ(session.Measurements().NextMeasurementNo(), 7) << "the numbering goes on";
+    EXPECT_EQ(Listed(session)[0].mid(1, 4), (QStringList{"24.12.13", "15:15", "1.234", "mOhm"}));
+}
+
+TEST_F(MeasurementTest, TheStepsBeforeMeasuringChooseThePoint) {
+    session.SetPlan({{"L1", "L2", "L3"}, 0});
+    session.StepPlan(-1);
+    session.FetchRecord();
+    session.StepPlan(1);
+    session.StepPlan(1);
+    session.FetchRecord();
+    EXPECT_EQ(ListedPoints(session), (QStringList{"L3", "L3"})) << "L3, round to L1, on to L3";
+    EXPECT_EQ(session.Plan(), (records::PlanPosition{{"L1", "L2", "L3"}, 0}));
+}
+
+// What lists no row does not move the plan: a measurement without a profile, one that cannot be
+// read, an edit of the list.
+TEST_F(MeasurementTest, OnlyAMeasurementListedMovesThePlan) {
+    const records::PlanPosition atL2{{"L1", "L2", "L3"}, 1};
+    session.SetPlan(atL2);
+    state.ProfileOpen = false;
+    session.FetchRecord();
+    state.ProfileOpen = true;
+    link.failingReads = {121};
+    session.FetchRecord();
+    link.failingReads.clear();
+    EXPECT_TRUE(Listed(session).isEmpty());
+    EXPECT_EQ(session.Plan(), atL2);
+
+    session.FetchRecord();
+    session.Measurements().SetPointAndComment(0, QStringLiteral("L1"), QString());
+    session.FetchRecord();
+    session.Measurements().RemoveRow(0);
+    EXPECT_EQ(ListedPoints(session), QStringList{"L1"}) << "L2 renamed, L3 deleted";
+    session.FetchRecord();
+    EXPECT_EQ(ListedPoints(session), (QStringList{"L1", "L1"}));
+}
+
+TEST_F(MeasurementTest, AContinuousRunNamesEveryRecordItFetches) {
+    link.memory[1] = 0x0019;  // continuous mode
+    session.SetPlan({{"L1", "L2", "L3"}, 2});
+    timers.At(std::chrono::milliseconds(3500), [this] { link.memory[31] = 7; });
+    timers.At(std::chrono::milliseconds(5500), [this] { link.memory[31] = 8; });
+    timers.At(std::chrono::milliseconds(7200), [this] { session.StartPressed(); });  // stop
+    session.StartPressed();
+    EXPECT_EQ(ListedPoints(session), (QStringList{"L1", "L3"}));
+}
+
+TEST_F(MeasurementTest, WithoutAPlanRowsKeepTheirNumberedNames) {
+    session.SetPlan({});
+    session.FetchRecord();
+    session.StepPlan(1);
+    session.FetchRecord();
+    EXPECT_EQ(ListedPoints(session), (QStringList{"Mp:2 ", "Mp:1 "}));
+    EXPECT_EQ(view.nextPoints, (QStringList{"", ""}));
 }
 
 TEST_F(MeasurementTest, StartDuringASingleMeasurementSendsNothing) {
@@ -1129,6 +1202,21 @@ TEST_F(MemoryTest, TheReadoutListsTheStoredRecordsAtTheTopInSlotOrder) {
     EXPECT_FALSE(session.Busy());
     EXPECT_EQ(view.identity.serialNumber, 123);
     EXPECT_EQ(view.shown.count("identity"), 1) << "told once, not for every slot";
+}
+
+// The instrument says nothing about points: read-out rows keep their slots' names, and the plan
+// stays where it stood.
+TEST_F(MemoryTest, TheReadoutKeepsItsNamesAndLeavesThePlan) {
+    FillSlot(0);
+    FillSlot(1);
+    const records::PlanPosition atL2{{"L1", "L2", "L3"}, 1};
+    session.SetPlan(atL2);
+    session.ReadMemory();
+    const QList<QStringList> rows = Listed(session);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0][0], "Mpi:0 ");
+    EXPECT_EQ(rows[1][0], "Mpi:1 ");
+    EXPECT_EQ(session.Plan(), atL2);
 }
 
 TEST_F(MemoryTest, AnEmptyMemoryListsNothingAndStillCountsAsAChange) {

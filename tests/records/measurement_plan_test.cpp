@@ -97,6 +97,24 @@ TEST(PlanPosition, AnOpenedProfileGoesOnAfterItsNewestRow) {
     }
 }
 
+// The operator edits the plan between measurements: the point due next stays due when the
+// edited plan still has it, wherever it moved to.
+TEST(PlanPosition, AnEditedPlanKeepsThePointDueNext) {
+    const PlanPosition atL2{{"L1", "L2", "L3"}, 1};
+    struct Case {
+        QStringList points;
+        PlanPosition replanned;
+    };
+    for (const Case& c : {Case{{"L1", "L2", "L3"}, {{"L1", "L2", "L3"}, 1}},
+                          Case{{"L0", "L1", "L2", "L3"}, {{"L0", "L1", "L2", "L3"}, 2}},
+                          Case{{"L2", "L1"}, {{"L2", "L1"}, 0}},
+                          Case{{"L1", "L3"}, {{"L1", "L3"}, 0}}, Case{{}, {}}}) {
+        SCOPED_TRACE(c.points.join(' ').toStdString());
+        EXPECT_EQ(Replanned(atL2, c.points), c.replanned);
+    }
+    EXPECT_EQ(Replanned({}, {"A", "B"}), (PlanPosition{{"A", "B"}, 0})) << "a first plan";
+}
+
 TEST(PlanPosition, WithoutAPlanNothingIsNamed) {
     const PlanPosition none = ResumedAfter({}, QStringLiteral("L1"));
     EXPECT_EQ(NextPointName(none), QString());
