@@ -27,6 +27,7 @@
 
 #include "panel/frm_trend.h"
 #include "panel/frm_veltra.h"
+#include "panel_flow_test.h"
 #include "records/frm_select_folder.h"
 #include "records/measurement_plan.h"
 #include "records/measurement_row.h"
@@ -48,29 +49,8 @@ using testing_support::ModalScript;
 const QStringList kPoles{"L1", "L2", "L3"};
 constexpr char kPolesFile[] = "L1\r\nL2\r\nL3\r\n";
 
-QByteArray FileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-class PlanFlowTest : public ::testing::Test, protected testing_support::LinkLaterEnvironment {
+class PlanFlowTest : public PanelFlowTest {
   protected:
-    void SetUp() override {
-        UseLanguage(state::kEnglish);
-        app.Messages = state::StartupMessages();
-        MakeDemoLink(0.05);
-        panel = std::make_unique<Frm_VELTRA>(MakeServices(), state, nullptr);
-        panel->Load();
-        panel->show();
-    }
-
-    QString CB7Base() const { return place.filePath("CB7/CB7 2024 3 7"); }
     QString CB7Plan() const { return CB7Base() + records::kPlanExtension; }
 
     // New, CB7 of the type, into the temporary folder; yes to overwriting one of the same name.
@@ -79,32 +59,12 @@ class PlanFlowTest : public ::testing::Test, protected testing_support::LinkLate
     void Create(const QString& id, const QString& type) {
         ui.buttonAnswers = {Button::Yes};
         ModalScript script;
-        script
-            .Then("Frm_NewObject",
-                  [=](QWidget& window) {
-                      Find<QLineEdit>(window, "Txt_ObjectID").setText(id);
-                      Find<QLineEdit>(window, "Txt_ObjectType").setText(type);
-                      ModalScript::Queued(window, "But_Create");
-                  })
-            .Then("Frm_SelectFolder", [this](QWidget& window) {
-                EXPECT_TRUE(
-                    static_cast<records::Frm_SelectFolder&>(window).ChooseFolder(place.path()));
-                ModalScript::Queued(window, "But_Laden");
-            });
-        Find<QAction>(*panel, "mnu_newbraker").trigger();
-        ASSERT_TRUE(script.Done()) << "the new-object dialog did not run through";
+        AddCreation(script, id, Place(), type);
+        Run(&Find<QAction>(*panel, "mnu_newbraker"), script);
         ui.buttonAnswers.clear();
     }
 
-    void OpenCB7() {
-        ModalScript script;
-        script.Then("Frm_Open", [this](QWidget& window) {
-            EXPECT_TRUE(testing_support::AnswerOpenDialog(window, place.filePath("CB7"),
-                                                          "CB7 2024 3 7.mvs"));
-        });
-        Find<QAction>(*panel, "mnu_openbreaker").trigger();
-        ASSERT_TRUE(script.Done());
-    }
+    void OpenCB7() { OpenFile(place.filePath("CB7"), "CB7 2024 3 7.mvs"); }
 
     // CB7 with the plan L1, L2, L3 in its file, opened.
     void OpenCB7WithPoles() {
@@ -130,11 +90,10 @@ class PlanFlowTest : public ::testing::Test, protected testing_support::LinkLate
         ModalScript::Queued(window, "But_Ok");
     }
 
-    void Measure(int times = 1) {
-        for (int i = 0; i < times; ++i) ASSERT_TRUE(panel->Session().FetchRecord());
+    using PanelFlowTest::Measure;
+    void Measure(int times) {
+        for (int i = 0; i < times; ++i) Measure();
     }
-
-    QTreeView& MeasurementList() const { return Find<QTreeView>(*panel, "Lsv_Measurements"); }
     // The measurement points, newest first.
     QStringList Points() const {
         QStringList points;
@@ -148,16 +107,6 @@ class PlanFlowTest : public ::testing::Test, protected testing_support::LinkLate
     bool PlanShown() const {
         return NextPoint().isVisible() && Back().isVisible() && Forward().isVisible();
     }
-
-    QStringList MessageTexts() const {
-        QStringList texts;
-        for (const auto& message : ui.messages) texts << message.text;
-        return texts;
-    }
-
-    QTemporaryDir place;
-    PanelState state;
-    std::unique_ptr<Frm_VELTRA> panel;
 };
 
 TEST_F(PlanFlowTest, AProfileWithoutAPlanListsNumberedRows) {

@@ -36,6 +36,7 @@
 #include "link/link.h"
 #include "panel/frm_trend.h"
 #include "panel/frm_veltra.h"
+#include "panel_flow_test.h"
 #include "platform/wait.h"
 #include "records/frm_open.h"
 #include "records/frm_select_folder.h"
@@ -59,17 +60,6 @@ using namespace std::chrono_literals;
 using platform::Button;
 using testing_support::Find;
 using testing_support::ModalScript;
-
-QByteArray FileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 // A list's cell, its number of rows, and the texts of one column, top to bottom.
 QModelIndex Cell(const QTreeView& list, int row, int column = 0) {
@@ -105,62 +95,16 @@ QStringList RowTexts(const QTreeView& list, int row) {
     return texts;
 }
 
-class ProfileFlowTest : public ::testing::Test, protected testing_support::LinkLaterEnvironment {
+class ProfileFlowTest : public PanelFlowTest {
   protected:
-    void SetUp() override {
-        UseLanguage(state::kEnglish);
-        app.Messages = state::StartupMessages();
-        MakeDemoLink(0.05);
-        panel = std::make_unique<Frm_VELTRA>(MakeServices(), state, nullptr);
-        panel->Load();
-        panel->show();
-    }
-
-    QString Place() const { return place.path(); }
-    QString CB7Base() const { return place.filePath("CB7/CB7 2024 3 7"); }
-
-    // Fills in the new-object dialog and chooses the folder in the location dialog.
-    static void AddCreation(ModalScript& script, const QString& id, const QString& folder,
-                            const QString& type = {}, const QString& operatorName = {}) {
-        script
-            .Then(
-                "Frm_NewObject",
-                [=](QWidget& window) {
-                    testing_support::Find<QLineEdit>(window, "Txt_ObjectID").setText(id);
-                    testing_support::Find<QLineEdit>(window, "Txt_ObjectType").setText(type);
-                    testing_support::Find<QLineEdit>(window, "Txt_Operator").setText(operatorName);
-                    ModalScript::Queued(window, "But_Create");
-                })
-            .Then("Frm_SelectFolder", [=](QWidget& window) {
-                EXPECT_TRUE(static_cast<records::Frm_SelectFolder&>(window).ChooseFolder(folder));
-                ModalScript::Queued(window, "But_Laden");
-            });
-    }
-
-    // Runs a menu entry while the script answers the windows it opens.
-    void Run(QAction* entry, ModalScript& script) {
-        entry->trigger();
-        EXPECT_TRUE(script.Done()) << "a window the script expected did not open";
-    }
-
     void CreateCB7() {
         ModalScript script;
         AddCreation(script, "CB7", Place(), "T-100", "OP1");
         Run(&Find<QAction>(*panel, "mnu_newbraker"), script);
     }
 
-    void OpenFile(const QString& folder, const QString& fileName) {
-        ModalScript script;
-        script.Then("Frm_Open", [=](QWidget& window) {
-            EXPECT_TRUE(testing_support::AnswerOpenDialog(window, folder, fileName));
-        });
-        Run(&Find<QAction>(*panel, "mnu_openbreaker"), script);
-    }
-
-    // A finished measurement listed at the top, as the countdown would do it.
-    void Measure() { ASSERT_TRUE(panel->Session().FetchRecord()); }
-
-    // The same with the newest simulated record at a resistance in milli-ohm.
+    using PanelFlowTest::Measure;
+    // A finished measurement with the newest simulated record at a resistance in milli-ohm.
     void Measure(const char* milliOhm) {
         using records::DemoRecordField;
         const int newest =
@@ -191,9 +135,6 @@ class ProfileFlowTest : public ::testing::Test, protected testing_support::LinkL
     QTreeView& CommentList() const {
         return testing_support::Find<QTreeView>(*panel, "Lsv_Comment");
     }
-    QTreeView& MeasurementList() const {
-        return testing_support::Find<QTreeView>(*panel, "Lsv_Measurements");
-    }
     QString LabelText(const char* name) const {
         return testing_support::Find<QLabel>(*panel, name).text();
     }
@@ -209,16 +150,6 @@ class ProfileFlowTest : public ::testing::Test, protected testing_support::LinkL
     }
 
     void PressDelete(QTreeView& list) { QTest::keyClick(&list, Qt::Key_Delete); }
-
-    QStringList MessageTexts() const {
-        QStringList texts;
-        for (const auto& message : ui.messages) texts << message.text;
-        return texts;
-    }
-
-    QTemporaryDir place;
-    PanelState state;
-    std::unique_ptr<Frm_VELTRA> panel;
 };
 
 TEST_F(ProfileFlowTest, ANewProfileIsCreatedAndRead) {
