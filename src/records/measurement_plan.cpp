@@ -4,6 +4,7 @@
 
 #include "platform/settings_store.h"
 #include "records/measurement_row.h"
+#include "records/profile_files.h"
 
 namespace brantor::records {
 namespace {
@@ -31,9 +32,7 @@ QStringList ParsePlan(QByteArrayView bytes) {
 }
 
 platform::EncodedText PlanFile(const QStringList& points) {
-    QString text;
-    for (const QString& point : points) text += point + QStringLiteral("\r\n");
-    return platform::EncodeWindows1252(text);
+    return FileBytes(points);
 }
 
 bool IsPlanPointName(const QString& name) {
