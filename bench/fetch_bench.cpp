@@ -68,6 +68,7 @@ class NoView : public panel::PanelView {
     void OperationEnded() override {}
     void ShowPreset(int, const QString&) override {}
     void ShowDateOrder(panel::DateOrder) override {}
+    void ShowPlan(const records::PlanPosition&) override {}
 };
 
 class NoTimers : public panel::PanelTimers {
