@@ -22,7 +22,6 @@
 #include <QTreeView>
 
 #include <map>
-
 #include <memory>
 
 #include "panel/frm_trend.h"
