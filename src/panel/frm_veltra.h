@@ -179,8 +179,10 @@ class Frm_VELTRA : public QDialog, private PanelView {
     void ReadLimits();
     // The measurement plan (plan_menu.cpp).
     void mnu_plan_Click();
-    // The open profile's plan, going on after its newest row's point.
+    // The open profile's plan file, followed.
     void ReadPlan();
+    // Naming by the plan, going on after the newest row's point.
+    void FollowPlan(const QStringList& points);
     // A test object just created starts with the plan last saved for its type.
     void StartTypePlan();
     // Writes the plan to the profile's .pln file, or deletes the file for an empty plan; a

@@ -28,6 +28,10 @@ void Frm_VELTRA::ReadPlan() {
             services_.files.Read(state_.ProfileBase + QLatin1String(records::kPlanExtension));
         if (bytes) points = records::ParsePlan(*bytes);
     }
+    FollowPlan(points);
+}
+
+void Frm_VELTRA::FollowPlan(const QStringList& points) {
     const records::MeasurementListModel& measurements = session_.Measurements();
     const QString newest = measurements.rowCount() > 0 ? measurements.Row(0).point : QString();
     session_.SetPlan(records::ResumedAfter(points, newest));
@@ -36,7 +40,7 @@ void Frm_VELTRA::ReadPlan() {
 void Frm_VELTRA::StartTypePlan() {
     const QStringList points = records::TypePlan(services_.settings, objectType_);
     if (points.isEmpty() || !WritePlan(points)) return;
-    ReadPlan();
+    FollowPlan(points);
 }
 
 bool Frm_VELTRA::WritePlan(const QStringList& points) {
