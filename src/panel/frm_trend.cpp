@@ -5,6 +5,8 @@
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
+#include <QFontMetricsF>
+#include <QGraphicsLayout>
 #include <QHBoxLayout>
 #include <QLineSeries>
 #include <QPen>
@@ -15,7 +17,6 @@
 #include <QValueAxis>
 
 #include <algorithm>
-#include <map>
 #include <utility>
 
 #include "gui/window_texts.h"
@@ -26,6 +27,31 @@ namespace {
 
 // Labels beyond this many crowd the axis: only every n-th row is labelled then.
 constexpr int kMostAxisLabels = 12;
+// What a label takes along the axis beyond its text: the text's margins and the axis' padding on
+// both sides. The chart cuts a label that gets less, so this errs on the wide side.
+constexpr qreal kLabelAllowance = 16;
+
+// The room a label takes along the axis: that of its widest line.
+qreal LabelWidth(const QFontMetricsF& metrics, const QString& label) {
+    qreal widest = 0;
+    for (const QString& line : label.split(u'\n'))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest + kLabelAllowance;
+}
+
+// Every how many rows a label goes, so that each gets the room of the widest along an axis
+// this wide; the axis gives one share more to its ends.
+int LabelStep(int rows, qreal labelWidth, qreal axisWidth) {
+    int step = std::max(1, rows / kMostAxisLabels + 1);
+    const auto labels = [rows](int every) { return (rows + every - 1) / every; };
+    while (step < rows && (labels(step) + 1) * labelWidth > axisWidth) ++step;
+    return step;
+}
+
+// The axis shows its labels as rich text.
+QString AxisText(const QString& label) {
+    return label.toHtmlEscaped().replace(u'\n', QStringLiteral("<br>"));
+}
 
 // A category axis needs a label of its own for each value: rows with the same date and time
 // texts get the order number after them.
@@ -91,7 +117,6 @@ void Frm_Trend::ShowRows(const QList<records::MeasurementRow>& rowsOldestFirst,
     chart->setTitle(tr("Resistance by measurement point"));
     auto* axisX = new QCategoryAxis;
     axisX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    axisX->setLabelsAngle(-60);
     axisX->setTitleText(tr("Measurement (date time)"));
     auto* axisY = new QValueAxis;
     axisY->setTitleText(
@@ -105,8 +130,9 @@ void Frm_Trend::ShowRows(const QList<records::MeasurementRow>& rowsOldestFirst,
     broken->setBorderColor(Qt::darkRed);
     broken->setMarkerSize(14);
 
-    const int every = std::max(1, static_cast<int>(rowsOldestFirst.size()) / kMostAxisLabels + 1);
-    std::map<int, QString> labels;  // by order: the axis takes its labels in rising order
+    rows_ = static_cast<int>(rowsOldestFirst.size());
+    pointLabels_.clear();
+    labelStep_ = 0;
     double lowest = upperMicroOhm.value_or(largest);
     for (const records::TrendSeries& series : trend) {
         auto* line = new QLineSeries;
@@ -117,7 +143,7 @@ void Frm_Trend::ShowRows(const QList<records::MeasurementRow>& rowsOldestFirst,
             line->append(point.order, y);
             lowest = std::min(lowest, point.value.microOhm);
             if (!breaches.value(point.order).isEmpty()) broken->append(point.order, y);
-            if (point.order % every == 0) labels[point.order] = point.label;
+            pointLabels_[point.order] = point.label;
         }
         chart->addSeries(line);
         line->attachAxis(axisX);
@@ -136,8 +162,12 @@ void Frm_Trend::ShowRows(const QList<records::MeasurementRow>& rowsOldestFirst,
         upper->attachAxis(axisY);
     }
     QSet<QString> usedLabels;
-    for (const auto& [order, label] : labels)
-        axisX->append(UniqueLabel(label, order, usedLabels), order);
+    const QFontMetricsF metrics(axisX->labelsFont());
+    labelWidth_ = 0;
+    for (auto& [order, label] : pointLabels_) {
+        label = UniqueLabel(label, order, usedLabels);
+        labelWidth_ = std::max(labelWidth_, LabelWidth(metrics, label));
+    }
     chart->addSeries(broken);
     broken->attachAxis(axisX);
     broken->attachAxis(axisY);
@@ -152,6 +182,27 @@ void Frm_Trend::ShowRows(const QList<records::MeasurementRow>& rowsOldestFirst,
     QChart* previous = Chv_Trend->chart();
     Chv_Trend->setChart(chart);
     delete previous;
+    // How many labels fit is known once the chart has its size: laid out at once, so that it
+    // never shows without them, and again whenever its size changes. Queued, because the labels
+    // change the axis that the chart is still laying out; for the axis, so that a call still
+    // queued goes with the chart it was meant for.
+    chart->layout()->activate();
+    LabelTimeAxis(*axisX, chart->plotArea().width());
+    connect(
+        chart, &QChart::plotAreaChanged, axisX,
+        [this, axisX](const QRectF& plotArea) { LabelTimeAxis(*axisX, plotArea.width()); },
+        Qt::QueuedConnection);
+}
+
+void Frm_Trend::LabelTimeAxis(QCategoryAxis& axis, qreal width) {
+    const int step = LabelStep(rows_, labelWidth_, width);
+    if (step == labelStep_) return;
+    labelStep_ = step;
+    for (const QString& label : axis.categoriesLabels()) axis.remove(label);
+    // In rising order, as the axis takes them.
+    for (const auto& [order, label] : pointLabels_) {
+        if (order % step == 0) axis.append(AxisText(label), order);
+    }
 }
 
 QByteArray Frm_Trend::ChartPng() const {

@@ -3,11 +3,13 @@
 #include <QWidget>
 
 #include <functional>
+#include <map>
 #include <optional>
 
 #include "records/limits.h"
 #include "services/services.h"
 
+class QCategoryAxis;
 class QChart;
 class QChartView;
 class QCheckBox;
@@ -40,12 +42,18 @@ class Frm_Trend : public QWidget {
   private:
     void ConnectHandlers();
     void But_SavePng_Click();
+    // Labels every n-th row on the time axis, as many as fit whole along this width.
+    void LabelTimeAxis(QCategoryAxis& axis, qreal width);
 
     QChartView* const Chv_Trend;
     QCheckBox* const Chk_R20;  // values normalised to 20 °C
     QPushButton* const But_SavePng;
     Services services_;
     std::function<QString()> fileFolder_;
+    int rows_ = 0;
+    std::map<int, QString> pointLabels_;  // each drawn row's label by order, unique
+    qreal labelWidth_ = 0;                // the room the widest of them takes along the axis
+    int labelStep_ = 0;                   // every how many rows the axis has a label
 };
 
 }  // namespace brantor::panel

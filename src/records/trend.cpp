@@ -64,7 +64,7 @@ QList<TrendSeries> TrendOf(const QList<MeasurementRow>& rowsOldestFirst, bool no
         auto found = std::find_if(series.begin(), series.end(),
                                   [&point](const TrendSeries& s) { return s.point == point; });
         if (found == series.end()) found = series.insert(series.end(), TrendSeries{point, {}});
-        const QString label = row.date.trimmed() + ' ' + row.time.trimmed();
+        const QString label = row.date.trimmed() + '\n' + row.time.trimmed();
         found->points << TrendPoint{order, label, *value};
     }
     return series;

@@ -39,7 +39,7 @@ std::optional<RowValue> ValueOf(const MeasurementRow& row, bool normaliseTo20);
 
 struct TrendPoint {
     int order = 0;  // the row's place among all rows, oldest 0
-    QString label;  // the row's date and time texts
+    QString label;  // the row's date and time texts, a line each
     RowValue value;
 
     bool operator==(const TrendPoint&) const = default;

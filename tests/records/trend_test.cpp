@@ -76,10 +76,10 @@ TEST(TrendSeriesOf, OnePerPointInOrderOfMeasurement) {
     EXPECT_EQ(raw[0].point, "L1");
     EXPECT_EQ(raw[1].point, "L2") << "blanks around a point do not make another one";
     ASSERT_EQ(raw[0].points.size(), 2) << "the unreadable row draws no point";
-    EXPECT_EQ(raw[0].points[0], (TrendPoint{0, "07.03.24 10:00:00", {100, false}}));
+    EXPECT_EQ(raw[0].points[0], (TrendPoint{0, "07.03.24\n10:00:00", {100, false}}));
     EXPECT_EQ(raw[0].points[1].order, 3) << "but keeps its place in the order";
     EXPECT_DOUBLE_EQ(raw[0].points[1].value.microOhm, 102);
-    EXPECT_EQ(raw[1].points, (QList<TrendPoint>{{1, "07.03.24 10:01:00", {110, false}}}));
+    EXPECT_EQ(raw[1].points, (QList<TrendPoint>{{1, "07.03.24\n10:01:00", {110, false}}}));
 
     const QList<TrendSeries> normalised = TrendOf(rows, true);
     EXPECT_DOUBLE_EQ(normalised[0].points[0].value.microOhm, 100 / 1.038);
