@@ -21,12 +21,10 @@ QString TypeKey(const QString& objectType) {
 
 }  // namespace
 
-QStringList ParsePlan(QByteArrayView bytes) {
+QStringList ParsePlan(const QByteArray& bytes) {
     QStringList points;
-    for (QString line : platform::DecodeWindows1252(bytes).split(u'\n')) {
-        if (line.endsWith(u'\r')) line.chop(1);
-        if (line.trimmed().isEmpty()) continue;
-        points << line.left(kPointLength);
+    for (const QString& line : FileLines(bytes)) {
+        if (!line.trimmed().isEmpty()) points << line.left(kPointLength);
     }
     return points;
 }

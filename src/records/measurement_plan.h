@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QByteArrayView>
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -19,7 +19,7 @@ inline constexpr char kPlanExtension[] = ".pln";
 
 // The plan in a file's bytes: blank lines are skipped, a longer line is cut to its first
 // kPointLength characters.
-QStringList ParsePlan(QByteArrayView bytes);
+QStringList ParsePlan(const QByteArray& bytes);
 // The file of a plan, read back whole by ParsePlan.
 platform::EncodedText PlanFile(const QStringList& points);
 
