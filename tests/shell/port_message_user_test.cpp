@@ -71,7 +71,14 @@ TEST_F(PortMessageAsAnOperator, NamesTheProgramThatHoldsThePortAndItsExclusiveMo
     char name[256] = {};
     ASSERT_EQ(openpty(&master, &slave, name, nullptr, nullptr), 0);
     ASSERT_EQ(::fchown(slave, kNobody, kNobody), 0);
-    const QString device = QString::fromLocal8Bit(name);
+    // Opened through a link of the test's own: the port's lock file is named after the name it
+    // is opened by, and a killed program's stale lock for the same pty number would otherwise
+    // hold it.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    const QString device = dir.filePath("line");
+    ASSERT_TRUE(QFile::link(QString::fromLocal8Bit(name), device));
 
     QProcess holder;
     holder.start("setpriv", AsNobody({"hold", device}));
