@@ -181,7 +181,7 @@ void Frm_Plan::EnableButtons() {
 
 std::optional<QString> Frm_Plan::TypedName() {
     const QString name = Txt_Point->text();
-    if (IsPlanPointName(name)) return name;
+    if (IsPlanPointName(name)) return PlanPointName(name);
     services_.ui.MessageBox(
         tr("Enter a name of 1 to %1 characters for the point.").arg(kPointLength), windowTitle(),
         platform::Buttons::Ok, platform::Icon::Warning);

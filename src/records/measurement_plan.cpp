@@ -21,10 +21,15 @@ QString TypeKey(const QString& objectType) {
 
 }  // namespace
 
+QString PlanPointName(const QString& text) {
+    return text.trimmed().left(kPointLength).trimmed();
+}
+
 QStringList ParsePlan(const QByteArray& bytes) {
     QStringList points;
     for (const QString& line : FileLines(bytes)) {
-        if (!line.trimmed().isEmpty()) points << line.left(kPointLength);
+        const QString point = PlanPointName(line);
+        if (!point.isEmpty()) points << point;
     }
     return points;
 }
@@ -34,8 +39,9 @@ platform::EncodedText PlanFile(const QStringList& points) {
 }
 
 bool IsPlanPointName(const QString& name) {
-    return !name.trimmed().isEmpty() && name.size() <= kPointLength && !name.contains(u'\n') &&
-           !name.contains(u'\r');
+    const QString point = name.trimmed();
+    return !point.isEmpty() && point.size() <= kPointLength && !point.contains(u'\n') &&
+           !point.contains(u'\r');
 }
 
 PlanPosition ResumedAfter(const QStringList& points, const QString& newestPoint) {
@@ -64,8 +70,10 @@ QStringList TypePlan(const platform::SettingsStore& settings, const QString& obj
     if (objectType.trimmed().isEmpty()) return {};
     const QString stored =
         settings.Read(QString::fromLatin1(kTypePlanSection), TypeKey(objectType));
-    QStringList points = stored.split(kNameSeparator, Qt::SkipEmptyParts);
-    points.removeIf([](const QString& point) { return !IsPlanPointName(point); });
+    QStringList points;
+    for (const QString& name : stored.split(kNameSeparator, Qt::SkipEmptyParts)) {
+        if (IsPlanPointName(name)) points << PlanPointName(name);
+    }
     return points;
 }
 

@@ -17,13 +17,18 @@ namespace brantor::records {
 
 inline constexpr char kPlanExtension[] = ".pln";
 
-// The plan in a file's bytes: blank lines are skipped, a longer line is cut to its first
-// kPointLength characters.
+// A plan's name as the plan keeps it: without the blanks around it, at most kPointLength
+// characters. The rows' points are compared without their blanks, so a blank kept here would
+// name a point no row ever matches.
+QString PlanPointName(const QString& text);
+
+// The plan in a file's bytes: blank lines are skipped, each name taken by PlanPointName.
 QStringList ParsePlan(const QByteArray& bytes);
 // The file of a plan, read back whole by ParsePlan.
 platform::EncodedText PlanFile(const QStringList& points);
 
-// Whether the plan dialog takes the name: 1 to kPointLength characters, not blank.
+// Whether the plan dialog takes the name: 1 to kPointLength characters without the blanks
+// around it.
 bool IsPlanPointName(const QString& name);
 
 // Where naming by the plan stands: the plan and the name the next listed row takes.

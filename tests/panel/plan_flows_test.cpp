@@ -200,6 +200,24 @@ TEST_F(PlanFlowTest, AnOpenedProfileGoesOnAfterItsNewestRow) {
     }
 }
 
+// Names typed or written with blanks around them are kept without, so that the plan still
+// finds the newest row's point when the object is opened again.
+TEST_F(PlanFlowTest, NamesWithBlanksAroundThemResumeAfterReopening) {
+    CreateCB7("T-200");
+    EditPlan([](QWidget& window) { AddPoints(window, {"L1 ", " L2", "L3"}); });
+    EXPECT_EQ(FileBytes(CB7Plan()), kPolesFile);
+    Measure();
+    Find<QAction>(*panel, "Mnu_Save").trigger();
+    OpenCB7();
+    EXPECT_EQ(NextPoint().text(), "Next point: L2");
+
+    WriteFile(CB7Plan(), " L1 \r\nL2  \r\nL3\r\n");
+    OpenCB7();
+    EXPECT_EQ(NextPoint().text(), "Next point: L2");
+    Measure();
+    EXPECT_EQ(Points().first(), "L2");
+}
+
 // A damaged or odd file still gives a plan: blank lines are skipped, a long name is cut.
 TEST_F(PlanFlowTest, ThePlanFileIsReadAsWrittenElsewhere) {
     CreateCB7("T-200");

@@ -10,7 +10,7 @@ namespace {
 TEST(PlanFile, ReadsBackWhatItWrites) {
     const QStringList plans[] = {
         {"L1", "L2", "L3"},
-        {"Kontakt ä", "Mp:3 ", "0123456789"},
+        {"Kontakt ä", "Mp 3", "0123456789"},
         {"x"},
         {},
     };
@@ -23,7 +23,7 @@ TEST(PlanFile, ReadsBackWhatItWrites) {
     EXPECT_EQ(PlanFile({"L1", "Kontakt ä"}).bytes, "L1\r\nKontakt \xE4\r\n");
 }
 
-TEST(PlanFile, ReadingSkipsBlankLinesAndCutsLongOnes) {
+TEST(PlanFile, ReadingSkipsBlankLinesDropsBlanksAroundNamesAndCutsLongOnes) {
     struct Case {
         const char* name;
         QByteArray bytes;
@@ -35,7 +35,9 @@ TEST(PlanFile, ReadingSkipsBlankLinesAndCutsLongOnes) {
         {"no last line break", "L1\r\nL2", {"L1", "L2"}},
         {"too long", "Trennschalter links\r\n", {"Trennschal"}},
         {"eleven characters", "12345678901\r\n", {"1234567890"}},
-        {"blanks kept inside a name", " L1 \r\n", {" L1 "}},
+        {"blanks around a name dropped", " L1 \r\nPol 1  \r\n", {"L1", "Pol 1"}},
+        {"cut after the leading blanks", "   Trennschalter\r\n", {"Trennschal"}},
+        {"no blank left by the cut", "123456789 X\r\n", {"123456789"}},
         {"Windows-1252", "Pol \x80\r\n", {"Pol €"}},
         {"empty file", "", {}},
     };
@@ -54,8 +56,8 @@ TEST(PlanFile, ACharacterOutsideTheSetIsReplacedAndSaid) {
 TEST(PlanPointName, OneToTenCharactersNotBlank) {
     for (const auto& [name, taken] :
          {std::pair{"L1", true}, std::pair{"1234567890", true}, std::pair{"x", true},
-          std::pair{"", false}, std::pair{"   ", false}, std::pair{"12345678901", false},
-          std::pair{"a\nb", false}}) {
+          std::pair{"L1 ", true}, std::pair{"  1234567890  ", true}, std::pair{"", false},
+          std::pair{"   ", false}, std::pair{"12345678901", false}, std::pair{"a\nb", false}}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(IsPlanPointName(QString::fromUtf8(name)), taken);
     }
