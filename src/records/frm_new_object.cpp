@@ -34,7 +34,7 @@ QLineEdit* HeaderField(QWidget* window, const QString& name) {
 
 }  // namespace
 
-Frm_NewObject::Frm_NewObject(Services services, const QString& profileBase, QWidget* owner)
+Frm_NewObject::Frm_NewObject(Services services, QWidget* owner)
     : QDialog(owner),
       Label5(Named(new QLabel(tr("To create a new breaker/test object protocol, at least the "
                                  "object identification name must be added."),
@@ -50,8 +50,7 @@ Frm_NewObject::Frm_NewObject(Services services, const QString& profileBase, QWid
       Txt_Operator(HeaderField(this, "Txt_Operator")),
       But_Create(Named(new QPushButton(tr("&Create new profile"), this), "But_Create")),
       But_Beenden(Named(new QPushButton(tr("E&xit"), this), "But_Beenden")),
-      services_(services),
-      profileBase_(profileBase) {
+      services_(services) {
     setObjectName("Frm_NewObject");
     setWindowTitle(tr("Create new breaker/test object"));
     Label5->setWordWrap(true);

@@ -17,9 +17,9 @@ class Frm_NewObject : public QDialog {
     Q_OBJECT
 
   public:
-    Frm_NewObject(Services services, const QString& profileBase, QWidget* owner);
+    Frm_NewObject(Services services, QWidget* owner);
 
-    // The created profile's base path; the one handed in when none was created.
+    // The created profile's base path; "" until one is created.
     QString ProfileBase() const { return profileBase_; }
     bool Created() const { return created_; }
 

@@ -7,7 +7,6 @@
 #include "services/services.h"
 
 class QComboBox;
-class QKeyEvent;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
@@ -21,17 +20,13 @@ class Frm_Open : public QDialog {
     Q_OBJECT
 
   public:
-    Frm_Open(Services services, const QString& profileBase, QWidget* owner);
+    Frm_Open(Services services, QWidget* owner);
 
-    // The chosen file's base path; "" after Escape or But_Beenden; the one handed in when the
-    // window was closed otherwise.
+    // The chosen file's base path; "" until one is chosen.
     QString ProfileBase() const { return profileBase_; }
     // Shows the folder in the lists as if the operator had chosen its volume and clicked it;
     // false when it does not exist.
     bool ChooseFolder(const QString& path);
-
-  protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void Load();
@@ -41,7 +36,6 @@ class Frm_Open : public QDialog {
     void Fle_Filebox_Click(const QListWidgetItem* item);
     void Fle_Filebox_DblClick(const QListWidgetItem* item);
     void But_Laden_Click();
-    void But_Beenden_Click();
     void TellWrongFileName();
 
     QLineEdit* const Txt_Filename;        // name of the measurement file

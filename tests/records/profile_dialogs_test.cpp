@@ -356,8 +356,6 @@ TEST_F(ProfileDialogsTest, SelectFolderCancelledByButtonEscapeOrCloseBox) {
 
 // ---- Frm_NewObject
 
-constexpr char kOldBase[] = "/old/Old 2024 1 1";
-
 // Answers the location dialog that the create button opens.
 std::function<void(QWidget&)> ChooseLocation(const QString& folder) {
     return [folder](QWidget& window) {
@@ -390,11 +388,11 @@ void ClickCreate(Frm_NewObject& dialog, const std::function<void(QWidget&)>& ans
 void ExpectStillOpenWithoutAProfile(const Frm_NewObject& dialog) {
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_FALSE(dialog.Created());
-    EXPECT_EQ(dialog.ProfileBase(), kOldBase);
+    EXPECT_EQ(dialog.ProfileBase(), "");
 }
 
 TEST_F(ProfileDialogsTest, NewObjectCreateIsEnabledExactlyWhileAnIdentificationIsTyped) {
-    Frm_NewObject dialog(TheServices(), kOldBase, nullptr);
+    Frm_NewObject dialog(TheServices(), nullptr);
     dialog.show();
     EXPECT_FALSE(Find<QPushButton>(dialog, "But_Create").isEnabled());
     ModalAnswer location([](QWidget& window) { window.close(); });
@@ -417,7 +415,7 @@ TEST_F(ProfileDialogsTest, NewObjectCreateIsEnabledExactlyWhileAnIdentificationI
 }
 
 TEST_F(ProfileDialogsTest, NewObjectCreatesTheObjectsFolderAndItsThreeFiles) {
-    Frm_NewObject dialog(TheServices(), kOldBase, nullptr);
+    Frm_NewObject dialog(TheServices(), nullptr);
     dialog.show();
     TypeHeader(dialog, "CB7", "T-100", "OP1");
     ModalAnswer location(ChooseLocation(disk.Path("stick/Tests")));
@@ -450,7 +448,7 @@ TEST_F(ProfileDialogsTest, NewObjectAsksBeforeOverwritingAnExistingProfile) {
         QDir().mkpath(disk.Path("stick/Tests/CB7"));
         WriteFile(base + ".hed", "old header\r\n");
         ui.buttonAnswers = {c.answer};
-        Frm_NewObject dialog(TheServices(), kOldBase, nullptr);
+        Frm_NewObject dialog(TheServices(), nullptr);
         dialog.show();
         TypeHeader(dialog, "CB7", "T-100", "OP1");
 
@@ -473,7 +471,7 @@ TEST_F(ProfileDialogsTest, NewObjectRefusesAnIdentificationThatIsNoFolderName) {
     UseLanguage(state::kGerman);
     for (const QString id : {"a/b", "CON", "CB7."}) {
         SCOPED_TRACE(id.toStdString());
-        Frm_NewObject dialog(TheServices(), kOldBase, nullptr);
+        Frm_NewObject dialog(TheServices(), nullptr);
         dialog.show();
         QTest::keyClicks(&Find<QLineEdit>(dialog, "Txt_ObjectID"), id);
 
@@ -490,7 +488,7 @@ TEST_F(ProfileDialogsTest, NewObjectRefusesAnIdentificationThatIsNoFolderName) {
 }
 
 TEST_F(ProfileDialogsTest, NewObjectStaysOpenWhenTheLocationIsCancelled) {
-    Frm_NewObject dialog(TheServices(), kOldBase, nullptr);
+    Frm_NewObject dialog(TheServices(), nullptr);
     dialog.show();
     TypeHeader(dialog, "CB7", "", "");
 
@@ -503,7 +501,7 @@ TEST_F(ProfileDialogsTest, NewObjectStaysOpenWhenTheLocationIsCancelled) {
 
 TEST_F(ProfileDialogsTest, NewObjectStaysOpenWhenTheFilesCannotBeWritten) {
     disk.refuseWrites = true;
-    Frm_NewObject dialog(TheServices(), kOldBase, nullptr);
+    Frm_NewObject dialog(TheServices(), nullptr);
     dialog.show();
     TypeHeader(dialog, "CB7", "", "");
 
@@ -515,7 +513,7 @@ TEST_F(ProfileDialogsTest, NewObjectStaysOpenWhenTheFilesCannotBeWritten) {
     ExpectStillOpenWithoutAProfile(dialog);
 }
 
-TEST_F(ProfileDialogsTest, NewObjectLeftWithoutCreatingKeepsTheProfileBase) {
+TEST_F(ProfileDialogsTest, NewObjectLeftWithoutCreatingGivesNoProfile) {
     const std::pair<const char*, std::function<void(Frm_NewObject&)>> ways[] = {
         {"Escape",
          [](Frm_NewObject& d) {
@@ -526,7 +524,7 @@ TEST_F(ProfileDialogsTest, NewObjectLeftWithoutCreatingKeepsTheProfileBase) {
     };
     for (const auto& [name, leave] : ways) {
         SCOPED_TRACE(name);
-        Frm_NewObject dialog(TheServices(), kOldBase, nullptr);
+        Frm_NewObject dialog(TheServices(), nullptr);
         dialog.show();
         QTest::keyClicks(&Find<QLineEdit>(dialog, "Txt_ObjectID"), "CB7");
 
@@ -534,7 +532,7 @@ TEST_F(ProfileDialogsTest, NewObjectLeftWithoutCreatingKeepsTheProfileBase) {
 
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_FALSE(dialog.Created());
-        EXPECT_EQ(dialog.ProfileBase(), kOldBase);
+        EXPECT_EQ(dialog.ProfileBase(), "");
     }
 }
 
@@ -579,7 +577,7 @@ TEST_F(FrmOpenTest, AChosenFileGivesItsBaseAndIsRememberedWithItsPlace) {
     for (const auto& [name, choose] : ways) {
         SCOPED_TRACE(name);
         settings.store.Remove(kPreviousFilenameSection, kKeyFilename);
-        Frm_Open dialog(TheServices(), kOldBase, nullptr);
+        Frm_Open dialog(TheServices(), nullptr);
         dialog.show();
         ASSERT_TRUE(dialog.ChooseFolder(Folder()));
         EXPECT_EQ(ListedFiles(Find<QListWidget>(dialog, "Fle_Filebox")),
@@ -611,7 +609,7 @@ TEST_F(FrmOpenTest, ANameThatNamesNoMeasurementFileHereIsRefused) {
     ui.onMessage = [&] { busyWhileTold = ui.busyPointer; };
     for (const QString& typed : names) {
         SCOPED_TRACE(typed.toStdString());
-        Frm_Open dialog(TheServices(), kOldBase, nullptr);
+        Frm_Open dialog(TheServices(), nullptr);
         dialog.show();
         ASSERT_TRUE(dialog.ChooseFolder(Folder()));
         QTest::keyClicks(&Find<QLineEdit>(dialog, "Txt_Filename"), typed);
@@ -622,36 +620,34 @@ TEST_F(FrmOpenTest, ANameThatNamesNoMeasurementFileHereIsRefused) {
                          platform::Icon::Error);
         EXPECT_FALSE(busyWhileTold) << "the normal pointer under the message";
         EXPECT_TRUE(dialog.isVisible());
-        EXPECT_EQ(dialog.ProfileBase(), kOldBase);
+        EXPECT_EQ(dialog.ProfileBase(), "");
         EXPECT_EQ(Find<QLineEdit>(dialog, "Txt_Filename").text(), typed);
         EXPECT_EQ(Find<QLineEdit>(dialog, "Txt_Filename").selectedText(), typed);
     }
 }
 
-TEST_F(FrmOpenTest, EscapeAndExitGiveNoProfileTheCloseBoxKeepsTheOneHandedIn) {
-    const struct {
-        const char* name;
-        std::function<void(Frm_Open&)> leave;
-        QString base;
-    } ways[] = {
+// Every way out without opening chooses nothing, so that the panel keeps what it has.
+TEST_F(FrmOpenTest, EscapeExitAndTheCloseBoxChooseNothing) {
+    const std::pair<const char*, std::function<void(Frm_Open&)>> ways[] = {
         {"Escape",
-         [](Frm_Open& d) { QTest::keyClick(&Find<QListWidget>(d, "Fle_Filebox"), Qt::Key_Escape); },
-         ""},
-        {"exit button", [](Frm_Open& d) { Find<QPushButton>(d, "But_Beenden").click(); }, ""},
-        {"close box", [](Frm_Open& d) { d.close(); }, kOldBase},
+         [](Frm_Open& d) {
+             QTest::keyClick(&Find<QListWidget>(d, "Fle_Filebox"), Qt::Key_Escape);
+         }},
+        {"exit button", [](Frm_Open& d) { Find<QPushButton>(d, "But_Beenden").click(); }},
+        {"close box", [](Frm_Open& d) { d.close(); }},
     };
-    for (const auto& c : ways) {
-        SCOPED_TRACE(c.name);
-        Frm_Open dialog(TheServices(), kOldBase, nullptr);
+    for (const auto& [name, leave] : ways) {
+        SCOPED_TRACE(name);
+        Frm_Open dialog(TheServices(), nullptr);
         dialog.show();
         ASSERT_TRUE(dialog.ChooseFolder(Folder()));
         ClickItem(Find<QListWidget>(dialog, "Fle_Filebox"), "other.mvs");
 
-        c.leave(dialog);
+        leave(dialog);
 
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_EQ(dialog.result(), QDialog::Rejected);
-        EXPECT_EQ(dialog.ProfileBase(), c.base);
+        EXPECT_EQ(dialog.ProfileBase(), "");
     }
 }
 
@@ -659,7 +655,7 @@ TEST_F(FrmOpenTest, LoadShowsTheStoredFileAgainOrTheHomeFolderWithoutAName) {
     settings.store.Write(kPreviousFilenameSection, kKeyFilename, "other.mvs");
     StorePlace(Folder(), disk.Path("stick"));
     {
-        Frm_Open dialog(TheServices(), kOldBase, nullptr);
+        Frm_Open dialog(TheServices(), nullptr);
         EXPECT_EQ(Find<QLineEdit>(dialog, "Txt_Filename").text(), "other.mvs");
         EXPECT_EQ(Find<QComboBox>(dialog, "Dri_Drivebox").currentText(), "STICK");
         EXPECT_EQ(ListedFiles(Find<QListWidget>(dialog, "Fle_Filebox")),
@@ -670,7 +666,7 @@ TEST_F(FrmOpenTest, LoadShowsTheStoredFileAgainOrTheHomeFolderWithoutAName) {
     }
 
     QDir(Folder()).removeRecursively();
-    Frm_Open dialog(TheServices(), kOldBase, nullptr);
+    Frm_Open dialog(TheServices(), nullptr);
     EXPECT_EQ(Find<QLineEdit>(dialog, "Txt_Filename").text(), "");
     EXPECT_EQ(Find<QComboBox>(dialog, "Dri_Drivebox").currentText(), "/");
     EXPECT_EQ(ListedFiles(Find<QListWidget>(dialog, "Fle_Filebox")), QStringList{"home.mvs"});
@@ -679,7 +675,7 @@ TEST_F(FrmOpenTest, LoadShowsTheStoredFileAgainOrTheHomeFolderWithoutAName) {
 }
 
 TEST_F(FrmOpenTest, ChoosingAnotherFolderListsItsFilesAndForgetsTheName) {
-    Frm_Open dialog(TheServices(), kOldBase, nullptr);
+    Frm_Open dialog(TheServices(), nullptr);
     dialog.show();
     ASSERT_TRUE(dialog.ChooseFolder(Folder()));
     ClickItem(Find<QListWidget>(dialog, "Fle_Filebox"), "other.mvs");
@@ -717,8 +713,8 @@ TEST_F(ProfileDialogsTest, CaptionsFollowTheLanguageAndTheWindowsOpenBesideTheMa
         SCOPED_TRACE(c.language);
         UseLanguage(c.language);
         const Frm_SelectFolder selectFolder(TheServices(), "CB7", nullptr);
-        const Frm_NewObject newObject(TheServices(), kOldBase, nullptr);
-        const Frm_Open open(TheServices(), kOldBase, nullptr);
+        const Frm_NewObject newObject(TheServices(), nullptr);
+        const Frm_Open open(TheServices(), nullptr);
 
         EXPECT_EQ(selectFolder.windowTitle(), QString::fromUtf8(c.selectFolderTitle));
         EXPECT_EQ(Find<QPushButton>(newObject, "But_Create").text(),
