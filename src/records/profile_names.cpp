@@ -38,11 +38,18 @@ QString ParentFolder(const QString& path) {
 
 }  // namespace
 
-bool IsPlainFolderName(const QString& name) {
-    if (name.isEmpty() || name == u"." || name == u"..") return false;
-    if (std::any_of(name.cbegin(), name.cend(), IsForbiddenCharacter)) return false;
-    if (name.endsWith(u'.') || name.endsWith(u' ')) return false;
-    return !IsReservedDeviceName(name);
+FolderNameFault FolderNameFaultOf(const QString& name) {
+    const bool invalid = name.isEmpty() || name == u"." || name == u".." ||
+                         std::any_of(name.cbegin(), name.cend(), IsForbiddenCharacter) ||
+                         name.endsWith(u'.') || name.endsWith(u' ');
+    if (invalid) return FolderNameFault::InvalidCharacters;
+    if (IsReservedDeviceName(name)) return FolderNameFault::ReservedDeviceName;
+    return FolderNameFault::None;
+}
+
+ObjectIdCheck CheckedObjectId(const QString& typed) {
+    const QString id = typed.trimmed();
+    return {id, FolderNameFaultOf(id)};
 }
 
 QString JoinedPath(const QString& folder, const QString& name) {

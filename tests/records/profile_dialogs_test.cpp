@@ -404,6 +404,10 @@ TEST_F(ProfileDialogsTest, NewObjectCreateIsEnabledExactlyWhileAnIdentificationI
     EXPECT_TRUE(Find<QPushButton>(dialog, "But_Create").isEnabled());
     QTest::keyClick(&Find<QLineEdit>(dialog, "Txt_ObjectID"), Qt::Key_Backspace);
     EXPECT_FALSE(Find<QPushButton>(dialog, "But_Create").isEnabled());
+    // Blanks alone are no identification.
+    QTest::keyClicks(&Find<QLineEdit>(dialog, "Txt_ObjectID"), "  ");
+    EXPECT_FALSE(Find<QPushButton>(dialog, "But_Create").isEnabled());
+    Find<QLineEdit>(dialog, "Txt_ObjectID").clear();
 
     for (QLineEdit* field :
          {&Find<QLineEdit>(dialog, "Txt_ObjectID"), &Find<QLineEdit>(dialog, "Txt_ObjectType"),
@@ -467,23 +471,68 @@ TEST_F(ProfileDialogsTest, NewObjectAsksBeforeOverwritingAnExistingProfile) {
     }
 }
 
-TEST_F(ProfileDialogsTest, NewObjectRefusesAnIdentificationThatIsNoFolderName) {
+// The identification is taken without the blanks around it and checked when Create is pressed:
+// one that cannot name the object's folder is refused with its reason, and no location is asked.
+TEST_F(ProfileDialogsTest, NewObjectChecksTheIdentificationBeforeAskingForALocation) {
     UseLanguage(state::kGerman);
-    for (const QString id : {"a/b", "CON", "CB7."}) {
-        SCOPED_TRACE(id.toStdString());
+    const QString invalid = QStringLiteral("Die Objekt Identifikation enthält ungültige Zeichen!");
+    const QString invalidTitle = QStringLiteral("Achtung ungültige Zeichen ...");
+    struct Case {
+        QString typed;
+        QString created;  // the identification the profile is created with; "" when refused
+        QString message;
+        QString title;
+    };
+    const Case cases[] = {
+        {"CB7", "CB7", "", ""},
+        {" lead", "lead", "", ""},
+        {"Q1 Feld 3 ", "Q1 Feld 3", "", ""},
+        {"CON", "",
+         QStringLiteral("„CON“ ist unter Windows ein reservierter Gerätename und kann kein "
+                        "Ordnername sein."),
+         "Fehler!"},
+        {" lpt1.txt", "",
+         QStringLiteral("„lpt1.txt“ ist unter Windows ein reservierter Gerätename und kann kein "
+                        "Ordnername sein."),
+         "Fehler!"},
+        {"LPT1", "",
+         QStringLiteral("„LPT1“ ist unter Windows ein reservierter Gerätename und kann kein "
+                        "Ordnername sein."),
+         "Fehler!"},
+        {"a/b", "", invalid, invalidTitle},
+        {"a\\b", "", invalid, invalidTitle},
+        {"CB7.", "", invalid, invalidTitle},
+    };
+    const QString chosen = disk.Path("stick/Tests");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
         Frm_NewObject dialog(TheServices(), nullptr);
         dialog.show();
-        QTest::keyClicks(&Find<QLineEdit>(dialog, "Txt_ObjectID"), id);
+        QTest::keyClicks(&Find<QLineEdit>(dialog, "Txt_ObjectID"), c.typed);
+        ModalAnswer location(ChooseLocation(chosen));
 
-        ClickCreate(dialog, ChooseLocation(disk.Path("stick/Tests")));
+        Find<QPushButton>(dialog, "But_Create").click();
 
-        ExpectOneMessage(QStringLiteral("Die Objekt Identifikation enthält ungültige Zeichen!"),
-                         QStringLiteral("Achtung ungültige Zeichen ..."), platform::Buttons::Ok,
-                         platform::Icon::Error);
-        ExpectStillOpenWithoutAProfile(dialog);
-        EXPECT_EQ(Find<QLineEdit>(dialog, "Txt_ObjectID").selectedText(), id);
-        EXPECT_EQ(QDir(disk.Path("stick/Tests")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-                  QStringList());
+        if (c.created.isEmpty()) {
+            EXPECT_EQ(location.Answered(), 0) << "the location was asked for";
+            ExpectOneMessage(c.message, c.title, platform::Buttons::Ok, platform::Icon::Error);
+            ExpectStillOpenWithoutAProfile(dialog);
+            EXPECT_EQ(Find<QLineEdit>(dialog, "Txt_ObjectID").selectedText(), c.typed);
+            EXPECT_EQ(QDir(chosen).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                      QStringList());
+            continue;
+        }
+        EXPECT_EQ(location.Answered(), 1);
+        EXPECT_TRUE(ui.messages.isEmpty());
+        EXPECT_TRUE(dialog.Created());
+        const QString base = chosen + "/" + c.created + "/" + c.created + " 2024 3 7";
+        EXPECT_EQ(dialog.ProfileBase(), base);
+        EXPECT_EQ(QDir(chosen).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  QStringList{c.created});
+        const std::optional<QByteArray> header = FileBytes(base + ".hed");
+        ASSERT_TRUE(header);
+        EXPECT_EQ(header->split('\n').value(1), c.created.toLatin1() + "\r");
+        QDir(chosen + "/" + c.created).removeRecursively();
     }
 }
 
