@@ -63,9 +63,10 @@ void Frm_Open::Load() {
     state::AppState& app = services_.state;
     app.ProfileFileName = services_.settings.Read(kPreviousFilenameSection, kKeyFilename);
     const bool previousPlace = lists_.ShowPreviousPlace(services_.settings, app);
-    ListFiles();
-    // The name stored belongs to the folder stored, not to the home folder shown instead.
-    if (previousPlace) Txt_Filename->setText(app.ProfileFileName);
+    const QStringList listed = ListFiles();
+    // The name stored belongs to the folder stored, not to the home folder shown instead, and is
+    // offered only while it names a file there: the stored folder may be another object's since.
+    if (previousPlace) Txt_Filename->setText(OfferedFileName(app.ProfileFileName, listed));
 
     gui::SizeAndPlaceInTwips(*this, kWindowSize, app.WindowX + kWindowOffset,
                              app.WindowY + kWindowOffset);
@@ -77,9 +78,11 @@ bool Frm_Open::ChooseFolder(const QString& path) {
     return true;
 }
 
-void Frm_Open::ListFiles() {
+QStringList Frm_Open::ListFiles() {
+    const QStringList names = services_.files.FilesMatching(lists_.CurrentFolder(), "*.mvs");
     Fle_Filebox->clear();
-    Fle_Filebox->addItems(services_.files.FilesMatching(lists_.CurrentFolder(), "*.mvs"));
+    Fle_Filebox->addItems(names);
+    return names;
 }
 
 void Frm_Open::Dir_Directorybox_Change() {

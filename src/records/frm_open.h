@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
 #include "records/folder_lists.h"
 #include "services/services.h"
@@ -31,7 +32,8 @@ class Frm_Open : public QDialog {
   private:
     void Load();
     void ConnectHandlers();
-    void ListFiles();
+    // Lists the measurement files of the current folder; their names.
+    QStringList ListFiles();
     void Dir_Directorybox_Change();
     void Fle_Filebox_Click(const QListWidgetItem* item);
     void Fle_Filebox_DblClick(const QListWidgetItem* item);

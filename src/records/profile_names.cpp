@@ -1,9 +1,12 @@
 #include "records/profile_names.h"
 
+#include <QLatin1StringView>
 #include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
+
+#include "records/profile_store.h"
 
 namespace brantor::records {
 namespace {
@@ -27,6 +30,14 @@ bool IsForbiddenCharacter(QChar character) {
 
 bool HoldsPathSeparator(const QString& name) {
     return name.contains(u'/') || name.contains(u'\\');
+}
+
+// The name without its last four characters, the extension; nullopt for a name that cannot be
+// one of the folder's files.
+std::optional<QString> BaseNameOfFile(const QString& fileName) {
+    if (fileName.size() < kExtensionLength) return std::nullopt;
+    if (HoldsPathSeparator(fileName) || fileName.contains(u"..")) return std::nullopt;
+    return fileName.chopped(kExtensionLength);
 }
 
 // The folder holding what the path names; a root keeps its separator ("/", "C:/").
@@ -90,9 +101,9 @@ QString FileDialogFolder(const QString& openProfileBase, const QString& lastExpo
 }
 
 std::optional<QString> ProfileBaseOfFile(const QString& folder, const QString& fileName) {
-    if (fileName.size() < kExtensionLength) return std::nullopt;
-    if (HoldsPathSeparator(fileName) || fileName.contains(u"..")) return std::nullopt;
-    return JoinedPath(folder, fileName.chopped(kExtensionLength));
+    const std::optional<QString> baseName = BaseNameOfFile(fileName);
+    if (!baseName) return std::nullopt;
+    return JoinedPath(folder, *baseName);
 }
 
 std::optional<QString> NameIgnoringCase(const QStringList& names, const QString& name) {
@@ -101,6 +112,13 @@ std::optional<QString> NameIgnoringCase(const QStringList& names, const QString&
         if (listed.compare(name, Qt::CaseInsensitive) == 0) return listed;
     }
     return std::nullopt;
+}
+
+QString OfferedFileName(const QString& storedName, const QStringList& measurementFiles) {
+    const std::optional<QString> baseName = BaseNameOfFile(storedName);
+    if (!baseName) return {};
+    const QString measurementFile = *baseName + QLatin1StringView(kMeasurementExtension);
+    return NameIgnoringCase(measurementFiles, measurementFile) ? storedName : QString();
 }
 
 }  // namespace brantor::records

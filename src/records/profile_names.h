@@ -65,4 +65,9 @@ std::optional<QString> ProfileBaseOfFile(const QString& folder, const QString& f
 // in letter case; nullopt when there is neither.
 std::optional<QString> NameIgnoringCase(const QStringList& names, const QString& name);
 
+// The name the open dialog offers in its name box: the name stored last when the measurement file
+// it names (as ProfileBaseOfFile takes it, with ".mvs" in any letter case) is one of the folder's
+// measurement files; "" otherwise, so that the box never offers a name that cannot be opened.
+QString OfferedFileName(const QString& storedName, const QStringList& measurementFiles);
+
 }  // namespace brantor::records

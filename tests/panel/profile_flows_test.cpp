@@ -279,6 +279,47 @@ TEST_F(ProfileFlowTest, EverythingComesBackAfterSavingAndOpeningAgain) {
     EXPECT_EQ(settings.store.Read("Previous Filename", "Filename"), "CB7 2024 3 7.mvs");
 }
 
+// The file last opened was in another folder than the one stored last (a new object's location
+// since): the name box offers nothing, so that Enter does not refuse a name the program typed.
+TEST_F(ProfileFlowTest, TheOpenDialogOffersOnlyANameOfTheFolderItShows) {
+    const QString one = place.filePath("one");
+    const QString two = place.filePath("two");
+    ASSERT_TRUE(QDir().mkpath(one));
+    ASSERT_TRUE(QDir().mkpath(two));
+    ModalScript first;
+    AddCreation(first, "CB7", one);
+    Run(&Find<QAction>(*panel, "mnu_newbraker"), first);
+    OpenFile(one + "/CB7", "CB7 2024 3 7.mvs");
+    ModalScript second;
+    AddCreation(second, "Q2", two);
+    Run(&Find<QAction>(*panel, "mnu_newbraker"), second);
+    ASSERT_EQ(settings.store.Read("Previous Filename", "Filename"), "CB7 2024 3 7.mvs");
+    ASSERT_EQ(settings.store.Read("Previous Filename", "Path"), two);
+
+    ModalScript open;
+    open.Then("Frm_Open", [](QWidget& window) {
+        EXPECT_EQ(testing_support::Find<QLineEdit>(window, "Txt_Filename").text(), "");
+        QTest::keyClick(&window, Qt::Key_Return);
+        EXPECT_TRUE(window.isVisible());
+        ModalScript::Queued(window, "But_Beenden");
+    });
+    Run(&Find<QAction>(*panel, "mnu_openbreaker"), open);
+    EXPECT_EQ(MessageTexts(), QStringList{"Wrong Filename, please verify!"})
+        << "Enter in the empty box";
+    EXPECT_EQ(LabelText("Lbl_HdObjectID_Wert"), "Q2");
+
+    // Back in the first object's folder, its file is offered again and opens with Enter.
+    settings.store.Write("Previous Filename", "Path", one + "/CB7");
+    ModalScript again;
+    again.Then("Frm_Open", [](QWidget& window) {
+        EXPECT_EQ(testing_support::Find<QLineEdit>(window, "Txt_Filename").text(),
+                  "CB7 2024 3 7.mvs");
+        QTest::keyClick(&window, Qt::Key_Return);
+    });
+    Run(&Find<QAction>(*panel, "mnu_openbreaker"), again);
+    EXPECT_EQ(LabelText("Lbl_HdObjectID_Wert"), "CB7");
+}
+
 TEST_F(ProfileFlowTest, TheCommentListGrowsFromItsNewLineRow) {
     CreateCB7();
     WriteFile(CB7Base() + ".cmt", "first\r\nsecond\r\n");

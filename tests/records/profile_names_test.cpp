@@ -149,6 +149,31 @@ TEST(NameIgnoringCase, TheNameItselfElseOneThatDiffersOnlyInLetterCase) {
     }
 }
 
+// The name box offers only a name that opens a file of the folder shown.
+TEST(OfferedFileName, TheStoredNameWhileItNamesAMeasurementFileOfTheFolder) {
+    const QStringList files = {"CB7 2024 3 7.mvs", "P.MVS"};
+    struct Case {
+        const char* stored;
+        const char* offered;
+    };
+    const Case cases[] = {
+        {"CB7 2024 3 7.mvs", "CB7 2024 3 7.mvs"},
+        {"cb7 2024 3 7.MVS", "cb7 2024 3 7.MVS"},  // opened under the name it has
+        {"CB7 2024 3 7.hed", "CB7 2024 3 7.hed"},  // opens the measurement file beside it
+        {"P.mvs", "P.mvs"},
+        {"Q2 2024 3 8.mvs", ""},  // another object's, stored in another folder
+        {"CB7 2024 3 7", ""},
+        {"../CB7 2024 3 7.mvs", ""},
+        {"abc", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        EXPECT_EQ(OfferedFileName(c.stored, files), c.offered);
+    }
+    EXPECT_EQ(OfferedFileName("CB7 2024 3 7.mvs", {}), "");
+}
+
 // After opening "Q1-Feld 3" the last folder is that object's own: a new object goes beside it.
 TEST(NewObjectLocation, BesideTheLastObjectsOwnFolderElseInTheLastFolder) {
     struct Case {
