@@ -783,6 +783,14 @@
         <source>Name exists already</source>
         <translation>Name schon vorhanden</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is a reserved device name on Windows and cannot name a folder.</source>
+        <translation>„%1“ ist unter Windows ein reservierter Gerätename und kann kein Ordnername sein.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Fehler!</translation>
+    </message>
 </context>
 <context>
     <name>brantor::records::Frm_Open</name>

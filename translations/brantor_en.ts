@@ -783,6 +783,14 @@
         <source>Name exists already</source>
         <translation>Name exists already</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is a reserved device name on Windows and cannot name a folder.</source>
+        <translation>&quot;%1&quot; is a reserved device name on Windows and cannot name a folder.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Error!</translation>
+    </message>
 </context>
 <context>
     <name>brantor::records::Frm_Open</name>

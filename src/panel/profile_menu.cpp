@@ -13,24 +13,25 @@
 
 namespace brantor::panel {
 
+// Left without a profile created or chosen, New and Open change nothing: the object, its unsaved
+// rows (after No to the save question), its limits and its plan stay as they were.
 void Frm_VELTRA::mnu_newbraker_Click() {
     if (!ConfirmSaveChanges()) return;
-    ClearProfile();
-    records::Frm_NewObject dialog(services_, state_.ProfileBase, this);
+    records::Frm_NewObject dialog(services_, this);
     dialog.exec();
-    // Left without creating one, the profile open before is read again from its files.
+    if (!dialog.Created()) return;
+    ClearProfile();
     state_.ProfileBase = dialog.ProfileBase();
-    if (dialog.Created()) ForgetReplacedProfile();
+    ForgetReplacedProfile();
     ReadProfile();
-    if (dialog.Created()) StartTypePlan();
+    StartTypePlan();
 }
 
 void Frm_VELTRA::mnu_openbreaker_Click() {
     if (!ConfirmSaveChanges()) return;
+    records::Frm_Open dialog(services_, this);
+    if (dialog.exec() != QDialog::Accepted) return;
     ClearProfile();
-    records::Frm_Open dialog(services_, state_.ProfileBase, this);
-    dialog.exec();
-    // Cancelled, the base is empty and the panel stays without a profile.
     state_.ProfileBase = dialog.ProfileBase();
     ReadProfile();
 }
@@ -134,7 +135,7 @@ void Frm_VELTRA::ForgetReplacedProfile() {
 
 // The lists stay as they are and become the new profile's.
 bool Frm_VELTRA::CreateProfileForLists() {
-    records::Frm_NewObject dialog(services_, state_.ProfileBase, this);
+    records::Frm_NewObject dialog(services_, this);
     dialog.exec();
     if (!dialog.Created()) return false;
     state_.ProfileBase = dialog.ProfileBase();

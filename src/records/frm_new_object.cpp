@@ -34,7 +34,7 @@ QLineEdit* HeaderField(QWidget* window, const QString& name) {
 
 }  // namespace
 
-Frm_NewObject::Frm_NewObject(Services services, const QString& profileBase, QWidget* owner)
+Frm_NewObject::Frm_NewObject(Services services, QWidget* owner)
     : QDialog(owner),
       Label5(Named(new QLabel(tr("To create a new breaker/test object protocol, at least the "
                                  "object identification name must be added."),
@@ -50,8 +50,7 @@ Frm_NewObject::Frm_NewObject(Services services, const QString& profileBase, QWid
       Txt_Operator(HeaderField(this, "Txt_Operator")),
       But_Create(Named(new QPushButton(tr("&Create new profile"), this), "But_Create")),
       But_Beenden(Named(new QPushButton(tr("E&xit"), this), "But_Beenden")),
-      services_(services),
-      profileBase_(profileBase) {
+      services_(services) {
     setObjectName("Frm_NewObject");
     setWindowTitle(tr("Create new breaker/test object"));
     Label5->setWordWrap(true);
@@ -82,20 +81,23 @@ void Frm_NewObject::ConnectHandlers() {
 }
 
 void Frm_NewObject::Txt_ObjectID_Change(const QString& text) {
-    But_Create->setEnabled(!text.isEmpty());
+    // Blanks alone are no identification: they are removed before anything else.
+    But_Create->setEnabled(!CheckedObjectId(text).id.isEmpty());
 }
 
 void Frm_NewObject::But_Create_Click() {
-    const QString objectId = Txt_ObjectID->text();
+    // Checked before a location is asked for: a name that cannot be a folder asks nothing more.
+    const ObjectIdCheck checked = CheckedObjectId(Txt_ObjectID->text());
+    if (checked.fault != FolderNameFault::None) {
+        RefuseObjectId(checked);
+        return;
+    }
+    const QString& objectId = checked.id;
     Frm_SelectFolder location(services_, objectId, this);
     location.exec();
+    // The location dialog checks the name as above, so it never reports an invalid one here.
     switch (location.ProfileDialogResult()) {
         case kLocationCancelled:
-            return;
-        case kInvalidFolderName:
-            TellInvalidName();
-            Txt_ObjectID->setFocus();
-            Txt_ObjectID->selectAll();
             return;
         case kFolderExists:
             if (!MayOverwrite()) return;
@@ -117,10 +119,19 @@ void Frm_NewObject::But_Create_Click() {
     accept();
 }
 
-void Frm_NewObject::TellInvalidName() {
-    services_.ui.MessageBox(tr("The object identification contains invalid characters!"),
-                            tr("Caution invalid characters ..."), platform::Buttons::Ok,
-                            platform::Icon::Error);
+void Frm_NewObject::RefuseObjectId(const ObjectIdCheck& checked) {
+    if (checked.fault == FolderNameFault::ReservedDeviceName) {
+        services_.ui.MessageBox(
+            tr("\"%1\" is a reserved device name on Windows and cannot name a folder.")
+                .arg(checked.id),
+            tr("Error!"), platform::Buttons::Ok, platform::Icon::Error);
+    } else {
+        services_.ui.MessageBox(tr("The object identification contains invalid characters!"),
+                                tr("Caution invalid characters ..."), platform::Buttons::Ok,
+                                platform::Icon::Error);
+    }
+    Txt_ObjectID->setFocus();
+    Txt_ObjectID->selectAll();
 }
 
 bool Frm_NewObject::MayOverwrite() {

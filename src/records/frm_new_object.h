@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QString>
 
+#include "records/profile_names.h"
 #include "services/services.h"
 
 class QLabel;
@@ -17,9 +18,9 @@ class Frm_NewObject : public QDialog {
     Q_OBJECT
 
   public:
-    Frm_NewObject(Services services, const QString& profileBase, QWidget* owner);
+    Frm_NewObject(Services services, QWidget* owner);
 
-    // The created profile's base path; the one handed in when none was created.
+    // The created profile's base path; "" until one is created.
     QString ProfileBase() const { return profileBase_; }
     bool Created() const { return created_; }
 
@@ -27,7 +28,8 @@ class Frm_NewObject : public QDialog {
     void ConnectHandlers();
     void Txt_ObjectID_Change(const QString& text);
     void But_Create_Click();
-    void TellInvalidName();
+    // Tells why the identification cannot name the object's folder and hands the box back.
+    void RefuseObjectId(const ObjectIdCheck& checked);
     bool MayOverwrite();
 
     QLabel* const Label5;  // what a new profile needs

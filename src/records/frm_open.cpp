@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -26,7 +25,7 @@ constexpr int kWindowOffset = 600;
 
 }  // namespace
 
-Frm_Open::Frm_Open(Services services, const QString& profileBase, QWidget* owner)
+Frm_Open::Frm_Open(Services services, QWidget* owner)
     : QDialog(owner),
       Txt_Filename(Named(new QLineEdit(this), "Txt_Filename")),
       Fle_Filebox(Named(new QListWidget(this), "Fle_Filebox")),
@@ -35,8 +34,7 @@ Frm_Open::Frm_Open(Services services, const QString& profileBase, QWidget* owner
       But_Laden(Named(new QPushButton(tr("&Open project"), this), "But_Laden")),
       But_Beenden(Named(new QPushButton(tr("E&xit"), this), "But_Beenden")),
       services_(services),
-      lists_(services.files, *Dri_Drivebox, *Dir_Directorybox),
-      profileBase_(profileBase) {
+      lists_(services.files, *Dri_Drivebox, *Dir_Directorybox) {
     setObjectName("Frm_Open");
     setWindowTitle(tr("Select a project ..."));
     QHBoxLayout* buttons = gui::ButtonRow(But_Laden, {But_Laden, But_Beenden});
@@ -58,16 +56,17 @@ void Frm_Open::ConnectHandlers() {
     connect(Fle_Filebox, &QListWidget::itemClicked, this, &Frm_Open::Fle_Filebox_Click);
     connect(Fle_Filebox, &QListWidget::itemDoubleClicked, this, &Frm_Open::Fle_Filebox_DblClick);
     connect(But_Laden, &QPushButton::clicked, this, &Frm_Open::But_Laden_Click);
-    connect(But_Beenden, &QPushButton::clicked, this, &Frm_Open::But_Beenden_Click);
+    connect(But_Beenden, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void Frm_Open::Load() {
     state::AppState& app = services_.state;
     app.ProfileFileName = services_.settings.Read(kPreviousFilenameSection, kKeyFilename);
     const bool previousPlace = lists_.ShowPreviousPlace(services_.settings, app);
-    ListFiles();
-    // The name stored belongs to the folder stored, not to the home folder shown instead.
-    if (previousPlace) Txt_Filename->setText(app.ProfileFileName);
+    const QStringList listed = ListFiles();
+    // The name stored belongs to the folder stored, not to the home folder shown instead, and is
+    // offered only while it names a file there: the stored folder may be another object's since.
+    if (previousPlace) Txt_Filename->setText(OfferedFileName(app.ProfileFileName, listed));
 
     gui::SizeAndPlaceInTwips(*this, kWindowSize, app.WindowX + kWindowOffset,
                              app.WindowY + kWindowOffset);
@@ -79,18 +78,11 @@ bool Frm_Open::ChooseFolder(const QString& path) {
     return true;
 }
 
-void Frm_Open::keyPressEvent(QKeyEvent* event) {
-    // Escape leaves without a profile; the close box, through reject alone, keeps the one open.
-    if (event->matches(QKeySequence::Cancel)) {
-        But_Beenden_Click();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-void Frm_Open::ListFiles() {
+QStringList Frm_Open::ListFiles() {
+    const QStringList names = services_.files.FilesMatching(lists_.CurrentFolder(), "*.mvs");
     Fle_Filebox->clear();
-    Fle_Filebox->addItems(services_.files.FilesMatching(lists_.CurrentFolder(), "*.mvs"));
+    Fle_Filebox->addItems(names);
+    return names;
 }
 
 void Frm_Open::Dir_Directorybox_Change() {
@@ -139,11 +131,6 @@ void Frm_Open::But_Laden_Click() {
     }
     profileBase_ = *base;
     accept();
-}
-
-void Frm_Open::But_Beenden_Click() {
-    profileBase_.clear();
-    reject();
 }
 
 void Frm_Open::TellWrongFileName() {

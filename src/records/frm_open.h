@@ -2,12 +2,12 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
 #include "records/folder_lists.h"
 #include "services/services.h"
 
 class QComboBox;
-class QKeyEvent;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
@@ -21,27 +21,23 @@ class Frm_Open : public QDialog {
     Q_OBJECT
 
   public:
-    Frm_Open(Services services, const QString& profileBase, QWidget* owner);
+    Frm_Open(Services services, QWidget* owner);
 
-    // The chosen file's base path; "" after Escape or But_Beenden; the one handed in when the
-    // window was closed otherwise.
+    // The chosen file's base path; "" until one is chosen.
     QString ProfileBase() const { return profileBase_; }
     // Shows the folder in the lists as if the operator had chosen its volume and clicked it;
     // false when it does not exist.
     bool ChooseFolder(const QString& path);
 
-  protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
   private:
     void Load();
     void ConnectHandlers();
-    void ListFiles();
+    // Lists the measurement files of the current folder; their names.
+    QStringList ListFiles();
     void Dir_Directorybox_Change();
     void Fle_Filebox_Click(const QListWidgetItem* item);
     void Fle_Filebox_DblClick(const QListWidgetItem* item);
     void But_Laden_Click();
-    void But_Beenden_Click();
     void TellWrongFileName();
 
     QLineEdit* const Txt_Filename;        // name of the measurement file

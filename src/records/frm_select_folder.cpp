@@ -26,7 +26,7 @@ constexpr int kWindowOffset = 900;
 // The object's own folder inside the chosen one. A name that is no plain folder name creates
 // nothing: it could reach outside the chosen folder or be refused by Windows.
 int CreateObjectFolder(platform::Files& files, const QString& folder, const QString& objectId) {
-    if (!IsPlainFolderName(objectId)) return kInvalidFolderName;
+    if (FolderNameFaultOf(objectId) != FolderNameFault::None) return kInvalidFolderName;
     switch (files.CreateFolder(JoinedPath(folder, objectId))) {
         case platform::FolderCreation::Created:
             return kFolderCreated;

@@ -1,9 +1,12 @@
 #include "records/profile_names.h"
 
+#include <QLatin1StringView>
 #include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
+
+#include "records/profile_store.h"
 
 namespace brantor::records {
 namespace {
@@ -29,6 +32,14 @@ bool HoldsPathSeparator(const QString& name) {
     return name.contains(u'/') || name.contains(u'\\');
 }
 
+// The name without its last four characters, the extension; nullopt for a name that cannot be
+// one of the folder's files.
+std::optional<QString> BaseNameOfFile(const QString& fileName) {
+    if (fileName.size() < kExtensionLength) return std::nullopt;
+    if (HoldsPathSeparator(fileName) || fileName.contains(u"..")) return std::nullopt;
+    return fileName.chopped(kExtensionLength);
+}
+
 // The folder holding what the path names; a root keeps its separator ("/", "C:/").
 QString ParentFolder(const QString& path) {
     QString parent = path.left(path.lastIndexOf(u'/'));
@@ -38,11 +49,18 @@ QString ParentFolder(const QString& path) {
 
 }  // namespace
 
-bool IsPlainFolderName(const QString& name) {
-    if (name.isEmpty() || name == u"." || name == u"..") return false;
-    if (std::any_of(name.cbegin(), name.cend(), IsForbiddenCharacter)) return false;
-    if (name.endsWith(u'.') || name.endsWith(u' ')) return false;
-    return !IsReservedDeviceName(name);
+FolderNameFault FolderNameFaultOf(const QString& name) {
+    const bool invalid = name.isEmpty() || name == u"." || name == u".." ||
+                         std::any_of(name.cbegin(), name.cend(), IsForbiddenCharacter) ||
+                         name.endsWith(u'.') || name.endsWith(u' ');
+    if (invalid) return FolderNameFault::InvalidCharacters;
+    if (IsReservedDeviceName(name)) return FolderNameFault::ReservedDeviceName;
+    return FolderNameFault::None;
+}
+
+ObjectIdCheck CheckedObjectId(const QString& typed) {
+    const QString id = typed.trimmed();
+    return {id, FolderNameFaultOf(id)};
 }
 
 QString JoinedPath(const QString& folder, const QString& name) {
@@ -83,9 +101,9 @@ QString FileDialogFolder(const QString& openProfileBase, const QString& lastExpo
 }
 
 std::optional<QString> ProfileBaseOfFile(const QString& folder, const QString& fileName) {
-    if (fileName.size() < kExtensionLength) return std::nullopt;
-    if (HoldsPathSeparator(fileName) || fileName.contains(u"..")) return std::nullopt;
-    return JoinedPath(folder, fileName.chopped(kExtensionLength));
+    const std::optional<QString> baseName = BaseNameOfFile(fileName);
+    if (!baseName) return std::nullopt;
+    return JoinedPath(folder, *baseName);
 }
 
 std::optional<QString> NameIgnoringCase(const QStringList& names, const QString& name) {
@@ -94,6 +112,13 @@ std::optional<QString> NameIgnoringCase(const QStringList& names, const QString&
         if (listed.compare(name, Qt::CaseInsensitive) == 0) return listed;
     }
     return std::nullopt;
+}
+
+QString OfferedFileName(const QString& storedName, const QStringList& measurementFiles) {
+    const std::optional<QString> baseName = BaseNameOfFile(storedName);
+    if (!baseName) return {};
+    const QString measurementFile = *baseName + QLatin1StringView(kMeasurementExtension);
+    return NameIgnoringCase(measurementFiles, measurementFile) ? storedName : QString();
 }
 
 }  // namespace brantor::records

@@ -11,10 +11,26 @@
 // must be one plain folder name on Windows and on Linux.
 namespace brantor::records {
 
-// False for "", "." and "..", a path separator, control characters, the characters Windows
-// forbids (< > : " / \ | ? *), a trailing dot or blank, and reserved device names (CON, PRN,
-// AUX, NUL, COM1..COM9, LPT1..LPT9, with or without an extension, any letter case).
-bool IsPlainFolderName(const QString& name);
+// What keeps a name from being one plain folder name.
+enum class FolderNameFault {
+    None,
+    // "", "." and "..", a path separator, control characters, the characters Windows forbids
+    // (< > : " / \ | ? *), a trailing dot or blank.
+    InvalidCharacters,
+    // CON, PRN, AUX, NUL, COM1..COM9, LPT1..LPT9, with or without an extension, any letter case.
+    ReservedDeviceName,
+};
+
+FolderNameFault FolderNameFaultOf(const QString& name);
+
+// An object identification as a new profile takes it: the blanks around the typed text removed,
+// and what keeps the rest from naming the object's folder.
+struct ObjectIdCheck {
+    QString id;
+    FolderNameFault fault = FolderNameFault::None;
+};
+
+ObjectIdCheck CheckedObjectId(const QString& typed);
 
 // The folder and the name with one "/" between them, also when the folder is a root ("/",
 // "C:/") that already ends in a separator.
@@ -48,5 +64,10 @@ std::optional<QString> ProfileBaseOfFile(const QString& folder, const QString& f
 // Of the names of a folder's files, the name itself, or else the first that differs from it only
 // in letter case; nullopt when there is neither.
 std::optional<QString> NameIgnoringCase(const QStringList& names, const QString& name);
+
+// The name the open dialog offers in its name box: the name stored last when the measurement file
+// it names (as ProfileBaseOfFile takes it, with ".mvs" in any letter case) is one of the folder's
+// measurement files; "" otherwise, so that the box never offers a name that cannot be opened.
+QString OfferedFileName(const QString& storedName, const QStringList& measurementFiles);
 
 }  // namespace brantor::records

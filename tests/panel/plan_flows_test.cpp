@@ -366,14 +366,15 @@ TEST_F(PlanFlowTest, ThePlanBelongsToAnOpenTestObject) {
     EXPECT_TRUE(entry.isEnabled());
     EXPECT_EQ(Points(), QStringList{"L1"});
 
-    // Closing the profile closes its plan.
+    // A cancelled Open keeps the profile and its plan.
     Find<QAction>(*panel, "Mnu_Save").trigger();
     ModalScript cancelled;
     cancelled.Then("Frm_Open", [](QWidget& window) { QTest::keyClick(&window, Qt::Key_Escape); });
     Find<QAction>(*panel, "mnu_openbreaker").trigger();
     ASSERT_TRUE(cancelled.Done());
-    EXPECT_FALSE(state.ProfileOpen);
-    EXPECT_FALSE(PlanShown());
+    EXPECT_TRUE(state.ProfileOpen);
+    EXPECT_TRUE(PlanShown());
+    EXPECT_EQ(NextPoint().text(), "Next point: L2");
 }
 
 }  // namespace

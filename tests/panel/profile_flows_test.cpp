@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <ostream>
 
 #include "link/command_catalogue.h"
 #include "link/link.h"
@@ -51,6 +52,7 @@
 #include "support/modal_answer.h"
 #include "support/modal_script.h"
 #include "support/open_dialog.h"
+#include "support/qt_printers.h"
 #include "support/window_environment.h"
 
 namespace brantor::panel {
@@ -204,7 +206,7 @@ TEST_F(ProfileFlowTest, CreatingTheSameProfileAgainAsksBeforeOverwriting) {
     CreateCB7();
     WriteFile(CB7Base() + ".cmt", "kept\r\n");
 
-    // No: the dialog stays open; Escape then leaves it, and the open profile is read again.
+    // No: the dialog stays open; Escape then leaves it, and the panel keeps what it shows.
     ui.buttonAnswers = {Button::No};
     ModalScript refused;
     AddCreation(refused, "CB7", Place());
@@ -214,7 +216,7 @@ TEST_F(ProfileFlowTest, CreatingTheSameProfileAgainAsksBeforeOverwriting) {
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_EQ(ui.messages[0].text, "The profile name already exists, owerwrite?");
     EXPECT_EQ(FileBytes(CB7Base() + ".cmt"), "kept\r\n");
-    EXPECT_EQ(Column(CommentList(), 1), (QStringList{"kept", ""}));
+    EXPECT_EQ(Column(CommentList(), 1), (QStringList{"", ""}));
 
     // Yes: the three files of today start afresh.
     ui.buttonAnswers = {Button::Yes};
@@ -275,6 +277,47 @@ TEST_F(ProfileFlowTest, EverythingComesBackAfterSavingAndOpeningAgain) {
     for (int i = 0; i < 2; ++i) EXPECT_EQ(RowTexts(MeasurementList(), i), expectedRows[i]);
     EXPECT_EQ(panel->Session().Measurements().NextMeasurementNo(), 3);
     EXPECT_EQ(settings.store.Read("Previous Filename", "Filename"), "CB7 2024 3 7.mvs");
+}
+
+// The file last opened was in another folder than the one stored last (a new object's location
+// since): the name box offers nothing, so that Enter does not refuse a name the program typed.
+TEST_F(ProfileFlowTest, TheOpenDialogOffersOnlyANameOfTheFolderItShows) {
+    const QString one = place.filePath("one");
+    const QString two = place.filePath("two");
+    ASSERT_TRUE(QDir().mkpath(one));
+    ASSERT_TRUE(QDir().mkpath(two));
+    ModalScript first;
+    AddCreation(first, "CB7", one);
+    Run(&Find<QAction>(*panel, "mnu_newbraker"), first);
+    OpenFile(one + "/CB7", "CB7 2024 3 7.mvs");
+    ModalScript second;
+    AddCreation(second, "Q2", two);
+    Run(&Find<QAction>(*panel, "mnu_newbraker"), second);
+    ASSERT_EQ(settings.store.Read("Previous Filename", "Filename"), "CB7 2024 3 7.mvs");
+    ASSERT_EQ(settings.store.Read("Previous Filename", "Path"), two);
+
+    ModalScript open;
+    open.Then("Frm_Open", [](QWidget& window) {
+        EXPECT_EQ(testing_support::Find<QLineEdit>(window, "Txt_Filename").text(), "");
+        QTest::keyClick(&window, Qt::Key_Return);
+        EXPECT_TRUE(window.isVisible());
+        ModalScript::Queued(window, "But_Beenden");
+    });
+    Run(&Find<QAction>(*panel, "mnu_openbreaker"), open);
+    EXPECT_EQ(MessageTexts(), QStringList{"Wrong Filename, please verify!"})
+        << "Enter in the empty box";
+    EXPECT_EQ(LabelText("Lbl_HdObjectID_Wert"), "Q2");
+
+    // Back in the first object's folder, its file is offered again and opens with Enter.
+    settings.store.Write("Previous Filename", "Path", one + "/CB7");
+    ModalScript again;
+    again.Then("Frm_Open", [](QWidget& window) {
+        EXPECT_EQ(testing_support::Find<QLineEdit>(window, "Txt_Filename").text(),
+                  "CB7 2024 3 7.mvs");
+        QTest::keyClick(&window, Qt::Key_Return);
+    });
+    Run(&Find<QAction>(*panel, "mnu_openbreaker"), again);
+    EXPECT_EQ(LabelText("Lbl_HdObjectID_Wert"), "CB7");
 }
 
 TEST_F(ProfileFlowTest, TheCommentListGrowsFromItsNewLineRow) {
@@ -479,11 +522,11 @@ TEST_F(ProfileFlowTest, TheSaveQuestionComesBeforeTheListsAreReplaced) {
     yes.Then("Frm_Open", [](QWidget& window) { QTest::keyClick(&window, Qt::Key_Escape); });
     Run(&Find<QAction>(*panel, "mnu_openbreaker"), yes);
     EXPECT_EQ(FileBytes(place.filePath("CB8/CB8 2024 3 7.mvs")).count('\n'), 2);
-    // Open cancelled: no profile, empty lists.
-    EXPECT_FALSE(state.ProfileOpen);
-    EXPECT_EQ(LabelText("Lbl_HdName_Wert"), "none");
-    EXPECT_EQ(RowCount(MeasurementList()), 0);
-    EXPECT_EQ(RowCount(CommentList()), 0);
+    // Open cancelled: the profile and its lists stay.
+    EXPECT_TRUE(state.ProfileOpen);
+    EXPECT_EQ(LabelText("Lbl_HdObjectID_Wert"), "CB8");
+    EXPECT_EQ(RowCount(MeasurementList()), 1);
+    EXPECT_EQ(RowCount(CommentList()), 2);
 }
 
 // Cancel to the save question is the way back: the close, New or Open that asked is abandoned,
@@ -576,23 +619,132 @@ TEST_F(ProfileFlowTest, WithoutATestObjectThePanelSaysThatNothingIsListed) {
     Measure("1.5");
     EXPECT_EQ(RowCount(MeasurementList()), 1);
 
-    // Open cancelled leaves no test object.
+    // Open cancelled keeps the test object.
     ui.buttonAnswers = {Button::No};
     ModalScript cancelled;
     cancelled.Then("Frm_Open", [](QWidget& window) { QTest::keyClick(&window, Qt::Key_Escape); });
     Run(&Find<QAction>(*panel, "mnu_openbreaker"), cancelled);
-    EXPECT_TRUE(testing_support::Find<QLabel>(*panel, "Lbl_NoTestObject").isVisible());
+    EXPECT_FALSE(testing_support::Find<QLabel>(*panel, "Lbl_NoTestObject").isVisible());
 }
 
-TEST_F(ProfileFlowTest, NewCancelledReadsTheOpenProfileAgain) {
+// What a cancelled New or Open must leave as it was.
+struct PanelContents {
+    QStringList header;
+    QStringList comments;
+    QList<QStringList> rows;
+    QStringList verdicts;  // each row's colour and reason
+    bool dataChanged = false;
+    bool modified = false;  // the title's mark
+    QString nextPoint;
+    QByteArray journal;
+
+    bool operator==(const PanelContents&) const = default;
+};
+
+void PrintTo(const PanelContents& contents, std::ostream* out) {
+    *out << "header: " << contents.header.join(" | ").toStdString()
+         << "\ncomments: " << contents.comments.join(" | ").toStdString() << "\nrows:";
+    for (const QStringList& row : contents.rows) *out << " [" << row.join('|').toStdString() << ']';
+    *out << "\nverdicts: " << contents.verdicts.join(" | ").toStdString()
+         << "\nchanged: " << contents.dataChanged << ", title mark: " << contents.modified
+         << "\nplan: " << contents.nextPoint.toStdString()
+         << "\njournal: " << contents.journal.size() << " bytes";
+}
+
+// A cancelled New or Open changes nothing, also after No to the save question: the object, its
+// unsaved rows, the changed mark, the limits and their verdicts, the plan's next point and the
+// journal stay, and the next measurement is listed into the object.
+TEST_F(ProfileFlowTest, ACancelledNewOrOpenChangesNothing) {
     CreateCB7();
-    WriteFile(CB7Base() + ".cmt", "on disk\r\n");
-    ModalScript cancelled;
-    cancelled.Then("Frm_NewObject",
-                   [](QWidget& window) { ModalScript::Queued(window, "But_Beenden"); });
-    Run(&Find<QAction>(*panel, "mnu_newbraker"), cancelled);
-    EXPECT_TRUE(state.ProfileOpen);
-    EXPECT_EQ(Column(CommentList(), 1), (QStringList{"on disk", ""}));
+    WriteFile(CB7Base() + ".pln", "L1\r\nL2\r\nL3\r\n");
+    WriteFile(CB7Base() + ".lim", "upper_uohm=1400\r\n");
+    OpenFile(place.filePath("CB7"), "CB7 2024 3 7.mvs");
+    Measure("1.5");
+    Find<QAction>(*panel, "Mnu_Save").trigger();
+    Measure("1.3");
+    ClickRow(CommentList(), 0);
+    ASSERT_TRUE(state.DataChanged);
+    const QString journalPath = records::JournalPathBeside(settings.store.FileName());
+    const auto contents = [&] {
+        QTest::qWait(0);  // the list is judged once after its changes
+        PanelContents now{{LabelText("Lbl_HdObjectID_Wert"), LabelText("Lbl_HdObjectType_Wert"),
+                           LabelText("Lbl_HdOperator_Wert"), LabelText("Lbl_HdName_Wert")},
+                          Column(CommentList(), 1),
+                          {},
+                          {},
+                          state.DataChanged,
+                          panel->isWindowModified(),
+                          LabelText("Lbl_NextPoint"),
+                          FileBytes(journalPath)};
+        for (int i = 0; i < RowCount(MeasurementList()); ++i) {
+            now.rows << RowTexts(MeasurementList(), i);
+            now.verdicts << Cell(MeasurementList(), i, 3)
+                                    .data(Qt::ForegroundRole)
+                                    .value<QBrush>()
+                                    .color()
+                                    .name() +
+                                " " + Cell(MeasurementList(), i).data(Qt::ToolTipRole).toString();
+        }
+        return now;
+    };
+    const PanelContents before = contents();
+    ASSERT_EQ(before.header[0], "CB7");
+    ASSERT_EQ(before.rows.size(), 2);
+    ASSERT_EQ(before.rows[0][0], "L2");
+    ASSERT_EQ(before.nextPoint, "Next point: L3");
+    ASSERT_TRUE(before.verdicts[1].startsWith(QColor(Qt::red).name())) << "1.5 mOhm is too high";
+
+    const auto escape = [](QWidget& window) { QTest::keyClick(&window, Qt::Key_Escape); };
+    const auto exit = [](QWidget& window) { ModalScript::Queued(window, "But_Beenden"); };
+    const struct {
+        const char* name;
+        const char* entry;
+        const char* window;
+        ModalScript::Step leave;
+    } ways[] = {
+        {"Open, Escape", "mnu_openbreaker", "Frm_Open", escape},
+        {"Open, Exit", "mnu_openbreaker", "Frm_Open", exit},
+        {"New, Escape", "mnu_newbraker", "Frm_NewObject", escape},
+        {"New, Exit", "mnu_newbraker", "Frm_NewObject", exit},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        ui.messages.clear();
+        ui.buttonAnswers = {Button::No};
+        ModalScript cancelled;
+        cancelled.Then(way.window, way.leave);
+
+        Run(&Find<QAction>(*panel, way.entry), cancelled);
+
+        EXPECT_EQ(MessageTexts(), QStringList{"Data has been changed, save?"});
+        EXPECT_EQ(contents(), before);
+        EXPECT_TRUE(state.ProfileOpen);
+        EXPECT_EQ(state.ProfileBase, CB7Base());
+    }
+
+    // A location cancelled and then the dialog left: the same.
+    ui.buttonAnswers = {Button::No};
+    ModalScript located;
+    located
+        .Then("Frm_NewObject",
+              [](QWidget& window) {
+                  testing_support::Find<QLineEdit>(window, "Txt_ObjectID").setText("CB8");
+                  ModalScript::Queued(window, "But_Create");
+              })
+        .Then("Frm_SelectFolder",
+              [](QWidget& window) { ModalScript::Queued(window, "But_Beenden"); })
+        .Then("Frm_NewObject", exit);
+    Run(&Find<QAction>(*panel, "mnu_newbraker"), located);
+    EXPECT_EQ(contents(), before);
+
+    Measure("1.6");
+    QTest::qWait(0);
+    EXPECT_EQ(Column(MeasurementList(), 0), (QStringList{"L3", "L2", "L1"}));
+    EXPECT_EQ(Cell(MeasurementList(), 0, 3).data(Qt::ForegroundRole).value<QBrush>().color(),
+              QColor(Qt::red))
+        << "judged by the limits";
+    Find<QAction>(*panel, "Mnu_Save").trigger();
+    EXPECT_EQ(FileBytes(CB7Base() + ".mvs").count('\n'), 4) << "the header and three rows";
 }
 
 TEST_F(ProfileFlowTest, DamagedFilesAreNamed) {

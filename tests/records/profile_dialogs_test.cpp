@@ -356,8 +356,6 @@ TEST_F(ProfileDialogsTest, SelectFolderCancelledByButtonEscapeOrCloseBox) {
 
 // ---- Frm_NewObject
 
-constexpr char kOldBase[] = "/old/Old 2024 1 1";
-
 // Answers the location dialog that the create button opens.
 std::function<void(QWidget&)> ChooseLocation(const QString& folder) {
     return [folder](QWidget& window) {
@@ -390,11 +388,11 @@ void ClickCreate(Frm_NewObject& dialog, const std::function<void(QWidget&)>& ans
 void ExpectStillOpenWithoutAProfile(const Frm_NewObject& dialog) {
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_FALSE(dialog.Created());
-    EXPECT_EQ(dialog.ProfileBase(), kOldBase);
+    EXPECT_EQ(dialog.ProfileBase(), "");
 }
 
 TEST_F(ProfileDialogsTest, NewObjectCreateIsEnabledExactlyWhileAnIdentificationIsTyped) {
-    Frm_NewObject dialog(TheServices(), kOldBase, nullptr);
+    Frm_NewObject dialog(TheServices(), nullptr);
     dialog.show();
     EXPECT_FALSE(Find<QPushButton>(dialog, "But_Create").isEnabled());
     ModalAnswer location([](QWidget& window) { window.close(); });
@@ -406,6 +404,10 @@ TEST_F(ProfileDialogsTest, NewObjectCreateIsEnabledExactlyWhileAnIdentificationI
     EXPECT_TRUE(Find<QPushButton>(dialog, "But_Create").isEnabled());
     QTest::keyClick(&Find<QLineEdit>(dialog, "Txt_ObjectID"), Qt::Key_Backspace);
     EXPECT_FALSE(Find<QPushButton>(dialog, "But_Create").isEnabled());
+    // Blanks alone are no identification.
+    QTest::keyClicks(&Find<QLineEdit>(dialog, "Txt_ObjectID"), "  ");
+    EXPECT_FALSE(Find<QPushButton>(dialog, "But_Create").isEnabled());
+    Find<QLineEdit>(dialog, "Txt_ObjectID").clear();
 
     for (QLineEdit* field :
          {&Find<QLineEdit>(dialog, "Txt_ObjectID"), &Find<QLineEdit>(dialog, "Txt_ObjectType"),
@@ -417,7 +419,7 @@ TEST_F(ProfileDialogsTest, NewObjectCreateIsEnabledExactlyWhileAnIdentificationI
 }
 
 TEST_F(ProfileDialogsTest, NewObjectCreatesTheObjectsFolderAndItsThreeFiles) {
-    Frm_NewObject dialog(TheServices(), kOldBase, nullptr);
+    Frm_NewObject dialog(TheServices(), nullptr);
     dialog.show();
     TypeHeader(dialog, "CB7", "T-100", "OP1");
     ModalAnswer location(ChooseLocation(disk.Path("stick/Tests")));
@@ -450,7 +452,7 @@ TEST_F(ProfileDialogsTest, NewObjectAsksBeforeOverwritingAnExistingProfile) {
         QDir().mkpath(disk.Path("stick/Tests/CB7"));
         WriteFile(base + ".hed", "old header\r\n");
         ui.buttonAnswers = {c.answer};
-        Frm_NewObject dialog(TheServices(), kOldBase, nullptr);
+        Frm_NewObject dialog(TheServices(), nullptr);
         dialog.show();
         TypeHeader(dialog, "CB7", "T-100", "OP1");
 
@@ -469,28 +471,73 @@ TEST_F(ProfileDialogsTest, NewObjectAsksBeforeOverwritingAnExistingProfile) {
     }
 }
 
-TEST_F(ProfileDialogsTest, NewObjectRefusesAnIdentificationThatIsNoFolderName) {
+// The identification is taken without the blanks around it and checked when Create is pressed:
+// one that cannot name the object's folder is refused with its reason, and no location is asked.
+TEST_F(ProfileDialogsTest, NewObjectChecksTheIdentificationBeforeAskingForALocation) {
     UseLanguage(state::kGerman);
-    for (const QString id : {"a/b", "CON", "CB7."}) {
-        SCOPED_TRACE(id.toStdString());
-        Frm_NewObject dialog(TheServices(), kOldBase, nullptr);
+    const QString invalid = QStringLiteral("Die Objekt Identifikation enthält ungültige Zeichen!");
+    const QString invalidTitle = QStringLiteral("Achtung ungültige Zeichen ...");
+    struct Case {
+        QString typed;
+        QString created;  // the identification the profile is created with; "" when refused
+        QString message;
+        QString title;
+    };
+    const Case cases[] = {
+        {"CB7", "CB7", "", ""},
+        {" lead", "lead", "", ""},
+        {"Q1 Feld 3 ", "Q1 Feld 3", "", ""},
+        {"CON", "",
+         QStringLiteral("„CON“ ist unter Windows ein reservierter Gerätename und kann kein "
+                        "Ordnername sein."),
+         "Fehler!"},
+        {" lpt1.txt", "",
+         QStringLiteral("„lpt1.txt“ ist unter Windows ein reservierter Gerätename und kann kein "
+                        "Ordnername sein."),
+         "Fehler!"},
+        {"LPT1", "",
+         QStringLiteral("„LPT1“ ist unter Windows ein reservierter Gerätename und kann kein "
+                        "Ordnername sein."),
+         "Fehler!"},
+        {"a/b", "", invalid, invalidTitle},
+        {"a\\b", "", invalid, invalidTitle},
+        {"CB7.", "", invalid, invalidTitle},
+    };
+    const QString chosen = disk.Path("stick/Tests");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        Frm_NewObject dialog(TheServices(), nullptr);
         dialog.show();
-        QTest::keyClicks(&Find<QLineEdit>(dialog, "Txt_ObjectID"), id);
+        QTest::keyClicks(&Find<QLineEdit>(dialog, "Txt_ObjectID"), c.typed);
+        ModalAnswer location(ChooseLocation(chosen));
 
-        ClickCreate(dialog, ChooseLocation(disk.Path("stick/Tests")));
+        Find<QPushButton>(dialog, "But_Create").click();
 
-        ExpectOneMessage(QStringLiteral("Die Objekt Identifikation enthält ungültige Zeichen!"),
-                         QStringLiteral("Achtung ungültige Zeichen ..."), platform::Buttons::Ok,
-                         platform::Icon::Error);
-        ExpectStillOpenWithoutAProfile(dialog);
-        EXPECT_EQ(Find<QLineEdit>(dialog, "Txt_ObjectID").selectedText(), id);
-        EXPECT_EQ(QDir(disk.Path("stick/Tests")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-                  QStringList());
+        if (c.created.isEmpty()) {
+            EXPECT_EQ(location.Answered(), 0) << "the location was asked for";
+            ExpectOneMessage(c.message, c.title, platform::Buttons::Ok, platform::Icon::Error);
+            ExpectStillOpenWithoutAProfile(dialog);
+            EXPECT_EQ(Find<QLineEdit>(dialog, "Txt_ObjectID").selectedText(), c.typed);
+            EXPECT_EQ(QDir(chosen).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                      QStringList());
+            continue;
+        }
+        EXPECT_EQ(location.Answered(), 1);
+        EXPECT_TRUE(ui.messages.isEmpty());
+        EXPECT_TRUE(dialog.Created());
+        const QString base = chosen + "/" + c.created + "/" + c.created + " 2024 3 7";
+        EXPECT_EQ(dialog.ProfileBase(), base);
+        EXPECT_EQ(QDir(chosen).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  QStringList{c.created});
+        const std::optional<QByteArray> header = FileBytes(base + ".hed");
+        ASSERT_TRUE(header);
+        EXPECT_EQ(header->split('\n').value(1), c.created.toLatin1() + "\r");
+        QDir(chosen + "/" + c.created).removeRecursively();
     }
 }
 
 TEST_F(ProfileDialogsTest, NewObjectStaysOpenWhenTheLocationIsCancelled) {
-    Frm_NewObject dialog(TheServices(), kOldBase, nullptr);
+    Frm_NewObject dialog(TheServices(), nullptr);
     dialog.show();
     TypeHeader(dialog, "CB7", "", "");
 
@@ -503,7 +550,7 @@ TEST_F(ProfileDialogsTest, NewObjectStaysOpenWhenTheLocationIsCancelled) {
 
 TEST_F(ProfileDialogsTest, NewObjectStaysOpenWhenTheFilesCannotBeWritten) {
     disk.refuseWrites = true;
-    Frm_NewObject dialog(TheServices(), kOldBase, nullptr);
+    Frm_NewObject dialog(TheServices(), nullptr);
     dialog.show();
     TypeHeader(dialog, "CB7", "", "");
 
@@ -515,7 +562,7 @@ TEST_F(ProfileDialogsTest, NewObjectStaysOpenWhenTheFilesCannotBeWritten) {
     ExpectStillOpenWithoutAProfile(dialog);
 }
 
-TEST_F(ProfileDialogsTest, NewObjectLeftWithoutCreatingKeepsTheProfileBase) {
+TEST_F(ProfileDialogsTest, NewObjectLeftWithoutCreatingGivesNoProfile) {
     const std::pair<const char*, std::function<void(Frm_NewObject&)>> ways[] = {
         {"Escape",
          [](Frm_NewObject& d) {
@@ -526,7 +573,7 @@ TEST_F(ProfileDialogsTest, NewObjectLeftWithoutCreatingKeepsTheProfileBase) {
     };
     for (const auto& [name, leave] : ways) {
         SCOPED_TRACE(name);
-        Frm_NewObject dialog(TheServices(), kOldBase, nullptr);
+        Frm_NewObject dialog(TheServices(), nullptr);
         dialog.show();
         QTest::keyClicks(&Find<QLineEdit>(dialog, "Txt_ObjectID"), "CB7");
 
@@ -534,7 +581,7 @@ TEST_F(ProfileDialogsTest, NewObjectLeftWithoutCreatingKeepsTheProfileBase) {
 
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_FALSE(dialog.Created());
-        EXPECT_EQ(dialog.ProfileBase(), kOldBase);
+        EXPECT_EQ(dialog.ProfileBase(), "");
     }
 }
 
@@ -579,7 +626,7 @@ TEST_F(FrmOpenTest, AChosenFileGivesItsBaseAndIsRememberedWithItsPlace) {
     for (const auto& [name, choose] : ways) {
         SCOPED_TRACE(name);
         settings.store.Remove(kPreviousFilenameSection, kKeyFilename);
-        Frm_Open dialog(TheServices(), kOldBase, nullptr);
+        Frm_Open dialog(TheServices(), nullptr);
         dialog.show();
         ASSERT_TRUE(dialog.ChooseFolder(Folder()));
         EXPECT_EQ(ListedFiles(Find<QListWidget>(dialog, "Fle_Filebox")),
@@ -611,7 +658,7 @@ TEST_F(FrmOpenTest, ANameThatNamesNoMeasurementFileHereIsRefused) {
     ui.onMessage = [&] { busyWhileTold = ui.busyPointer; };
     for (const QString& typed : names) {
         SCOPED_TRACE(typed.toStdString());
-        Frm_Open dialog(TheServices(), kOldBase, nullptr);
+        Frm_Open dialog(TheServices(), nullptr);
         dialog.show();
         ASSERT_TRUE(dialog.ChooseFolder(Folder()));
         QTest::keyClicks(&Find<QLineEdit>(dialog, "Txt_Filename"), typed);
@@ -622,36 +669,34 @@ TEST_F(FrmOpenTest, ANameThatNamesNoMeasurementFileHereIsRefused) {
                          platform::Icon::Error);
         EXPECT_FALSE(busyWhileTold) << "the normal pointer under the message";
         EXPECT_TRUE(dialog.isVisible());
-        EXPECT_EQ(dialog.ProfileBase(), kOldBase);
+        EXPECT_EQ(dialog.ProfileBase(), "");
         EXPECT_EQ(Find<QLineEdit>(dialog, "Txt_Filename").text(), typed);
         EXPECT_EQ(Find<QLineEdit>(dialog, "Txt_Filename").selectedText(), typed);
     }
 }
 
-TEST_F(FrmOpenTest, EscapeAndExitGiveNoProfileTheCloseBoxKeepsTheOneHandedIn) {
-    const struct {
-        const char* name;
-        std::function<void(Frm_Open&)> leave;
-        QString base;
-    } ways[] = {
+// Every way out without opening chooses nothing, so that the panel keeps what it has.
+TEST_F(FrmOpenTest, EscapeExitAndTheCloseBoxChooseNothing) {
+    const std::pair<const char*, std::function<void(Frm_Open&)>> ways[] = {
         {"Escape",
-         [](Frm_Open& d) { QTest::keyClick(&Find<QListWidget>(d, "Fle_Filebox"), Qt::Key_Escape); },
-         ""},
-        {"exit button", [](Frm_Open& d) { Find<QPushButton>(d, "But_Beenden").click(); }, ""},
-        {"close box", [](Frm_Open& d) { d.close(); }, kOldBase},
+         [](Frm_Open& d) {
+             QTest::keyClick(&Find<QListWidget>(d, "Fle_Filebox"), Qt::Key_Escape);
+         }},
+        {"exit button", [](Frm_Open& d) { Find<QPushButton>(d, "But_Beenden").click(); }},
+        {"close box", [](Frm_Open& d) { d.close(); }},
     };
-    for (const auto& c : ways) {
-        SCOPED_TRACE(c.name);
-        Frm_Open dialog(TheServices(), kOldBase, nullptr);
+    for (const auto& [name, leave] : ways) {
+        SCOPED_TRACE(name);
+        Frm_Open dialog(TheServices(), nullptr);
         dialog.show();
         ASSERT_TRUE(dialog.ChooseFolder(Folder()));
         ClickItem(Find<QListWidget>(dialog, "Fle_Filebox"), "other.mvs");
 
-        c.leave(dialog);
+        leave(dialog);
 
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_EQ(dialog.result(), QDialog::Rejected);
-        EXPECT_EQ(dialog.ProfileBase(), c.base);
+        EXPECT_EQ(dialog.ProfileBase(), "");
     }
 }
 
@@ -659,7 +704,7 @@ TEST_F(FrmOpenTest, LoadShowsTheStoredFileAgainOrTheHomeFolderWithoutAName) {
     settings.store.Write(kPreviousFilenameSection, kKeyFilename, "other.mvs");
     StorePlace(Folder(), disk.Path("stick"));
     {
-        Frm_Open dialog(TheServices(), kOldBase, nullptr);
+        Frm_Open dialog(TheServices(), nullptr);
         EXPECT_EQ(Find<QLineEdit>(dialog, "Txt_Filename").text(), "other.mvs");
         EXPECT_EQ(Find<QComboBox>(dialog, "Dri_Drivebox").currentText(), "STICK");
         EXPECT_EQ(ListedFiles(Find<QListWidget>(dialog, "Fle_Filebox")),
@@ -670,7 +715,7 @@ TEST_F(FrmOpenTest, LoadShowsTheStoredFileAgainOrTheHomeFolderWithoutAName) {
     }
 
     QDir(Folder()).removeRecursively();
-    Frm_Open dialog(TheServices(), kOldBase, nullptr);
+    Frm_Open dialog(TheServices(), nullptr);
     EXPECT_EQ(Find<QLineEdit>(dialog, "Txt_Filename").text(), "");
     EXPECT_EQ(Find<QComboBox>(dialog, "Dri_Drivebox").currentText(), "/");
     EXPECT_EQ(ListedFiles(Find<QListWidget>(dialog, "Fle_Filebox")), QStringList{"home.mvs"});
@@ -679,7 +724,7 @@ TEST_F(FrmOpenTest, LoadShowsTheStoredFileAgainOrTheHomeFolderWithoutAName) {
 }
 
 TEST_F(FrmOpenTest, ChoosingAnotherFolderListsItsFilesAndForgetsTheName) {
-    Frm_Open dialog(TheServices(), kOldBase, nullptr);
+    Frm_Open dialog(TheServices(), nullptr);
     dialog.show();
     ASSERT_TRUE(dialog.ChooseFolder(Folder()));
     ClickItem(Find<QListWidget>(dialog, "Fle_Filebox"), "other.mvs");
@@ -717,8 +762,8 @@ TEST_F(ProfileDialogsTest, CaptionsFollowTheLanguageAndTheWindowsOpenBesideTheMa
         SCOPED_TRACE(c.language);
         UseLanguage(c.language);
         const Frm_SelectFolder selectFolder(TheServices(), "CB7", nullptr);
-        const Frm_NewObject newObject(TheServices(), kOldBase, nullptr);
-        const Frm_Open open(TheServices(), kOldBase, nullptr);
+        const Frm_NewObject newObject(TheServices(), nullptr);
+        const Frm_Open open(TheServices(), nullptr);
 
         EXPECT_EQ(selectFolder.windowTitle(), QString::fromUtf8(c.selectFolderTitle));
         EXPECT_EQ(Find<QPushButton>(newObject, "But_Create").text(),

@@ -6,46 +6,77 @@
 namespace brantor::records {
 namespace {
 
-TEST(IsPlainFolderName, OnlyNamesThatAreOneFolderOnWindowsAndLinux) {
+TEST(FolderNameFaultOf, OnlyNamesThatAreOneFolderOnWindowsAndLinux) {
+    using enum FolderNameFault;
     struct Case {
         QString name;
-        bool plain;
+        FolderNameFault fault;
     };
     const Case cases[] = {
-        {"CB7", true},
-        {"CB 7", true},
-        {"Schalter-ä", true},
-        {"COM10", true},
-        {"LPT0", true},
-        {"CONSOLE", true},
-        {"a.b", true},
-        {"", false},
-        {".", false},
-        {"..", false},
-        {"a/b", false},
-        {"a\\b", false},
-        {"CON", false},
-        {"con.txt", false},
-        {"Nul", false},
-        {"PRN.tar.gz", false},
-        {"LPT1", false},
-        {"COM9", false},
-        {"a.", false},
-        {"a ", false},
-        {"a:b", false},
-        {"a*b", false},
-        {"a?b", false},
-        {"a<b", false},
-        {"a>b", false},
-        {"a|b", false},
-        {"a\"b", false},
-        {"a\tb", false},
-        {QString("a") + QChar(0x01) + "b", false},
-        {QString("a") + QChar(0x7F), false},
+        {"CB7", None},
+        {"CB 7", None},
+        {"Schalter-ä", None},
+        {"COM10", None},
+        {"LPT0", None},
+        {"CONSOLE", None},
+        {"a.b", None},
+        {"", InvalidCharacters},
+        {".", InvalidCharacters},
+        {"..", InvalidCharacters},
+        {"a/b", InvalidCharacters},
+        {"a\\b", InvalidCharacters},
+        {"CON", ReservedDeviceName},
+        {"con.txt", ReservedDeviceName},
+        {"Nul", ReservedDeviceName},
+        {"PRN.tar.gz", ReservedDeviceName},
+        {"aux", ReservedDeviceName},
+        {"LPT1", ReservedDeviceName},
+        {"COM9", ReservedDeviceName},
+        {"CON.", InvalidCharacters},
+        {"a.", InvalidCharacters},
+        {"a ", InvalidCharacters},
+        {"a:b", InvalidCharacters},
+        {"a*b", InvalidCharacters},
+        {"a?b", InvalidCharacters},
+        {"a<b", InvalidCharacters},
+        {"a>b", InvalidCharacters},
+        {"a|b", InvalidCharacters},
+        {"a\"b", InvalidCharacters},
+        {"a\tb", InvalidCharacters},
+        {QString("a") + QChar(0x01) + "b", InvalidCharacters},
+        {QString("a") + QChar(0x7F), InvalidCharacters},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
-        EXPECT_EQ(IsPlainFolderName(c.name), c.plain);
+        EXPECT_EQ(FolderNameFaultOf(c.name), c.fault);
+    }
+}
+
+// The blanks around a typed identification go before it is checked, so " lead" names the folder
+// "lead" and " con " is refused as the device name it is.
+TEST(CheckedObjectId, WithoutTheBlanksAroundItAndWithWhatKeepsItFromNamingAFolder) {
+    using enum FolderNameFault;
+    struct Case {
+        QString typed;
+        QString id;
+        FolderNameFault fault;
+    };
+    const Case cases[] = {
+        {"CB7", "CB7", None},
+        {" lead", "lead", None},
+        {"lead  ", "lead", None},
+        {" Q1 Feld 3 ", "Q1 Feld 3", None},
+        {" con ", "con", ReservedDeviceName},
+        {"LPT1", "LPT1", ReservedDeviceName},
+        {" a/b", "a/b", InvalidCharacters},
+        {"   ", "", InvalidCharacters},
+        {"", "", InvalidCharacters},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        const ObjectIdCheck checked = CheckedObjectId(c.typed);
+        EXPECT_EQ(checked.id, c.id);
+        EXPECT_EQ(checked.fault, c.fault);
     }
 }
 
@@ -116,6 +147,31 @@ TEST(NameIgnoringCase, TheNameItselfElseOneThatDiffersOnlyInLetterCase) {
         SCOPED_TRACE(c.names.join(", ").toStdString());
         EXPECT_EQ(NameIgnoringCase(c.names, "P.mvs"), c.found);
     }
+}
+
+// The name box offers only a name that opens a file of the folder shown.
+TEST(OfferedFileName, TheStoredNameWhileItNamesAMeasurementFileOfTheFolder) {
+    const QStringList files = {"CB7 2024 3 7.mvs", "P.MVS"};
+    struct Case {
+        const char* stored;
+        const char* offered;
+    };
+    const Case cases[] = {
+        {"CB7 2024 3 7.mvs", "CB7 2024 3 7.mvs"},
+        {"cb7 2024 3 7.MVS", "cb7 2024 3 7.MVS"},  // opened under the name it has
+        {"CB7 2024 3 7.hed", "CB7 2024 3 7.hed"},  // opens the measurement file beside it
+        {"P.mvs", "P.mvs"},
+        {"Q2 2024 3 8.mvs", ""},  // another object's, stored in another folder
+        {"CB7 2024 3 7", ""},
+        {"../CB7 2024 3 7.mvs", ""},
+        {"abc", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        EXPECT_EQ(OfferedFileName(c.stored, files), c.offered);
+    }
+    EXPECT_EQ(OfferedFileName("CB7 2024 3 7.mvs", {}), "");
 }
 
 // After opening "Q1-Feld 3" the last folder is that object's own: a new object goes beside it.

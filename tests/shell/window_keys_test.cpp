@@ -136,12 +136,11 @@ class WindowKeysTest : public ::testing::Test, protected testing_support::Window
              }},
             {"Frm_NewObject",
              [this]() -> Opened {
-                 return std::make_unique<records::Frm_NewObject>(MakeServices(), QString(),
-                                                                 nullptr);
+                 return std::make_unique<records::Frm_NewObject>(MakeServices(), nullptr);
              }},
             {"Frm_Open",
              [this]() -> Opened {
-                 return std::make_unique<records::Frm_Open>(MakeServices(), QString(), nullptr);
+                 return std::make_unique<records::Frm_Open>(MakeServices(), nullptr);
              }},
             {"Frm_Plan",
              [this]() -> Opened {

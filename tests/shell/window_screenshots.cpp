@@ -260,7 +260,6 @@ void PanelWindows(Sheet& sheet) {
 }
 
 void RecordsWindows(Sheet& sheet) {
-    const QString profile = sheet.Place() + "/CB7/CB7 2026 12 13";
     {
         auto env = sheet.MakeEnvironment();
         records::Frm_Erase window(
@@ -281,7 +280,7 @@ void RecordsWindows(Sheet& sheet) {
     }
     {
         auto env = sheet.MakeEnvironment();
-        records::Frm_NewObject window(env.MakeServices(), profile, nullptr);
+        records::Frm_NewObject window(env.MakeServices(), nullptr);
         sheet.Shoot(window, env);
     }
     {
@@ -297,7 +296,7 @@ void RecordsWindows(Sheet& sheet) {
                                  sheet.Place() + "/CB7");
         env.settings.store.Write(records::kPreviousFilenameSection, records::kKeyFilename,
                                  QStringLiteral("CB7 2026 12 13.mvs"));
-        records::Frm_Open window(env.MakeServices(), profile, nullptr);
+        records::Frm_Open window(env.MakeServices(), nullptr);
         sheet.Shoot(window, env);
     }
     {
