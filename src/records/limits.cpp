@@ -47,8 +47,9 @@ void AddLine(QString& text, QLatin1StringView key, const QString& value) {
 }  // namespace
 
 LimitUnit LimitUnitOf(const QString& rowUnit) {
-    return rowUnit.trimmed() == QLatin1StringView("mOhm") ? LimitUnit::MilliOhm
-                                                          : LimitUnit::MicroOhm;
+    return rowUnit.trimmed().compare(QLatin1StringView("mOhm"), Qt::CaseInsensitive) == 0
+               ? LimitUnit::MilliOhm
+               : LimitUnit::MicroOhm;
 }
 
 double ToMicroOhm(double typed, LimitUnit unit) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/numeric_input.h"
+#include "records/limits.h"
 
 namespace brantor::records {
 namespace {
@@ -33,8 +34,7 @@ QString PointNamed(const QString& text) {
 std::optional<double> ResistanceMicroOhm(const MeasurementRow& row) {
     const std::optional<double> value = NumberIn(row.value);
     if (!value) return std::nullopt;
-    const bool milliOhm = row.unit.trimmed().compare("mOhm", Qt::CaseInsensitive) == 0;
-    return milliOhm ? *value * 1000 : *value;
+    return LimitUnitOf(row.unit) == LimitUnit::MilliOhm ? *value * 1000 : *value;
 }
 
 std::optional<double> NormalisedTo20(double resistance, double alpha, double temperature) {

@@ -25,6 +25,15 @@ MeasurementRow Row(const QString& point, const QString& microOhm, const QString&
     return row;
 }
 
+// A row as the list shows it: its value's text in its unit ("mOhm" or "uOhm").
+MeasurementRow Listed(const QString& point, const QString& value, const QString& unit,
+                      const QString& time, const QString& alpha = {},
+                      const QString& temperature = {}) {
+    MeasurementRow row = Row(point, value, time, alpha, temperature);
+    row.unit = unit;
+    return row;
+}
+
 TEST(LimitsFileFormat, WrittenAndReadBack) {
     Limits limits;
     limits.upperMicroOhm = 120.5;
@@ -104,6 +113,8 @@ TEST(LimitUnits, TheTypedLimitInMicroOhmAndBack) {
     }
     EXPECT_EQ(changed, 0);
     EXPECT_EQ(LimitUnitOf("mOhm"), LimitUnit::MilliOhm);
+    EXPECT_EQ(LimitUnitOf(" MOHM "), LimitUnit::MilliOhm) << "as the row's value is read";
+    EXPECT_EQ(ResistanceMicroOhm(Listed("L1", "1.5", " MOHM ", "10:00")), 1500);
     EXPECT_EQ(LimitUnitOf("uOhm"), LimitUnit::MicroOhm);
     EXPECT_EQ(LimitUnitOf(""), LimitUnit::MicroOhm);
 }
