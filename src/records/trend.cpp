@@ -22,13 +22,12 @@ std::optional<double> NumberIn(const QString& field) {
 }  // namespace
 
 QString PointOf(const MeasurementRow& row) {
-    return PointNamed(row.point);
+    return IsUnnamedPoint(row.point) ? QString::fromLatin1(kUnnamedPoint) : row.point.trimmed();
 }
 
-QString PointNamed(const QString& text) {
+bool IsUnnamedPoint(const QString& text) {
     static const QRegularExpression numbered(QStringLiteral("^Mpi?:\\d+$"));
-    const QString point = text.trimmed();
-    return numbered.match(point).hasMatch() ? QString::fromLatin1(kUnnamedPoint) : point;
+    return numbered.match(text.trimmed()).hasMatch();
 }
 
 std::optional<double> ResistanceMicroOhm(const MeasurementRow& row) {
