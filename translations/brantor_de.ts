@@ -200,12 +200,12 @@
         <translation>Zwischen den Messpunkten [%]</translation>
     </message>
     <message>
-        <source>An empty box sets no limit. The baseline is a measurement point&apos;s first measurement or the one chosen in the list&apos;s context menu.</source>
-        <translation>Ein leeres Feld setzt keinen Grenzwert. Bezugswert ist die erste Messung eines Messpunkts oder die im Kontextmenü der Liste gewählte.</translation>
-    </message>
-    <message>
         <source>Enter a number of 0 or more, or leave the box empty.</source>
         <translation>Bitte eine Zahl ab 0 eingeben oder das Feld leer lassen.</translation>
+    </message>
+    <message>
+        <source>An empty box sets no limit. The baseline is a measurement point&apos;s first measurement or the one chosen in the list&apos;s context menu. Measurements without a named point are compared with the upper limit only.</source>
+        <translation>Ein leeres Feld setzt keinen Grenzwert. Bezugswert ist die erste Messung eines Messpunkts oder die im Kontextmenü der Liste gewählte. Messungen ohne benannten Messpunkt werden nur mit der Obergrenze verglichen.</translation>
     </message>
 </context>
 <context>
@@ -884,16 +884,16 @@
 <context>
     <name>brantor::records::Limits</name>
     <message>
-        <source>Above the upper limit: %1 µΩ &gt; %2 µΩ</source>
-        <translation>Über der Obergrenze: %1 µΩ &gt; %2 µΩ</translation>
+        <source>%1: %2 above the upper limit %3</source>
+        <translation>%1: %2 über der Obergrenze %3</translation>
     </message>
     <message>
-        <source>More than %3 % above the baseline: %1 µΩ, baseline %2 µΩ</source>
-        <translation>Mehr als %3 % über dem Bezugswert: %1 µΩ, Bezugswert %2 µΩ</translation>
+        <source>%1: %2 % above its baseline %3 (limit %4 %)</source>
+        <translation>%1: %2 % über dem Bezugswert %3 (Grenze %4 %)</translation>
     </message>
     <message>
-        <source>More than %3 % above the lowest measurement point: %1 µΩ, lowest %2 µΩ</source>
-        <translation>Mehr als %3 % über dem niedrigsten Messpunkt: %1 µΩ, niedrigster %2 µΩ</translation>
+        <source>%1: %2 % above the lowest pole %3 (%4; limit %5 %)</source>
+        <translation>%1: %2 % über dem niedrigsten Pol %3 (%4; Grenze %5 %)</translation>
     </message>
 </context>
 <context>

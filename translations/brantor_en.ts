@@ -200,12 +200,12 @@
         <translation>Between measurement points [%]</translation>
     </message>
     <message>
-        <source>An empty box sets no limit. The baseline is a measurement point&apos;s first measurement or the one chosen in the list&apos;s context menu.</source>
-        <translation>An empty box sets no limit. The baseline is a measurement point&apos;s first measurement or the one chosen in the list&apos;s context menu.</translation>
-    </message>
-    <message>
         <source>Enter a number of 0 or more, or leave the box empty.</source>
         <translation>Enter a number of 0 or more, or leave the box empty.</translation>
+    </message>
+    <message>
+        <source>An empty box sets no limit. The baseline is a measurement point&apos;s first measurement or the one chosen in the list&apos;s context menu. Measurements without a named point are compared with the upper limit only.</source>
+        <translation>An empty box sets no limit. The baseline is a measurement point&apos;s first measurement or the one chosen in the list&apos;s context menu. Measurements without a named point are compared with the upper limit only.</translation>
     </message>
 </context>
 <context>
@@ -884,16 +884,16 @@
 <context>
     <name>brantor::records::Limits</name>
     <message>
-        <source>Above the upper limit: %1 µΩ &gt; %2 µΩ</source>
-        <translation>Above the upper limit: %1 µΩ &gt; %2 µΩ</translation>
+        <source>%1: %2 above the upper limit %3</source>
+        <translation>%1: %2 above the upper limit %3</translation>
     </message>
     <message>
-        <source>More than %3 % above the baseline: %1 µΩ, baseline %2 µΩ</source>
-        <translation>More than %3 % above the baseline: %1 µΩ, baseline %2 µΩ</translation>
+        <source>%1: %2 % above its baseline %3 (limit %4 %)</source>
+        <translation>%1: %2 % above its baseline %3 (limit %4 %)</translation>
     </message>
     <message>
-        <source>More than %3 % above the lowest measurement point: %1 µΩ, lowest %2 µΩ</source>
-        <translation>More than %3 % above the lowest measurement point: %1 µΩ, lowest %2 µΩ</translation>
+        <source>%1: %2 % above the lowest pole %3 (%4; limit %5 %)</source>
+        <translation>%1: %2 % above the lowest pole %3 (%4; limit %5 %)</translation>
     </message>
 </context>
 <context>

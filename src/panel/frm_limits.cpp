@@ -61,7 +61,9 @@ Frm_Limits::Frm_Limits(Services services, const records::Limits& limits, records
     form->addRow(tr("Above the measurement point's baseline [%]"), Txt_BaselinePercent);
     form->addRow(tr("Between measurement points [%]"), Txt_PolePercent);
     auto* hint = new QLabel(tr("An empty box sets no limit. The baseline is a measurement point's "
-                               "first measurement or the one chosen in the list's context menu."),
+                               "first measurement or the one chosen in the list's context menu. "
+                               "Measurements without a named point are compared with the upper "
+                               "limit only."),
                             this);
     hint->setWordWrap(true);
     auto* buttons = new QHBoxLayout;

@@ -17,6 +17,7 @@
 #include "records/list_columns.h"
 #include "records/measurement_list_model.h"
 #include "records/profile_files.h"
+#include "records/trend.h"
 
 namespace brantor::panel {
 namespace {
@@ -211,9 +212,11 @@ void TestObjectLists::Lsv_Measurements_ContextMenu(const QPoint& at) {
     if (!row.isValid()) return;
     QMenu menu;
     const QPersistentModelIndex chosen(row);
-    menu.addAction(PanelTexts::tr("Set as baseline"), this,
-                   [this, chosen] { Mnu_SetBaseline_Click(chosen); })
-        ->setObjectName(QStringLiteral("mnu_setbaseline"));
+    QAction* setBaseline = menu.addAction(PanelTexts::tr("Set as baseline"), this,
+                                          [this, chosen] { Mnu_SetBaseline_Click(chosen); });
+    setBaseline->setObjectName(QStringLiteral("mnu_setbaseline"));
+    // A row whose point is not named belongs to no point, so it is nobody's baseline.
+    setBaseline->setEnabled(!records::IsUnnamedPoint(measurements_.Row(row.row()).point));
     menu.exec(Lsv_Measurements->viewport()->mapToGlobal(at));
 }
 

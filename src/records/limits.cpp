@@ -4,8 +4,8 @@
 #include <QHash>
 #include <QLocale>
 
-#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/numeric_input.h"
 #include "platform/text_encoding.h"
@@ -36,8 +36,49 @@ QString Written(double value) {
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
-QString Figure(double value) {
-    return QString::number(value, 'f', 2);
+// The digits after a number text's decimal separator: 3 for "1.230", 0 for "1235".
+int DecimalsOf(const QString& number) {
+    qsizetype separator = number.indexOf('.');
+    if (separator < 0) separator = number.indexOf(',');
+    if (separator < 0) return 0;
+    int decimals = 0;
+    for (qsizetype i = separator + 1; i < number.size() && number[i].isDigit(); ++i) ++decimals;
+    return decimals;
+}
+
+// A figure in micro-ohm as the row lists its value: in its unit, with as many decimals.
+ShownValue AsRowLists(double microOhm, const MeasurementRow& row) {
+    const LimitUnit unit = LimitUnitOf(row.unit);
+    return {QString::number(FromMicroOhm(microOhm, unit), 'f', DecimalsOf(row.value.trimmed())),
+            unit};
+}
+
+// The row's value as listed; normalised to 20 °C, the figure the row would list at 20 °C.
+ShownValue ValueShown(const MeasurementRow& row, const RowValue& value) {
+    if (value.normalised) return AsRowLists(value.microOhm, row);
+    return {row.value.trimmed(), LimitUnitOf(row.unit)};
+}
+
+double PercentAbove(double value, double reference) {
+    // Anything above a reference of nothing is infinitely far above it.
+    return reference > 0 ? (value / reference - 1) * 100 : std::numeric_limits<double>::infinity();
+}
+
+QString Shown(const ShownValue& value) {
+    return value.number +
+           (value.unit == LimitUnit::MilliOhm ? QStringLiteral(" mΩ") : QStringLiteral(" µΩ"));
+}
+
+QString WholePercent(double percent) {
+    if (std::isinf(percent)) return QStringLiteral("∞");
+    return QString::number(std::round(percent), 'f', 0);
+}
+
+// Whole per cent, but a breach just above its limit reads as above it, not at it: 50.4 % over a
+// limit of 50 % is 51 %.
+QString PercentAboveShown(double above, double limit) {
+    const double rounded = std::round(above);
+    return WholePercent(rounded > std::round(limit) ? rounded : std::ceil(above));
 }
 
 void AddLine(QString& text, QLatin1StringView key, const QString& value) {
@@ -47,8 +88,9 @@ void AddLine(QString& text, QLatin1StringView key, const QString& value) {
 }  // namespace
 
 LimitUnit LimitUnitOf(const QString& rowUnit) {
-    return rowUnit.trimmed() == QLatin1StringView("mOhm") ? LimitUnit::MilliOhm
-                                                          : LimitUnit::MicroOhm;
+    return rowUnit.trimmed().compare(QLatin1StringView("mOhm"), Qt::CaseInsensitive) == 0
+               ? LimitUnit::MilliOhm
+               : LimitUnit::MicroOhm;
 }
 
 double ToMicroOhm(double typed, LimitUnit unit) {
@@ -63,7 +105,7 @@ double FromMicroOhm(double microOhm, LimitUnit unit) {
 }
 
 RowKey KeyOfRow(const MeasurementRow& row) {
-    return {PointOf(row), row.date.trimmed(), row.time.trimmed()};
+    return {row.point.trimmed(), row.date.trimmed(), row.time.trimmed()};
 }
 
 Limits ParseLimits(QByteArrayView bytes) {
@@ -82,11 +124,11 @@ Limits ParseLimits(QByteArrayView bytes) {
             limits.polePercent = LimitNumber(value);
         } else if (key == kBaseline) {
             const QStringList parts = value.split(kKeySeparator);
-            // Read as a row's texts are keyed, so that a key kept with a row's own texts (a
-            // numbered point, the blanks a profile file gave them) still names that row.
+            // Read as a row's texts are keyed, so that a key kept with a row's own texts (the
+            // blanks a profile file gave them) still names that row.
             if (parts.size() == 3)
-                limits = WithBaseline(
-                    limits, {PointNamed(parts[0]), parts[1].trimmed(), parts[2].trimmed()});
+                limits = WithBaseline(limits,
+                                      {parts[0].trimmed(), parts[1].trimmed(), parts[2].trimmed()});
         }
     }
     return limits;
@@ -112,79 +154,108 @@ Limits WithBaseline(Limits limits, const RowKey& row) {
     return limits;
 }
 
+bool NamedAsBaseline(const Limits& limits, const MeasurementRow& row) {
+    return !IsUnnamedPoint(row.point) && limits.baselines.contains(KeyOfRow(row));
+}
+
 QList<QList<Breach>> JudgeRows(const QList<MeasurementRow>& rowsOldestFirst, const Limits& limits,
                                bool normaliseTo20) {
     const qsizetype count = rowsOldestFirst.size();
     QList<QList<Breach>> breaches(count);
-    QList<std::optional<double>> values(count);
-    for (qsizetype i = 0; i < count; ++i) {
-        if (const std::optional<RowValue> value = ValueOf(rowsOldestFirst[i], normaliseTo20))
-            values[i] = value->microOhm;
-    }
+    QList<std::optional<RowValue>> values(count);
+    for (qsizetype i = 0; i < count; ++i) values[i] = ValueOf(rowsOldestFirst[i], normaliseTo20);
+    const auto microOhm = [&values](qsizetype i) { return values[i]->microOhm; };
+    const auto pointText = [&rowsOldestFirst](qsizetype i) {
+        return rowsOldestFirst[i].point.trimmed();
+    };
+    const auto shown = [&rowsOldestFirst, &values](qsizetype i) {
+        return ValueShown(rowsOldestFirst[i], *values[i]);
+    };
+    // The row's breach of a limit in per cent of the reference row's value.
+    const auto percentBreach = [&](Breach::Kind kind, qsizetype i, qsizetype reference,
+                                   double limitPercent) {
+        return Breach{kind,
+                      pointText(i),
+                      shown(i),
+                      shown(reference),
+                      kind == Breach::Kind::Pole ? pointText(reference) : QString(),
+                      PercentAbove(microOhm(i), microOhm(reference)),
+                      limitPercent};
+    };
 
     if (limits.upperMicroOhm) {
+        const double upper = *limits.upperMicroOhm;
         for (qsizetype i = 0; i < count; ++i) {
-            if (values[i] && *values[i] > *limits.upperMicroOhm)
-                breaches[i] << Breach{Breach::Kind::Upper, *values[i], *limits.upperMicroOhm, 0};
+            if (values[i] && microOhm(i) > upper)
+                breaches[i] << Breach{Breach::Kind::Upper,
+                                      pointText(i),
+                                      shown(i),
+                                      AsRowLists(upper, rowsOldestFirst[i]),
+                                      {},
+                                      PercentAbove(microOhm(i), upper),
+                                      0};
         }
     }
 
-    // Each point's baseline row: the one the limits name, else its first row with a value.
+    // Each named point's baseline row: the one the limits name, else its first row with a value.
     QHash<QString, qsizetype> baselineOf;
     QHash<QString, qsizetype> latestOf;
     QStringList points;  // in the order they first appear
+    const auto ofNamedPoint = [&rowsOldestFirst, &values](qsizetype i) {
+        return values[i] && !IsUnnamedPoint(rowsOldestFirst[i].point);
+    };
     for (qsizetype i = 0; i < count; ++i) {
-        if (!values[i]) continue;
+        if (!ofNamedPoint(i)) continue;
         const QString point = PointOf(rowsOldestFirst[i]);
         if (!latestOf.contains(point)) {
             points << point;
             baselineOf[point] = i;
         }
         latestOf[point] = i;
-        if (limits.baselines.contains(KeyOfRow(rowsOldestFirst[i]))) baselineOf[point] = i;
+        if (NamedAsBaseline(limits, rowsOldestFirst[i])) baselineOf[point] = i;
     }
 
     if (limits.baselinePercent) {
         const double factor = 1 + *limits.baselinePercent / 100;
         for (qsizetype i = 0; i < count; ++i) {
-            if (!values[i]) continue;
+            if (!ofNamedPoint(i)) continue;
             const qsizetype base = baselineOf.value(PointOf(rowsOldestFirst[i]));
-            if (base != i && *values[i] > *values[base] * factor)
-                breaches[i] << Breach{Breach::Kind::Baseline, *values[i], *values[base],
-                                      *limits.baselinePercent};
+            if (base != i && microOhm(i) > microOhm(base) * factor)
+                breaches[i] << percentBreach(Breach::Kind::Baseline, i, base,
+                                             *limits.baselinePercent);
         }
     }
 
     if (limits.polePercent && points.size() > 1) {
-        double lowest = *values[latestOf.value(points.first())];
-        for (const QString& point : points)
-            lowest = std::min(lowest, *values[latestOf.value(point)]);
+        qsizetype lowest = latestOf.value(points.first());
+        for (const QString& point : points) {
+            const qsizetype latest = latestOf.value(point);
+            if (microOhm(latest) < microOhm(lowest)) lowest = latest;
+        }
         const double factor = 1 + *limits.polePercent / 100;
         for (const QString& point : points) {
             const qsizetype latest = latestOf.value(point);
-            if (*values[latest] > lowest * factor)
-                breaches[latest] << Breach{Breach::Kind::Pole, *values[latest], lowest,
-                                           *limits.polePercent};
+            if (microOhm(latest) > microOhm(lowest) * factor)
+                breaches[latest] << percentBreach(Breach::Kind::Pole, latest, lowest,
+                                                  *limits.polePercent);
         }
     }
     return breaches;
 }
 
 QString BreachText(const Breach& breach) {
-    const QString value = Figure(breach.microOhm);
-    const QString reference = Figure(breach.reference);
-    const QString percent = QString::number(breach.percent);
+    const QString above = PercentAboveShown(breach.percentAbove, breach.limitPercent);
+    const QString limit = WholePercent(breach.limitPercent);
     switch (breach.kind) {
         case Breach::Kind::Upper:
-            return LimitTexts::tr("Above the upper limit: %1 µΩ > %2 µΩ").arg(value, reference);
+            return LimitTexts::tr("%1: %2 above the upper limit %3")
+                .arg(breach.point, Shown(breach.value), Shown(breach.reference));
         case Breach::Kind::Baseline:
-            return LimitTexts::tr("More than %3 % above the baseline: %1 µΩ, baseline %2 µΩ")
-                .arg(value, reference, percent);
+            return LimitTexts::tr("%1: %2 % above its baseline %3 (limit %4 %)")
+                .arg(breach.point, above, Shown(breach.reference), limit);
         case Breach::Kind::Pole:
-            return LimitTexts::tr(
-                       "More than %3 % above the lowest measurement point: %1 µΩ, "
-                       "lowest %2 µΩ")
-                .arg(value, reference, percent);
+            return LimitTexts::tr("%1: %2 % above the lowest pole %3 (%4; limit %5 %)")
+                .arg(breach.point, above, breach.referencePoint, Shown(breach.reference), limit);
     }
     return {};
 }

@@ -42,7 +42,8 @@ struct Limits {
 
 // The units the upper limit is typed in; the file keeps micro-ohm.
 enum class LimitUnit { MicroOhm, MilliOhm };
-// The unit of a list row's unit text ("mOhm", else micro-ohm).
+// The unit of a list row's unit text ("mOhm" in any case, else micro-ohm); the trend and the
+// limits read a row's value by it.
 LimitUnit LimitUnitOf(const QString& rowUnit);
 // A limit typed in the unit, in micro-ohm, and back. Between the units the figures are kept to
 // a millionth of a micro-ohm, so that 1.005 mΩ is 1005 µΩ as typed, not the 1004.9999999999999
@@ -58,23 +59,42 @@ QByteArray LimitsFile(const Limits& limits);
 // The limits with the point's baseline set to the row (the point's earlier one replaced).
 Limits WithBaseline(Limits limits, const RowKey& row);
 
-// Why a row breaks a limit, with the figures the operator needs to see it.
+// True for the row the limits name as its measurement point's baseline. A row whose point the
+// operator has not named belongs to no point and is nobody's baseline.
+bool NamedAsBaseline(const Limits& limits, const MeasurementRow& row);
+
+// A resistance as the list shows it: the number's text and its unit ("1.230", milli-ohm).
+struct ShownValue {
+    QString number;
+    LimitUnit unit = LimitUnit::MicroOhm;
+
+    bool operator==(const ShownValue&) const = default;
+};
+
+// Why a row breaks a limit, with what it was compared with, as the operator reads it in the
+// list: a row's value in its own unit and decimals, the upper limit in the breaking row's.
 struct Breach {
     enum class Kind { Upper, Baseline, Pole };
     Kind kind = Kind::Upper;
-    double microOhm = 0;   // the row's value
-    double reference = 0;  // the upper limit, the baseline's value, or the lowest pole's value
-    double percent = 0;    // the limit in per cent (baseline and pole)
+    QString point;            // the breaking row's point text without blanks ("L3", "Mpi:0")
+    ShownValue value;         // the breaking row's value
+    ShownValue reference;     // the upper limit, the baseline's value or the lowest pole's value
+    QString referencePoint;   // the lowest pole's point text (pole)
+    double percentAbove = 0;  // how far the value is above the reference, in per cent
+    double limitPercent = 0;  // the limit in per cent (baseline and pole)
 
     bool operator==(const Breach&) const = default;
 };
 
 // Every breach of each row, rows oldest first; the values are raw or normalised to 20 °C as the
-// trend's switch is. A row whose value does not read breaks nothing.
+// trend's switch is. Every row with a value is held to the upper limit; only the rows of named
+// points are held to their baseline and to the other points, so that a record of the readout,
+// which may come from another object, never judges this one's poles. A row whose value does not
+// read breaks nothing.
 QList<QList<Breach>> JudgeRows(const QList<MeasurementRow>& rowsOldestFirst, const Limits& limits,
                                bool normaliseTo20);
 
-// The breach in a sentence, values in micro-ohm.
+// The breach in a sentence, in the language of the translations installed.
 QString BreachText(const Breach& breach);
 
 }  // namespace brantor::records

@@ -43,7 +43,7 @@ QVariant MeasurementListModel::data(const QModelIndex& index, int role) const {
             return reasons.join(u'\n');
         }
         case kBaselineRole:
-            return limits_.baselines.contains(KeyOfRow(row));
+            return NamedAsBaseline(limits_, row);
         default:
             return {};
     }

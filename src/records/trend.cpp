@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/numeric_input.h"
+#include "records/limits.h"
 
 namespace brantor::records {
 namespace {
@@ -21,20 +22,18 @@ std::optional<double> NumberIn(const QString& field) {
 }  // namespace
 
 QString PointOf(const MeasurementRow& row) {
-    return PointNamed(row.point);
+    return IsUnnamedPoint(row.point) ? QString::fromLatin1(kUnnamedPoint) : row.point.trimmed();
 }
 
-QString PointNamed(const QString& text) {
+bool IsUnnamedPoint(const QString& text) {
     static const QRegularExpression numbered(QStringLiteral("^Mpi?:\\d+$"));
-    const QString point = text.trimmed();
-    return numbered.match(point).hasMatch() ? QString::fromLatin1(kUnnamedPoint) : point;
+    return numbered.match(text.trimmed()).hasMatch();
 }
 
 std::optional<double> ResistanceMicroOhm(const MeasurementRow& row) {
     const std::optional<double> value = NumberIn(row.value);
     if (!value) return std::nullopt;
-    const bool milliOhm = row.unit.trimmed().compare("mOhm", Qt::CaseInsensitive) == 0;
-    return milliOhm ? *value * 1000 : *value;
+    return LimitUnitOf(row.unit) == LimitUnit::MilliOhm ? *value * 1000 : *value;
 }
 
 std::optional<double> NormalisedTo20(double resistance, double alpha, double temperature) {

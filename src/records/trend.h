@@ -16,8 +16,9 @@ namespace brantor::records {
 // one point, kUnnamedPoint, rather than to one point each.
 inline constexpr char kUnnamedPoint[] = "Mp";
 QString PointOf(const MeasurementRow& row);
-// The same for a point's text alone.
-QString PointNamed(const QString& text);
+// True for a point's text that the program numbered ("Mp:7 ", "Mpi:3 "): the operator has not
+// named the point.
+bool IsUnnamedPoint(const QString& text);
 
 // The row's resistance in micro-ohm ("mOhm" rows times 1000); nothing when the value does not
 // read as a number.

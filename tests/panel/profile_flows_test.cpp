@@ -1155,22 +1155,39 @@ TEST_F(ProfileFlowTest, LimitsJudgeTheRowsAndStayWithTheProfile) {
                   QColor(Qt::red))
             << "row " << i;
         EXPECT_EQ(Cell(MeasurementList(), i).data(Qt::ToolTipRole).toString(),
-                  "Above the upper limit: 1500.00 µΩ > 1400.00 µΩ");
+                  QStringLiteral("Mp:%1: 1.500 mΩ above the upper limit 1.400 mΩ").arg(2 - i))
+            << "in the list's unit and decimals";
     }
 
-    // The newer row as the baseline, from the list's context menu.
-    QTimer::singleShot(50, [] {
-        QWidget* menu = QApplication::activePopupWidget();
-        ASSERT_NE(menu, nullptr);
-        menu->findChild<QAction*>("mnu_setbaseline")->trigger();
-        menu->close();
+    // The list's context menu sets a row as its point's baseline; a row whose point is not named
+    // belongs to no point.
+    const auto setAsBaseline = [this](int row) {
+        bool offered = false;
+        QTimer::singleShot(50, [&offered] {
+            QWidget* menu = QApplication::activePopupWidget();
+            ASSERT_NE(menu, nullptr);
+            auto* action = menu->findChild<QAction*>("mnu_setbaseline");
+            offered = action->isEnabled();
+            if (offered) action->trigger();
+            menu->close();
+        });
+        emit MeasurementList().customContextMenuRequested(InRow(MeasurementList(), row));
+        return offered;
+    };
+    EXPECT_FALSE(setAsBaseline(0));
+    EXPECT_EQ(FileBytes(CB7Base() + ".lim"), "upper_uohm=1400\r\n");
+    ModalScript named;
+    named.Then("Frm_MeasurementEdit", [](QWidget& window) {
+        window.findChild<QLineEdit*>("Txt_MP")->setText("L1");
+        ModalScript::Queued(window, "But_Save");
     });
-    emit MeasurementList().customContextMenuRequested(InRow(MeasurementList(), 0));
+    DoubleClickRow(MeasurementList(), 0);
+    ASSERT_TRUE(named.Done());
+    EXPECT_TRUE(setAsBaseline(0));
     const QStringList newest = RowTexts(MeasurementList(), 0);
-    EXPECT_EQ(FileBytes(CB7Base() + ".lim"), "upper_uohm=1400\r\nbaseline=Mp|" +
+    EXPECT_EQ(FileBytes(CB7Base() + ".lim"), "upper_uohm=1400\r\nbaseline=L1|" +
                                                  newest[1].toLatin1() + "|" + newest[2].toLatin1() +
-                                                 "\r\n")
-        << "rows whose point was never named are one point";
+                                                 "\r\n");
 
     // Saved and opened again, the limits judge the rows read from the files.
     Find<QAction>(*panel, "Mnu_Save").trigger();

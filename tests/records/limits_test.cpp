@@ -8,6 +8,8 @@
 #include "records/limits.h"
 #include "records/profile_files.h"
 #include "records/trend.h"
+#include "state/app_state.h"
+#include "support/qt_printers.h"
 
 namespace brantor::records {
 namespace {
@@ -23,6 +25,27 @@ MeasurementRow Row(const QString& point, const QString& microOhm, const QString&
     row.alpha = alpha;
     row.temperature = temperature;
     return row;
+}
+
+// A row as the list shows it: its value's text in its unit ("mOhm" or "uOhm").
+MeasurementRow Listed(const QString& point, const QString& value, const QString& unit,
+                      const QString& time, const QString& alpha = {},
+                      const QString& temperature = {}) {
+    MeasurementRow row = Row(point, value, time, alpha, temperature);
+    row.unit = unit;
+    return row;
+}
+
+// The reasons of every row, rows oldest first.
+QList<QStringList> Reasons(const QList<MeasurementRow>& rows, const Limits& limits,
+                           bool normaliseTo20 = false) {
+    QList<QStringList> reasons;
+    for (const QList<Breach>& breaches : JudgeRows(rows, limits, normaliseTo20)) {
+        QStringList texts;
+        for (const Breach& breach : breaches) texts << BreachText(breach);
+        reasons << texts;
+    }
+    return reasons;
 }
 
 TEST(LimitsFileFormat, WrittenAndReadBack) {
@@ -104,6 +127,8 @@ TEST(LimitUnits, TheTypedLimitInMicroOhmAndBack) {
     }
     EXPECT_EQ(changed, 0);
     EXPECT_EQ(LimitUnitOf("mOhm"), LimitUnit::MilliOhm);
+    EXPECT_EQ(LimitUnitOf(" MOHM "), LimitUnit::MilliOhm) << "as the row's value is read";
+    EXPECT_EQ(ResistanceMicroOhm(Listed("L1", "1.5", " MOHM ", "10:00")), 1500);
     EXPECT_EQ(LimitUnitOf("uOhm"), LimitUnit::MicroOhm);
     EXPECT_EQ(LimitUnitOf(""), LimitUnit::MicroOhm);
 }
@@ -161,7 +186,7 @@ TEST(LimitVerdicts, JudgeEachRow) {
 // row. The baseline row is the middle one; without it the first would be, and both later rows
 // would be more than 10 % above it.
 TEST(LimitVerdicts, ABaselineNamesItsRowReadBackFromTheFile) {
-    for (const QString& point : {QStringLiteral("L1"), QStringLiteral("Mp:3 ")}) {
+    for (const QString& point : {QStringLiteral("L1"), QStringLiteral("Pol 3 ")}) {
         SCOPED_TRACE(point.toStdString());
         const QList<MeasurementRow> listed = {
             Row(point, "100", "10:00"), Row(point, "120", "14:05"), Row(point, "125", "15:00")};
@@ -187,8 +212,14 @@ TEST(LimitVerdicts, CarryTheirFiguresAndOnePointHasNoPoleVerdict) {
     limits.upperMicroOhm = 50;
     limits.polePercent = 1;
     const QList<QList<Breach>> breaches =
-        JudgeRows({Row("L1", "60", "10:00:00"), Row("L1", "80", "10:01:00")}, limits, false);
-    EXPECT_EQ(breaches[1], (QList<Breach>{{Breach::Kind::Upper, 80, 50, 0}}));
+        JudgeRows({Row("L1", "60", "10:00:00"), Row("L1", "75", "10:01:00")}, limits, false);
+    EXPECT_EQ(breaches[1], (QList<Breach>{{Breach::Kind::Upper,
+                                           "L1",
+                                           {"75", LimitUnit::MicroOhm},
+                                           {"50", LimitUnit::MicroOhm},
+                                           {},
+                                           50,
+                                           0}}));
 }
 
 TEST(LimitVerdicts, OnTheNormalisedValueWhenTheSwitchIsOn) {
@@ -200,28 +231,166 @@ TEST(LimitVerdicts, OnTheNormalisedValueWhenTheSwitchIsOn) {
     EXPECT_TRUE(JudgeRows(rows, limits, true)[0].isEmpty());
 }
 
-// In the language of the translations installed; a language without them tells the English.
+// In the language of the translations installed; a language without them tells the English. What
+// a row was compared with is shown as the list shows it: a row's value as listed, in its unit, and
+// the upper limit (typed in mΩ here) in the breaking row's unit with as many decimals; the numbers
+// with the point in either language and locale.
 TEST(LimitVerdicts, TellTheirReasonInTheLanguage) {
+    Limits upper;
+    upper.upperMicroOhm = ToMicroOhm(1.23, LimitUnit::MilliOhm);
+    Limits baseline;
+    baseline.baselinePercent = 20;
+    Limits pole;
+    pole.polePercent = 50;
+    const QString mOhm = QStringLiteral("mOhm");
+    const QString uOhm = QStringLiteral("uOhm");
     struct Case {
-        int language;
-        Breach breach;
-        const char* text;
+        QList<MeasurementRow> rows;
+        Limits limits;
+        const char* german;  // the last row's reason
+        const char* english;
     };
-    const Breach pole{Breach::Kind::Pole, 109, 103, 5};
     const Case cases[] = {
-        {1, pole, "Mehr als 5 % über dem niedrigsten Messpunkt: 109.00 µΩ, niedrigster 103.00 µΩ"},
-        {2, pole, "More than 5 % above the lowest measurement point: 109.00 µΩ, lowest 103.00 µΩ"},
-        {3, pole, "More than 5 % above the lowest measurement point: 109.00 µΩ, lowest 103.00 µΩ"},
-        {2, {Breach::Kind::Upper, 120, 110.5, 0}, "Above the upper limit: 120.00 µΩ > 110.50 µΩ"},
-        {1,
-         {Breach::Kind::Baseline, 120, 100, 10},
-         "Mehr als 10 % über dem Bezugswert: 120.00 µΩ, Bezugswert 100.00 µΩ"},
+        {{Listed("L1", "1.230", mOhm, "10:00"), Listed("L2", "1.250", mOhm, "10:01"),
+          Listed("L3", "1.993", mOhm, "10:02")},
+         pole,
+         "L3: 62 % über dem niedrigsten Pol L1 (1.230 mΩ; Grenze 50 %)",
+         "L3: 62 % above the lowest pole L1 (1.230 mΩ; limit 50 %)"},
+        {{Listed("L3", "2.050", mOhm, "10:00")},
+         upper,
+         "L3: 2.050 mΩ über der Obergrenze 1.230 mΩ",
+         "L3: 2.050 mΩ above the upper limit 1.230 mΩ"},
+        {{Listed("L3", "0.950", mOhm, "10:00"), Listed("L3", "1.235", mOhm, "11:00")},
+         baseline,
+         "L3: 30 % über dem Bezugswert 0.950 mΩ (Grenze 20 %)",
+         "L3: 30 % above its baseline 0.950 mΩ (limit 20 %)"},
+        {{Listed("L1", "123.0", uOhm, "10:00"), Listed("L2", "125.0", uOhm, "10:01"),
+          Listed("L3", "199.3", uOhm, "10:02")},
+         pole,
+         "L3: 62 % über dem niedrigsten Pol L1 (123.0 µΩ; Grenze 50 %)",
+         "L3: 62 % above the lowest pole L1 (123.0 µΩ; limit 50 %)"},
+        {{Listed("L3", "1235.0", uOhm, "10:00")},
+         upper,
+         "L3: 1235.0 µΩ über der Obergrenze 1230.0 µΩ",
+         "L3: 1235.0 µΩ above the upper limit 1230.0 µΩ"},
+        {{Listed("L3", "95.00", uOhm, "10:00"), Listed("L3", "123.50", uOhm, "11:00")},
+         baseline,
+         "L3: 30 % über dem Bezugswert 95.00 µΩ (Grenze 20 %)",
+         "L3: 30 % above its baseline 95.00 µΩ (limit 20 %)"},
     };
     platform::Translations translations;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.language);
-        translations.Use(c.language);
-        EXPECT_EQ(BreachText(c.breach), QString::fromUtf8(c.text));
+        SCOPED_TRACE(c.english);
+        for (const auto& [language, text] :
+             {std::pair{state::kGerman, c.german}, std::pair{state::kEnglish, c.english},
+              std::pair{3, c.english}}) {
+            translations.Use(language);
+            EXPECT_EQ(Reasons(c.rows, c.limits).last(), QStringList{QString::fromUtf8(text)})
+                << "language " << language;
+        }
+    }
+}
+
+// Rows whose point the operator never named (a measurement's "Mp:n ", a readout's "Mpi:n ") may
+// come from another object: they are held to the upper limit only, never to a baseline, and are
+// no pole. Rows oldest first, with the reasons of each.
+TEST(LimitVerdicts, UnnamedRowsAreHeldToTheUpperLimitOnly) {
+    Limits upper;
+    upper.upperMicroOhm = ToMicroOhm(1.23, LimitUnit::MilliOhm);
+    Limits lowUpper;
+    lowUpper.upperMicroOhm = ToMicroOhm(0.9, LimitUnit::MilliOhm);
+    Limits baseline;
+    baseline.baselinePercent = 20;
+    Limits pole;
+    pole.polePercent = 50;
+    const QString mOhm = QStringLiteral("mOhm");
+    const QString uOhm = QStringLiteral("uOhm");
+    const MeasurementRow firstUnnamed = Listed("Mp:1 ", "0.950", mOhm, "09:00");
+    Limits baselineOnUnnamed = WithBaseline(baseline, KeyOfRow(firstUnnamed));
+    Limits all = upper;
+    all.baselinePercent = 20;
+    all.polePercent = 50;
+    struct Case {
+        const char* what;
+        QList<MeasurementRow> rows;
+        Limits limits;
+        QList<QStringList> reasons;
+        bool normaliseTo20 = false;
+    };
+    const Case cases[] = {
+        {"a readout lower than every pole is no pole",
+         {Listed("Mpi:0 ", "0.500", mOhm, "09:00"), Listed("L1", "1.230", mOhm, "10:00"),
+          Listed("L2", "1.250", mOhm, "10:01"), Listed("L3", "1.300", mOhm, "10:02")},
+         pole,
+         {{}, {}, {}, {}}},
+        {"nor the lowest one when it is the latest row",
+         {Listed("L1", "1.230", mOhm, "10:00"), Listed("L2", "1.250", mOhm, "10:01"),
+          Listed("L3", "1.993", mOhm, "10:02"), Listed("Mp:4 ", "0.100", mOhm, "10:03")},
+         pole,
+         {{}, {}, {"L3: 62 % above the lowest pole L1 (1.230 mΩ; limit 50 %)"}, {}}},
+        {"unnamed rows high above the upper limit break it, in their own unit",
+         {Listed("Mpi:0 ", "2.050", mOhm, "09:00"), Listed("Mp:2 ", "1235.0", uOhm, "09:30"),
+          Listed("L3", "2.050", mOhm, "10:00"), Listed("L1", "1.230", mOhm, "10:01")},
+         upper,
+         {{"Mpi:0: 2.050 mΩ above the upper limit 1.230 mΩ"},
+          {"Mp:2: 1235.0 µΩ above the upper limit 1230.0 µΩ"},
+          {"L3: 2.050 mΩ above the upper limit 1.230 mΩ"},
+          {}}},
+        {"an unnamed row is no baseline, not even when the limits name it",
+         {firstUnnamed, Listed("Mp:2 ", "1.500", mOhm, "09:30"),
+          Listed("L3", "1.100", mOhm, "10:00"), Listed("L3", "1.300", mOhm, "10:01")},
+         baselineOnUnnamed,
+         {{}, {}, {}, {}}},
+        {"named points are judged against their own baseline",
+         {Listed("Mpi:4 ", "0.100", mOhm, "09:00"), Listed("L3", "0.950", mOhm, "10:00"),
+          Listed("Mpi:5 ", "0.200", mOhm, "10:30"), Listed("L3", "1.235", mOhm, "11:00")},
+         baseline,
+         {{}, {}, {}, {"L3: 30 % above its baseline 0.950 mΩ (limit 20 %)"}}},
+        {"every limit at once: the readout only against the upper one",
+         {Listed("Mpi:0 ", "1.500", mOhm, "09:00"), Listed("L1", "0.800", mOhm, "10:00"),
+          Listed("L2", "0.810", mOhm, "10:01"), Listed("L2", "1.310", mOhm, "11:00")},
+         all,
+         {{"Mpi:0: 1.500 mΩ above the upper limit 1.230 mΩ"},
+          {},
+          {},
+          {"L2: 1.310 mΩ above the upper limit 1.230 mΩ",
+           "L2: 62 % above its baseline 0.810 mΩ (limit 20 %)",
+           "L2: 64 % above the lowest pole L1 (0.800 mΩ; limit 50 %)"}}},
+        {"each compared row in its own unit and decimals",
+         {Listed("L1", "950.0", uOhm, "10:00"), Listed("L2", "1.500", mOhm, "10:01")},
+         pole,
+         {{}, {"L2: 58 % above the lowest pole L1 (950.0 µΩ; limit 50 %)"}}},
+        {"just above the limit reads as above it, not at it",
+         {Listed("L1", "1.000", mOhm, "10:00"), Listed("L2", "1.504", mOhm, "10:01")},
+         pole,
+         {{}, {"L2: 51 % above the lowest pole L1 (1.000 mΩ; limit 50 %)"}}},
+        {"anything is infinitely far above a reference of nothing",
+         {Listed("L1", "0.00", uOhm, "10:00"), Listed("L2", "5.00", uOhm, "10:01")},
+         pole,
+         {{}, {"L2: ∞ % above the lowest pole L1 (0.00 µΩ; limit 50 %)"}}},
+        {"the texts without the blanks a profile file gives them",
+         {Listed("Mpi:12    ", "2.050 ", mOhm + "  ", "10:00"),
+          Listed("Pol 3     ", " 1.300", mOhm, "10:01")},
+         upper,
+         {{"Mpi:12: 2.050 mΩ above the upper limit 1.230 mΩ"},
+          {"Pol 3: 1.300 mΩ above the upper limit 1.230 mΩ"}}},
+        {"normalised to 20 °C: the value the row would list at 20 °C; without a coefficient as "
+         "listed",
+         {Listed("L1", "1.038", mOhm, "10:00", "0.00380", "30.0"),
+          Listed("Mpi:0 ", "0.950", mOhm, "10:01")},
+         lowUpper,
+         {{"L1: 1.000 mΩ above the upper limit 0.900 mΩ"},
+          {"Mpi:0: 0.950 mΩ above the upper limit 0.900 mΩ"}},
+         true},
+    };
+    platform::Translations translations;
+    translations.Use(state::kEnglish);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QList<QStringList> reasons = Reasons(c.rows, c.limits, c.normaliseTo20);
+        ASSERT_EQ(reasons.size(), c.rows.size());
+        for (qsizetype i = 0; i < c.rows.size(); ++i)
+            EXPECT_EQ(reasons[i], c.reasons[i]) << "row " << i;
     }
 }
 

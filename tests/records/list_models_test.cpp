@@ -163,10 +163,10 @@ TEST(MeasurementListModel, VerdictsAndTheBaselineAreRolesOfTheRows) {
     EXPECT_TRUE(red(0, 0));
     EXPECT_TRUE(red(0, kMeasurementFields - 1));
     EXPECT_EQ(model.index(0, 3).data(Qt::ToolTipRole).toString(),
-              "Above the upper limit: 150.00 µΩ > 120.00 µΩ");
+              "L1: 150 µΩ above the upper limit 120 µΩ");
     translations.Use(state::kGerman);
     EXPECT_EQ(model.index(0, 3).data(Qt::ToolTipRole).toString(),
-              "Über der Obergrenze: 150.00 µΩ > 120.00 µΩ")
+              "L1: 150 µΩ über der Obergrenze 120 µΩ")
         << "the reasons are told in the language of the translations when asked for";
     EXPECT_FALSE(model.index(1, 0).data(Qt::ForegroundRole).isValid());
     EXPECT_FALSE(model.index(1, 0).data(Qt::ToolTipRole).isValid());
@@ -189,6 +189,13 @@ TEST(MeasurementListModel, VerdictsAndTheBaselineAreRolesOfTheRows) {
     EXPECT_FALSE(model.index(0, 0).data(MeasurementListModel::kBaselineRole).toBool());
     EXPECT_TRUE(model.index(2, 0).data(MeasurementListModel::kBaselineRole).toBool());
     ASSERT_EQ(model.BreachesOldestFirst().size(), 3);
+
+    // A row whose point is not named is nobody's baseline, even where the limits name it.
+    model.InsertAtTop(Row("Mpi:4 ", "90", "13:00"));
+    limits.baselines << KeyOfRow(model.Row(0));
+    model.Judge(limits, false);
+    EXPECT_FALSE(model.index(0, 0).data(MeasurementListModel::kBaselineRole).toBool());
+    EXPECT_TRUE(model.index(3, 0).data(MeasurementListModel::kBaselineRole).toBool());
 }
 
 QStringList Column(const CommentListModel& model, int column) {
