@@ -745,6 +745,53 @@ TEST_F(MeasurementTest, ADoubleClickThenStopEndsAContinuousRun) {
     EXPECT_FALSE(session.Busy());
 }
 
+// Start/Stop pressed while the start's "A0" of a continuous run still waits for its answer (up to
+// 25 s on a silent line): the press is the stop. No record is fetched, though one is filed
+// meanwhile, and once the start has ended, answered or not, the stop and its tail follow.
+class StopWhileTheStartWaitsTest : public MeasurementTest,
+                                   public ::testing::WithParamInterface<bool> {};
+
+TEST_P(StopWhileTheStartWaitsTest, StopsTheRunOnceTheStartHasEnded) {
+    const bool answered = GetParam();
+    link.memory[1] = 0x0019;
+    if (!answered) link.failing = {"A0 0"};
+    LogFrameTimes();
+    bool startSent = false;
+    link.onFrame = [&](const QString& frame) {
+        frameTimes.emplace_back(timers.now.count(), frame);
+        if (frame != "A0 0" || startSent) return;
+        startSent = true;
+        // The start ends at 3 s; the panel goes on serving its events meanwhile.
+        timers.At(1000ms, [this] {
+            link.memory[31] = 7;
+            session.StartPressed();
+        });
+        timers.At(3000ms, [] {});
+        timers.WaitUntil([this] { return timers.now >= 3000ms; });
+    };
+    // An operator whose first press did nothing would press again.
+    timers.At(20000ms, [this] { session.StartPressed(); });
+
+    session.StartPressed();
+
+    EXPECT_EQ(Timed("A0"), (QStringList{"0 A0 0", "3000 A0 0"}));
+    EXPECT_EQ(timers.now.count(), 7000) << "4 s after the stop";
+    EXPECT_TRUE(Listed(session).isEmpty());
+    EXPECT_FALSE(view.shown.contains("not read"));
+    const qsizetype stop = link.frames.lastIndexOf("A0 0");
+    for (const QString& frame : link.frames.mid(stop + 1)) EXPECT_EQ(frame, "TB 0");
+    EXPECT_LT(view.shown.indexOf("start on"), view.shown.indexOf("start off"));
+    EXPECT_FALSE(state.ContinuousRunning);
+    EXPECT_FALSE(state.StopRequested);
+    EXPECT_FALSE(session.Busy());
+    EXPECT_EQ(view.shown.mid(view.shown.size() - 2), (QStringList{"unlock", "ended"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(AnsweredOrTimedOut, StopWhileTheStartWaitsTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Answered" : "TimedOut";
+                         });
+
 // A close asked for while the settings are read again ends the operation without "A0".
 TEST_F(MeasurementTest, ACloseDuringTheRereadStartsNothing) {
     bool closed = false;
