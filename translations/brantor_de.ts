@@ -590,6 +590,10 @@
         <source>Measurement plan</source>
         <translation>Messplan</translation>
     </message>
+    <message>
+        <source>No connection to the instrument</source>
+        <translation>Keine Verbindung zum Gerät</translation>
+    </message>
 </context>
 <context>
     <name>brantor::print::Dlg_Print</name>

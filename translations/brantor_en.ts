@@ -590,6 +590,10 @@
         <source>Measurement plan</source>
         <translation>Measurement plan</translation>
     </message>
+    <message>
+        <source>No connection to the instrument</source>
+        <translation>No connection to the instrument</translation>
+    </message>
 </context>
 <context>
     <name>brantor::print::Dlg_Print</name>

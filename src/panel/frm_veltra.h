@@ -117,8 +117,10 @@ class Frm_VELTRA : public QDialog, private PanelView {
     // What the session shows (panel_startup.cpp, status_display.cpp).
     void ShowBusy(bool busy) override;
     void ShowFirmware(const std::optional<QString>& label) override;
-    // The status bar: the link as it is now, with what has been read of the instrument.
+    // The status bar: the link as it is now, with what has been read of the instrument, or that
+    // the line is lost.
     void ShowIdentity(const InstrumentIdentity& identity) override;
+    void ShowLineLost(bool lost) override;
     void ShowSwitches(const SwitchTicks& ticks) override;
     void ShowClampOn(bool on) override;
     void ShowClampSensitivity(const QString& text) override;
@@ -231,6 +233,7 @@ class Frm_VELTRA : public QDialog, private PanelView {
     QString objectType_;                      // the open profile's, for its type's plan
     QTimer* trendRedraw_ = nullptr;           // redraws the trend once after a run of list changes
     bool journalNotKeptTold_ = false;         // the operator knows that rows are not journalled
+    bool lineLost_ = false;                   // the status bar says so
     int busyDepth_ = 0;                       // ShowBusy(true) not yet ended by ShowBusy(false)
     std::optional<platform::BusyPointer> busyPointer_;
 };

@@ -47,6 +47,9 @@ class PanelView {
     virtual void ShowFirmware(const std::optional<QString>& label) = 0;
     // What is known of the instrument, each time more of it has been read.
     virtual void ShowIdentity(const InstrumentIdentity& identity) = 0;
+    // The line found lost by an operation (true), or answering again at the first transaction
+    // that succeeds after that (false).
+    virtual void ShowLineLost(bool lost) = 0;
     virtual void ShowSwitches(const SwitchTicks& ticks) = 0;
     virtual void ShowClampOn(bool on) = 0;
     virtual void ShowClampSensitivity(const QString& text) = 0;

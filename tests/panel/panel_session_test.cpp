@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -78,6 +79,7 @@ class RecordingView : public PanelView {
         shown << QStringLiteral("recover %1?").arg(count);
         return recover;
     }
+    void ShowLineLost(bool lost) override { shown << (lost ? "line lost" : "line answers"); }
     void TellConnectionLost() override { shown << "connection lost"; }
     void TellJournalNotKept() override { shown << "journal not kept"; }
     void SetStartEnabled(bool enabled) override { shown << (enabled ? "start on" : "start off"); }
@@ -898,6 +900,39 @@ TEST_F(MeasurementTest, ALostLineEndsTheOperationAtOnce) {
     link.frames.clear();
     session.StartPressed();
     EXPECT_TRUE(link.frames.contains("A0 0"));
+}
+
+// What the status bar says of the line: lost from the transaction that finds it lost, through
+// later operations that find it still gone, until a transaction succeeds again. A silent
+// instrument on a line that is there is not a lost line.
+TEST_F(MeasurementTest, TheLineIsShownLostUntilATransactionSucceedsAgain) {
+    const auto lineStates = [this] {
+        return view.shown.filter(QRegularExpression("^line (lost|answers)$"));
+    };
+    link.failing = {"TB 0"};
+    session.StartPressed();
+    EXPECT_TRUE(lineStates().isEmpty()) << "unanswered polls";
+    link.failing.clear();
+
+    link.onFrame = [this](const QString& frame) {
+        if (frame == "TB 0") link.lineLost = true;
+    };
+    view.shown.clear();
+    session.StartPressed();
+    EXPECT_EQ(lineStates(), QStringList{"line lost"});
+    EXPECT_LT(view.shown.indexOf("line lost"), view.shown.indexOf("not read"))
+        << "before the operator is told";
+
+    link.onFrame = nullptr;
+    session.ReadMemory();
+    EXPECT_EQ(lineStates(), QStringList{"line lost"}) << "still gone: nothing new to show";
+
+    link.lineLost = false;
+    view.shown.clear();
+    session.StartPressed();
+    EXPECT_EQ(lineStates(), QStringList{"line answers"});
+    EXPECT_LT(view.shown.indexOf("line answers"), view.shown.indexOf("activity on"))
+        << "at the first frame answered";
 }
 
 TEST_F(MeasurementTest, TheCountdownRestartsAndHoldsWhileAMeasurementRuns) {
