@@ -594,6 +594,21 @@
         <source>No connection to the instrument</source>
         <translation>No connection to the instrument</translation>
     </message>
+    <message>
+        <source>The instrument&apos;s memory is empty.</source>
+        <translation>The instrument&apos;s memory is empty.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n measurement(s) read.</source>
+        <translation>
+            <numerusform>%n measurement read.</numerusform>
+            <numerusform>%n measurements read.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The instrument&apos;s memory was erased.</source>
+        <translation>The instrument&apos;s memory was erased.</translation>
+    </message>
 </context>
 <context>
     <name>brantor::print::Dlg_Print</name>

@@ -138,6 +138,9 @@ class Frm_VELTRA : public QDialog, private PanelView {
     void TellRecordNotRead() override;
     void TellSlotNotRead(int slot) override;
     void TellSlotNotErased(int slot) override;
+    // What the readout and the erase did, as a note beside the header (memory_menu.cpp).
+    void TellMemoryRead(int records) override;
+    void TellMemoryErased() override;
     bool AskToRecover(int rows) override;
     void TellConnectionLost() override;
     // Once in the panel's life: the first failure says it for every later one.
@@ -150,6 +153,8 @@ class Frm_VELTRA : public QDialog, private PanelView {
     void SetStartEnabled(bool enabled) override;
 
     void ShowCountdown(int seconds) override;
+    // The note of the operation before goes.
+    void OperationBegun() override;
     void OperationEnded() override;
     void ShowPreset(int row, const QString& text) override;
     void ShowDateOrder(DateOrder order) override;

@@ -61,6 +61,7 @@ void PanelSession::BeginOperation(Operation operation) {
     closing_ = false;
     link_.BeginOperation();
     view_.LockControls();
+    view_.OperationBegun();
 }
 
 void PanelSession::EndOperation() {

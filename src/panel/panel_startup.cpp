@@ -153,6 +153,10 @@ void Frm_VELTRA::done(int result) {
     QDialog::done(result);
 }
 
+void Frm_VELTRA::OperationBegun() {
+    testObject_->ShowNote(QString());
+}
+
 void Frm_VELTRA::OperationEnded() {
     // After the operation's own steps have returned, not from inside them.
     if (closeRequested_) QTimer::singleShot(0, this, &QWidget::close);

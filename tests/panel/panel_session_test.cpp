@@ -75,6 +75,8 @@ class RecordingView : public PanelView {
     void TellSlotNotErased(int slot) override {
         shown << QStringLiteral("slot %1 not erased").arg(slot);
     }
+    void TellMemoryRead(int records) override { notes << QStringLiteral("read %1").arg(records); }
+    void TellMemoryErased() override { notes << "erased"; }
     bool AskToRecover(int count) override {
         shown << QStringLiteral("recover %1?").arg(count);
         return recover;
@@ -84,6 +86,7 @@ class RecordingView : public PanelView {
     void TellJournalNotKept() override { shown << "journal not kept"; }
     void SetStartEnabled(bool enabled) override { shown << (enabled ? "start on" : "start off"); }
     void ShowCountdown(int seconds) override { countdown << seconds; }
+    void OperationBegun() override { notes << "begun"; }
     void OperationEnded() override { shown << "ended"; }
     void ShowPreset(int row, const QString& text) override {
         shown << QStringLiteral("preset %1 %2").arg(row).arg(text);
@@ -103,6 +106,7 @@ class RecordingView : public PanelView {
     QList<bool> dataChanged;  // each change of DataChanged shown
     QList<int> countdown;
     QStringList nextPoints;  // the plan's next point each time it was shown
+    QStringList notes;       // the notes of the readout and the erase, and where operations began
     bool recover = true;     // the answer to AskToRecover
 };
 
@@ -1356,6 +1360,64 @@ TEST_F(MemoryTest, AnEraseThatFailsIsToldAndEnds) {
     EXPECT_EQ(erased->slot, 7);
     EXPECT_EQ(view.shown, (QStringList{"lock", "slot 7 not erased", "unlock", "ended"}));
     EXPECT_FALSE(session.Busy());
+}
+
+// The readout and the erase say what they did in a note that the next operation ends; a failure is
+// told instead.
+TEST_F(MemoryTest, EachSaysWhatItDidUntilTheNextOperation) {
+    struct Case {
+        const char* what;
+        std::function<void()> operation;
+        QStringList notes;
+    };
+    const auto readout = [this] { session.ReadMemory(); };
+    const auto erase = [this] { session.EraseMemory([](int) { return true; }); };
+    const Case cases[] = {
+        {"a readout of three",
+         [&] {
+             for (const int slot : {0, 7, 99}) FillSlot(slot);
+             readout();
+         },
+         {"begun", "read 3"}},
+        {"a readout of one",
+         [&] {
+             FillSlot(42);
+             readout();
+         },
+         {"begun", "read 1"}},
+        {"a readout of an empty memory", readout, {"begun", "read 0"}},
+        {"a readout stopped at a slot",
+         [&] {
+             FillSlot(60);
+             link.failingReads = {110 + 2 * 40};
+             readout();
+         },
+         {"begun"}},
+        {"an erase", erase, {"begun", "erased"}},
+        {"an erase stopped at a slot",
+         [&] {
+             link.failing = {QStringLiteral("T0 %1").arg(110 + 2 * 7)};
+             erase();
+         },
+         {"begun"}},
+        {"an erase cancelled",
+         [this] { session.EraseMemory([](int slot) { return slot < 10; }); },
+         {"begun"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        link.memory.clear();
+        link.failing.clear();
+        link.failingReads.clear();
+        view.notes.clear();
+        c.operation();
+        EXPECT_EQ(view.notes, c.notes);
+
+        // The next operation, a preset here, begins by ending the note.
+        state.SettingsWordKnown = true;
+        session.PresetPressed(0, false);
+        EXPECT_EQ(view.notes.constLast(), "begun");
+    }
 }
 
 TEST_F(MemoryTest, NeitherStartsWhileAnotherOperationRuns) {
