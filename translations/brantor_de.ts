@@ -356,7 +356,7 @@
     </message>
     <message>
         <source>&amp;Instrument</source>
-        <translation>Gerät</translation>
+        <translation>&amp;Gerät</translation>
     </message>
     <message>
         <source>&amp;Read instrument memory</source>

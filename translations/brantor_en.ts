@@ -356,7 +356,7 @@
     </message>
     <message>
         <source>&amp;Instrument</source>
-        <translation>Instrument</translation>
+        <translation>&amp;Instrument</translation>
     </message>
     <message>
         <source>&amp;Read instrument memory</source>
