@@ -356,7 +356,7 @@
     </message>
     <message>
         <source>&amp;Instrument</source>
-        <translation>Gerät</translation>
+        <translation>&amp;Gerät</translation>
     </message>
     <message>
         <source>&amp;Read instrument memory</source>
@@ -589,6 +589,25 @@
     <message>
         <source>Measurement plan</source>
         <translation>Messplan</translation>
+    </message>
+    <message>
+        <source>No connection to the instrument</source>
+        <translation>Keine Verbindung zum Gerät</translation>
+    </message>
+    <message>
+        <source>The instrument&apos;s memory is empty.</source>
+        <translation>Der Messwertspeicher ist leer.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n measurement(s) read.</source>
+        <translation>
+            <numerusform>%n Messung ausgelesen.</numerusform>
+            <numerusform>%n Messungen ausgelesen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The instrument&apos;s memory was erased.</source>
+        <translation>Der Messwertspeicher wurde gelöscht.</translation>
     </message>
 </context>
 <context>

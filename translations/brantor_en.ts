@@ -356,7 +356,7 @@
     </message>
     <message>
         <source>&amp;Instrument</source>
-        <translation>Instrument</translation>
+        <translation>&amp;Instrument</translation>
     </message>
     <message>
         <source>&amp;Read instrument memory</source>
@@ -589,6 +589,25 @@
     <message>
         <source>Measurement plan</source>
         <translation>Measurement plan</translation>
+    </message>
+    <message>
+        <source>No connection to the instrument</source>
+        <translation>No connection to the instrument</translation>
+    </message>
+    <message>
+        <source>The instrument&apos;s memory is empty.</source>
+        <translation>The instrument&apos;s memory is empty.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n measurement(s) read.</source>
+        <translation>
+            <numerusform>%n measurement read.</numerusform>
+            <numerusform>%n measurements read.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The instrument&apos;s memory was erased.</source>
+        <translation>The instrument&apos;s memory was erased.</translation>
     </message>
 </context>
 <context>

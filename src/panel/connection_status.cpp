@@ -10,6 +10,11 @@ namespace brantor::panel {
 
 QString ConnectionStatusText(const ConnectionStatus& status) {
     if (status.demo) return PanelTexts::tr("Demo");
+    // What was read of the instrument may no longer be what is at the other end.
+    if (status.lineLost) {
+        return status.port + QStringLiteral(" · ") +
+               PanelTexts::tr("No connection to the instrument");
+    }
     QStringList parts{status.port,
                       QStringLiteral("%1 %2").arg(status.baud).arg(PanelTexts::tr("baud"))};
     if (status.identity.serialNumber) {

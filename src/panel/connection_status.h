@@ -20,11 +20,13 @@ struct ConnectionStatus {
     QString port;  // "COM1: /dev/ttyUSB0"
     int baud = 9600;
     InstrumentIdentity identity;
+    bool lineLost = false;  // from an operation that found it lost until a transaction succeeds
 };
 
 // "COM1: /dev/ttyUSB0 · 115200 Baud · Serien-Nr. x690123 · Firmware 4.40", each part of the
-// instrument once it has been read; "Demo" in demo mode, where no line is used. In the panel's
-// translation, English without one.
+// instrument once it has been read; "COM1: /dev/ttyUSB0 · Keine Verbindung zum Gerät" while the
+// line is lost; "Demo" in demo mode, where no line is used. In the panel's translation, English
+// without one.
 QString ConnectionStatusText(const ConnectionStatus& status);
 
 }  // namespace brantor::panel

@@ -117,8 +117,10 @@ class Frm_VELTRA : public QDialog, private PanelView {
     // What the session shows (panel_startup.cpp, status_display.cpp).
     void ShowBusy(bool busy) override;
     void ShowFirmware(const std::optional<QString>& label) override;
-    // The status bar: the link as it is now, with what has been read of the instrument.
+    // The status bar: the link as it is now, with what has been read of the instrument, or that
+    // the line is lost.
     void ShowIdentity(const InstrumentIdentity& identity) override;
+    void ShowLineLost(bool lost) override;
     void ShowSwitches(const SwitchTicks& ticks) override;
     void ShowClampOn(bool on) override;
     void ShowClampSensitivity(const QString& text) override;
@@ -136,6 +138,9 @@ class Frm_VELTRA : public QDialog, private PanelView {
     void TellRecordNotRead() override;
     void TellSlotNotRead(int slot) override;
     void TellSlotNotErased(int slot) override;
+    // What the readout and the erase did, as a note beside the header (memory_menu.cpp).
+    void TellMemoryRead(int records) override;
+    void TellMemoryErased() override;
     bool AskToRecover(int rows) override;
     void TellConnectionLost() override;
     // Once in the panel's life: the first failure says it for every later one.
@@ -148,6 +153,8 @@ class Frm_VELTRA : public QDialog, private PanelView {
     void SetStartEnabled(bool enabled) override;
 
     void ShowCountdown(int seconds) override;
+    // The note of the operation before goes.
+    void OperationBegun() override;
     void OperationEnded() override;
     void ShowPreset(int row, const QString& text) override;
     void ShowDateOrder(DateOrder order) override;
@@ -231,6 +238,7 @@ class Frm_VELTRA : public QDialog, private PanelView {
     QString objectType_;                      // the open profile's, for its type's plan
     QTimer* trendRedraw_ = nullptr;           // redraws the trend once after a run of list changes
     bool journalNotKeptTold_ = false;         // the operator knows that rows are not journalled
+    bool lineLost_ = false;                   // the status bar says so
     int busyDepth_ = 0;                       // ShowBusy(true) not yet ended by ShowBusy(false)
     std::optional<platform::BusyPointer> busyPointer_;
 };

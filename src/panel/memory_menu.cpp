@@ -1,5 +1,6 @@
 // The Instrument menu: the instrument's stored records read into the list, and erased in the
-// erase window after a question.
+// erase window after a question. Each says what it did in a note beside the header, which needs
+// no answer; a failure is told in a box.
 
 #include "panel/frm_veltra.h"
 #include "records/frm_erase.h"
@@ -30,6 +31,15 @@ void Frm_VELTRA::mnu_clear_Click() {
 void Frm_VELTRA::TellSlotNotRead(int slot) {
     services_.ui.MessageBox(tr("Slot %1 could not be read; the readout was stopped.").arg(slot),
                             windowTitle(), platform::Buttons::Ok, platform::Icon::Error);
+}
+
+void Frm_VELTRA::TellMemoryRead(int records) {
+    testObject_->ShowNote(records == 0 ? tr("The instrument's memory is empty.")
+                                       : tr("%n measurement(s) read.", nullptr, records));
+}
+
+void Frm_VELTRA::TellMemoryErased() {
+    testObject_->ShowNote(tr("The instrument's memory was erased."));
 }
 
 void Frm_VELTRA::TellSlotNotErased(int slot) {

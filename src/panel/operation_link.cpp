@@ -6,8 +6,19 @@ link::TransactResult OperationLink::Transact(QByteArrayView code, std::int32_t p
                                              std::int32_t demoValue) {
     if (lost_) return {link::Outcome::Refused, std::nullopt, std::nullopt};
     link::TransactResult result = line_.Transact(code, parameter, demoValue);
-    if (!result && line_.LineLost()) lost_ = true;
+    if (result) {
+        KnowLineLost(false);
+    } else if (line_.LineLost()) {
+        lost_ = true;
+        KnowLineLost(true);
+    }
     return result;
+}
+
+void OperationLink::KnowLineLost(bool lost) {
+    if (lost == knownLost_) return;
+    knownLost_ = lost;
+    lineKnownLost_(lost);
 }
 
 }  // namespace brantor::panel

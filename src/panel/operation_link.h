@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include "link/instrument_link.h"
 
 namespace brantor::panel {
@@ -10,8 +13,11 @@ namespace brantor::panel {
 // so that a device plugged back in is opened again.
 class OperationLink : public link::InstrumentLink {
   public:
-    OperationLink(link::InstrumentLink& line, platform::SettingsStore& mirror)
-        : InstrumentLink(mirror), line_(line) {}
+    // lineKnownLost is told when a transaction finds the line lost (true) and when the first one
+    // after that succeeds (false): in between, nothing is known to answer.
+    OperationLink(link::InstrumentLink& line, platform::SettingsStore& mirror,
+                  std::function<void(bool lost)> lineKnownLost)
+        : InstrumentLink(mirror), line_(line), lineKnownLost_(std::move(lineKnownLost)) {}
 
     link::TransactResult Transact(QByteArrayView code, std::int32_t parameter,
                                   std::int32_t demoValue) override;
@@ -23,8 +29,12 @@ class OperationLink : public link::InstrumentLink {
     void BeginOperation() { lost_ = false; }
 
   private:
+    void KnowLineLost(bool lost);
+
     link::InstrumentLink& line_;
+    std::function<void(bool lost)> lineKnownLost_;
     bool lost_ = false;
+    bool knownLost_ = false;  // across operations, until a transaction succeeds
 };
 
 }  // namespace brantor::panel

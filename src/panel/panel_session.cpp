@@ -33,7 +33,7 @@ PanelSession::PanelSession(PanelState& state, link::InstrumentLink& link,
                            platform::SettingsStore& settings, records::RecoveryJournal& journal,
                            PanelView& view, PanelTimers& timers)
     : state_(state),
-      link_(link, settings),
+      link_(link, settings, [this](bool lost) { view_.ShowLineLost(lost); }),
       settings_(settings),
       journal_(journal),
       view_(view),
@@ -61,6 +61,7 @@ void PanelSession::BeginOperation(Operation operation) {
     closing_ = false;
     link_.BeginOperation();
     view_.LockControls();
+    view_.OperationBegun();
 }
 
 void PanelSession::EndOperation() {

@@ -47,6 +47,9 @@ class PanelView {
     virtual void ShowFirmware(const std::optional<QString>& label) = 0;
     // What is known of the instrument, each time more of it has been read.
     virtual void ShowIdentity(const InstrumentIdentity& identity) = 0;
+    // The line found lost by an operation (true), or answering again at the first transaction
+    // that succeeds after that (false).
+    virtual void ShowLineLost(bool lost) = 0;
     virtual void ShowSwitches(const SwitchTicks& ticks) = 0;
     virtual void ShowClampOn(bool on) = 0;
     virtual void ShowClampSensitivity(const QString& text) = 0;
@@ -72,6 +75,10 @@ class PanelView {
     // A slot of the instrument's memory that could not be read or erased: the operation stopped.
     virtual void TellSlotNotRead(int slot) = 0;
     virtual void TellSlotNotErased(int slot) = 0;
+    // The readout has read every slot and listed this many records; none: the memory is empty.
+    virtual void TellMemoryRead(int records) = 0;
+    // The erase has emptied every slot.
+    virtual void TellMemoryErased() = 0;
     // Rows that were never saved were found in the journal: whether to list them again.
     virtual bool AskToRecover(int rows) = 0;
     // The line went during a continuous run: the instrument may still be measuring.
@@ -83,6 +90,8 @@ class PanelView {
     virtual void SetStartEnabled(bool enabled) = 0;
     // The seconds left to the automatic restart.
     virtual void ShowCountdown(int seconds) = 0;
+    // An instrument operation begins: what the panel said of the one before is over.
+    virtual void OperationBegun() = 0;
     // An instrument operation has ended; a close asked for meanwhile may take effect now.
     virtual void OperationEnded() = 0;
     // A preset row's box, and the date-order options.

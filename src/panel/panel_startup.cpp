@@ -75,11 +75,16 @@ void Frm_VELTRA::ShowFirmware(const std::optional<QString>& label) {
     switches_->ShowFirmware(label);
 }
 
+void Frm_VELTRA::ShowLineLost(bool lost) {
+    lineLost_ = lost;
+    ShowIdentity(session_.Identity());
+}
+
 void Frm_VELTRA::ShowIdentity(const InstrumentIdentity& identity) {
     const link::Link& link = services_.link;
     Lbl_Connection->setText(ConnectionStatusText(
         {link.DemoMode(), platform::PortAndDevice(link.ComPort(), link.Device()),
-         link.HighBaud() ? 115200 : 9600, identity}));
+         link.HighBaud() ? 115200 : 9600, identity, lineLost_}));
 }
 
 void Frm_VELTRA::ShowSwitches(const SwitchTicks& ticks) {
@@ -146,6 +151,10 @@ void Frm_VELTRA::done(int result) {
     if (!ConfirmSaveChanges()) return;
     Unload();
     QDialog::done(result);
+}
+
+void Frm_VELTRA::OperationBegun() {
+    testObject_->ShowNote(QString());
 }
 
 void Frm_VELTRA::OperationEnded() {

@@ -67,14 +67,18 @@ void PanelSession::RequestClose() {
 }
 
 void PanelSession::Measure() {
-    // The same button stops a continuous run.
-    if (Continuous()) view_.SetStartEnabled(true);
+    const bool continuous = Continuous();
+    if (continuous) {
+        // The same button stops a continuous run, from the moment it is enabled: a press while
+        // the start waits for its answer is the stop request.
+        state_.ContinuousRunning = true;
+        view_.SetStartEnabled(true);
+    }
     link_.Transact("A0", 0, 0);
     activity_ = kAlarmOn;
     view_.ShowActivity(activity_);
     state_.MeasureTimeUp = false;
-    if (Continuous()) {
-        state_.ContinuousRunning = true;
+    if (continuous) {
         RunContinuous();
     } else {
         RunSingle();
@@ -111,7 +115,9 @@ void PanelSession::RunContinuous() {
     state_.UpdateDue = false;
     statusInterval_ = kContinuousStatusInterval;
     timers_.Start(PanelTimer::Update, statusInterval_);
-    std::optional<std::int32_t> pointer = link_.ReadParam16(link::address::kRecordPointer).value;
+    // A stop requested before the start had ended fetches nothing: the stop follows at once.
+    std::optional<std::int32_t> pointer;
+    if (!state_.StopRequested) pointer = link_.ReadParam16(link::address::kRecordPointer).value;
     while (!state_.StopRequested && !link_.LineLost()) {
         timers_.WaitUntil([this] { return state_.StopRequested || state_.UpdateDue; });
         if (!state_.UpdateDue) continue;

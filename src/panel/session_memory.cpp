@@ -10,8 +10,9 @@ void PanelSession::ReadMemory() {
     if (Busy()) return;
     BeginOperation(Operation::Readout);
     view_.ShowBusy(true);
-    const std::optional<int> unread =
-        records::ReadMemory(link_, settings_, RecordQueryNow(), [this](const auto& record) {
+    int listed = 0;
+    const std::optional<int> unread = records::ReadMemory(
+        link_, settings_, RecordQueryNow(), [this, &listed](const auto& record) {
             KnowSerialNumber(record.SerialNumber);
             if (record.Empty) {
                 // The display counts down the slots; slot 0 leaves it as after a reset.
@@ -22,10 +23,15 @@ void PanelSession::ReadMemory() {
             view_.ShowResistance(record.ValueText);
             view_.ShowMeasuringCurrent(QString::number(record.MeasCurrent));
             ListRow(records::ReadoutRow(record));
+            ++listed;
         });
     MarkListsChanged();
     view_.ShowBusy(false);
-    if (unread) view_.TellSlotNotRead(*unread);
+    if (unread) {
+        view_.TellSlotNotRead(*unread);
+    } else {
+        view_.TellMemoryRead(listed);
+    }
     EndOperation();
 }
 
@@ -35,6 +41,7 @@ std::optional<records::EraseResult> PanelSession::EraseMemory(
     BeginOperation(Operation::Erasing);
     const records::EraseResult result = records::EraseMemory(link_, settings_, slotErased);
     if (result.end == records::EraseResult::End::Failed) view_.TellSlotNotErased(result.slot);
+    if (result.end == records::EraseResult::End::Completed) view_.TellMemoryErased();
     EndOperation();
     return result;
 }

@@ -77,13 +77,9 @@ void TestObjectLists::CreateControls() {
               Lbl_HdOperator_Wert, "Lbl_HdOperator_Wert", 570, 5775, 195);
     newHeader(Lbl_HdName_Lbl, "Lbl_HdName_Lbl", PanelTexts::tr("Name:"), Lbl_HdName_Wert,
               "Lbl_HdName_Wert", 810, 5760, 225);
-    // Right of the values, which show "none" while it is visible.
-    Lbl_NoTestObject = layout_.NewLabel(
-        "Lbl_NoTestObject", PanelTexts::tr("No test object open: measurements are not listed."),
-        9240, 90, 4815, 675);
-    QPalette warning = Lbl_NoTestObject->palette();
-    warning.setColor(QPalette::WindowText, Qt::darkRed);
-    Lbl_NoTestObject->setPalette(warning);
+    // Right of the values, which show "none" while the warning is visible.
+    Lbl_NoTestObject = layout_.NewLabel("Lbl_NoTestObject", QString(), 9240, 90, 4815, 675);
+    ShowNote(QString());
 
     Lsv_Comment = NewList("Lsv_Comment", comments_);
     layout_.Place(Lsv_Comment, kCommentList.x(), kCommentList.y(), kCommentList.width(),
@@ -137,14 +133,27 @@ void TestObjectLists::ShowHeader(const records::ProfileHeader& header, const QSt
     Lbl_HdObjectType_Wert->setText(header.objectType);
     Lbl_HdOperator_Wert->setText(header.operatorName);
     Lbl_HdName_Wert->setText(name);
-    Lbl_NoTestObject->setVisible(false);
+    profileShown_ = true;
+    ShowNote(QString());
 }
 
 void TestObjectLists::ShowNoProfile() {
     for (QLabel* label :
          {Lbl_HdObjectID_Wert, Lbl_HdObjectType_Wert, Lbl_HdOperator_Wert, Lbl_HdName_Wert})
         label->setText(PanelTexts::tr("none"));
-    Lbl_NoTestObject->setVisible(true);
+    profileShown_ = false;
+    ShowNote(QString());
+}
+
+void TestObjectLists::ShowNote(const QString& note) {
+    const bool noted = !note.isEmpty();
+    Lbl_NoTestObject->setText(
+        noted ? note : PanelTexts::tr("No test object open: measurements are not listed."));
+    // The warning in dark red; a note, which tells of no fault, in the panel's own colour.
+    QPalette palette = layout_.Area().palette();
+    if (!noted) palette.setColor(QPalette::WindowText, Qt::darkRed);
+    Lbl_NoTestObject->setPalette(palette);
+    Lbl_NoTestObject->setVisible(noted || !profileShown_);
 }
 
 std::array<print::HeaderField, 4> TestObjectLists::Header() const {

@@ -48,6 +48,9 @@ class TestObjectLists : public QObject {
     // the note that measurements are not listed.
     void ShowHeader(const records::ProfileHeader& header, const QString& name);
     void ShowNoProfile();
+    // What the last operation did, in the line right of the header, until the next operation
+    // (an empty note) or another test object; it stands in for the note that no profile is open.
+    void ShowNote(const QString& note);
     // The four header fields as the panel shows them: caption and value.
     std::array<print::HeaderField, 4> Header() const;
     // The lists, in the panel's tab order.
@@ -101,9 +104,11 @@ class TestObjectLists : public QObject {
     QLabel* Lbl_HdOperator_Wert = nullptr;
     QLabel* Lbl_HdName_Lbl = nullptr;
     QLabel* Lbl_HdName_Wert = nullptr;
-    QLabel* Lbl_NoTestObject = nullptr;  // shown while no profile is open: nothing is listed
+    // Shown while no profile is open (nothing is listed), or with a note.
+    QLabel* Lbl_NoTestObject = nullptr;
     QTreeView* Lsv_Comment = nullptr;
     QTreeView* Lsv_Measurements = nullptr;
+    bool profileShown_ = false;
 };
 
 }  // namespace brantor::panel

@@ -16,9 +16,12 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
+
+#include <signal.h>
 
 #include <functional>
 #include <map>
@@ -1058,6 +1061,32 @@ TEST_F(PanelMeasurementTest, ASingleMeasurementShowsAndListsTheNewRecord) {
     EXPECT_EQ(Find<Lamp>(*panel, "Shp_Led2").FillColor(), kDark);
     EXPECT_TRUE(Find<QPushButton>(*panel, "But_Start").isEnabled());
     EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+// A pulled cable, played by the stand-in killed and started again behind the same name: the
+// status bar says that nothing answers from the measurement that finds the line gone until the
+// instrument answers again.
+TEST_F(PanelMeasurementTest, TheStatusBarShowsALostLineUntilTheInstrumentAnswersAgain) {
+    QTemporaryDir dir;
+    const QString line = dir.filePath("instrument");
+    const QStringList arguments = {"--variant", "115200", "--link", line};
+    auto sim = std::make_unique<SimProcess>(arguments);
+    OpenOnStandIn(*sim, 0x0010);
+    const auto status = [this] { return Find<QLabel>(*panel, "Lbl_Connection").text(); };
+    Measure();
+    const QString connected =
+        "COM1: " + line + " · 115200 Baud · Serien-Nr. x690123 · Firmware 3.40";
+    ASSERT_EQ(status(), connected);
+
+    sim->StopWith(SIGKILL);
+    ASSERT_TRUE(WaitFor([this] { return !link->PortOpen(); }));
+    Measure();
+    EXPECT_EQ(status(), "COM1: " + line + " · Keine Verbindung zum Gerät");
+
+    sim = std::make_unique<SimProcess>(arguments);
+    Measure();
+    EXPECT_EQ(status(), connected);
+    EXPECT_EQ(RowCount(List(*panel, "Lsv_Measurements")), 2) << "measured before and after";
 }
 
 TEST_F(PanelMeasurementTest, AContinuousRunListsEachRecordUntilStopped) {

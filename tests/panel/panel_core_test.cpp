@@ -80,6 +80,11 @@ TEST(ConnectionStatusText, ThePortItsSpeedAndWhatWasReadOrDemo) {
          "COM3 · 9600 baud · Firmware 3.99"},
         {{true, usb, 9600, {999, 999}}, 1, "Demo"},
         {{true, usb, 9600, {999, 999}}, 2, "Demo"},
+        // A lost line: nothing of what answered on it is told, only that nothing answers.
+        {{false, usb, 115200, {440, 123}, true},
+         1,
+         "COM1: /dev/ttyUSB0 · Keine Verbindung zum Gerät"},
+        {{false, usb, 9600, {}, true}, 2, "COM1: /dev/ttyUSB0 · No connection to the instrument"},
     };
     platform::Translations translations;
     for (const Case& c : cases) {

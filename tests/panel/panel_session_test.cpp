@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -74,14 +75,18 @@ class RecordingView : public PanelView {
     void TellSlotNotErased(int slot) override {
         shown << QStringLiteral("slot %1 not erased").arg(slot);
     }
+    void TellMemoryRead(int records) override { notes << QStringLiteral("read %1").arg(records); }
+    void TellMemoryErased() override { notes << "erased"; }
     bool AskToRecover(int count) override {
         shown << QStringLiteral("recover %1?").arg(count);
         return recover;
     }
+    void ShowLineLost(bool lost) override { shown << (lost ? "line lost" : "line answers"); }
     void TellConnectionLost() override { shown << "connection lost"; }
     void TellJournalNotKept() override { shown << "journal not kept"; }
     void SetStartEnabled(bool enabled) override { shown << (enabled ? "start on" : "start off"); }
     void ShowCountdown(int seconds) override { countdown << seconds; }
+    void OperationBegun() override { notes << "begun"; }
     void OperationEnded() override { shown << "ended"; }
     void ShowPreset(int row, const QString& text) override {
         shown << QStringLiteral("preset %1 %2").arg(row).arg(text);
@@ -101,6 +106,7 @@ class RecordingView : public PanelView {
     QList<bool> dataChanged;  // each change of DataChanged shown
     QList<int> countdown;
     QStringList nextPoints;  // the plan's next point each time it was shown
+    QStringList notes;       // the notes of the readout and the erase, and where operations began
     bool recover = true;     // the answer to AskToRecover
 };
 
@@ -745,6 +751,53 @@ TEST_F(MeasurementTest, ADoubleClickThenStopEndsAContinuousRun) {
     EXPECT_FALSE(session.Busy());
 }
 
+// Start/Stop pressed while the start's "A0" of a continuous run still waits for its answer (up to
+// 25 s on a silent line): the press is the stop. No record is fetched, though one is filed
+// meanwhile, and once the start has ended, answered or not, the stop and its tail follow.
+class StopWhileTheStartWaitsTest : public MeasurementTest,
+                                   public ::testing::WithParamInterface<bool> {};
+
+TEST_P(StopWhileTheStartWaitsTest, StopsTheRunOnceTheStartHasEnded) {
+    const bool answered = GetParam();
+    link.memory[1] = 0x0019;
+    if (!answered) link.failing = {"A0 0"};
+    LogFrameTimes();
+    bool startSent = false;
+    link.onFrame = [&](const QString& frame) {
+        frameTimes.emplace_back(timers.now.count(), frame);
+        if (frame != "A0 0" || startSent) return;
+        startSent = true;
+        // The start ends at 3 s; the panel goes on serving its events meanwhile.
+        timers.At(1000ms, [this] {
+            link.memory[31] = 7;
+            session.StartPressed();
+        });
+        timers.At(3000ms, [] {});
+        timers.WaitUntil([this] { return timers.now >= 3000ms; });
+    };
+    // An operator whose first press did nothing would press again.
+    timers.At(20000ms, [this] { session.StartPressed(); });
+
+    session.StartPressed();
+
+    EXPECT_EQ(Timed("A0"), (QStringList{"0 A0 0", "3000 A0 0"}));
+    EXPECT_EQ(timers.now.count(), 7000) << "4 s after the stop";
+    EXPECT_TRUE(Listed(session).isEmpty());
+    EXPECT_FALSE(view.shown.contains("not read"));
+    const qsizetype stop = link.frames.lastIndexOf("A0 0");
+    for (const QString& frame : link.frames.mid(stop + 1)) EXPECT_EQ(frame, "TB 0");
+    EXPECT_LT(view.shown.indexOf("start on"), view.shown.indexOf("start off"));
+    EXPECT_FALSE(state.ContinuousRunning);
+    EXPECT_FALSE(state.StopRequested);
+    EXPECT_FALSE(session.Busy());
+    EXPECT_EQ(view.shown.mid(view.shown.size() - 2), (QStringList{"unlock", "ended"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(AnsweredOrTimedOut, StopWhileTheStartWaitsTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Answered" : "TimedOut";
+                         });
+
 // A close asked for while the settings are read again ends the operation without "A0".
 TEST_F(MeasurementTest, ACloseDuringTheRereadStartsNothing) {
     bool closed = false;
@@ -851,6 +904,39 @@ TEST_F(MeasurementTest, ALostLineEndsTheOperationAtOnce) {
     link.frames.clear();
     session.StartPressed();
     EXPECT_TRUE(link.frames.contains("A0 0"));
+}
+
+// What the status bar says of the line: lost from the transaction that finds it lost, through
+// later operations that find it still gone, until a transaction succeeds again. A silent
+// instrument on a line that is there is not a lost line.
+TEST_F(MeasurementTest, TheLineIsShownLostUntilATransactionSucceedsAgain) {
+    const auto lineStates = [this] {
+        return view.shown.filter(QRegularExpression("^line (lost|answers)$"));
+    };
+    link.failing = {"TB 0"};
+    session.StartPressed();
+    EXPECT_TRUE(lineStates().isEmpty()) << "unanswered polls";
+    link.failing.clear();
+
+    link.onFrame = [this](const QString& frame) {
+        if (frame == "TB 0") link.lineLost = true;
+    };
+    view.shown.clear();
+    session.StartPressed();
+    EXPECT_EQ(lineStates(), QStringList{"line lost"});
+    EXPECT_LT(view.shown.indexOf("line lost"), view.shown.indexOf("not read"))
+        << "before the operator is told";
+
+    link.onFrame = nullptr;
+    session.ReadMemory();
+    EXPECT_EQ(lineStates(), QStringList{"line lost"}) << "still gone: nothing new to show";
+
+    link.lineLost = false;
+    view.shown.clear();
+    session.StartPressed();
+    EXPECT_EQ(lineStates(), QStringList{"line answers"});
+    EXPECT_LT(view.shown.indexOf("line answers"), view.shown.indexOf("activity on"))
+        << "at the first frame answered";
 }
 
 TEST_F(MeasurementTest, TheCountdownRestartsAndHoldsWhileAMeasurementRuns) {
@@ -1274,6 +1360,64 @@ TEST_F(MemoryTest, AnEraseThatFailsIsToldAndEnds) {
     EXPECT_EQ(erased->slot, 7);
     EXPECT_EQ(view.shown, (QStringList{"lock", "slot 7 not erased", "unlock", "ended"}));
     EXPECT_FALSE(session.Busy());
+}
+
+// The readout and the erase say what they did in a note that the next operation ends; a failure is
+// told instead.
+TEST_F(MemoryTest, EachSaysWhatItDidUntilTheNextOperation) {
+    struct Case {
+        const char* what;
+        std::function<void()> operation;
+        QStringList notes;
+    };
+    const auto readout = [this] { session.ReadMemory(); };
+    const auto erase = [this] { session.EraseMemory([](int) { return true; }); };
+    const Case cases[] = {
+        {"a readout of three",
+         [&] {
+             for (const int slot : {0, 7, 99}) FillSlot(slot);
+             readout();
+         },
+         {"begun", "read 3"}},
+        {"a readout of one",
+         [&] {
+             FillSlot(42);
+             readout();
+         },
+         {"begun", "read 1"}},
+        {"a readout of an empty memory", readout, {"begun", "read 0"}},
+        {"a readout stopped at a slot",
+         [&] {
+             FillSlot(60);
+             link.failingReads = {110 + 2 * 40};
+             readout();
+         },
+         {"begun"}},
+        {"an erase", erase, {"begun", "erased"}},
+        {"an erase stopped at a slot",
+         [&] {
+             link.failing = {QStringLiteral("T0 %1").arg(110 + 2 * 7)};
+             erase();
+         },
+         {"begun"}},
+        {"an erase cancelled",
+         [this] { session.EraseMemory([](int slot) { return slot < 10; }); },
+         {"begun"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        link.memory.clear();
+        link.failing.clear();
+        link.failingReads.clear();
+        view.notes.clear();
+        c.operation();
+        EXPECT_EQ(view.notes, c.notes);
+
+        // The next operation, a preset here, begins by ending the note.
+        state.SettingsWordKnown = true;
+        session.PresetPressed(0, false);
+        EXPECT_EQ(view.notes.constLast(), "begun");
+    }
 }
 
 TEST_F(MemoryTest, NeitherStartsWhileAnotherOperationRuns) {

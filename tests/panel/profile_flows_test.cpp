@@ -865,6 +865,51 @@ TEST_F(ProfileFlowTest, TheInstrumentMenuReadsAndErasesTheMemory) {
     EXPECT_EQ(ui.messages.size(), 2);
 }
 
+// The readout and the erase say what they did in the line right of the header, without a box to
+// answer, with a test object open or none, until the next operation.
+TEST_F(ProfileFlowTest, TheInstrumentMenuSaysWhatItDidUntilTheNextOperation) {
+    const QLabel& line = Find<QLabel>(*panel, "Lbl_NoTestObject");
+    const QString noObject = "No test object open: measurements are not listed.";
+    const auto measure = [this] {
+        QTest::mouseClick(&Find<QPushButton>(*panel, "But_Start"), Qt::LeftButton);
+        ASSERT_FALSE(panel->Session().Busy());
+    };
+    const auto readout = [this] { Find<QAction>(*panel, "mnu_readeeprom").trigger(); };
+
+    StoreDemoRecord(5);
+    readout();
+    EXPECT_TRUE(line.isVisible());
+    EXPECT_EQ(line.text(), "1 measurement read.");
+    EXPECT_NE(line.palette().color(QPalette::WindowText), QColor(Qt::darkRed))
+        << "a note, not a warning";
+    measure();
+    EXPECT_TRUE(line.isVisible());
+    EXPECT_EQ(line.text(), noObject);
+    EXPECT_EQ(line.palette().color(QPalette::WindowText), QColor(Qt::darkRed));
+
+    ui.buttonAnswers = {Button::No};  // the rows of no object are not saved
+    CreateCB7();
+    EXPECT_FALSE(line.isVisible());
+    ui.buttonAnswers = {Button::Yes};
+    Find<QAction>(*panel, "mnu_clear").trigger();
+    EXPECT_TRUE(line.isVisible());
+    EXPECT_EQ(line.text(), "The instrument's memory was erased.");
+    readout();
+    EXPECT_EQ(line.text(), "The instrument's memory is empty.");
+    StoreDemoRecord(0);
+    StoreDemoRecord(5);
+    readout();
+    EXPECT_TRUE(line.isVisible());
+    EXPECT_EQ(line.text(), "2 measurements read.");
+    measure();
+    EXPECT_FALSE(line.isVisible());
+    EXPECT_EQ(MessageTexts(), (QStringList{"Data has been changed, save?",
+                                           "You are about to erase all stored measurements in "
+                                           "the BRANTOR. All stored data will be lost. Are you "
+                                           "sure?"}))
+        << "the questions alone";
+}
+
 TEST_F(ProfileFlowTest, CharactersOutsideTheFileSetAreReportedOncePerSave) {
     CreateCB7();
     ModalScript comment;

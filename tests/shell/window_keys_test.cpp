@@ -188,6 +188,11 @@ TEST_F(WindowKeysTest, NoKeyIsClaimedTwiceInAnyWindow) {
                 const QString fileKey = language == state::kGerman ? "Alt+D" : "Alt+F";
                 ASSERT_TRUE(claims.contains(fileKey));
                 EXPECT_EQ(claims.at(fileKey).first().section(' ', 0, 0), "Mnu_Datei");
+                // The Instrument menu has a key of its own, so that readout and erase need no
+                // mouse.
+                const QString instrumentKey = language == state::kGerman ? "Alt+G" : "Alt+I";
+                ASSERT_TRUE(claims.contains(instrumentKey));
+                EXPECT_EQ(claims.at(instrumentKey).first().section(' ', 0, 0), "mnu_instrument");
             }
         }
     }
