@@ -41,6 +41,8 @@ QString JobNameFor(const ProtocolData& data);
 QString DefaultExportNameFor(const ProtocolData& data);  // object ID + ".CSV"
 QString DefaultPdfNameFor(const ProtocolData& data);     // object ID + ".pdf"
 
+// The export's fields are written as records::CsvField has them: quoted only where a
+// spreadsheet would otherwise split or join them, so that every line keeps its 19 columns.
 // The export file up to and including the empty line after the column names.
 QStringList ExportHead(const ProtocolData& data);
 // A measurement row: each of its 19 texts followed by ";". The export is made for a spreadsheet

@@ -125,9 +125,9 @@ TEST(ExportLines, AMeasurementIsNineteenValuesEachWithItsSemicolon) {
     EXPECT_EQ(ExportMeasurementLine(EmptyRow("Mp:2"), kGermanSeparator), "Mp:2;;;;;;;;;;;;;;;;;;;");
     EXPECT_EQ(ExportMeasurementLine(FullRow(), kGermanSeparator).count(u';'),
               records::kMeasurementFields);
-    // Nothing is trimmed or quoted.
+    // Nothing is trimmed; a text that holds the separator is quoted.
     const records::MeasurementRow row = EmptyRow(" a;b ");
-    EXPECT_TRUE(ExportMeasurementLine(row, kGermanSeparator).startsWith(" a;b ;"));
+    EXPECT_TRUE(ExportMeasurementLine(row, kGermanSeparator).startsWith("\" a;b \";"));
 }
 
 // The export opens in a spreadsheet of this system: its decimal numbers take the system's
@@ -230,6 +230,79 @@ TEST(ProtocolExport, TheFileByteForByte) {
     EXPECT_TRUE(run.ui.messages.isEmpty());
     EXPECT_FALSE(run.job.JobActive);
     EXPECT_TRUE(run.recording.documents.isEmpty());
+}
+
+// A line of the export as a spreadsheet splits it into cells: ";" ends a cell outside quotes,
+// a quoted cell loses its quotes and keeps a doubled one once.
+QStringList SpreadsheetCells(const QString& line) {
+    QStringList cells{QString()};
+    bool quoted = false;
+    for (qsizetype at = 0; at < line.size(); ++at) {
+        const QChar c = line[at];
+        if (quoted && c == u'"' && at + 1 < line.size() && line[at + 1] == u'"') {
+            cells.back() += c;
+            ++at;
+        } else if (c == u'"') {
+            quoted = !quoted;
+        } else if (c == u';' && !quoted) {
+            cells.append(QString());
+        } else {
+            cells.back() += c;
+        }
+    }
+    return cells;
+}
+
+// A comment line and a measurement's comment with the separator or a quote keep their 19
+// columns; one without either is written as it always was.
+TEST(ProtocolExport, ACommentWithTheSeparatorOrAQuoteIsQuotedAnyOtherWrittenAsItIs) {
+    struct Case {
+        const char* comment;
+        QByteArray field;  // as written in Windows-1252
+    };
+    const Case cases[] = {
+        {"Nachgezogen; 3 Nm, Öl \"ok\"", "\"Nachgezogen; 3 Nm, \xD6l \"\"ok\"\"\""},
+        {"5\" Schiene", "\"5\"\" Schiene\""},
+        {"Temperatur 21 °C, trocken",
+         "Temperatur 21 \xB0"
+         "C, trocken"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.comment);
+        const QString comment = QString::fromUtf8(c.comment);
+        ProtocolData data = CB7();
+        data.comments = QStringList{comment};
+        records::MeasurementRow row = FullRow();
+        row.comment = comment;
+        data.measurements = {row};
+        ProtocolJob run;
+        const QString path = run.folder.filePath("cb7.csv");
+        run.ExportTo(path);
+        run.Run(data);
+
+        QFile written(path);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = written.readAll().split('\n');
+        const QByteArray eighteen = kEighteen.toLatin1();
+        // The header block, the comment heading, the comment, an empty line, the column names
+        // and an empty line come before the row.
+        ASSERT_GE(lines.size(), 12);
+        EXPECT_EQ(lines[6], "Kommentar\r");
+        EXPECT_EQ(lines[7], c.field + eighteen + "\r");
+        const QByteArray measurement = lines[11];
+        EXPECT_EQ(
+            measurement,
+            "L1 oben;07.03.24;15:15:07;123,4;\xB5Ohm;200;199,8;;;0,00380;21,0;24,66;;;200;1000;"
+            "200;0123;" +
+                c.field + ";\r");
+        // As a spreadsheet reads them: the comment whole in the first and in the last column.
+        const QString decoded = QString::fromLatin1(lines[7].chopped(1));
+        EXPECT_EQ(SpreadsheetCells(decoded).size(), records::kMeasurementFields);
+        EXPECT_EQ(SpreadsheetCells(decoded).front(), comment);
+        const QStringList cells = SpreadsheetCells(QString::fromLatin1(measurement.chopped(1)));
+        ASSERT_EQ(cells.size(), records::kMeasurementFields + 1);  // the last ";" ends a cell
+        EXPECT_EQ(cells[records::kMeasurementFields - 1], comment);
+    }
 }
 
 TEST(ProtocolExport, ACharacterOutsideTheSetIsAQuestionMarkWithOneMessage) {
