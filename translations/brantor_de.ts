@@ -67,10 +67,6 @@
         <translation>Falscher oder leerer Pfad/Dateiname</translation>
     </message>
     <message>
-        <source>The firmware file is damaged (line %1). Nothing was sent.</source>
-        <translation>Die Firmware-Datei ist beschädigt (Zeile %1). Es wurde nichts übertragen.</translation>
-    </message>
-    <message>
         <source>Switch the BRANTOR off now and restart it. The firmware has been loaded!</source>
         <translation>Schalten Sie das BRANTOR jetzt aus und wieder ein. Firmware wurde geladen!</translation>
     </message>
@@ -109,6 +105,10 @@
     <message>
         <source>Done</source>
         <translation>Done</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is missing or damaged.</source>
+        <translation>Die Firmwaredatei %1 fehlt oder ist beschädigt.</translation>
     </message>
 </context>
 <context>

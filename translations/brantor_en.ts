@@ -67,10 +67,6 @@
         <translation>Wrong or empty path/filename</translation>
     </message>
     <message>
-        <source>The firmware file is damaged (line %1). Nothing was sent.</source>
-        <translation>The firmware file is damaged (line %1). Nothing was sent.</translation>
-    </message>
-    <message>
         <source>Switch the BRANTOR off now and restart it. The firmware has been loaded!</source>
         <translation>Switch the BRANTOR off now and restart it. The firmware has been loaded!</translation>
     </message>
@@ -109,6 +105,10 @@
     <message>
         <source>Done</source>
         <translation>Done</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is missing or damaged.</source>
+        <translation>The firmware file %1 is missing or damaged.</translation>
     </message>
 </context>
 <context>
