@@ -653,10 +653,6 @@
         <translation>Alle (*.*)</translation>
     </message>
     <message>
-        <source> PDF</source>
-        <translation> PDF</translation>
-    </message>
-    <message>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
@@ -678,6 +674,18 @@
     <message>
         <source>Proj. name:</source>
         <translation>Proj. Name:</translation>
+    </message>
+    <message>
+        <source>no test object open</source>
+        <translation>kein Testobjekt geöffnet</translation>
+    </message>
+    <message>
+        <source>Export the protocol: %1</source>
+        <translation>Protokoll exportieren: %1</translation>
+    </message>
+    <message>
+        <source>Save the protocol as PDF: %1</source>
+        <translation>Protokoll als PDF speichern: %1</translation>
     </message>
 </context>
 <context>
@@ -1160,10 +1168,6 @@ Die Fernsteuerung startet im Demo Modus mit eingeschränkter Funktionalität!</t
     <message>
         <source>Project header:</source>
         <translation>Projektkopf:</translation>
-    </message>
-    <message>
-        <source> file open</source>
-        <translation> eröffnen</translation>
     </message>
     <message>
         <source>Unable to open file. Close other applications if they use this file!</source>

@@ -87,17 +87,15 @@ void PrintMeasurementBlock(PrintEngine& engine, const ProtocolData& data,
 
 }  // namespace
 
-QString JobNameFor(const ProtocolData& data) {
-    return QStringLiteral("ID: ") + data.header[0].value + QStringLiteral(", ") +
-           data.header[1].value;
-}
-
-QString DefaultExportNameFor(const ProtocolData& data) {
-    return data.header[0].value + QStringLiteral(".CSV");
-}
-
-QString DefaultPdfNameFor(const ProtocolData& data) {
-    return data.header[0].value + QStringLiteral(".pdf");
+void NameJob(JobState& job, const ProtocolData& data) {
+    const QString& objectId = data.header[0].value;
+    job.JobName = QStringLiteral("ID: ") + objectId + QStringLiteral(", ") + data.header[1].value;
+    job.DefaultExportName = objectId + QStringLiteral(".CSV");
+    job.DefaultPdfName = objectId + QStringLiteral(".pdf");
+    // Without an object the header's identification is empty.
+    const QString object = objectId.isEmpty() ? ProtocolTexts::tr("no test object open") : objectId;
+    job.ExportDialogTitle = ProtocolTexts::tr("Export the protocol: %1").arg(object);
+    job.PdfDialogTitle = ProtocolTexts::tr("Save the protocol as PDF: %1").arg(object);
 }
 
 QStringList ExportHead(const ProtocolData& data) {

@@ -82,9 +82,6 @@ TEST(ProtocolData, FromAProfileAsThePanelShowsIt) {
     EXPECT_EQ(german.header[3].caption, "Proj. Name:");
     EXPECT_EQ(german.commentHeading, "Kommentar");
     EXPECT_EQ(german.columnNames.size(), records::kMeasurementFields);
-    EXPECT_EQ(JobNameFor(german), "ID: CB7, T-100");
-    EXPECT_EQ(DefaultExportNameFor(german), "CB7.CSV");
-    EXPECT_EQ(DefaultPdfNameFor(german), "CB7.pdf");
 
     const ProtocolData english = Empty(state::kEnglish);
     EXPECT_EQ(english.header[0].caption, "Object Id:");
@@ -95,6 +92,57 @@ TEST(ProtocolData, FromAProfileAsThePanelShowsIt) {
 
     // Other languages have no captions of their own: the protocol's are English.
     EXPECT_EQ(Empty(3).header[0].caption, "Object Id:");
+}
+
+// The job's name, the file names offered and the file dialogs' titles, by the object shown. With
+// none open the panel's header fields are empty.
+TEST(ProtocolJob, NamedByItsObjectAndTheFileDialogsSayWhatTheySave) {
+    struct Case {
+        const char* name;
+        int language;
+        QString objectId;
+        QString objectType;
+        JobState named;
+    };
+    const auto named = [](const char* jobName, const char* exportName, const char* pdfName,
+                          const char* exportTitle, const char* pdfTitle) {
+        JobState job;
+        job.JobName = QString::fromUtf8(jobName);
+        job.DefaultExportName = QString::fromUtf8(exportName);
+        job.DefaultPdfName = QString::fromUtf8(pdfName);
+        job.ExportDialogTitle = QString::fromUtf8(exportTitle);
+        job.PdfDialogTitle = QString::fromUtf8(pdfTitle);
+        return job;
+    };
+    const Case cases[] = {
+        {"German", state::kGerman, "Q1-Feld 3", "T-100",
+         named("ID: Q1-Feld 3, T-100", "Q1-Feld 3.CSV", "Q1-Feld 3.pdf",
+               "Protokoll exportieren: Q1-Feld 3", "Protokoll als PDF speichern: Q1-Feld 3")},
+        {"English", state::kEnglish, "Q1-Feld 3", "T-100",
+         named("ID: Q1-Feld 3, T-100", "Q1-Feld 3.CSV", "Q1-Feld 3.pdf",
+               "Export the protocol: Q1-Feld 3", "Save the protocol as PDF: Q1-Feld 3")},
+        {"German, no object", state::kGerman, "", "",
+         named("ID: , ", ".CSV", ".pdf", "Protokoll exportieren: kein Testobjekt geöffnet",
+               "Protokoll als PDF speichern: kein Testobjekt geöffnet")},
+        {"English, no object", state::kEnglish, "", "",
+         named("ID: , ", ".CSV", ".pdf", "Export the protocol: no test object open",
+               "Save the protocol as PDF: no test object open")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::Translations translations;
+        translations.Use(c.language);
+        ProtocolData data;
+        data.header[0].value = c.objectId;
+        data.header[1].value = c.objectType;
+        JobState job;
+        NameJob(job, data);
+        EXPECT_EQ(job.JobName, c.named.JobName);
+        EXPECT_EQ(job.DefaultExportName, c.named.DefaultExportName);
+        EXPECT_EQ(job.DefaultPdfName, c.named.DefaultPdfName);
+        EXPECT_EQ(job.ExportDialogTitle, c.named.ExportDialogTitle);
+        EXPECT_EQ(job.PdfDialogTitle, c.named.PdfDialogTitle);
+    }
 }
 
 TEST(ExportLines, WithoutCommentsAndMeasurementsTenLines) {
@@ -183,9 +231,7 @@ struct ProtocolJob {
     }
 
     void Run(const ProtocolData& data) {
-        job.JobName = JobNameFor(data);
-        job.DefaultExportName = DefaultExportNameFor(data);
-        job.DefaultPdfName = DefaultPdfNameFor(data);
+        NameJob(job, data);
         PrintEngine engine(job, {app, ui, files, *printers, clock, dialog});
         PrintListe(engine, data, decimalSeparator);
     }
@@ -227,6 +273,8 @@ TEST(ProtocolExport, TheFileByteForByte) {
     QFile expected(QStringLiteral(BRANTOR_FIXTURES "/protocol/cb7_de.csv"));
     ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(), expected.readAll());
+    EXPECT_EQ(run.ui.fileDialogs,
+              QStringList{"Protokoll exportieren: CB7 | Text (*.CSV);;Alle (*.*) | CB7.CSV"});
     EXPECT_TRUE(run.ui.messages.isEmpty());
     EXPECT_FALSE(run.job.JobActive);
     EXPECT_TRUE(run.recording.documents.isEmpty());
@@ -435,7 +483,8 @@ TEST(ProtocolPrint, ThreePagesOfPdfAllInked) {
     run.Run(data);
 
     ASSERT_EQ(run.ui.fileDialogs.size(), 1);
-    EXPECT_EQ(run.ui.fileDialogs.front(), "ID: CB7, T-100 PDF | PDF (*.pdf) | CB7.pdf");
+    EXPECT_EQ(run.ui.fileDialogs.front(),
+              "Protokoll als PDF speichern: CB7 | PDF (*.pdf) | CB7.pdf");
     const QList<QImage> pages = testing_support::RenderPdfPages(path + ".pdf", 40);
     ASSERT_EQ(pages.size(), 3);
     for (const QImage& page : pages) EXPECT_GT(testing_support::InkedPixels(page), 1000);
