@@ -490,6 +490,41 @@ TEST(ProtocolPrint, ThreePagesOfPdfAllInked) {
     for (const QImage& page : pages) EXPECT_GT(testing_support::InkedPixels(page), 1000);
 }
 
+// A PDF protocol sits on its page as a printout does: the layout's 20 mm left and 5 mm right of
+// a laser printer's printable area put the header frame 25 mm from the paper's left edge and
+// 10 mm from its right edge, the header's texts inside it.
+TEST(ProtocolPrint, APdfSitsOnThePageWhereAPrintoutDoes) {
+    ProtocolJob run;
+    platform::PdfOnlyPrinters pdf;
+    run.printers = &pdf;
+    run.dialog.jobAnswers.push_back({DialogButton::PrintAll, PrinterOption::CurrentPrinter, {}});
+    const QString path = run.folder.filePath("cb7.pdf");
+    run.ui.fileAnswers.push_back(path);
+    run.Run(CB7());
+
+    constexpr int kDpi = 100;
+    const QList<QImage> pages = testing_support::RenderPdfPages(path, kDpi);
+    ASSERT_EQ(pages.size(), 1) << "pdftoppm (poppler-utils) rendered nothing";
+    const std::optional<QRectF> ink = testing_support::InkBoxMm(pages[0], kDpi);
+    ASSERT_TRUE(ink.has_value());
+    // The frame's line is 5 dots at 600 dpi, about 0.2 mm.
+    EXPECT_NEAR(ink->left(), 25, 0.5);
+    EXPECT_NEAR(210 - ink->right(), 10, 0.5);
+    EXPECT_NEAR(ink->top(), 15, 0.5);  // 10 mm below the printable area's top
+
+    const QList<PdfWord> words = testing_support::ReadPdfWords(path);
+    ASSERT_FALSE(words.isEmpty()) << "pdftotext (poppler-utils) read nothing";
+    // The title 2 mm inside the frame, the header's captions and values at 25 and 45 mm.
+    const auto leftOf = [&words](const QString& text) {
+        const auto word = std::find_if(words.cbegin(), words.cend(),
+                                       [&text](const PdfWord& w) { return w.text == text; });
+        return word == words.cend() ? -1.0 : word->box.left();
+    };
+    EXPECT_NEAR(leftOf("ID:"), 27, 0.5);
+    EXPECT_NEAR(leftOf("Projektkopf:"), 25, 0.5);
+    EXPECT_NEAR(leftOf("Anna"), 45, 0.5);
+}
+
 // A cell of a protocol as a PDF viewer reads it: the words that begin inside its column on its
 // line, joined by blanks, and where the last of them ends (mm).
 struct PdfCell {
