@@ -239,6 +239,12 @@ struct ProtocolJob {
         dialog.jobAnswers.push_back({DialogButton::PrintAll, PrinterOption::ExportFile, {}});
         ui.fileAnswers.push_back(path);
     }
+    // Into a PDF file on a machine without printers, where it is the current printer.
+    void PrintToPdf(const QString& path) {
+        printers = &pdfOnly;
+        dialog.jobAnswers.push_back({DialogButton::PrintAll, PrinterOption::CurrentPrinter, {}});
+        ui.fileAnswers.push_back(path);
+    }
     PrintLog Printed() const {
         return recording.documents.isEmpty() ? PrintLog{} : *recording.documents.front().log;
     }
@@ -254,6 +260,7 @@ struct ProtocolJob {
         printers.defaultPrinter = "Laser";
         return printers;
     }()};
+    platform::PdfOnlyPrinters pdfOnly;
     platform::Printers* printers = &recording;
     testing_support::FixedClock clock;
     testing_support::ScriptedJobDialog dialog;
@@ -473,11 +480,8 @@ TEST(ProtocolPrint, PageBreaksInsideABlockWithoutANewRule) {
 
 TEST(ProtocolPrint, ThreePagesOfPdfAllInked) {
     ProtocolJob run;
-    platform::PdfOnlyPrinters pdf;
-    run.printers = &pdf;
-    run.dialog.jobAnswers.push_back({DialogButton::PrintAll, PrinterOption::CurrentPrinter, {}});
     const QString path = run.folder.filePath("cb7");
-    run.ui.fileAnswers.push_back(path);
+    run.PrintToPdf(path);
     ProtocolData data = CB7();
     data.measurements = QList<records::MeasurementRow>(25, FullRow());
     run.Run(data);
@@ -495,11 +499,8 @@ TEST(ProtocolPrint, ThreePagesOfPdfAllInked) {
 // 10 mm from its right edge, the header's texts inside it.
 TEST(ProtocolPrint, APdfSitsOnThePageWhereAPrintoutDoes) {
     ProtocolJob run;
-    platform::PdfOnlyPrinters pdf;
-    run.printers = &pdf;
-    run.dialog.jobAnswers.push_back({DialogButton::PrintAll, PrinterOption::CurrentPrinter, {}});
     const QString path = run.folder.filePath("cb7.pdf");
-    run.ui.fileAnswers.push_back(path);
+    run.PrintToPdf(path);
     run.Run(CB7());
 
     constexpr int kDpi = 100;
@@ -602,11 +603,8 @@ TEST(ProtocolPrint, APdfShowsWholeWhatFitsItsColumnAndCutsWhatDoesNot) {
     expected.append({"123456789", "31.12.99", "23:59", "x691234"});
 
     ProtocolJob run;
-    platform::PdfOnlyPrinters pdf;
-    run.printers = &pdf;
-    run.dialog.jobAnswers.push_back({DialogButton::PrintAll, PrinterOption::CurrentPrinter, {}});
     const QString path = run.folder.filePath("cb7.pdf");
-    run.ui.fileAnswers.push_back(path);
+    run.PrintToPdf(path);
     run.Run(data);
     const QList<PdfWord> words = testing_support::ReadPdfWords(path);
     ASSERT_FALSE(words.isEmpty()) << "pdftotext (poppler-utils) read nothing";
