@@ -67,10 +67,6 @@
         <translation>Falscher oder leerer Pfad/Dateiname</translation>
     </message>
     <message>
-        <source>The firmware file is damaged (line %1). Nothing was sent.</source>
-        <translation>Die Firmware-Datei ist beschädigt (Zeile %1). Es wurde nichts übertragen.</translation>
-    </message>
-    <message>
         <source>Switch the BRANTOR off now and restart it. The firmware has been loaded!</source>
         <translation>Schalten Sie das BRANTOR jetzt aus und wieder ein. Firmware wurde geladen!</translation>
     </message>
@@ -109,6 +105,10 @@
     <message>
         <source>Done</source>
         <translation>Done</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is missing or damaged.</source>
+        <translation>Die Firmwaredatei %1 fehlt oder ist beschädigt.</translation>
     </message>
 </context>
 <context>
@@ -672,10 +672,6 @@
         <translation>Alle (*.*)</translation>
     </message>
     <message>
-        <source> PDF</source>
-        <translation> PDF</translation>
-    </message>
-    <message>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
@@ -697,6 +693,18 @@
     <message>
         <source>Proj. name:</source>
         <translation>Proj. Name:</translation>
+    </message>
+    <message>
+        <source>no test object open</source>
+        <translation>kein Testobjekt geöffnet</translation>
+    </message>
+    <message>
+        <source>Export the protocol: %1</source>
+        <translation>Protokoll exportieren: %1</translation>
+    </message>
+    <message>
+        <source>Save the protocol as PDF: %1</source>
+        <translation>Protokoll als PDF speichern: %1</translation>
     </message>
 </context>
 <context>
@@ -1187,10 +1195,6 @@ Die Fernsteuerung startet im Demo Modus mit eingeschränkter Funktionalität!</t
     <message>
         <source>Project header:</source>
         <translation>Projektkopf:</translation>
-    </message>
-    <message>
-        <source> file open</source>
-        <translation> eröffnen</translation>
     </message>
     <message>
         <source>Unable to open file. Close other applications if they use this file!</source>

@@ -67,10 +67,6 @@
         <translation>Wrong or empty path/filename</translation>
     </message>
     <message>
-        <source>The firmware file is damaged (line %1). Nothing was sent.</source>
-        <translation>The firmware file is damaged (line %1). Nothing was sent.</translation>
-    </message>
-    <message>
         <source>Switch the BRANTOR off now and restart it. The firmware has been loaded!</source>
         <translation>Switch the BRANTOR off now and restart it. The firmware has been loaded!</translation>
     </message>
@@ -109,6 +105,10 @@
     <message>
         <source>Done</source>
         <translation>Done</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is missing or damaged.</source>
+        <translation>The firmware file %1 is missing or damaged.</translation>
     </message>
 </context>
 <context>
@@ -672,10 +672,6 @@
         <translation>Alle (*.*)</translation>
     </message>
     <message>
-        <source> PDF</source>
-        <translation> PDF</translation>
-    </message>
-    <message>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
@@ -697,6 +693,18 @@
     <message>
         <source>Proj. name:</source>
         <translation>Proj. name:</translation>
+    </message>
+    <message>
+        <source>no test object open</source>
+        <translation>no test object open</translation>
+    </message>
+    <message>
+        <source>Export the protocol: %1</source>
+        <translation>Export the protocol: %1</translation>
+    </message>
+    <message>
+        <source>Save the protocol as PDF: %1</source>
+        <translation>Save the protocol as PDF: %1</translation>
     </message>
 </context>
 <context>
@@ -1187,10 +1195,6 @@ The demo mode with restricted functionality is now activated!</translation>
     <message>
         <source>Project header:</source>
         <translation>Project header:</translation>
-    </message>
-    <message>
-        <source> file open</source>
-        <translation> file open</translation>
     </message>
     <message>
         <source>Unable to open file. Close other applications if they use this file!</source>

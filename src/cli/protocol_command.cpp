@@ -84,9 +84,7 @@ bool RunJob(const print::ProtocolData& data, print::PrinterOption option, const 
     app.Language = console.language;
     app.Messages = state::StartupMessages();
     print::JobState job;
-    job.JobName = print::JobNameFor(data);
-    job.DefaultExportName = print::DefaultExportNameFor(data);
-    job.DefaultPdfName = print::DefaultPdfNameFor(data);
+    print::NameJob(job, data);
     NamedFileUi ui(console.ui, path);
     FixedAnswers answers(option);
     print::PrintEngine engine(job, {app, ui, console.files, printers, clock, answers});

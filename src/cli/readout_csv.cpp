@@ -6,6 +6,7 @@
 #include <array>
 
 #include "cli/cli_run.h"
+#include "records/csv_field.h"
 #include "records/number_pattern.h"
 
 namespace brantor::cli {
@@ -21,20 +22,11 @@ bool IsTextField(const QString& name) {
 
 QString CsvLine(const QStringList& fields) {
     QStringList texts;
-    for (const QString& field : fields) texts << CsvField(field);
+    for (const QString& field : fields) texts << records::CsvField(field);
     return texts.join(u';') + QStringLiteral("\r\n");
 }
 
 }  // namespace
-
-QString CsvField(const QString& text) {
-    const bool quoted =
-        text.contains(u';') || text.contains(u'"') || text.contains(u'\r') || text.contains(u'\n');
-    if (!quoted) return text;
-    QString doubled = text;
-    doubled.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + doubled + u'"';
-}
 
 platform::EncodedText ReadoutCsv(const std::vector<records::MeasurementRecord>& records,
                                  const QString& decimalSeparator) {

@@ -10,12 +10,9 @@
 // The memory readout as a file a spreadsheet opens: a header line with the field names, then one
 // row per record, ";" between fields and CR LF after every line, in Windows-1252 like the
 // program's other files. Decimal numbers take the decimal separator of the user's locale; the
-// unit, date, time and serial number are written as they are.
+// unit, date, time and serial number are written as they are; a field is quoted as
+// records::CsvField says.
 namespace brantor::cli {
-
-// A field as a spreadsheet reads it back: in double quotes with its quotes doubled when it holds
-// ";", a quote or a line break, else as it is.
-QString CsvField(const QString& text);
 
 // The fields of SlotFields, in its order.
 platform::EncodedText ReadoutCsv(const std::vector<records::MeasurementRecord>& records,

@@ -115,8 +115,17 @@ void Frm_Flash::Load() {
     But_Empfangsmodus->setText(tr("Receive mode on"));
     But_Beenden->setText(tr("E&xit"));
 
+    const std::optional<QString> imageFile = ImageFileFor(app.FirmwareCode);
+    if (imageFile) image_ = ReadImage(QDir(ParentPath()).filePath(*imageFile));
+    // Without an image to send, the window names no version and offers no receive mode.
+    But_Empfangsmodus->setEnabled(image_.has_value());
     QFont explanation = font();
-    if (app.ManualFirmwareUpdate) {
+    if (!image_) {
+        Lbl_Erklaerung->setText(
+            tr("The firmware file %1 is missing or damaged.").arg(imageFile.value_or(QString())));
+        explanation.setPointSize(10);
+        explanation.setBold(true);
+    } else if (app.ManualFirmwareUpdate) {
         const QString version = VersionTextFor(app.FirmwareCode);
         Lbl_Erklaerung->setText(
             tr("You are about to flush the firmware, installed on the instrument, and replacing "
@@ -135,25 +144,19 @@ void Frm_Flash::Load() {
 
     gui::SizeAndPlaceInTwips(*this, kWindowSize, app.WindowX + kWindowOffset,
                              app.WindowY + kWindowOffset);
-    if (const std::optional<QString> image = ImageFileFor(app.FirmwareCode))
-        imagePath_ = QDir(ParentPath()).filePath(*image);
+}
+
+std::optional<CheckedImage> Frm_Flash::ReadImage(const QString& path) const {
+    const std::optional<QByteArray> bytes = services_.files.Read(path);
+    if (!bytes) return std::nullopt;
+    // A damaged image would have the loader erase the flash for nothing: it is never sent.
+    std::variant<CheckedImage, DamagedImage> checked = CheckImage(*bytes);
+    if (auto* records = std::get_if<CheckedImage>(&checked)) return std::move(*records);
+    return std::nullopt;
 }
 
 void Frm_Flash::But_Empfangsmodus_Click() {
-    if (driver_.Running()) return;
-    const std::optional<QByteArray> image =
-        imagePath_ ? services_.files.Read(*imagePath_) : std::nullopt;
-    if (!image) {
-        TellPathProblem(tr("Wrong or empty path/filename"));
-        return;
-    }
-    // A damaged image would have the loader erase the flash for nothing: it is never sent.
-    const std::variant<CheckedImage, DamagedImage> checked = CheckImage(*image);
-    if (const auto* damaged = std::get_if<DamagedImage>(&checked)) {
-        TellPathProblem(
-            tr("The firmware file is damaged (line %1). Nothing was sent.").arg(damaged->line));
-        return;
-    }
+    if (driver_.Running() || !image_) return;
     const std::unique_ptr<link::TransferLine> line = services_.link.BeginTransfer();
     if (!line) {
         TellEnd(step::End::LineFailed);
@@ -161,7 +164,7 @@ void Frm_Flash::But_Empfangsmodus_Click() {
     }
     But_Empfangsmodus->setEnabled(false);
     end_.reset();  // nothing while it runs
-    end_ = driver_.Run(*line, std::get<CheckedImage>(checked));
+    end_ = driver_.Run(*line, *image_);
     But_Empfangsmodus->setEnabled(true);
     // Stopped while it still waited for the loader: nothing happened to the instrument.
     if (*end_ == step::End::Abandoned && !driver_.EraseCodeSent()) {

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "firmware/firmware_image.h"
 #include "firmware/firmware_transfer.h"
 #include "firmware/transfer_driver.h"
 #include "services/services.h"
@@ -37,7 +38,8 @@ QString ProgramFilePath();
 
 // The firmware update: tells the operator what to do, waits for the instrument's boot loader,
 // and sends it the image that FirmwareCode chooses, from the folder of the program's file. The
-// transfer runs in its driver; the window shows what the driver reports.
+// image is read and checked as the window opens: without a sound one the window says so and
+// offers no transfer. The transfer runs in its driver; the window shows what the driver reports.
 class Frm_Flash : public QDialog, private TransferDisplay {
     Q_OBJECT
 
@@ -56,6 +58,8 @@ class Frm_Flash : public QDialog, private TransferDisplay {
   private:
     void ConnectHandlers();
     void Load();
+    // The records of the image file at path; nothing when it is missing, unreadable or damaged.
+    std::optional<CheckedImage> ReadImage(const QString& path) const;
     void But_Empfangsmodus_Click();
     void But_Beenden_Click();
     void ShowProgress(const QString& text) override;
@@ -75,7 +79,7 @@ class Frm_Flash : public QDialog, private TransferDisplay {
 
     Services services_;
     QString parentPathName_;
-    std::optional<QString> imagePath_;
+    std::optional<CheckedImage> image_;  // read and checked as the window opened
     TransferDriver driver_;
     std::optional<transfer_step::End> end_;
 };

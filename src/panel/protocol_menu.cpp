@@ -19,9 +19,7 @@ void Frm_VELTRA::mnu_Print_Click() {
 void Frm_VELTRA::PrintListe() {
     const print::ProtocolData data = ProtocolOfLists();
     print::JobState& job = state_.PrintJob;
-    job.JobName = print::JobNameFor(data);
-    job.DefaultExportName = print::DefaultExportNameFor(data);
-    job.DefaultPdfName = print::DefaultPdfNameFor(data);
+    print::NameJob(job, data);
     job.FileFolder = FileFolder();
     print::Dlg_Print dialog(services_.state, this);
     print::PrintEngine engine(job, {services_.state, services_.ui, services_.files,

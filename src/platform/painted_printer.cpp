@@ -17,6 +17,9 @@ namespace {
 // PDF pages are laid out at a printer's resolution, so that lines are as many dots wide as on
 // paper.
 constexpr int kPdfDpi = 600;
+// The printable area of a PDF page is that of a typical laser printer, the page less this on
+// every side, so that a layout sits on the PDF's page where it sits on paper.
+constexpr double kPdfUnprintableMm = 5;
 constexpr double kA4Width = 210;
 constexpr double kA4Height = 297;
 
@@ -201,8 +204,10 @@ std::unique_ptr<Printer> OpenPdfPrinter(const QString& path) {
     if (!file->open(QIODevice::WriteOnly)) return nullptr;
     auto writer = std::make_unique<QPdfWriter>(file.get());
     writer->setResolution(kPdfDpi);
-    writer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                      QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+    const QMarginsF unprintable(kPdfUnprintableMm, kPdfUnprintableMm, kPdfUnprintableMm,
+                                kPdfUnprintableMm);
+    writer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, unprintable,
+                                      QPageLayout::Millimeter));
     return std::make_unique<PaintedPrinter>(std::move(writer), std::move(file));
 }
 

@@ -104,8 +104,9 @@ class MissingPrinter : public Printer {
     std::optional<QString> failure_;
 };
 
-// A PDF document on A4 with the whole page printable, written through a file that replaces
-// path whole when the document ends; nullptr when that file cannot be created.
+// A PDF document on A4 whose printable area is a laser printer's, the page less 5 mm on every
+// side, written through a file that replaces path whole when the document ends; nullptr when
+// that file cannot be created.
 std::unique_ptr<Printer> OpenPdfPrinter(const QString& path);
 
 // Printers without a printer: PDF files only. For the command-line tool, which has no printer

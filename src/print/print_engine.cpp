@@ -124,10 +124,9 @@ void PrintEngine::AcceptPrintAll(const JobRequest& request) {
 
 void PrintEngine::OpenExportFile() {
     const state::MessageTable& texts = context_.app.Messages;
-    const std::optional<QString> path =
-        ChooseTarget(job_.JobName + texts.MsgFileOpenSuffix,
-                     {EngineTexts::tr("Text (*.CSV)"), EngineTexts::tr("Alle (*.*)")},
-                     job_.DefaultExportName, QStringLiteral(".CSV"));
+    const std::optional<QString> path = ChooseTarget(
+        job_.ExportDialogTitle, {EngineTexts::tr("Text (*.CSV)"), EngineTexts::tr("Alle (*.*)")},
+        job_.DefaultExportName, QStringLiteral(".CSV"));
     if (!path) return;
     context_.ui.ShowBusyPointer(true);
     std::unique_ptr<platform::OutputFile> file = context_.files.OpenForWriting(*path);
@@ -148,8 +147,8 @@ bool PrintEngine::OpenDocument() {
         return true;
     }
     const std::optional<QString> path =
-        ChooseTarget(job_.JobName + EngineTexts::tr(" PDF"), {EngineTexts::tr("PDF (*.pdf)")},
-                     job_.DefaultPdfName, QStringLiteral(".pdf"));
+        ChooseTarget(job_.PdfDialogTitle, {EngineTexts::tr("PDF (*.pdf)")}, job_.DefaultPdfName,
+                     QStringLiteral(".pdf"));
     if (!path) return false;
     printer_ = context_.printers.OpenPdf(*path);
     if (!printer_) {

@@ -47,6 +47,9 @@ struct JobState {
     QString ExportFileName;
     QString DefaultExportName;  // the export file name offered, "CB7.CSV"
     QString DefaultPdfName;     // the PDF file name offered, "CB7.pdf"
+    // The titles of the export and PDF file dialogs, which say what is saved.
+    QString ExportDialogTitle;  // "Protokoll exportieren: CB7"
+    QString PdfDialogTitle;     // "Protokoll als PDF speichern: CB7"
     // The folder the export and PDF file dialogs start in ("" for the working folder), and the
     // file the job writes into, the export file or the PDF ("" for a printer).
     QString FileFolder;

@@ -4,6 +4,7 @@
 #include <QDir>
 
 #include "print/print_engine.h"
+#include "records/csv_field.h"
 #include "records/list_columns.h"
 #include "records/number_pattern.h"
 #include "records/profile_files.h"
@@ -29,10 +30,16 @@ constexpr std::array<int, records::kMeasurementFields> kColumnWidths{
     16, 12, 12, 10, 10, 10, 12, 22, 10, 18, 10,  // first line
     16, 12, 12, 10, 10, 10, 12, 80};             // second line
 
+// Every field of the export as a spreadsheet reads it back, each followed by ";".
 QString EachFollowedBySemicolon(const QStringList& texts) {
     QString line;
-    for (const QString& text : texts) line += text + u';';
+    for (const QString& text : texts) line += records::CsvField(text) + u';';
     return line;
+}
+
+// A line of one text in the first of the 19 columns.
+QString OneFieldLine(const QString& text) {
+    return records::CsvField(text) + kEighteenSemicolons;
 }
 
 void PrintHeaderBlock(PrintEngine& engine, const ProtocolData& data) {
@@ -80,26 +87,24 @@ void PrintMeasurementBlock(PrintEngine& engine, const ProtocolData& data,
 
 }  // namespace
 
-QString JobNameFor(const ProtocolData& data) {
-    return QStringLiteral("ID: ") + data.header[0].value + QStringLiteral(", ") +
-           data.header[1].value;
-}
-
-QString DefaultExportNameFor(const ProtocolData& data) {
-    return data.header[0].value + QStringLiteral(".CSV");
-}
-
-QString DefaultPdfNameFor(const ProtocolData& data) {
-    return data.header[0].value + QStringLiteral(".pdf");
+void NameJob(JobState& job, const ProtocolData& data) {
+    const QString& objectId = data.header[0].value;
+    job.JobName = QStringLiteral("ID: ") + objectId + QStringLiteral(", ") + data.header[1].value;
+    job.DefaultExportName = objectId + QStringLiteral(".CSV");
+    job.DefaultPdfName = objectId + QStringLiteral(".pdf");
+    // Without an object the header's identification is empty.
+    const QString object = objectId.isEmpty() ? ProtocolTexts::tr("no test object open") : objectId;
+    job.ExportDialogTitle = ProtocolTexts::tr("Export the protocol: %1").arg(object);
+    job.PdfDialogTitle = ProtocolTexts::tr("Save the protocol as PDF: %1").arg(object);
 }
 
 QStringList ExportHead(const ProtocolData& data) {
-    QStringList lines{data.projectHeader + kEighteenSemicolons};
+    QStringList lines{OneFieldLine(data.projectHeader)};
     for (const HeaderField& field : data.header)
-        lines.append(field.caption + field.value + kEighteenSemicolons);
+        lines.append(OneFieldLine(field.caption + field.value));
     lines.append(QString());
-    lines.append(data.commentHeading);
-    for (const QString& comment : data.comments) lines.append(comment + kEighteenSemicolons);
+    lines.append(records::CsvField(data.commentHeading));
+    for (const QString& comment : data.comments) lines.append(OneFieldLine(comment));
     lines.append(QString());
     lines.append(EachFollowedBySemicolon(data.columnNames));
     lines.append(QString());

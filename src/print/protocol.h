@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "print/print_job.h"
 #include "records/measurement_row.h"
 
 namespace brantor::records {
@@ -36,11 +37,13 @@ struct ProtocolData {
     bool operator==(const ProtocolData&) const = default;
 };
 
-// "ID: " + object ID + ", " + object type.
-QString JobNameFor(const ProtocolData& data);
-QString DefaultExportNameFor(const ProtocolData& data);  // object ID + ".CSV"
-QString DefaultPdfNameFor(const ProtocolData& data);     // object ID + ".pdf"
+// Names a job of the protocol: JobName "ID: " + object ID + ", " + object type; the file names
+// offered, object ID + ".CSV" and object ID + ".pdf"; and the titles of the file dialogs, which
+// name the object ("Protokoll exportieren: CB7") or, with none open, say that none is.
+void NameJob(JobState& job, const ProtocolData& data);
 
+// The export's fields are written as records::CsvField has them: quoted only where a
+// spreadsheet would otherwise split or join them, so that every line keeps its 19 columns.
 // The export file up to and including the empty line after the column names.
 QStringList ExportHead(const ProtocolData& data);
 // A measurement row: each of its 19 texts followed by ";". The export is made for a spreadsheet

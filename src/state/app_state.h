@@ -12,7 +12,6 @@ struct MessageTable {
     QString MsgNoLinkDemo;
     QString MsgNoLinkTitle;
     QString MsgProjectHeader;
-    QString MsgFileOpenSuffix;
     QString MsgCannotOpenFile;
     QString MsgFileOpenErrorTitle;
     QString MsgPage;

@@ -25,7 +25,6 @@ MessageTable StartupMessages() {
         "The demo mode with restricted functionality is now activated!");
     table.MsgNoLinkTitle = MessageTableTexts::tr("Error communication ... ");
     table.MsgProjectHeader = MessageTableTexts::tr("Project header:");
-    table.MsgFileOpenSuffix = MessageTableTexts::tr(" file open");
     table.MsgCannotOpenFile = MessageTableTexts::tr(
         "Unable to open file. Close other applications if they use this file!");
     table.MsgFileOpenErrorTitle = MessageTableTexts::tr("Error opening file");

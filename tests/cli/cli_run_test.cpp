@@ -95,20 +95,6 @@ TEST(CliOutput, MessageBoxesBecomeLinesAnsweredWithTheFirstButton) {
               "message: t | d\ninput: Eingabe | Name?\n");
 }
 
-TEST(CliCsv, FieldsAreQuotedOnlyWhereASpreadsheetNeedsIt) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"1.234", "1.234"},       {"", ""},
-        {"a,b", "a,b"},  // a comma separates nothing here
-        {"a;b", "\"a;b\""},       {"5\" rod", "\"5\"\" rod\""},
-        {"\"", "\"\"\"\""},       {"two\r\nlines", "\"two\r\nlines\""},
-        {"line\n", "\"line\n\""},
-    };
-    for (const auto& [text, field] : cases) {
-        SCOPED_TRACE(text);
-        EXPECT_EQ(CsvField(QString::fromUtf8(text)), QString::fromUtf8(field));
-    }
-}
-
 TEST(CliCsv, ReadoutFileIsWindows1252WithCrLfAndSemicolons) {
     struct Case {
         const char* name;

@@ -459,7 +459,7 @@ TEST(KeyboardDay, TheDaysWorkByKeysInGerman) {
         {"Frm_MeasurementEdit", editButtons, {}},
         {"QMessageBox Geänderte Daten speichern?", {"&Ja", "&Nein", "Abbrechen"}, {}},
         {"Dlg_Print", {"&Abbrechen", "Alles &drucken", "Diese &Seite drucken"}, {}},
-        {"QFileDialog ID: CB7, Leistungsschalter PDF",
+        {"QFileDialog Protokoll als PDF speichern: CB7",
          {"Abbrechen", "S&peichern"},
          {"Suchen in:", "Datei&name:", "Dateien des Typs:"}},
     };

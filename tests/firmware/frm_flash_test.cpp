@@ -1,5 +1,5 @@
 // The firmware update window against the stand-in's boot loader over a pty: the whole transfer,
-// a loader that refuses, images that are never sent, and the operator stopping it.
+// a loader that refuses, images that are never offered, and the operator stopping it.
 
 #include <gtest/gtest.h>
 
@@ -147,34 +147,45 @@ TEST_F(FlashTest, ALoaderThatRefusesARecordStopsTheTransferAfterIt) {
     EXPECT_FALSE(log.contains(lastRecord)) << "it stopped long before the end";
 }
 
-TEST_F(FlashTest, ImagesThatCannotBeSentAreRefusedBeforeAnythingIsSent) {
+// An image that cannot be sent is found as the window opens: the window says so in place of the
+// version it would install, and its receive button stays disabled.
+TEST_F(FlashTest, AWindowWithoutASoundImageSaysSoAndOffersNoReceiveMode) {
     struct Case {
         const char* name;
+        int language;
+        bool manual;
+        int code;
         std::optional<QByteArray> image;
-        QString message;
+        const char* file;
+        const char* explanation;
     };
     QByteArray badChecksum = SampleImage(3).text;
     badChecksum[12] = badChecksum[12] == '0' ? '1' : '0';  // a data digit of the first record
     const Case cases[] = {
-        {"missing", std::nullopt, "Problem path/filename | Wrong or empty path/filename"},
-        {"bad checksum", badChecksum,
-         "Problem path/filename | The firmware file is damaged (line 1). Nothing was sent."},
-        {"no data", QByteArray(":020000040020DA\r\n"),
-         "Problem path/filename | The firmware file is damaged (line 0). Nothing was sent."},
+        {"missing, manual update", state::kGerman, true, 500, std::nullopt, "MOD06.vfw",
+         "Die Firmwaredatei MOD06.vfw fehlt oder ist beschädigt."},
+        {"missing", state::kEnglish, false, 339, std::nullopt, "MOD02.vfw",
+         "The firmware file MOD02.vfw is missing or damaged."},
+        {"bad checksum", state::kEnglish, true, 450, badChecksum, "MOD04.vfw",
+         "The firmware file MOD04.vfw is missing or damaged."},
+        {"no data", state::kGerman, false, 500, QByteArray(":020000040020DA\r\n"), "MOD06.vfw",
+         "Die Firmwaredatei MOD06.vfw fehlt oder ist beschädigt."},
     };
-    app.FirmwareCode = 450;
-    UseLanguage(state::kEnglish);
     Attach();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        QFile::remove(folder.filePath("MOD04.vfw"));
-        if (c.image) WriteImage(*c.image, "MOD04.vfw");
+        UseLanguage(c.language);
+        app.ManualFirmwareUpdate = c.manual;
+        app.FirmwareCode = c.code;
+        QFile::remove(folder.filePath(c.file));
+        if (c.image) WriteImage(*c.image, c.file);
         ui.messages.clear();
         const auto window = OpenWindow();
 
+        EXPECT_EQ(Find<QLabel>(*window, "Lbl_Erklaerung").text(), QString::fromUtf8(c.explanation));
+        EXPECT_FALSE(Find<QPushButton>(*window, "But_Empfangsmodus").isEnabled());
         Receive(*window);
-
-        EXPECT_EQ(Messages(), QStringList{c.message});
+        EXPECT_TRUE(ui.messages.isEmpty());
         EXPECT_FALSE(window->TransferEnd());
         EXPECT_EQ(Progress(*window), "Link");
     }
@@ -266,6 +277,7 @@ TEST_F(FlashTest, TheExplanationNamesTheVersionOfAManualUpdate) {
     UseLanguage(state::kGerman);
     app.ManualFirmwareUpdate = true;
     app.FirmwareCode = 500;
+    WriteImage(SampleImage(1).text);
     link = std::make_unique<link::Link>(ui, settings.store, platform::Timing(0.2),
                                         [this](int) { return folder.filePath("no-port"); });
     auto window = OpenWindow();
@@ -273,6 +285,7 @@ TEST_F(FlashTest, TheExplanationNamesTheVersionOfAManualUpdate) {
               "Sie sind dabei die Firmware mit Firmwareversion 5.60 zu überschreiben. "
               "Vergewissern Sie sich, dass diese Version auf dem aktuellen Stand ist!");
     EXPECT_TRUE(Find<QLabel>(*window, "Lbl_Erklaerung").font().bold());
+    EXPECT_TRUE(Find<QPushButton>(*window, "But_Empfangsmodus").isEnabled());
     EXPECT_EQ(window->windowTitle(), "Neue Gerätefirmware nötig ...");
     EXPECT_EQ(window->ParentPath(), folder.path());
 

@@ -1063,7 +1063,7 @@ TEST_F(ProfileFlowTest, TheProtocolIsExportedAndPrintedFromTheFileMenu) {
     }
 
     EXPECT_EQ(ui.fileDialogs,
-              QList<QString>{"ID: CB7, T-100 file open | Text (*.CSV);;Alle (*.*) | CB7.CSV"});
+              QList<QString>{"Export the protocol: CB7 | Text (*.CSV);;Alle (*.*) | CB7.CSV"});
     const QList<QByteArray> lines = FileBytes(csv + ".CSV").split('\n');
     ASSERT_EQ(lines.size(), 10 + 1 + 2 + 1);  // a new profile's one empty comment line
     EXPECT_EQ(lines[0], "Project header:;;;;;;;;;;;;;;;;;;\r");

@@ -26,24 +26,13 @@ double MmFromRendered(int pixels, int dpi) {
     return pixels * kMmPerInch / dpi;
 }
 
-// The box around the pixels that are not white, in mm from the page's top left corner; nullopt
-// on a blank page. A line thinner than a pixel comes out as one light grey pixel.
-std::optional<QRectF> InkBoxMm(const QImage& page, int dpi) {
-    const QImage grey = page.convertToFormat(QImage::Format_Grayscale8);
-    int left = grey.width(), top = grey.height(), right = -1, bottom = -1;
-    for (int y = 0; y < grey.height(); ++y) {
-        const uchar* line = grey.constScanLine(y);
-        for (int x = 0; x < grey.width(); ++x) {
-            if (line[x] >= 250) continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
-    }
-    if (right < 0) return std::nullopt;
-    return QRectF(QPointF(MmFromRendered(left, dpi), MmFromRendered(top, dpi)),
-                  QPointF(MmFromRendered(right + 1, dpi), MmFromRendered(bottom + 1, dpi)));
+// The box around the ink in mm from the printable area's top left corner, which lies 5 mm from
+// either edge of the paper.
+std::optional<QRectF> InkInPrintableAreaMm(const QImage& page, int dpi) {
+    constexpr double kUnprintable = 5;
+    const std::optional<QRectF> ink = testing_support::InkBoxMm(page, dpi);
+    if (!ink) return std::nullopt;
+    return ink->translated(-kUnprintable, -kUnprintable);
 }
 
 // The page count as the PDF's page tree gives it (pdfinfo); -1 when it cannot be read.
@@ -107,7 +96,7 @@ TEST_F(PdfPrinterTest, EachPageCarriesWhatWasDrawnOnIt) {
     ASSERT_EQ(pages.size(), 3);
     for (int page = 0; page < 3; ++page) {
         SCOPED_TRACE(page + 1);
-        const std::optional<QRectF> ink = InkBoxMm(pages[page], kDpi);
+        const std::optional<QRectF> ink = InkInPrintableAreaMm(pages[page], kDpi);
         ASSERT_TRUE(ink.has_value());
         EXPECT_NEAR(ink->left(), 30, 1.5);
         EXPECT_NEAR(ink->top(), tops[page] + 1, 2);
@@ -178,38 +167,43 @@ TEST_F(PdfPrinterTest, ADocumentNotEndedOrWithNothingDrawnLeavesThePathAsItWas) 
     }
 }
 
-TEST_F(PdfPrinterTest, TheWholeA4PageIsPrintableInEitherOrientation) {
+// The printable area of a typical laser printer: A4 less 5 mm on every side.
+TEST_F(PdfPrinterTest, AnA4PageWithALaserPrintersPrintableAreaInEitherOrientation) {
     constexpr int kDpi = 50;
     struct Case {
         PageOrientation orientation;
-        double width;
-        double height;
+        double paperWidth;
+        double paperHeight;
     };
     const Case cases[] = {
         {PageOrientation::Portrait, 210, 297},
         {PageOrientation::Landscape, 297, 210},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.width);
-        const QString name = QStringLiteral("%1.pdf").arg(c.width);
+        SCOPED_TRACE(c.paperWidth);
+        const QString name = QStringLiteral("%1.pdf").arg(c.paperWidth);
         auto printer = Open(name);
         ASSERT_NE(printer, nullptr);
         printer->SetOrientation(c.orientation);
-        EXPECT_NEAR(printer->PrintableWidth(), c.width, 0.5);
-        EXPECT_NEAR(printer->PrintableHeight(), c.height, 0.5);
-        // The page's far corner is on the page.
+        const double width = printer->PrintableWidth();
+        const double height = printer->PrintableHeight();
+        EXPECT_NEAR(width, c.paperWidth - 10, 0.5);
+        EXPECT_NEAR(height, c.paperHeight - 10, 0.5);
+        // A frame around the whole printable area.
         printer->SetLineWidth(12);
-        printer->DrawRectangle(c.width - 20, c.height - 20, c.width - 5, c.height - 5);
-        EXPECT_NEAR(printer->PrintableWidth(), c.width, 0.5);
+        printer->DrawRectangle(0, 0, width, height);
+        EXPECT_NEAR(printer->PrintableWidth(), width, 0.001);
         printer->EndDocument();
         const QList<QImage> pages = Pages(kDpi, name);
         ASSERT_EQ(pages.size(), 1);
-        EXPECT_NEAR(MmFromRendered(pages[0].width(), kDpi), c.width, 1);
-        EXPECT_NEAR(MmFromRendered(pages[0].height(), kDpi), c.height, 1);
-        const std::optional<QRectF> ink = InkBoxMm(pages[0], kDpi);
+        EXPECT_NEAR(MmFromRendered(pages[0].width(), kDpi), c.paperWidth, 1);
+        EXPECT_NEAR(MmFromRendered(pages[0].height(), kDpi), c.paperHeight, 1);
+        const std::optional<QRectF> ink = testing_support::InkBoxMm(pages[0], kDpi);
         ASSERT_TRUE(ink.has_value());
-        EXPECT_NEAR(ink->right(), c.width - 5, 1);
-        EXPECT_NEAR(ink->bottom(), c.height - 5, 1);
+        EXPECT_NEAR(ink->left(), 5, 1);
+        EXPECT_NEAR(ink->top(), 5, 1);
+        EXPECT_NEAR(ink->right(), c.paperWidth - 5, 1);
+        EXPECT_NEAR(ink->bottom(), c.paperHeight - 5, 1);
     }
 }
 
@@ -226,6 +220,8 @@ TEST_F(PdfPrinterTest, ATextIsAsWideInTheFileAsItWasMeasured) {
     {
         auto printer = Open();
         ASSERT_NE(printer, nullptr);
+        printer->SetFont(fonts[0]);
+        printer->DrawText(0, 2, QStringLiteral("origin"));
         double y = 10;
         for (const PrinterFont& font : fonts) {
             printer->SetFont(font);
@@ -241,14 +237,20 @@ TEST_F(PdfPrinterTest, ATextIsAsWideInTheFileAsItWasMeasured) {
         ASSERT_EQ(printer->Failure(), std::nullopt);
     }
     const QList<testing_support::PdfWord> words = testing_support::ReadPdfWords(PathOf("out.pdf"));
-    ASSERT_EQ(words.size(), measured.size()) << "pdftotext (poppler-utils) read other words";
-    for (qsizetype index = 0; index < words.size(); ++index) {
+    ASSERT_EQ(words.size(), measured.size() + 1) << "pdftotext (poppler-utils) read other words";
+    // The word drawn at 0 shows where the printable area begins on the paper: about 5 mm from
+    // its edge, in whole points of the file.
+    ASSERT_EQ(words.front().text, "origin");
+    const double origin = words.front().box.left();
+    EXPECT_NEAR(origin, 5, 0.1);
+    for (qsizetype index = 0; index < measured.size(); ++index) {
         const auto& [text, width] = measured[index];
+        const testing_support::PdfWord& word = words[index + 1];
         SCOPED_TRACE(text.toStdString());
-        EXPECT_EQ(words[index].text, text);
-        EXPECT_NEAR(words[index].box.left(), 30.3, 0.001);
+        EXPECT_EQ(word.text, text);
+        EXPECT_NEAR(word.box.left() - origin, 30.3, 0.001);
         // By the glyphs' widths in the file, to a thousandth of a millimetre.
-        EXPECT_NEAR(words[index].box.width(), width, 0.001);
+        EXPECT_NEAR(word.box.width(), width, 0.001);
     }
 }
 
@@ -297,7 +299,7 @@ TEST_F(PdfPrinterTest, ATextLandsWithItsTopLeftCornerWhereItIsPlaced) {
         printer->EndDocument();
         const QList<QImage> pages = Pages(kDpi, name);
         ASSERT_EQ(pages.size(), 1);
-        const std::optional<QRectF> ink = InkBoxMm(pages[0], kDpi);
+        const std::optional<QRectF> ink = InkInPrintableAreaMm(pages[0], kDpi);
         ASSERT_TRUE(ink.has_value());
         // An H stands on the baseline with a small bearing on either side.
         EXPECT_NEAR(ink->left(), c.x, 1);
@@ -327,14 +329,15 @@ TEST_F(PdfPrinterTest, LinesAreAsWideAsTheDotsAskedAndRectanglesStayUnfilled) {
         printer->EndDocument();
         const QList<QImage> pages = Pages(kDpi, name);
         ASSERT_EQ(pages.size(), 1);
-        const std::optional<QRectF> ink = InkBoxMm(pages[0], kDpi);
+        const std::optional<QRectF> ink = InkInPrintableAreaMm(pages[0], kDpi);
         ASSERT_TRUE(ink.has_value());
         const double slack = 0.2;
         EXPECT_NEAR(ink->left(), 20 - c.halfWidth, slack);
         EXPECT_NEAR(ink->top(), 30 - c.halfWidth, slack);
         EXPECT_NEAR(ink->right(), 60 + c.halfWidth, slack);
         EXPECT_NEAR(ink->bottom(), 50 + c.halfWidth, slack);
-        const QPoint centre(qRound(40 / kMmPerInch * kDpi), qRound(40 / kMmPerInch * kDpi));
+        // The rectangle's centre, (40, 40) in the printable area, on the paper.
+        const QPoint centre(qRound(45 / kMmPerInch * kDpi), qRound(45 / kMmPerInch * kDpi));
         EXPECT_EQ(pages[0].pixel(centre), qRgb(255, 255, 255));
     }
 }

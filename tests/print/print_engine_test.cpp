@@ -31,6 +31,8 @@ using testing_support::TextsOnPage;
 using Kind = PrintedItem::Kind;
 
 const QString kJobName = QStringLiteral("ID: 4711, Schiene");
+const QString kExportTitle = QStringLiteral("Protokoll exportieren: 4711");
+const QString kPdfTitle = QStringLiteral("Protokoll als PDF speichern: 4711");
 const PrinterFont kHeaderFont{"ARIAL", 12, false, false};
 const PrinterFont kBodyFont{"ARIAL", 8, false, false};
 const PrinterFont kColHeaderFont{"ARIAL", 8, false, true};
@@ -65,6 +67,8 @@ class PrintEngineTest : public ::testing::Test {
         job.JobName = kJobName;
         job.DefaultExportName = "CB7.CSV";
         job.DefaultPdfName = "CB7.pdf";
+        job.ExportDialogTitle = kExportTitle;
+        job.PdfDialogTitle = kPdfTitle;
     }
 
     int Start(DialogButton button, PrinterOption option = PrinterOption::CurrentPrinter,
@@ -528,7 +532,7 @@ TEST_F(PrintEngineTest, ExportPathGetsCsvOnlyWithoutAnyPoint) {
         ui.fileDialogs.clear();
         ASSERT_EQ(StartExport(c.chosen), kPrintAll);
         EXPECT_EQ(ui.fileDialogs,
-                  QStringList({kJobName + " eröffnen | Text (*.CSV);;Alle (*.*) | CB7.CSV"}));
+                  QStringList({kExportTitle + " | Text (*.CSV);;Alle (*.*) | CB7.CSV"}));
         EXPECT_EQ(job.ExportFileName, Path(c.written));
         engine.WriteExportLine("x");
         engine.PrDialog_End();
@@ -739,7 +743,7 @@ TEST_F(PrintEngineTest, WithoutInstalledPrintersTheJobGoesIntoAPdfFile) {
     ASSERT_EQ(dialog.jobViews.size(), 1);
     EXPECT_EQ(dialog.jobViews[0].currentPrinterName, "PDF-Datei");
     EXPECT_EQ(dialog.jobViews[0].printerList, QStringList({"PDF-Datei"}));
-    EXPECT_EQ(ui.fileDialogs, QStringList({kJobName + " PDF | PDF (*.pdf) | CB7.pdf"}));
+    EXPECT_EQ(ui.fileDialogs, QStringList({kPdfTitle + " | PDF (*.pdf) | CB7.pdf"}));
     ASSERT_EQ(printers.documents.size(), 1);
     EXPECT_EQ(printers.documents[0].target, "pdf:" + Path("bericht.pdf"));
     engine.PrintStart(1, kJobName);

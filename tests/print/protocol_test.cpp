@@ -82,9 +82,6 @@ TEST(ProtocolData, FromAProfileAsThePanelShowsIt) {
     EXPECT_EQ(german.header[3].caption, "Proj. Name:");
     EXPECT_EQ(german.commentHeading, "Kommentar");
     EXPECT_EQ(german.columnNames.size(), records::kMeasurementFields);
-    EXPECT_EQ(JobNameFor(german), "ID: CB7, T-100");
-    EXPECT_EQ(DefaultExportNameFor(german), "CB7.CSV");
-    EXPECT_EQ(DefaultPdfNameFor(german), "CB7.pdf");
 
     const ProtocolData english = Empty(state::kEnglish);
     EXPECT_EQ(english.header[0].caption, "Object Id:");
@@ -95,6 +92,57 @@ TEST(ProtocolData, FromAProfileAsThePanelShowsIt) {
 
     // Other languages have no captions of their own: the protocol's are English.
     EXPECT_EQ(Empty(3).header[0].caption, "Object Id:");
+}
+
+// The job's name, the file names offered and the file dialogs' titles, by the object shown. With
+// none open the panel's header fields are empty.
+TEST(ProtocolJob, NamedByItsObjectAndTheFileDialogsSayWhatTheySave) {
+    struct Case {
+        const char* name;
+        int language;
+        QString objectId;
+        QString objectType;
+        JobState named;
+    };
+    const auto named = [](const char* jobName, const char* exportName, const char* pdfName,
+                          const char* exportTitle, const char* pdfTitle) {
+        JobState job;
+        job.JobName = QString::fromUtf8(jobName);
+        job.DefaultExportName = QString::fromUtf8(exportName);
+        job.DefaultPdfName = QString::fromUtf8(pdfName);
+        job.ExportDialogTitle = QString::fromUtf8(exportTitle);
+        job.PdfDialogTitle = QString::fromUtf8(pdfTitle);
+        return job;
+    };
+    const Case cases[] = {
+        {"German", state::kGerman, "Q1-Feld 3", "T-100",
+         named("ID: Q1-Feld 3, T-100", "Q1-Feld 3.CSV", "Q1-Feld 3.pdf",
+               "Protokoll exportieren: Q1-Feld 3", "Protokoll als PDF speichern: Q1-Feld 3")},
+        {"English", state::kEnglish, "Q1-Feld 3", "T-100",
+         named("ID: Q1-Feld 3, T-100", "Q1-Feld 3.CSV", "Q1-Feld 3.pdf",
+               "Export the protocol: Q1-Feld 3", "Save the protocol as PDF: Q1-Feld 3")},
+        {"German, no object", state::kGerman, "", "",
+         named("ID: , ", ".CSV", ".pdf", "Protokoll exportieren: kein Testobjekt geöffnet",
+               "Protokoll als PDF speichern: kein Testobjekt geöffnet")},
+        {"English, no object", state::kEnglish, "", "",
+         named("ID: , ", ".CSV", ".pdf", "Export the protocol: no test object open",
+               "Save the protocol as PDF: no test object open")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::Translations translations;
+        translations.Use(c.language);
+        ProtocolData data;
+        data.header[0].value = c.objectId;
+        data.header[1].value = c.objectType;
+        JobState job;
+        NameJob(job, data);
+        EXPECT_EQ(job.JobName, c.named.JobName);
+        EXPECT_EQ(job.DefaultExportName, c.named.DefaultExportName);
+        EXPECT_EQ(job.DefaultPdfName, c.named.DefaultPdfName);
+        EXPECT_EQ(job.ExportDialogTitle, c.named.ExportDialogTitle);
+        EXPECT_EQ(job.PdfDialogTitle, c.named.PdfDialogTitle);
+    }
 }
 
 TEST(ExportLines, WithoutCommentsAndMeasurementsTenLines) {
@@ -125,9 +173,9 @@ TEST(ExportLines, AMeasurementIsNineteenValuesEachWithItsSemicolon) {
     EXPECT_EQ(ExportMeasurementLine(EmptyRow("Mp:2"), kGermanSeparator), "Mp:2;;;;;;;;;;;;;;;;;;;");
     EXPECT_EQ(ExportMeasurementLine(FullRow(), kGermanSeparator).count(u';'),
               records::kMeasurementFields);
-    // Nothing is trimmed or quoted.
+    // Nothing is trimmed; a text that holds the separator is quoted.
     const records::MeasurementRow row = EmptyRow(" a;b ");
-    EXPECT_TRUE(ExportMeasurementLine(row, kGermanSeparator).startsWith(" a;b ;"));
+    EXPECT_TRUE(ExportMeasurementLine(row, kGermanSeparator).startsWith("\" a;b \";"));
 }
 
 // The export opens in a spreadsheet of this system: its decimal numbers take the system's
@@ -183,14 +231,18 @@ struct ProtocolJob {
     }
 
     void Run(const ProtocolData& data) {
-        job.JobName = JobNameFor(data);
-        job.DefaultExportName = DefaultExportNameFor(data);
-        job.DefaultPdfName = DefaultPdfNameFor(data);
+        NameJob(job, data);
         PrintEngine engine(job, {app, ui, files, *printers, clock, dialog});
         PrintListe(engine, data, decimalSeparator);
     }
     void ExportTo(const QString& path) {
         dialog.jobAnswers.push_back({DialogButton::PrintAll, PrinterOption::ExportFile, {}});
+        ui.fileAnswers.push_back(path);
+    }
+    // Into a PDF file on a machine without printers, where it is the current printer.
+    void PrintToPdf(const QString& path) {
+        printers = &pdfOnly;
+        dialog.jobAnswers.push_back({DialogButton::PrintAll, PrinterOption::CurrentPrinter, {}});
         ui.fileAnswers.push_back(path);
     }
     PrintLog Printed() const {
@@ -208,6 +260,7 @@ struct ProtocolJob {
         printers.defaultPrinter = "Laser";
         return printers;
     }()};
+    platform::PdfOnlyPrinters pdfOnly;
     platform::Printers* printers = &recording;
     testing_support::FixedClock clock;
     testing_support::ScriptedJobDialog dialog;
@@ -227,9 +280,84 @@ TEST(ProtocolExport, TheFileByteForByte) {
     QFile expected(QStringLiteral(BRANTOR_FIXTURES "/protocol/cb7_de.csv"));
     ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(), expected.readAll());
+    EXPECT_EQ(run.ui.fileDialogs,
+              QStringList{"Protokoll exportieren: CB7 | Text (*.CSV);;Alle (*.*) | CB7.CSV"});
     EXPECT_TRUE(run.ui.messages.isEmpty());
     EXPECT_FALSE(run.job.JobActive);
     EXPECT_TRUE(run.recording.documents.isEmpty());
+}
+
+// A line of the export as a spreadsheet splits it into cells: ";" ends a cell outside quotes,
+// a quoted cell loses its quotes and keeps a doubled one once.
+QStringList SpreadsheetCells(const QString& line) {
+    QStringList cells{QString()};
+    bool quoted = false;
+    for (qsizetype at = 0; at < line.size(); ++at) {
+        const QChar c = line[at];
+        if (quoted && c == u'"' && at + 1 < line.size() && line[at + 1] == u'"') {
+            cells.back() += c;
+            ++at;
+        } else if (c == u'"') {
+            quoted = !quoted;
+        } else if (c == u';' && !quoted) {
+            cells.append(QString());
+        } else {
+            cells.back() += c;
+        }
+    }
+    return cells;
+}
+
+// A comment line and a measurement's comment with the separator or a quote keep their 19
+// columns; one without either is written as it always was.
+TEST(ProtocolExport, ACommentWithTheSeparatorOrAQuoteIsQuotedAnyOtherWrittenAsItIs) {
+    struct Case {
+        const char* comment;
+        QByteArray field;  // as written in Windows-1252
+    };
+    const Case cases[] = {
+        {"Nachgezogen; 3 Nm, Öl \"ok\"", "\"Nachgezogen; 3 Nm, \xD6l \"\"ok\"\"\""},
+        {"5\" Schiene", "\"5\"\" Schiene\""},
+        {"Temperatur 21 °C, trocken",
+         "Temperatur 21 \xB0"
+         "C, trocken"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.comment);
+        const QString comment = QString::fromUtf8(c.comment);
+        ProtocolData data = CB7();
+        data.comments = QStringList{comment};
+        records::MeasurementRow row = FullRow();
+        row.comment = comment;
+        data.measurements = {row};
+        ProtocolJob run;
+        const QString path = run.folder.filePath("cb7.csv");
+        run.ExportTo(path);
+        run.Run(data);
+
+        QFile written(path);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = written.readAll().split('\n');
+        const QByteArray eighteen = kEighteen.toLatin1();
+        // The header block, the comment heading, the comment, an empty line, the column names
+        // and an empty line come before the row.
+        ASSERT_GE(lines.size(), 12);
+        EXPECT_EQ(lines[6], "Kommentar\r");
+        EXPECT_EQ(lines[7], c.field + eighteen + "\r");
+        const QByteArray measurement = lines[11];
+        EXPECT_EQ(
+            measurement,
+            "L1 oben;07.03.24;15:15:07;123,4;\xB5Ohm;200;199,8;;;0,00380;21,0;24,66;;;200;1000;"
+            "200;0123;" +
+                c.field + ";\r");
+        // As a spreadsheet reads them: the comment whole in the first and in the last column.
+        const QString decoded = QString::fromLatin1(lines[7].chopped(1));
+        EXPECT_EQ(SpreadsheetCells(decoded).size(), records::kMeasurementFields);
+        EXPECT_EQ(SpreadsheetCells(decoded).front(), comment);
+        const QStringList cells = SpreadsheetCells(QString::fromLatin1(measurement.chopped(1)));
+        ASSERT_EQ(cells.size(), records::kMeasurementFields + 1);  // the last ";" ends a cell
+        EXPECT_EQ(cells[records::kMeasurementFields - 1], comment);
+    }
 }
 
 TEST(ProtocolExport, ACharacterOutsideTheSetIsAQuestionMarkWithOneMessage) {
@@ -352,20 +480,50 @@ TEST(ProtocolPrint, PageBreaksInsideABlockWithoutANewRule) {
 
 TEST(ProtocolPrint, ThreePagesOfPdfAllInked) {
     ProtocolJob run;
-    platform::PdfOnlyPrinters pdf;
-    run.printers = &pdf;
-    run.dialog.jobAnswers.push_back({DialogButton::PrintAll, PrinterOption::CurrentPrinter, {}});
     const QString path = run.folder.filePath("cb7");
-    run.ui.fileAnswers.push_back(path);
+    run.PrintToPdf(path);
     ProtocolData data = CB7();
     data.measurements = QList<records::MeasurementRow>(25, FullRow());
     run.Run(data);
 
     ASSERT_EQ(run.ui.fileDialogs.size(), 1);
-    EXPECT_EQ(run.ui.fileDialogs.front(), "ID: CB7, T-100 PDF | PDF (*.pdf) | CB7.pdf");
+    EXPECT_EQ(run.ui.fileDialogs.front(),
+              "Protokoll als PDF speichern: CB7 | PDF (*.pdf) | CB7.pdf");
     const QList<QImage> pages = testing_support::RenderPdfPages(path + ".pdf", 40);
     ASSERT_EQ(pages.size(), 3);
     for (const QImage& page : pages) EXPECT_GT(testing_support::InkedPixels(page), 1000);
+}
+
+// A PDF protocol sits on its page as a printout does: the layout's 20 mm left and 5 mm right of
+// a laser printer's printable area put the header frame 25 mm from the paper's left edge and
+// 10 mm from its right edge, the header's texts inside it.
+TEST(ProtocolPrint, APdfSitsOnThePageWhereAPrintoutDoes) {
+    ProtocolJob run;
+    const QString path = run.folder.filePath("cb7.pdf");
+    run.PrintToPdf(path);
+    run.Run(CB7());
+
+    constexpr int kDpi = 100;
+    const QList<QImage> pages = testing_support::RenderPdfPages(path, kDpi);
+    ASSERT_EQ(pages.size(), 1) << "pdftoppm (poppler-utils) rendered nothing";
+    const std::optional<QRectF> ink = testing_support::InkBoxMm(pages[0], kDpi);
+    ASSERT_TRUE(ink.has_value());
+    // The frame's line is 5 dots at 600 dpi, about 0.2 mm.
+    EXPECT_NEAR(ink->left(), 25, 0.5);
+    EXPECT_NEAR(210 - ink->right(), 10, 0.5);
+    EXPECT_NEAR(ink->top(), 15, 0.5);  // 10 mm below the printable area's top
+
+    const QList<PdfWord> words = testing_support::ReadPdfWords(path);
+    ASSERT_FALSE(words.isEmpty()) << "pdftotext (poppler-utils) read nothing";
+    // The title 2 mm inside the frame, the header's captions and values at 25 and 45 mm.
+    const auto leftOf = [&words](const QString& text) {
+        const auto word = std::find_if(words.cbegin(), words.cend(),
+                                       [&text](const PdfWord& w) { return w.text == text; });
+        return word == words.cend() ? -1.0 : word->box.left();
+    };
+    EXPECT_NEAR(leftOf("ID:"), 27, 0.5);
+    EXPECT_NEAR(leftOf("Projektkopf:"), 25, 0.5);
+    EXPECT_NEAR(leftOf("Anna"), 45, 0.5);
 }
 
 // A cell of a protocol as a PDF viewer reads it: the words that begin inside its column on its
@@ -445,11 +603,8 @@ TEST(ProtocolPrint, APdfShowsWholeWhatFitsItsColumnAndCutsWhatDoesNot) {
     expected.append({"123456789", "31.12.99", "23:59", "x691234"});
 
     ProtocolJob run;
-    platform::PdfOnlyPrinters pdf;
-    run.printers = &pdf;
-    run.dialog.jobAnswers.push_back({DialogButton::PrintAll, PrinterOption::CurrentPrinter, {}});
     const QString path = run.folder.filePath("cb7.pdf");
-    run.ui.fileAnswers.push_back(path);
+    run.PrintToPdf(path);
     run.Run(data);
     const QList<PdfWord> words = testing_support::ReadPdfWords(path);
     ASSERT_FALSE(words.isEmpty()) << "pdftotext (poppler-utils) read nothing";

@@ -205,16 +205,26 @@ void ShellWindows(Sheet& sheet) {
 }
 
 void FirmwareWindows(Sheet& sheet) {
-    for (const bool manual : {false, true}) {
-        auto env = sheet.MakeEnvironment();
-        env.app.ManualFirmwareUpdate = manual;
-        env.app.FirmwareCode = 1;
-        firmware::Frm_Flash window(env.MakeServices(), sheet.Place() + "/brantor-win", nullptr);
-        sheet.Shoot(window, env, manual ? QStringLiteral("manual") : QString());
-        // No image lies beside the program's file here: the window says so.
-        Find<QPushButton>(window, "But_Empfangsmodus").click();
-        sheet.Note(Sheet::NameOf(window), env);
+    // The program's folder with the image that firmware code 1 chooses (one data record), and
+    // the fixed place, which has none.
+    const QString program = sheet.Place() + "/program";
+    QFile image(program + "/MOD02.vfw");
+    if (!QDir().mkpath(program) || !image.open(QIODevice::WriteOnly) ||
+        image.write(":0100000000FF\r\n:020000040020DA\r\n") < 0) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(image.fileName()));
+        sheet.Fail();
     }
+    image.close();
+    const std::pair<QString, QString> variants[] = {
+        {"", program}, {"manual", program}, {"missing", sheet.Place()}};
+    for (const auto& [variant, folder] : variants) {
+        auto env = sheet.MakeEnvironment();
+        env.app.ManualFirmwareUpdate = variant == "manual";
+        env.app.FirmwareCode = 1;
+        firmware::Frm_Flash window(env.MakeServices(), folder + "/brantor-win", nullptr);
+        sheet.Shoot(window, env, variant);
+    }
+    QDir(program).removeRecursively();
     {
         auto env = sheet.MakeEnvironment();
         firmware::Frm_SerieNr window(env.MakeServices(), nullptr);

@@ -14,7 +14,6 @@ constexpr QString MessageTable::*kEntries[] = {
     &MessageTable::MsgNoLinkDemo,
     &MessageTable::MsgNoLinkTitle,
     &MessageTable::MsgProjectHeader,
-    &MessageTable::MsgFileOpenSuffix,
     &MessageTable::MsgCannotOpenFile,
     &MessageTable::MsgFileOpenErrorTitle,
     &MessageTable::MsgPage,
@@ -74,7 +73,6 @@ TEST(StartupMessages, TextsCharacterForCharacter) {
               "is now activated!");
     EXPECT_EQ(german.MsgNoLinkTitle, "Fehler Kommunikation ... ");
     EXPECT_EQ(english.MsgNoLinkTitle, "Error communication ... ");
-    EXPECT_EQ(german.MsgFileOpenSuffix, QStringLiteral(" eröffnen"));
     EXPECT_EQ(german.MsgCannotOpenFile,
               QStringLiteral("Datei kann nicht geöffnet werden. Falls andere Anwendungen diese "
                              "Datei bearbeiten, diese schliessen!"));

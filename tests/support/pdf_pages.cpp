@@ -5,10 +5,13 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 namespace brantor::testing_support {
 namespace {
 
-constexpr double kMmPerPoint = 25.4 / 72;
+constexpr double kMmPerInch = 25.4;
+constexpr double kMmPerPoint = kMmPerInch / 72;
 
 }  // namespace
 
@@ -34,6 +37,24 @@ int InkedPixels(const QImage& page) {
         for (int x = 0; x < page.width(); ++x)
             if (page.pixel(x, y) != qRgb(255, 255, 255)) ++inked;
     return inked;
+}
+
+std::optional<QRectF> InkBoxMm(const QImage& page, int dpi) {
+    const QImage grey = page.convertToFormat(QImage::Format_Grayscale8);
+    int left = grey.width(), top = grey.height(), right = -1, bottom = -1;
+    for (int y = 0; y < grey.height(); ++y) {
+        const uchar* line = grey.constScanLine(y);
+        for (int x = 0; x < grey.width(); ++x) {
+            if (line[x] >= 250) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0) return std::nullopt;
+    const auto mm = [dpi](int pixels) { return pixels * kMmPerInch / dpi; };
+    return QRectF(QPointF(mm(left), mm(top)), QPointF(mm(right + 1), mm(bottom + 1)));
 }
 
 QList<PdfWord> ReadPdfWords(const QString& pdfPath) {
