@@ -20,6 +20,20 @@ void WriteBytes(platform::Files& files, const QString& path, const platform::Enc
     result.replaced = result.replaced || encoded.replaced;
 }
 
+// The comment and measurement files, stopping at the first that cannot be opened.
+void ReadLists(platform::Files& files, const QString& base, ProfileContents& contents) {
+    const std::optional<QByteArray> comments =
+        files.Read(ProfileFilePath(files, base, kCommentExtension));
+    if (!comments) return;
+    contents.comments = FileLines(*comments);
+
+    const std::optional<QByteArray> measurements =
+        files.Read(ProfileFilePath(files, base, kMeasurementExtension));
+    if (!measurements) return;
+    contents.measurements = RowsFromMeasurementFile(FileLines(*measurements));
+    if (!contents.measurements) contents.damagedExtension = kMeasurementExtension;
+}
+
 }  // namespace
 
 ProfileContents ReadProfileFiles(platform::Files& files, const QString& base) {
@@ -32,17 +46,13 @@ ProfileContents ReadProfileFiles(platform::Files& files, const QString& base) {
         contents.damagedExtension = kHeaderExtension;
         return contents;
     }
-
-    const std::optional<QByteArray> comments =
-        files.Read(ProfileFilePath(files, base, kCommentExtension));
-    if (!comments) return contents;
-    contents.comments = FileLines(*comments);
-
-    const std::optional<QByteArray> measurements =
-        files.Read(ProfileFilePath(files, base, kMeasurementExtension));
-    if (!measurements) return contents;
-    contents.measurements = RowsFromMeasurementFile(FileLines(*measurements));
-    if (!contents.measurements) contents.damagedExtension = kMeasurementExtension;
+    ReadLists(files, base, contents);
+    if (const std::optional<QByteArray> limits =
+            files.Read(ProfileFilePath(files, base, kLimitsExtension)))
+        contents.limits = ParseLimits(*limits);
+    if (const std::optional<QByteArray> plan =
+            files.Read(ProfileFilePath(files, base, kPlanExtension)))
+        contents.plan = ParsePlan(*plan);
     return contents;
 }
 

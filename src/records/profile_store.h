@@ -6,29 +6,34 @@
 
 #include <optional>
 
+#include "records/limits.h"
+#include "records/measurement_plan.h"
 #include "records/profile_files.h"
 
 namespace brantor::platform {
 class Files;
 }
 
-// Reading and writing a profile's three files through the file service; no widgets. A file is
-// the one of its extension whatever the letter case of its name ("P.MVS", as a stick written
-// elsewhere may hold it), and is rewritten under that name; only a file that is not there yet
-// gets the lower-case extension.
+// Reading and writing a profile's three files, and the limits and plan beside them, through the
+// file service; no widgets. A file is the one of its extension whatever the letter case of its
+// name ("P.MVS", "P.LIM", as a stick written elsewhere may hold them), and is rewritten under
+// that name; only a file that is not there yet gets the lower-case extension.
 namespace brantor::records {
 
 inline constexpr auto kHeaderExtension = ".hed";
 inline constexpr auto kCommentExtension = ".cmt";
 inline constexpr auto kMeasurementExtension = ".mvs";
 
-// What reading a profile found. Reading stops at the first file that cannot be opened (no
-// message) or is damaged (damagedExtension names it); what was read before stays.
+// What reading a profile found. Reading stops at the first of the three files that cannot be
+// opened (no message) or is damaged (damagedExtension names it); what was read before stays.
+// Beside a header that reads, the limits and the plan are read too; a missing file has none.
 struct ProfileContents {
     std::optional<ProfileHeader> header;  // the profile is open when this is set
     std::optional<QStringList> comments;  // the comment lines, without a new-line row
     std::optional<QList<MeasurementRow>> measurements;
     QString damagedExtension;  // ".hed", ".cmt" or ".mvs"; "" when none
+    Limits limits;
+    QStringList plan;  // the names of its points
 };
 
 ProfileContents ReadProfileFiles(platform::Files& files, const QString& base);
