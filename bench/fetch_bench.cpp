@@ -24,6 +24,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/settings_store.h"
+#include "records/recovery_journal.h"
 #include "state/app_state.h"
 
 #include "no_ui.h"
@@ -36,8 +37,8 @@ using Clock = std::chrono::steady_clock;
 
 using bench::NoUi;
 
-// The panel without a window: nothing is shown.
-class NoView : public panel::PanelView {
+// The panel without a window: nothing is shown, and nothing is asked.
+class NoView : public panel::PanelView, public records::TestObjectQuestions {
   public:
     void LockControls() override {}
     void UnlockControls() override {}
@@ -56,19 +57,21 @@ class NoView : public panel::PanelView {
     void ShowResistance(const QString&) override {}
     void ShowMeasuringCurrent(const QString&) override {}
     void ShowClampCurrent(const QString&) override {}
-    void ShowDataChanged(bool) override {}
     void TellRecordNotRead() override { std::fprintf(stderr, "a record was not read\n"); }
     void TellSlotNotRead(int) override {}
     void TellSlotNotErased(int) override {}
-    bool AskToRecover(int) override { return false; }
+    void TellMemoryRead(int) override {}
+    void TellMemoryErased() override {}
+    void ShowLineLost(bool) override {}
     void TellConnectionLost() override {}
-    void TellJournalNotKept() override { std::fprintf(stderr, "the journal keeps no rows\n"); }
     void SetStartEnabled(bool) override {}
     void ShowCountdown(int) override {}
+    void OperationBegun() override {}
     void OperationEnded() override {}
     void ShowPreset(int, const QString&) override {}
     void ShowDateOrder(panel::DateOrder) override {}
-    void ShowPlan(const records::PlanPosition&) override {}
+    bool AskToRecover(int) override { return false; }
+    std::optional<QString> CreateProfileForLists() override { return std::nullopt; }
 };
 
 class NoTimers : public panel::PanelTimers {
@@ -133,7 +136,10 @@ void Measure(const char* variant, bool clampShown, int runs) {
     platform::DiskFiles files;
     const platform::SystemClock clock;
     records::RecoveryJournal journal(files, clock, records::JournalPathBeside(settings.FileName()));
-    panel::PanelSession session(state, counting, settings, journal, view, timers);
+    records::TestObject object(files, records::RowKeeping{journal, view, settings});
+    QObject::connect(&object, &records::TestObject::JournalNotKept,
+                     [] { std::fprintf(stderr, "the journal keeps no rows\n"); });
+    panel::PanelSession session(state, counting, settings, object, view, timers);
 
     std::vector<double> totals;
     std::vector<double> overheads;

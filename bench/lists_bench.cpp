@@ -143,7 +143,7 @@ int main(int argc, char** argv) {
     const double open =
         Milliseconds([&] { testing_support::Find<QAction>(panel, "mnu_openbreaker").trigger(); });
     QApplication::processEvents();
-    const records::MeasurementListModel& listedRows = panel.Session().Measurements();
+    const records::MeasurementListModel& listedRows = panel.Object().Measurements();
     if (!script.Done() || listedRows.rowCount() != rows) {
         std::fprintf(stderr, "the profile was not opened (%d rows listed)\n",
                      listedRows.rowCount());
@@ -155,7 +155,7 @@ int main(int argc, char** argv) {
         QApplication::processEvents();
     });
     const double save = Milliseconds([&] { panel.SaveProfile(); });
-    if (listedRows.rowCount() != rows + 1 || state.DataChanged) {
+    if (listedRows.rowCount() != rows + 1 || panel.Object().Changed()) {
         std::fprintf(stderr, "the row was not appended and saved\n");
         return 1;
     }

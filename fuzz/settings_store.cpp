@@ -12,7 +12,6 @@
 #include "fuzz_input.h"
 #include "link/instrument_link.h"
 #include "panel/panel_session.h"
-#include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/settings_store.h"
 #include "shell/placement.h"
@@ -58,19 +57,19 @@ class NoView : public panel::PanelView {
     void ShowResistance(const QString&) override {}
     void ShowMeasuringCurrent(const QString&) override {}
     void ShowClampCurrent(const QString&) override {}
-    void ShowDataChanged(bool) override {}
     void TellRecordNotRead() override {}
     void TellSlotNotRead(int) override {}
     void TellSlotNotErased(int) override {}
-    bool AskToRecover(int) override { return false; }
+    void TellMemoryRead(int) override {}
+    void TellMemoryErased() override {}
+    void ShowLineLost(bool) override {}
     void TellConnectionLost() override {}
-    void TellJournalNotKept() override {}
     void SetStartEnabled(bool) override {}
     void ShowCountdown(int) override {}
+    void OperationBegun() override {}
     void OperationEnded() override {}
     void ShowPreset(int, const QString&) override {}
     void ShowDateOrder(panel::DateOrder) override {}
-    void ShowPlan(const records::PlanPosition&) override {}
 };
 
 class NoTimers : public panel::PanelTimers {
@@ -109,10 +108,10 @@ void OpenDemoPanel(platform::SettingsStore& settings) {
     NoView view;
     NoTimers timers;
     panel::PanelState state;
+    // The demo panel opens without a test object and lists nothing.
     platform::DiskFiles files;
-    const platform::SystemClock clock;
-    records::RecoveryJournal journal(files, clock, records::JournalPathBeside(settings.FileName()));
-    panel::PanelSession session(state, demo, settings, journal, view, timers);
+    records::TestObject object(files, std::nullopt);
+    panel::PanelSession session(state, demo, settings, object, view, timers);
     session.StartDemo();
     session.ReadInstrumentSettings();
 }

@@ -11,6 +11,7 @@
 #include "print/print_layout.h"
 #include "print/protocol.h"
 #include "records/profile_store.h"
+#include "records/test_object.h"
 #include "state/startup_messages.h"
 
 namespace brantor::cli {
@@ -97,13 +98,16 @@ bool RunJob(const print::ProtocolData& data, print::PrinterOption option, const 
 int WriteProtocol(const ProtocolRequest& request, Console& console, platform::Printers& printers,
                   const platform::Clock& clock) {
     const QString base = ProfileBase(request.profile);
-    const records::ProfileContents contents = records::ReadProfileFiles(console.files, base);
+    records::ProfileContents contents = records::ReadProfileFiles(console.files, base);
     if (const QString failure = ReadFailure(contents, base); !failure.isEmpty()) {
         console.out << FailLine(failure) << Qt::endl;
         return kFailedExit;
     }
+    // Opened as the panel opens it, without the journal: the command lists and saves nothing.
+    records::TestObject object(console.files, std::nullopt);
+    object.Open(base, std::move(contents));
     const print::ProtocolData data =
-        print::ProtocolFromProfile(contents, base, state::StartupMessages().MsgProjectHeader);
+        print::ProtocolFromProfile(object, state::StartupMessages().MsgProjectHeader);
 
     struct Output {
         const char* name;

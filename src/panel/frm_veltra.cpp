@@ -34,7 +34,8 @@ Frm_VELTRA::Frm_VELTRA(Services services, PanelState& state, QWidget* owner)
       timers_(services.link.Timing(), [this](PanelTimer timer) { session_.OnTick(timer); }),
       journal_(services.files, services.clock,
                records::JournalPathBeside(services.settings.FileName())),
-      session_(state, services.link, services.settings, journal_, *this, timers_),
+      object_(services.files, records::RowKeeping{journal_, *this, services.settings}),
+      session_(state, services.link, services.settings, object_, *this, timers_),
       metrics_(gui::MetricsOf(*screen())),
       focus_(*this),
       menuBar_(new QMenuBar(this)),
@@ -62,9 +63,8 @@ Frm_VELTRA::Frm_VELTRA(Services services, PanelState& state, QWidget* owner)
     displays_ = std::make_unique<Displays>(layout_, nullptr);
     cycle_ = std::make_unique<CycleControls>(layout_, session_, focus_, nullptr);
     demo_ = std::make_unique<DemoInputs>(layout_, session_, focus_, nullptr);
-    testObject_ = std::make_unique<TestObjectLists>(services_, session_.Comments(),
-                                                    session_.Measurements(), layout_, nullptr);
-    plan_ = std::make_unique<PlanControls>(layout_, session_, nullptr);
+    testObject_ = std::make_unique<TestObjectLists>(services_, object_, layout_, nullptr);
+    plan_ = std::make_unique<PlanControls>(layout_, object_, nullptr);
     SetTabOrder();
     // Once every caption is there: the menu titles' keys win over the captions'.
     gui::YieldKeysToMenuTitles(*this);
@@ -80,7 +80,7 @@ Frm_VELTRA::Frm_VELTRA(Services services, PanelState& state, QWidget* owner)
     trendRedraw_->setSingleShot(true);
     trendRedraw_->setInterval(0);
     connect(trendRedraw_, &QTimer::timeout, this, &Frm_VELTRA::ShowTrend);
-    const records::MeasurementListModel* model = &session_.Measurements();
+    const records::MeasurementListModel* model = &object_.Measurements();
     const auto redraw = qOverload<>(&QTimer::start);
     connect(model, &QAbstractItemModel::rowsInserted, trendRedraw_, redraw);
     connect(model, &QAbstractItemModel::rowsRemoved, trendRedraw_, redraw);
@@ -138,12 +138,16 @@ void Frm_VELTRA::ConnectHandlers() {
     connect(mnu_beenden, &QAction::triggered, this, &Frm_VELTRA::mnu_beenden_Click);
     connect(mnu_readeeprom, &QAction::triggered, this, &Frm_VELTRA::mnu_readeeprom_Click);
     connect(mnu_clear, &QAction::triggered, this, &Frm_VELTRA::mnu_clear_Click);
-    connect(testObject_.get(), &TestObjectLists::ListsChanged, this,
-            &Frm_VELTRA::TestObject_ListsChanged);
-    connect(testObject_.get(), &TestObjectLists::MeasurementEdited, this,
-            &Frm_VELTRA::TestObject_MeasurementEdited);
     connect(testObject_.get(), &TestObjectLists::BaselineChosen, this,
             &Frm_VELTRA::TestObject_BaselineChosen);
+    using records::TestObject;
+    connect(&object_, &TestObject::ChangeMarked, this, &Frm_VELTRA::ShowDataChanged);
+    connect(&object_, &TestObject::Judged, this, &Frm_VELTRA::ShowTrend);
+    connect(&object_, &TestObject::JournalNotKept, this, &Frm_VELTRA::TellJournalNotKept);
+    connect(&object_, &TestObject::NotSaved, this, &Frm_VELTRA::Object_NotSaved);
+    connect(&object_, &TestObject::CharactersReplaced, this,
+            &Frm_VELTRA::Object_CharactersReplaced);
+    connect(&object_, &TestObject::FileCorrupt, this, &Frm_VELTRA::Object_FileCorrupt);
 }
 
 // Tab follows the reading order: the operating column row by row (presets, clamp sensitivity,

@@ -21,8 +21,8 @@
 #include "panel/test_object_lists.h"
 #include "panel/twips_layout.h"
 #include "print/protocol.h"
-#include "records/limits.h"
 #include "records/recovery_journal.h"
+#include "records/test_object.h"
 #include "services/services.h"
 
 class QAction;
@@ -30,10 +30,6 @@ class QLabel;
 class QMenuBar;
 class QStatusBar;
 class QTimer;
-
-namespace brantor::records {
-struct ProfileHeader;
-}
 
 namespace brantor::panel {
 
@@ -43,8 +39,9 @@ class Frm_Trend;
 // settings switches and the lists of the test object. It is opened modally for one session
 // with the instrument (or in demo mode). It shows what its PanelSession knows and does, and
 // forwards the operator's actions to it; the state lives in a PanelState owned by the opener,
-// so that it carries over to the next opening.
-class Frm_VELTRA : public QDialog, private PanelView {
+// so that it carries over to the next opening. The test object is the panel's own: every opening
+// starts without one. The panel answers the object's questions with its dialogs.
+class Frm_VELTRA : public QDialog, private PanelView, private records::TestObjectQuestions {
     Q_OBJECT
 
   public:
@@ -63,6 +60,7 @@ class Frm_VELTRA : public QDialog, private PanelView {
     void SaveProfile();
 
     PanelState& State() { return state_; }
+    records::TestObject& Object() { return object_; }
     PanelSession& Session() { return session_; }
     QtPanelTimers& Timers() { return timers_; }
 
@@ -89,30 +87,21 @@ class Frm_VELTRA : public QDialog, private PanelView {
     void mnu_beenden_Click();
     void Unload();
 
-    // The File menu's profile entries and the profile's files (profile_menu.cpp).
+    // The File menu's profile entries and what the test object asks and tells (profile_menu.cpp).
     void mnu_newbraker_Click();
     void mnu_openbreaker_Click();
     void Mnu_Save_Click();
-    // The operator changed the lists.
-    void TestObject_ListsChanged();
-    void TestObject_MeasurementEdited(int row, const QString& point, const QString& comment);
     // Offers to save changed lists; false when the operator cancelled, or wanted them saved and
     // they were not (the write failed or no profile was created for them): whatever was to
     // follow is abandoned and must not throw them away.
     bool ConfirmSaveChanges();
-    void ClearProfile();
-    void ReadProfile();
-    bool WriteProfileData();
-    bool CreateProfileForLists();
-    // A profile just created at ProfileBase, perhaps over one of the same name: that one's
-    // unsaved rows, its limits and its plan are not the new test object's.
-    void ForgetReplacedProfile();
-    void ShowHeader(const records::ProfileHeader& header);
-    // ProfileOpen, and the note that measurements are not listed without a profile.
-    void SetProfileOpen(bool open);
-    // DataChanged, and the title's unsaved mark with it.
-    void SetDataChanged(bool changed);
-    bool ListsEmpty() const;
+    // What the test object asks: whether to list unsaved rows again (status_display.cpp), and the
+    // new-object dialog for lists that belong to no test object.
+    bool AskToRecover(int rows) override;
+    std::optional<QString> CreateProfileForLists() override;
+    void Object_NotSaved(const QString& path);
+    void Object_CharactersReplaced();
+    void Object_FileCorrupt(const QString& extension);
 
     // What the session shows (panel_startup.cpp, status_display.cpp).
     void ShowBusy(bool busy) override;
@@ -133,18 +122,18 @@ class Frm_VELTRA : public QDialog, private PanelView {
     void ShowResistance(const QString& text) override;
     void ShowMeasuringCurrent(const QString& text) override;
     void ShowClampCurrent(const QString& text) override;
-    // The title's unsaved mark follows DataChanged.
-    void ShowDataChanged(bool changed) override;
+    // The title's unsaved mark follows the test object's changed state.
+    void ShowDataChanged(bool changed);
     void TellRecordNotRead() override;
     void TellSlotNotRead(int slot) override;
     void TellSlotNotErased(int slot) override;
     // What the readout and the erase did, as a note beside the header (memory_menu.cpp).
     void TellMemoryRead(int records) override;
     void TellMemoryErased() override;
-    bool AskToRecover(int rows) override;
     void TellConnectionLost() override;
-    // Once in the panel's life: the first failure says it for every later one.
-    void TellJournalNotKept() override;
+    // The journal could not keep a row. Once in the panel's life: the first failure says it for
+    // every later one.
+    void TellJournalNotKept();
 
     // What LockControls and UnlockControls cover (control_locking.cpp).
     QList<QWidget*> OperatingControls() const;
@@ -158,7 +147,6 @@ class Frm_VELTRA : public QDialog, private PanelView {
     void OperationEnded() override;
     void ShowPreset(int row, const QString& text) override;
     void ShowDateOrder(DateOrder order) override;
-    void ShowPlan(const records::PlanPosition& position) override;
     // The test protocol of what the panel shows, printed or exported (protocol_menu.cpp).
     void mnu_Print_Click();
     void PrintListe();
@@ -169,8 +157,6 @@ class Frm_VELTRA : public QDialog, private PanelView {
     // The trend window and the limits (trend_menu.cpp).
     void mnu_trend_Click();
     void Trend_NormaliseToggled(bool normalise);
-    // The list judges its rows with these limits from now on; the trend shows the verdicts.
-    void JudgeMeasurements(const records::Limits& limits, bool normaliseTo20);
     // An open trend window draws the rows and their verdicts.
     void ShowTrend();
     // Tells the operator that limits need an open profile; false when one is open.
@@ -179,22 +165,8 @@ class Frm_VELTRA : public QDialog, private PanelView {
     bool ProfileNeeded(const QString& text, const QString& title);
     void mnu_limits_Click();
     void TestObject_BaselineChosen(int row);
-    // Writes the limits to the profile's .lim file and judges with them; a failed write is told
-    // and leaves the limits as they were.
-    void StoreLimits(const records::Limits& limits);
-    // The open profile's limits, or none.
-    void ReadLimits();
     // The measurement plan (plan_menu.cpp).
     void mnu_plan_Click();
-    // The open profile's plan file, followed.
-    void ReadPlan();
-    // Naming by the plan, going on after the newest row's point.
-    void FollowPlan(const QStringList& points);
-    // A test object just created starts with the plan last saved for its type.
-    void StartTypePlan();
-    // Writes the plan to the profile's .pln file, or deletes the file for an empty plan; a
-    // failed write is told, and false.
-    bool WritePlan(const QStringList& points);
     // The Instrument menu (memory_menu.cpp).
     void mnu_readeeprom_Click();
     void mnu_clear_Click();
@@ -203,6 +175,7 @@ class Frm_VELTRA : public QDialog, private PanelView {
     PanelState& state_;
     QtPanelTimers timers_;
     records::RecoveryJournal journal_;
+    records::TestObject object_;
     PanelSession session_;
     gui::ScreenMetrics metrics_;
     FocusKeeper focus_;
@@ -235,7 +208,6 @@ class Frm_VELTRA : public QDialog, private PanelView {
     ListSizes listSizes_ = kDesignListSizes;  // twips, until the window is resized
     bool closeRequested_ = false;             // closed while an operation runs: closes after it
     QPointer<Frm_Trend> trend_;               // open while the operator keeps it open
-    QString objectType_;                      // the open profile's, for its type's plan
     QTimer* trendRedraw_ = nullptr;           // redraws the trend once after a run of list changes
     bool journalNotKeptTold_ = false;         // the operator knows that rows are not journalled
     bool lineLost_ = false;                   // the status bar says so

@@ -30,12 +30,12 @@ class BusyScope {
 }  // namespace
 
 PanelSession::PanelSession(PanelState& state, link::InstrumentLink& link,
-                           platform::SettingsStore& settings, records::RecoveryJournal& journal,
+                           platform::SettingsStore& settings, records::TestObject& object,
                            PanelView& view, PanelTimers& timers)
     : state_(state),
       link_(link, settings, [this](bool lost) { view_.ShowLineLost(lost); }),
       settings_(settings),
-      journal_(journal),
+      object_(object),
       view_(view),
       timers_(timers),
       activity_(kAlarmOff) {}

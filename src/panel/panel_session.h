@@ -14,11 +14,8 @@
 #include "panel/panel_timers.h"
 #include "panel/settings_word.h"
 #include "panel/status_lamps.h"
-#include "records/comment_list_model.h"
 #include "records/instrument_memory.h"
-#include "records/measurement_list_model.h"
-#include "records/measurement_plan.h"
-#include "records/recovery_journal.h"
+#include "records/test_object.h"
 
 namespace brantor::link {
 class InstrumentLink;
@@ -68,8 +65,6 @@ class PanelView {
     virtual void ShowResistance(const QString& text) = 0;
     virtual void ShowMeasuringCurrent(const QString& text) = 0;
     virtual void ShowClampCurrent(const QString& text) = 0;
-    // Whether the lists hold changes that are not saved (DataChanged).
-    virtual void ShowDataChanged(bool changed) = 0;
     // "The measurement could not be read."
     virtual void TellRecordNotRead() = 0;
     // A slot of the instrument's memory that could not be read or erased: the operation stopped.
@@ -79,12 +74,8 @@ class PanelView {
     virtual void TellMemoryRead(int records) = 0;
     // The erase has emptied every slot.
     virtual void TellMemoryErased() = 0;
-    // Rows that were never saved were found in the journal: whether to list them again.
-    virtual bool AskToRecover(int rows) = 0;
     // The line went during a continuous run: the instrument may still be measuring.
     virtual void TellConnectionLost() = 0;
-    // The journal could not keep a row: the rows are not safe from a crash until saved.
-    virtual void TellJournalNotKept() = 0;
 
     // Start/Stop alone, apart from the locking: it stops a continuous run.
     virtual void SetStartEnabled(bool enabled) = 0;
@@ -97,19 +88,15 @@ class PanelView {
     // A preset row's box, and the date-order options.
     virtual void ShowPreset(int row, const QString& text) = 0;
     virtual void ShowDateOrder(DateOrder order) = 0;
-    // The point of the measurement plan that the next listed row is named after; a position
-    // without points: the test object has no plan.
-    virtual void ShowPlan(const records::PlanPosition& position) = 0;
 };
 
-// The panel without its widgets: its state, the lists of the test object and every conversation
-// with the instrument. It reads only values that a call delivered: a read that fails leaves the
-// state and the display as they were.
+// The panel without its widgets: its state and every conversation with the instrument, whose
+// records it lists into the test object. It reads only values that a call delivered: a read that
+// fails leaves the state and the display as they were.
 class PanelSession {
   public:
-    // Every row the session lists is kept in the journal at once.
     PanelSession(PanelState& state, link::InstrumentLink& link, platform::SettingsStore& settings,
-                 records::RecoveryJournal& journal, PanelView& view, PanelTimers& timers);
+                 records::TestObject& object, PanelView& view, PanelTimers& timers);
 
     // Demo mode starts from the current and resistance of the newest simulated record.
     void StartDemo();
@@ -127,21 +114,9 @@ class PanelSession {
     // One measurement as the countdown starts it: single, or continuous until a stop request,
     // with the controls locked as for Start. Skipped while another operation runs.
     void RunMeasurement();
-    // The newest record into the displays and, with a profile open, the list, named after the
-    // plan's next point when there is a plan; false when it could not be read.
+    // The newest record into the displays and, with a test object open, its list, named after
+    // the plan's next point when there is a plan; false when it could not be read.
     bool FetchRecord();
-    // The test object's measurement plan and the point it stands at, shown; without points, rows
-    // keep their numbered names. Renaming or deleting rows does not move it.
-    void SetPlan(const records::PlanPosition& position);
-    // The point the next listed row takes, moved by steps (negative: back) before measuring.
-    void StepPlan(int steps);
-    const records::PlanPosition& Plan() const { return plan_; }
-    // Rows of the open profile, or of none, that the journal holds and the list does not: offered
-    // back as changed data, or discarded for good when the operator declines.
-    void OfferUnsavedRows();
-    // The operator's edit of a measurement row: its point and comment, kept in the journal too,
-    // so that an unsaved row comes back as last shown.
-    void RenameRow(int row, const QString& point, const QString& comment);
     // "Automatic start" or "Single measurement" chosen.
     void ChooseAutoRestart(bool automatic);
     // Txt_Zyklus confirmed: the cycle time and the countdown taken from its text, with the
@@ -171,8 +146,8 @@ class PanelSession {
     void PrintPressed();
 
     // The instrument's memory (session_memory.cpp). Every stored record, slot 99 down to 0, at the
-    // top of the list, the display counting the slots down; it stops at a slot that cannot be
-    // read, keeping the rows read before it.
+    // top of the test object's list, open or not, the display counting the slots down; it stops
+    // at a slot that cannot be read, keeping the rows read before it.
     void ReadMemory();
     // The memory erased, slotErased told of each slot and answering whether to go on; nothing
     // when another operation runs.
@@ -196,11 +171,6 @@ class PanelSession {
 
     PanelState& State() { return state_; }
     const InstrumentIdentity& Identity() const { return identity_; }
-    // The lists of the test object: the measurements (newest on top) and the comment lines.
-    records::MeasurementListModel& Measurements() { return measurements_; }
-    const records::MeasurementListModel& Measurements() const { return measurements_; }
-    records::CommentListModel& Comments() { return comments_; }
-    const records::CommentListModel& Comments() const { return comments_; }
 
   private:
     enum class Operation { None, StartUp, Measurement, Writing, Readout, Erasing };
@@ -223,12 +193,6 @@ class PanelSession {
     void RunSingle();
     void ServeCountdownTick();
     QString ClampCurrentText();
-    // A row at the top of the list and in the journal, under the open profile or none.
-    void ListRow(const records::MeasurementRow& row);
-    // The profile the lists' rows are journalled under: the open one, or "" for none.
-    QString ListsProfile() const;
-    // DataChanged set, and shown.
-    void MarkListsChanged();
     // The serial number a record was read with.
     void KnowSerialNumber(int serialNumber);
     // Writes of the settings (session_settings.cpp): T8, the writes, T7, with the controls locked.
@@ -241,7 +205,7 @@ class PanelSession {
     PanelState& state_;
     OperationLink link_;
     platform::SettingsStore& settings_;
-    records::RecoveryJournal& journal_;
+    records::TestObject& object_;
     PanelView& view_;
     PanelTimers& timers_;
     QColor activity_;
@@ -249,9 +213,6 @@ class PanelSession {
     Operation operation_ = Operation::None;
     bool closing_ = false;  // asked to close during the operation under way
     InstrumentIdentity identity_;
-    records::MeasurementListModel measurements_;
-    records::CommentListModel comments_;
-    records::PlanPosition plan_;
     // The simulated pulse: 0 rising or idle, 1 risen, 2 holding or falling, 3 fallen.
     int demoState_ = 0;
     bool demoHoldElapsed_ = false;

@@ -41,7 +41,7 @@ void Frm_VELTRA::Load() {
     state_.Loading = false;
     // Rows of no profile that an earlier run listed and never saved, into the empty lists.
     journal_.Compact();
-    session_.OfferUnsavedRows();
+    object_.OfferUnsavedRows();
 }
 
 // Demo mode shows the simulation frame instead of the instrument-only switches.
@@ -56,12 +56,8 @@ void Frm_VELTRA::ShowDemoFrame() {
 // Both lists empty, their columns as wide as fractions of the list's width now; no profile is
 // open.
 void Frm_VELTRA::SetUpLists() {
-    session_.Comments().Clear();
-    session_.Measurements().Clear();
+    object_.Close();
     testObject_->SetUpLists();
-    state_.ProfileBase.clear();
-    SetProfileOpen(false);
-    SetDataChanged(false);
 }
 
 void Frm_VELTRA::PlaceWindow() {

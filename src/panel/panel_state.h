@@ -35,11 +35,6 @@ struct PanelState {
     int FallTime = 0;
     int DemoStatusWord = 0;  // what "TB" answers in demo mode
 
-    // The test object documented in the lists.
-    QString ProfileBase;       // path of its files without extension; empty before one is chosen
-    bool ProfileOpen = false;  // its header has been read: the header labels show it
-    bool DataChanged = false;
-
     // The print job: the printer chosen in one protocol job is the current one of the next.
     print::JobState PrintJob;
 };

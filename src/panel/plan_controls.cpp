@@ -4,10 +4,9 @@
 #include <QPushButton>
 
 #include "gui/window_texts.h"
-#include "panel/panel_session.h"
 #include "panel/panel_texts.h"
 #include "panel/twips_layout.h"
-#include "records/measurement_plan.h"
+#include "records/test_object.h"
 
 namespace brantor::panel {
 
@@ -16,8 +15,8 @@ using gui::Named;
 // Right of the header values, which a 30-character object id or type leaves free, above the
 // comment list: the note that no test object is open takes this place only while no plan can
 // exist.
-PlanControls::PlanControls(const TwipsLayout& layout, PanelSession& session, QObject* parent)
-    : QObject(parent), session_(session) {
+PlanControls::PlanControls(const TwipsLayout& layout, records::TestObject& object, QObject* parent)
+    : QObject(parent), object_(object) {
     Lbl_NextPoint = layout.NewLabel("Lbl_NextPoint", QString(), 11100, 90, 2130, 195);
     Lbl_NextPoint->setWordWrap(false);
     Lbl_NextPoint->setAlignment(Qt::AlignRight | Qt::AlignTop);
@@ -39,14 +38,15 @@ PlanControls::PlanControls(const TwipsLayout& layout, PanelSession& session, QOb
 void PlanControls::ConnectHandlers() {
     connect(But_PlanBack, &QPushButton::clicked, this, &PlanControls::But_PlanBack_Click);
     connect(But_PlanForward, &QPushButton::clicked, this, &PlanControls::But_PlanForward_Click);
+    connect(&object_, &records::TestObject::PlanMoved, this, &PlanControls::Show);
 }
 
 void PlanControls::But_PlanBack_Click() {
-    session_.StepPlan(-1);
+    object_.StepPlan(-1);
 }
 
 void PlanControls::But_PlanForward_Click() {
-    session_.StepPlan(1);
+    object_.StepPlan(1);
 }
 
 void PlanControls::Show(const records::PlanPosition& position) {

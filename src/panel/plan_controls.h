@@ -9,33 +9,32 @@ class QWidget;
 
 namespace brantor::records {
 struct PlanPosition;
-}
+class TestObject;
+}  // namespace brantor::records
 
 namespace brantor::panel {
 
-class PanelSession;
 class TwipsLayout;
 
-// The measurement plan beside the lists' header: the point the next listed row is named after,
-// and two buttons that step to the point before or after it before measuring. Hidden while the
-// test object has no plan.
+// The measurement plan beside the lists' header: the point of the test object's plan that the
+// next listed row is named after, and two buttons that step to the point before or after it
+// before measuring. Hidden while the test object has no plan.
 class PlanControls : public QObject {
     Q_OBJECT
 
   public:
-    PlanControls(const TwipsLayout& layout, PanelSession& session, QObject* parent);
-
-    void Show(const records::PlanPosition& position);
+    PlanControls(const TwipsLayout& layout, records::TestObject& object, QObject* parent);
 
     // What the panel's tab order covers.
     QList<QWidget*> TabOrder() const;
 
   private:
     void ConnectHandlers();
+    void Show(const records::PlanPosition& position);
     void But_PlanBack_Click();
     void But_PlanForward_Click();
 
-    PanelSession& session_;
+    records::TestObject& object_;
     QLabel* Lbl_NextPoint = nullptr;
     QPushButton* But_PlanBack = nullptr;
     QPushButton* But_PlanForward = nullptr;

@@ -1,13 +1,10 @@
-// The test object's profile: New, Open and Save of the File menu, the save question, and the
-// three files read into and written from the lists. Changed lists are never thrown away after
-// the operator asked to save them and the save did not happen.
-
-#include <QDir>
+// The test object's profile: New, Open and Save of the File menu, the save question, and what
+// the test object asks and tells on the way. Changed lists are never thrown away after the
+// operator asked to save them and the save did not happen.
 
 #include "panel/frm_veltra.h"
 #include "records/frm_new_object.h"
 #include "records/frm_open.h"
-#include "records/measurement_plan.h"
 #include "records/profile_store.h"
 #include "records/save_messages.h"
 
@@ -20,20 +17,15 @@ void Frm_VELTRA::mnu_newbraker_Click() {
     records::Frm_NewObject dialog(services_, this);
     dialog.exec();
     if (!dialog.Created()) return;
-    ClearProfile();
-    state_.ProfileBase = dialog.ProfileBase();
-    ForgetReplacedProfile();
-    ReadProfile();
-    StartTypePlan();
+    object_.New(dialog.ProfileBase());
 }
 
 void Frm_VELTRA::mnu_openbreaker_Click() {
     if (!ConfirmSaveChanges()) return;
     records::Frm_Open dialog(services_, this);
     if (dialog.exec() != QDialog::Accepted) return;
-    ClearProfile();
-    state_.ProfileBase = dialog.ProfileBase();
-    ReadProfile();
+    const QString base = dialog.ProfileBase();
+    object_.Open(base, records::ReadProfileFiles(services_.files, base));
 }
 
 void Frm_VELTRA::Mnu_Save_Click() {
@@ -42,119 +34,37 @@ void Frm_VELTRA::Mnu_Save_Click() {
 
 void Frm_VELTRA::SaveProfile() {
     StorePresets();
-    if (!state_.DataChanged) return;
-    if (WriteProfileData()) SetDataChanged(false);
-}
-
-void Frm_VELTRA::TestObject_ListsChanged() {
-    SetDataChanged(true);
-}
-
-void Frm_VELTRA::TestObject_MeasurementEdited(int row, const QString& point,
-                                              const QString& comment) {
-    session_.RenameRow(row, point, comment);
+    object_.Save();
 }
 
 bool Frm_VELTRA::ConfirmSaveChanges() {
-    if (!state_.DataChanged) return true;
-    // Nothing to save and nowhere to save it: no question.
-    if (!state_.ProfileOpen && ListsEmpty()) return true;
+    if (!object_.HasUnsavedChanges()) return true;
     // Enter saves; Cancel is the way back from a New, Open or close chosen by mistake.
     const platform::Button answer = services_.ui.MessageBox(
         tr("Data has been changed, save?"), tr("Save changed data?"),
         platform::Buttons::YesNoCancel, platform::Icon::None, platform::Button::Yes);
-    if (answer == platform::Button::Yes) return WriteProfileData();
+    if (answer == platform::Button::Yes) return object_.WriteFiles();
     return answer == platform::Button::No;
 }
 
-void Frm_VELTRA::ClearProfile() {
-    session_.Comments().Clear();
-    session_.Measurements().Clear();
-    SetProfileOpen(false);
-    JudgeMeasurements({}, session_.Measurements().JudgedAt20());
-}
-
-void Frm_VELTRA::ReadProfile() {
-    if (state_.ProfileBase.isEmpty()) return;
-    const records::ProfileContents contents =
-        records::ReadProfileFiles(services_.files, state_.ProfileBase);
-    if (contents.header) ShowHeader(*contents.header);
-    if (contents.comments) session_.Comments().Open(*contents.comments);
-    if (contents.measurements) session_.Measurements().SetRows(*contents.measurements);
-    if (!contents.damagedExtension.isEmpty()) {
-        services_.ui.MessageBox(
-            tr("The file with the extention ") + contents.damagedExtension + tr(" is corrupt"),
-            tr("File corrupt!"), platform::Buttons::Ok, platform::Icon::Error);
-    }
-    ReadLimits();
-    if (state_.ProfileOpen) session_.OfferUnsavedRows();
-    // After the rows offered back: the plan named them before the panel ended.
-    ReadPlan();
-}
-
-void Frm_VELTRA::ShowHeader(const records::ProfileHeader& header) {
-    testObject_->ShowHeader(header,
-                            QDir::toNativeSeparators(records::ProfileFilePath(
-                                services_.files, state_.ProfileBase, records::kHeaderExtension)));
-    objectType_ = header.objectType;
-    state_.ProfileOpen = true;
-}
-
-void Frm_VELTRA::SetProfileOpen(bool open) {
-    state_.ProfileOpen = open;
-    if (open) return;
-    testObject_->ShowNoProfile();
-    objectType_.clear();
-    session_.SetPlan({});
-}
-
-// Into the open profile's files; with none open, into a profile the operator creates for them.
-bool Frm_VELTRA::WriteProfileData() {
-    if (!state_.ProfileOpen) {
-        if (ListsEmpty()) return true;
-        if (!CreateProfileForLists()) return false;
-    }
-    const records::ProfileWrite written =
-        records::WriteProfileFiles(services_.files, state_.ProfileBase, session_.Comments().Lines(),
-                                   session_.Measurements().Rows());
-    if (written.replaced) records::TellCharactersReplaced(services_.ui);
-    if (!written.Succeeded()) {
-        records::TellNotSaved(services_.ui, written.failedPath);
-        return false;
-    }
-    if (!journal_.ProfileWritten(state_.ProfileBase, session_.Measurements().Rows()))
-        TellJournalNotKept();
-    return true;
-}
-
-void Frm_VELTRA::ForgetReplacedProfile() {
-    if (!journal_.ProfileWritten(state_.ProfileBase, {})) TellJournalNotKept();
-    services_.files.Remove(state_.ProfileBase + QLatin1String(records::kLimitsExtension));
-    services_.files.Remove(state_.ProfileBase + QLatin1String(records::kPlanExtension));
-}
-
-// The lists stay as they are and become the new profile's.
-bool Frm_VELTRA::CreateProfileForLists() {
+std::optional<QString> Frm_VELTRA::CreateProfileForLists() {
     records::Frm_NewObject dialog(services_, this);
     dialog.exec();
-    if (!dialog.Created()) return false;
-    state_.ProfileBase = dialog.ProfileBase();
-    ForgetReplacedProfile();
-    const records::ProfileContents created =
-        records::ReadProfileFiles(services_.files, state_.ProfileBase);
-    ShowHeader(created.header.value_or(records::ProfileHeader{}));
-    session_.Comments().EnsureNewLineRow();
-    StartTypePlan();
-    return true;
+    if (!dialog.Created()) return std::nullopt;
+    return dialog.ProfileBase();
 }
 
-void Frm_VELTRA::SetDataChanged(bool changed) {
-    state_.DataChanged = changed;
-    ShowDataChanged(changed);
+void Frm_VELTRA::Object_NotSaved(const QString& path) {
+    records::TellNotSaved(services_.ui, path);
 }
 
-bool Frm_VELTRA::ListsEmpty() const {
-    return session_.Comments().rowCount() == 0 && session_.Measurements().rowCount() == 0;
+void Frm_VELTRA::Object_CharactersReplaced() {
+    records::TellCharactersReplaced(services_.ui);
+}
+
+void Frm_VELTRA::Object_FileCorrupt(const QString& extension) {
+    services_.ui.MessageBox(tr("The file with the extention ") + extension + tr(" is corrupt"),
+                            tr("File corrupt!"), platform::Buttons::Ok, platform::Icon::Error);
 }
 
 }  // namespace brantor::panel

@@ -35,7 +35,7 @@ void Frm_VELTRA::PrintListe() {
 QString Frm_VELTRA::FileFolder() const {
     platform::Files& files = services_.files;
     return records::FileDialogFolder(
-        state_.ProfileOpen ? state_.ProfileBase : QString(),
+        object_.IsOpen() ? object_.Base() : QString(),
         services_.settings.Read(records::kPreviousFilenameSection, records::kKeyExportPath),
         files.HomeFolder(), [&files](const QString& folder) { return files.FolderExists(folder); });
 }
@@ -44,12 +44,12 @@ print::ProtocolData Frm_VELTRA::ProtocolOfLists() const {
     print::ProtocolData data;
     data.projectHeader = services_.state.Messages.MsgProjectHeader;
     data.header = testObject_->Header();
-    const records::MeasurementListModel& measurements = session_.Measurements();
+    const records::MeasurementListModel& measurements = object_.Measurements();
     for (int column = 0; column < measurements.columnCount(); ++column)
         data.columnNames.append(measurements.headerData(column, Qt::Horizontal).toString());
     // The comment heading is the last column's name.
     data.commentHeading = data.columnNames.value(data.columnNames.size() - 1);
-    data.comments = session_.Comments().Lines();
+    data.comments = object_.Comments().Lines();
     data.measurements = measurements.Rows();
     return data;
 }

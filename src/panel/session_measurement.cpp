@@ -1,5 +1,5 @@
 // The measurement cycle of the panel session: Start/Stop, single and continuous measurements,
-// the automatic restart, and fetching the newest record, named by the measurement plan.
+// the automatic restart, and fetching the newest record into the test object.
 
 #include "link/command_catalogue.h"
 #include "link/instrument_link.h"
@@ -236,59 +236,10 @@ bool PanelSession::FetchRecord() {
     const QString clampCurrent = ClampCurrentText();
     view_.ShowClampCurrent(clampCurrent);
 
-    if (!state_.ProfileOpen) return true;
-    records::MeasurementRow row =
-        records::FetchedRow(measurements_.NextMeasurementNo(), *record, clampCurrent);
-    if (!plan_.points.isEmpty()) {
-        row.point = records::NextPointName(plan_);
-        StepPlan(1);
-    }
-    ListRow(row);
-    MarkListsChanged();
+    if (!object_.IsOpen()) return true;
+    object_.ListMeasurement(
+        records::FetchedRow(object_.Measurements().NextMeasurementNo(), *record, clampCurrent));
     return true;
-}
-
-void PanelSession::SetPlan(const records::PlanPosition& position) {
-    plan_ = position;
-    view_.ShowPlan(plan_);
-}
-
-void PanelSession::StepPlan(int steps) {
-    SetPlan(records::Stepped(plan_, steps));
-}
-
-void PanelSession::OfferUnsavedRows() {
-    const QString profile = ListsProfile();
-    const QList<records::MeasurementRow> unsaved = journal_.Unsaved(profile, measurements_.Rows());
-    if (unsaved.isEmpty()) return;
-    if (!view_.AskToRecover(static_cast<int>(unsaved.size()))) {
-        if (!journal_.Discard(profile, unsaved)) view_.TellJournalNotKept();
-        return;
-    }
-    // Oldest first, so that the newest ends on top as when they arrived.
-    for (const records::MeasurementRow& row : unsaved) measurements_.InsertAtTop(row);
-    MarkListsChanged();
-}
-
-void PanelSession::RenameRow(int row, const QString& point, const QString& comment) {
-    const records::MeasurementRow listed = measurements_.Row(row);
-    measurements_.SetPointAndComment(row, point, comment);
-    if (!journal_.Rename(ListsProfile(), listed, point, comment)) view_.TellJournalNotKept();
-    MarkListsChanged();
-}
-
-void PanelSession::ListRow(const records::MeasurementRow& row) {
-    measurements_.InsertAtTop(row);
-    if (!journal_.Add(ListsProfile(), row)) view_.TellJournalNotKept();
-}
-
-QString PanelSession::ListsProfile() const {
-    return state_.ProfileOpen ? state_.ProfileBase : QString();
-}
-
-void PanelSession::MarkListsChanged() {
-    state_.DataChanged = true;
-    view_.ShowDataChanged(true);
 }
 
 void PanelSession::KnowSerialNumber(int serialNumber) {

@@ -22,10 +22,11 @@ void PanelSession::ReadMemory() {
             }
             view_.ShowResistance(record.ValueText);
             view_.ShowMeasuringCurrent(QString::number(record.MeasCurrent));
-            ListRow(records::ReadoutRow(record));
+            object_.ListReadRow(records::ReadoutRow(record));
             ++listed;
         });
-    MarkListsChanged();
+    // Also when the memory was empty: the operator read it into the lists.
+    object_.MarkChanged();
     view_.ShowBusy(false);
     if (unread) {
         view_.TellSlotNotRead(*unread);

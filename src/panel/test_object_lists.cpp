@@ -1,5 +1,6 @@
 #include "panel/test_object_lists.h"
 
+#include <QDir>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,12 +12,10 @@
 #include "gui/window_texts.h"
 #include "panel/panel_texts.h"
 #include "panel/twips_layout.h"
-#include "records/comment_list_model.h"
 #include "records/frm_comment_edit.h"
 #include "records/frm_measurement_edit.h"
 #include "records/list_columns.h"
-#include "records/measurement_list_model.h"
-#include "records/profile_files.h"
+#include "records/test_object.h"
 #include "records/trend.h"
 
 namespace brantor::panel {
@@ -36,14 +35,9 @@ QModelIndex SelectedRow(const QTreeView& list) {
 
 }  // namespace
 
-TestObjectLists::TestObjectLists(Services services, records::CommentListModel& comments,
-                                 records::MeasurementListModel& measurements,
+TestObjectLists::TestObjectLists(Services services, records::TestObject& object,
                                  const TwipsLayout& layout, QObject* parent)
-    : QObject(parent),
-      services_(services),
-      comments_(comments),
-      measurements_(measurements),
-      layout_(layout) {
+    : QObject(parent), services_(services), object_(object), layout_(layout) {
     CreateControls();
     ConnectHandlers();
 }
@@ -81,10 +75,10 @@ void TestObjectLists::CreateControls() {
     Lbl_NoTestObject = layout_.NewLabel("Lbl_NoTestObject", QString(), 9240, 90, 4815, 675);
     ShowNote(QString());
 
-    Lsv_Comment = NewList("Lsv_Comment", comments_);
+    Lsv_Comment = NewList("Lsv_Comment", object_.Comments());
     layout_.Place(Lsv_Comment, kCommentList.x(), kCommentList.y(), kCommentList.width(),
                   kCommentList.height());
-    Lsv_Measurements = NewList("Lsv_Measurements", measurements_);
+    Lsv_Measurements = NewList("Lsv_Measurements", object_.Measurements());
     layout_.Place(Lsv_Measurements, kMeasurementsLeft, kMeasurementsTop, kDesignListSizes.width,
                   kDesignListSizes.measurementsHeight);
 }
@@ -106,6 +100,8 @@ void TestObjectLists::ConnectHandlers() {
     Lsv_Measurements->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Lsv_Measurements, &QWidget::customContextMenuRequested, this,
             &TestObjectLists::Lsv_Measurements_ContextMenu);
+    connect(&object_, &records::TestObject::Opened, this, &TestObjectLists::ShowHeader);
+    connect(&object_, &records::TestObject::Closed, this, &TestObjectLists::ShowNoProfile);
 }
 
 void TestObjectLists::SetUpLists() {
@@ -128,11 +124,12 @@ void TestObjectLists::ResizeLists(const ListSizes& sizes) {
                              metrics.ToPixels(sizes.measurementsHeight));
 }
 
-void TestObjectLists::ShowHeader(const records::ProfileHeader& header, const QString& name) {
+void TestObjectLists::ShowHeader() {
+    const records::ProfileHeader header = object_.Header();
     Lbl_HdObjectID_Wert->setText(header.objectId);
     Lbl_HdObjectType_Wert->setText(header.objectType);
     Lbl_HdOperator_Wert->setText(header.operatorName);
-    Lbl_HdName_Wert->setText(name);
+    Lbl_HdName_Wert->setText(QDir::toNativeSeparators(object_.FilePath(records::kHeaderExtension)));
     profileShown_ = true;
     ShowNote(QString());
 }
@@ -182,8 +179,8 @@ bool TestObjectLists::eventFilter(QObject* watched, QEvent* event) {
 void TestObjectLists::Lsv_Comment_Click() {
     // The new-line row clicked becomes an ordinary comment line with a new one after it.
     const QModelIndex row = SelectedRow(*Lsv_Comment);
-    if (row.isValid()) comments_.TakeNewLineRow(row.row());
-    emit ListsChanged();
+    if (row.isValid()) object_.TakeNewLineRow(row.row());
+    object_.MarkChanged();
 }
 
 void TestObjectLists::Lsv_Comment_DblClick(const QModelIndex& row) {
@@ -225,7 +222,7 @@ void TestObjectLists::Lsv_Measurements_ContextMenu(const QPoint& at) {
                                           [this, chosen] { Mnu_SetBaseline_Click(chosen); });
     setBaseline->setObjectName(QStringLiteral("mnu_setbaseline"));
     // A row whose point is not named belongs to no point, so it is nobody's baseline.
-    setBaseline->setEnabled(!records::IsUnnamedPoint(measurements_.Row(row.row()).point));
+    setBaseline->setEnabled(!records::IsUnnamedPoint(object_.Measurements().Row(row.row()).point));
     menu.exec(Lsv_Measurements->viewport()->mapToGlobal(at));
 }
 
@@ -240,21 +237,19 @@ void TestObjectLists::List_CurrentChanged(QItemSelectionModel& selection,
 }
 
 void TestObjectLists::EditCommentLine(const QPersistentModelIndex& row) {
-    records::Frm_CommentEdit dialog(services_.state, comments_.Comment(row.row()),
+    records::Frm_CommentEdit dialog(services_.state, object_.Comments().Comment(row.row()),
                                     Lsv_Comment->window());
-    if (dialog.exec() == QDialog::Accepted && row.isValid()) {
-        comments_.SetComment(row.row(), dialog.Comment());
-        emit ListsChanged();
-    }
-    if (row.isValid()) comments_.TakeNewLineRow(row.row());
+    if (dialog.exec() == QDialog::Accepted && row.isValid())
+        object_.SetComment(row.row(), dialog.Comment());
+    if (row.isValid()) object_.TakeNewLineRow(row.row());
 }
 
 void TestObjectLists::EditMeasurement(const QPersistentModelIndex& row) {
-    const records::MeasurementRow& listed = measurements_.Row(row.row());
+    const records::MeasurementRow& listed = object_.Measurements().Row(row.row());
     records::Frm_MeasurementEdit dialog(services_.state, listed.point, listed.comment,
                                         Lsv_Measurements->window());
     if (dialog.exec() != QDialog::Accepted || !row.isValid()) return;
-    emit MeasurementEdited(row.row(), dialog.Point(), dialog.Comment());
+    object_.RenameMeasurement(row.row(), dialog.Point(), dialog.Comment());
 }
 
 void TestObjectLists::DeleteSelectedRow(QTreeView& list) {
@@ -262,16 +257,15 @@ void TestObjectLists::DeleteSelectedRow(QTreeView& list) {
     if (!row.isValid()) return;
     const bool comments = &list == Lsv_Comment;
     // The new-line row stays: without it no further comment line could be started.
-    if (comments && comments_.IsNewLineRow(row.row())) return;
+    if (comments && object_.Comments().IsNewLineRow(row.row())) return;
     const platform::Button answer = services_.ui.MessageBox(
         PanelTexts::tr("Confirm, delete this item?"), PanelTexts::tr("Delete item?"),
         platform::Buttons::YesNo, platform::Icon::None, platform::Button::No);
     if (answer != platform::Button::Yes || !row.isValid()) return;
     if (comments)
-        comments_.RemoveLine(row.row());
+        object_.DeleteCommentLine(row.row());
     else
-        measurements_.RemoveRow(row.row());
-    emit ListsChanged();
+        object_.DeleteMeasurement(row.row());
 }
 
 }  // namespace brantor::panel

@@ -18,10 +18,8 @@ class QTreeView;
 class QWidget;
 
 namespace brantor::records {
-class CommentListModel;
-class MeasurementListModel;
-struct ProfileHeader;
-}  // namespace brantor::records
+class TestObject;
+}
 
 namespace brantor::panel {
 
@@ -29,25 +27,19 @@ class TwipsLayout;
 
 // The right-hand area of the panel: the test object's header and its two lists, the comment
 // lines (Lsv_Comment) and the measurements (Lsv_Measurements), shown from their models. The
-// operator edits and deletes rows here; the models keep the rows, their numbering and the
-// comment list's new-line row. A measurement row's edit is handed on (MeasurementEdited): the
-// recovery journal must learn of it.
+// operator edits and deletes rows here, each change made through the test object, whose models
+// keep the rows, their numbering and the comment list's new-line row.
 class TestObjectLists : public QObject {
     Q_OBJECT
 
   public:
-    TestObjectLists(Services services, records::CommentListModel& comments,
-                    records::MeasurementListModel& measurements, const TwipsLayout& layout,
+    TestObjectLists(Services services, records::TestObject& object, const TwipsLayout& layout,
                     QObject* parent);
 
     // The columns of both lists as wide as fractions of each list's width now.
     void SetUpLists();
     // The lists' sizes as the window's size gives them.
     void ResizeLists(const ListSizes& sizes);
-    // The header of the open profile and the name of its header file, or "none" everywhere and
-    // the note that measurements are not listed.
-    void ShowHeader(const records::ProfileHeader& header, const QString& name);
-    void ShowNoProfile();
     // What the last operation did, in the line right of the header, until the next operation
     // (an empty note) or another test object; it stands in for the note that no profile is open.
     void ShowNote(const QString& note);
@@ -57,10 +49,6 @@ class TestObjectLists : public QObject {
     QList<QWidget*> TabOrder() const;
 
   signals:
-    // The operator changed the lists (or clicked into the comment list).
-    void ListsChanged();
-    // The operator confirmed the edit dialog of a measurement row.
-    void MeasurementEdited(int row, const QString& point, const QString& comment);
     // The operator chose a measurement row as its point's baseline.
     void BaselineChosen(int row);
 
@@ -71,6 +59,10 @@ class TestObjectLists : public QObject {
     void CreateControls();
     void ConnectHandlers();
     QTreeView* NewList(const char* name, QAbstractItemModel& model) const;
+    // The header of the open test object and the name of its header file, or "none" everywhere
+    // and the note that measurements are not listed.
+    void ShowHeader();
+    void ShowNoProfile();
 
     // The handlers: a click into the comment list, double-clicks, Enter and F2 (as a
     // double-click), the Delete key, and the context menu of a measurement row.
@@ -92,8 +84,7 @@ class TestObjectLists : public QObject {
     void DeleteSelectedRow(QTreeView& list);
 
     Services services_;
-    records::CommentListModel& comments_;
-    records::MeasurementListModel& measurements_;
+    records::TestObject& object_;
     const TwipsLayout& layout_;
 
     QLabel* Lbl_HdObjectID_Lbl = nullptr;

@@ -1,5 +1,6 @@
 // The trend window and the limits of the File menu: the measurement list judges its rows with
-// the open profile's limits, and an open trend window is redrawn after every change of the list.
+// the open test object's limits, and an open trend window is redrawn after every change of the
+// list or of its verdicts.
 
 #include <QTimer>
 
@@ -7,7 +8,6 @@
 #include "panel/frm_limits.h"
 #include "panel/frm_trend.h"
 #include "panel/frm_veltra.h"
-#include "records/save_messages.h"
 
 namespace brantor::panel {
 
@@ -25,18 +25,13 @@ void Frm_VELTRA::mnu_trend_Click() {
 }
 
 void Frm_VELTRA::Trend_NormaliseToggled(bool normalise) {
-    JudgeMeasurements(session_.Measurements().JudgedLimits(), normalise);
-}
-
-void Frm_VELTRA::JudgeMeasurements(const records::Limits& limits, bool normaliseTo20) {
-    session_.Measurements().Judge(limits, normaliseTo20);
-    ShowTrend();
+    object_.NormaliseTo20(normalise);
 }
 
 void Frm_VELTRA::ShowTrend() {
     trendRedraw_->stop();
     if (trend_ == nullptr) return;
-    const records::MeasurementListModel& measurements = session_.Measurements();
+    const records::MeasurementListModel& measurements = object_.Measurements();
     trend_->ShowRows(measurements.RowsOldestFirst(), measurements.BreachesOldestFirst(),
                      measurements.JudgedAt20(), measurements.JudgedLimits().upperMicroOhm);
 }
@@ -47,7 +42,7 @@ bool Frm_VELTRA::LimitsNeedAProfile() {
 }
 
 bool Frm_VELTRA::ProfileNeeded(const QString& text, const QString& title) {
-    if (state_.ProfileOpen) return false;
+    if (object_.IsOpen()) return false;
     services_.ui.MessageBox(text, title, platform::Buttons::Ok, platform::Icon::Information);
     return true;
 }
@@ -55,38 +50,17 @@ bool Frm_VELTRA::ProfileNeeded(const QString& text, const QString& title) {
 void Frm_VELTRA::mnu_limits_Click() {
     if (LimitsNeedAProfile()) return;
     // The upper limit in the list's unit: the newest measurement's.
-    const records::MeasurementListModel& measurements = session_.Measurements();
+    const records::MeasurementListModel& measurements = object_.Measurements();
     const records::LimitUnit unit =
         records::LimitUnitOf(measurements.rowCount() > 0 ? measurements.Row(0).unit : QString());
     Frm_Limits dialog(services_, measurements.JudgedLimits(), unit, this);
     if (dialog.exec() != QDialog::Accepted) return;
-    StoreLimits(dialog.Limits());
+    object_.StoreLimits(dialog.Limits());
 }
 
 void Frm_VELTRA::TestObject_BaselineChosen(int row) {
     if (LimitsNeedAProfile()) return;
-    const records::MeasurementListModel& measurements = session_.Measurements();
-    StoreLimits(records::WithBaseline(measurements.JudgedLimits(),
-                                      records::KeyOfRow(measurements.Row(row))));
-}
-
-void Frm_VELTRA::StoreLimits(const records::Limits& limits) {
-    const QString path = state_.ProfileBase + QLatin1String(records::kLimitsExtension);
-    if (!services_.files.Write(path, records::LimitsFile(limits))) {
-        records::TellNotSaved(services_.ui, path);
-        return;
-    }
-    JudgeMeasurements(limits, session_.Measurements().JudgedAt20());
-}
-
-void Frm_VELTRA::ReadLimits() {
-    records::Limits limits;
-    if (state_.ProfileOpen) {
-        const std::optional<QByteArray> bytes =
-            services_.files.Read(state_.ProfileBase + QLatin1String(records::kLimitsExtension));
-        if (bytes) limits = records::ParseLimits(*bytes);
-    }
-    JudgeMeasurements(limits, session_.Measurements().JudgedAt20());
+    object_.SetBaseline(row);
 }
 
 }  // namespace brantor::panel

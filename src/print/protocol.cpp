@@ -9,6 +9,7 @@
 #include "records/number_pattern.h"
 #include "records/profile_files.h"
 #include "records/profile_store.h"
+#include "records/test_object.h"
 
 namespace brantor::print {
 namespace {
@@ -118,12 +119,11 @@ QString ExportMeasurementLine(const records::MeasurementRow& row, const QString&
         })));
 }
 
-ProtocolData ProtocolFromProfile(const records::ProfileContents& contents,
-                                 const QString& profileBase, const QString& projectHeader) {
-    const records::ProfileHeader header = contents.header.value_or(records::ProfileHeader{});
+ProtocolData ProtocolFromProfile(const records::TestObject& object, const QString& projectHeader) {
+    const records::ProfileHeader header = object.Header();
     const std::array<QString, 4> values{
         header.objectId, header.objectType, header.operatorName,
-        QDir::toNativeSeparators(profileBase + QLatin1String(records::kHeaderExtension))};
+        QDir::toNativeSeparators(object.Base() + QLatin1String(records::kHeaderExtension))};
 
     ProtocolData data;
     data.projectHeader = projectHeader;
@@ -135,8 +135,8 @@ ProtocolData ProtocolFromProfile(const records::ProfileContents& contents,
     for (const records::ListColumn& column : records::MeasurementColumns())
         data.columnNames.append(column.Title());
     data.commentHeading = data.columnNames.value(records::kMeasurementFields - 1);
-    data.comments = contents.comments.value_or(QStringList{});
-    data.measurements = contents.measurements.value_or(QList<records::MeasurementRow>{});
+    data.comments = object.Comments().Lines();
+    data.measurements = object.Measurements().Rows();
     return data;
 }
 

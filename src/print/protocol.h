@@ -10,7 +10,7 @@
 #include "records/measurement_row.h"
 
 namespace brantor::records {
-struct ProfileContents;
+class TestObject;
 }
 
 // The test protocol of a test object: its header fields, comments and measurements, printed with
@@ -52,11 +52,10 @@ QStringList ExportHead(const ProtocolData& data);
 // looks like a number.
 QString ExportMeasurementLine(const records::MeasurementRow& row, const QString& decimalSeparator);
 
-// The protocol of a profile as the panel holds it after opening that profile: the captions and
-// column names translated, the name field the profile's base path + ".hed" in the system's
-// notation. Missing parts of the profile are empty.
-ProtocolData ProtocolFromProfile(const records::ProfileContents& contents,
-                                 const QString& profileBase, const QString& projectHeader);
+// The protocol of a test object as the panel holds it after opening it: the captions and column
+// names translated, the name field the object's base path + ".hed" in the system's notation.
+// What the object lacks is empty.
+ProtocolData ProtocolFromProfile(const records::TestObject& object, const QString& projectHeader);
 
 // One protocol job through the engine: the dialog, then the printed header block and two table
 // lines per measurement, or the export file's lines with the system's decimal separator given;

@@ -337,32 +337,33 @@ class FaultMatrix : public ::testing::TestWithParam<MatrixCase>,
     // What the panel's lists held before the operation; a profile is open, so new records are
     // listed.
     void FillLists() {
-        QList<records::MeasurementRow> rows;
-        for (const QStringList& row : kEarlierMeasurements) rows << records::RowFromTexts(row);
-        panel->Session().Measurements().SetRows(rows);
-        panel->Session().Comments().Open({kEarlierComment[1]});
-        panelState.ProfileBase = folder.filePath("breaker");
-        panelState.ProfileOpen = true;
+        records::ProfileContents breaker;
+        breaker.header = records::ProfileHeader{};
+        breaker.comments = QStringList{kEarlierComment[1]};
+        breaker.measurements.emplace();
+        for (const QStringList& row : kEarlierMeasurements)
+            breaker.measurements->append(records::RowFromTexts(row));
+        panel->Object().Open(folder.filePath("breaker"), breaker);
     }
 
     // The rows added by the operation, from the top.
     QList<QStringList> NewRows() const {
         QList<QStringList> rows;
-        const records::MeasurementListModel& list = panel->Session().Measurements();
+        const records::MeasurementListModel& list = panel->Object().Measurements();
         const int added = list.rowCount() - 2;
         for (int i = 0; i < added; ++i) rows << RowTexts(list, i);
         return rows;
     }
 
     void ExpectEarlierRowsKept() const {
-        const records::MeasurementListModel& list = panel->Session().Measurements();
+        const records::MeasurementListModel& list = panel->Object().Measurements();
         ASSERT_GE(list.rowCount(), 2) << "rows lost";
         const int first = list.rowCount() - 2;
         for (int i = 0; i < 2; ++i) {
             EXPECT_EQ(RowTexts(list, first + i).mid(0, 5), kEarlierMeasurements[i]) << "row " << i;
         }
         // The comment line and the new-line row after it.
-        const records::CommentListModel& comments = panel->Session().Comments();
+        const records::CommentListModel& comments = panel->Object().Comments();
         ASSERT_EQ(comments.rowCount(), 2) << "comment lines changed";
         EXPECT_EQ(RowTexts(comments, 0), kEarlierComment);
         EXPECT_EQ(comments.Lines(), QStringList{kEarlierComment[1]});
@@ -449,7 +450,7 @@ void FaultMatrix::PressStartUntilStopped(bool endsByItself) {
         const QColor colour = Find<panel::Lamp>(*panel, "Shp_Active").FillColor();
         if (lastColour.isValid() && colour != lastColour) ++blinks;
         lastColour = colour;
-        if (panel->Session().Measurements().rowCount() > 2 || blinks >= 3) {
+        if (panel->Object().Measurements().rowCount() > 2 || blinks >= 3) {
             stopped = true;
             QTest::mouseClick(&Find<QPushButton>(*panel, "But_Start"), Qt::LeftButton);
         }

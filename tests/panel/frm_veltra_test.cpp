@@ -630,11 +630,13 @@ TEST_F(PanelTest, LoadStartsFromACleanMeasurementState) {
     panelState.MeasureTimeUp = true;
     panelState.ContinuousRunning = true;
     panelState.StopRequested = true;
-    panelState.DataChanged = true;
-    panelState.ProfileBase = "old";
-    panelState.ProfileOpen = true;
+    const auto panel = std::make_unique<Frm_VELTRA>(MakeServices(), panelState, nullptr);
+    records::ProfileContents old;
+    old.header = records::ProfileHeader{};
+    panel->Object().Open("old", old);
+    panel->Object().MarkChanged();
 
-    const auto panel = OpenPanel();
+    panel->Load();
 
     EXPECT_EQ(Find<QLineEdit>(*panel, "Txt_Zyklus").text(), "60");
     EXPECT_DOUBLE_EQ(panelState.CycleTime, 60);
@@ -644,11 +646,11 @@ TEST_F(PanelTest, LoadStartsFromACleanMeasurementState) {
     EXPECT_FALSE(panelState.MeasureTimeUp);
     EXPECT_FALSE(panelState.ContinuousRunning);
     EXPECT_FALSE(panelState.StopRequested);
-    EXPECT_FALSE(panelState.DataChanged);
-    EXPECT_EQ(panel->Session().Measurements().NextMeasurementNo(), 1);
-    EXPECT_EQ(panel->Session().Comments().NextCommentNo(), 1);
-    EXPECT_TRUE(panelState.ProfileBase.isEmpty());
-    EXPECT_FALSE(panelState.ProfileOpen);
+    EXPECT_FALSE(panel->Object().Changed());
+    EXPECT_EQ(panel->Object().Measurements().NextMeasurementNo(), 1);
+    EXPECT_EQ(panel->Object().Comments().NextCommentNo(), 1);
+    EXPECT_TRUE(panel->Object().Base().isEmpty());
+    EXPECT_FALSE(panel->Object().IsOpen());
     EXPECT_TRUE(Find<QRadioButton>(*panel, "Opt_Single").isChecked());
     EXPECT_FALSE(Find<QRadioButton>(*panel, "Opt_Automatic").isChecked());
     for (const QLabel* label :
@@ -1021,8 +1023,14 @@ class PanelMeasurementTest : public PanelTest {
         panel = OpenPanel();
         panel->show();
         // A profile is open: records are listed.
-        panelState.ProfileBase = settings.dir.filePath("breaker");
-        panelState.ProfileOpen = true;
+        OpenBreaker();
+    }
+
+    // A test object without rows, as if its files had been read.
+    void OpenBreaker() {
+        records::ProfileContents breaker;
+        breaker.header = records::ProfileHeader{};
+        panel->Object().Open(settings.dir.filePath("breaker"), breaker);
     }
 
     // Presses Start/Stop and waits until the measurement has ended.
@@ -1175,8 +1183,7 @@ TEST_F(PanelMeasurementTest, DemoModeListsTheSimulatedRecord) {
     EnterDemoMode();
     panel = OpenPanel();
     panel->show();
-    panelState.ProfileBase = settings.dir.filePath("breaker");
-    panelState.ProfileOpen = true;
+    OpenBreaker();
     // Shorter than the 1, 3 and 1 s the demo start stored; Start/Stop reads them again.
     for (const char* key : {"21", "22", "23"}) WriteMirror(key, "100");
     Find<QLineEdit>(*panel, "Txt_DemoWiderstand").setText("12.5");
@@ -1198,8 +1205,7 @@ TEST_F(PanelMeasurementTest, EnterPressesTheFocusedButton) {
     panel = OpenPanel();
     panel->show();
     QApplication::setActiveWindow(panel.get());
-    panelState.ProfileBase = settings.dir.filePath("breaker");
-    panelState.ProfileOpen = true;
+    OpenBreaker();
     for (const char* key : {"21", "22", "23"}) WriteMirror(key, "100");
     Find<QPushButton>(*panel, "But_Start").setFocus();
     int measured = 0;

@@ -15,6 +15,8 @@
 #include "panel/presets.h"
 #include "platform/files.h"
 #include "records/profile_files.h"
+#include "records/recovery_journal.h"
+#include "records/test_object.h"
 #include "support/fixed_clock.h"
 #include "support/qt_printers.h"
 #include "support/scripted_link.h"
@@ -26,15 +28,24 @@ namespace {
 using namespace std::chrono_literals;
 
 // The measurement list's rows as their texts, the newest first, as the list shows them.
-QList<QStringList> Listed(const PanelSession& session) {
+QList<QStringList> Listed(const records::TestObject& object) {
     QList<QStringList> rows;
-    for (const records::MeasurementRow& row : session.Measurements().Rows())
+    for (const records::MeasurementRow& row : object.Measurements().Rows())
         rows << records::TextsOf(row);
     return rows;
 }
 
-// What the window was asked to show, in order, as short lines.
-class RecordingView : public PanelView {
+// A test object's files as reading them found them: a header, and the rows.
+records::ProfileContents Profile(const QList<records::MeasurementRow>& rows = {}) {
+    records::ProfileContents contents;
+    contents.header = records::ProfileHeader{"CB7", {}, {}};
+    contents.measurements = rows;
+    return contents;
+}
+
+// What the window was asked to show, in order, as short lines, and the answers it gives to the
+// test object.
+class RecordingView : public PanelView, public records::TestObjectQuestions {
   public:
     void LockControls() override { shown << "lock"; }
     void UnlockControls() override { shown << "unlock"; }
@@ -67,7 +78,7 @@ class RecordingView : public PanelView {
     void ShowResistance(const QString& text) override { shown << "resistance " + text; }
     void ShowMeasuringCurrent(const QString& text) override { shown << "current " + text; }
     void ShowClampCurrent(const QString& text) override { shown << "clamp current " + text; }
-    void ShowDataChanged(bool changed) override { dataChanged << changed; }
+    void ShowDataChanged(bool changed) { dataChanged << changed; }
     void TellRecordNotRead() override { shown << "not read"; }
     void TellSlotNotRead(int slot) override {
         shown << QStringLiteral("slot %1 not read").arg(slot);
@@ -81,9 +92,11 @@ class RecordingView : public PanelView {
         shown << QStringLiteral("recover %1?").arg(count);
         return recover;
     }
+    // The session never saves: no profile is created for lists.
+    std::optional<QString> CreateProfileForLists() override { return std::nullopt; }
     void ShowLineLost(bool lost) override { shown << (lost ? "line lost" : "line answers"); }
     void TellConnectionLost() override { shown << "connection lost"; }
-    void TellJournalNotKept() override { shown << "journal not kept"; }
+    void TellJournalNotKept() { shown << "journal not kept"; }
     void SetStartEnabled(bool enabled) override { shown << (enabled ? "start on" : "start off"); }
     void ShowCountdown(int seconds) override { countdown << seconds; }
     void OperationBegun() override { notes << "begun"; }
@@ -94,8 +107,18 @@ class RecordingView : public PanelView {
     void ShowDateOrder(DateOrder order) override {
         shown << QStringLiteral("date order %1").arg(static_cast<int>(order));
     }
-    void ShowPlan(const records::PlanPosition& position) override {
+    void ShowPlan(const records::PlanPosition& position) {
         nextPoints << records::NextPointName(position);
+    }
+
+    // What the test object tells, shown as the panel shows it.
+    void Hear(const records::TestObject& object) {
+        using records::TestObject;
+        QObject::connect(&object, &TestObject::ChangeMarked,
+                         [this](bool changed) { ShowDataChanged(changed); });
+        QObject::connect(&object, &TestObject::JournalNotKept, [this] { TellJournalNotKept(); });
+        QObject::connect(&object, &TestObject::PlanMoved,
+                         [this](const records::PlanPosition& position) { ShowPlan(position); });
     }
 
     QStringList shown;
@@ -195,6 +218,7 @@ class PanelSessionTest : public ::testing::Test {
         link.answers = {{"T9 1", 440}, {"TB 0", 0x14}};
         // The session's ticks reach it as the window's timers would deliver them.
         timers.onTick = [this](PanelTimer timer) { session.OnTick(timer); };
+        view.Hear(object);
     }
 
     testing_support::TempSettings settings;
@@ -206,20 +230,23 @@ class PanelSessionTest : public ::testing::Test {
     testing_support::FixedClock clock;
     records::RecoveryJournal journal{files, clock,
                                      records::JournalPathBeside(settings.store.FileName())};
-    PanelSession session{state, link, settings.store, journal, view, timers};
+    records::TestObject object{files, records::RowKeeping{journal, view, settings.store}};
+    PanelSession session{state, link, settings.store, object, view, timers};
+    // The base paths of two test objects.
+    const QString cb7 = settings.dir.filePath("CB7 2024 3 7");
+    const QString cb8 = settings.dir.filePath("CB8 2024 3 7");
 
-    // The panel opened again in a later run, on the same journal file; profile "" is none.
+    // The panel opened again in a later run, on the same journal file, before a test object is
+    // opened in it.
     struct Reopened {
-        Reopened(PanelSessionTest& test, const QString& profile)
+        explicit Reopened(PanelSessionTest& test)
             : journal(test.files, test.clock, test.journal.Path()),
-              session(state, test.link, test.settings.store, journal, view, test.timers) {
-            state.ProfileOpen = !profile.isEmpty();
-            state.ProfileBase = profile;
+              object(test.files, records::RowKeeping{journal, view, test.settings.store}) {
+            view.Hear(object);
         }
         RecordingView view;
-        PanelState state;
         records::RecoveryJournal journal;
-        PanelSession session;
+        records::TestObject object;
     };
 };
 
@@ -396,7 +423,9 @@ class MeasurementTest : public PanelSessionTest {
         link.memory[21] = 1000;
         link.memory[22] = 3000;
         link.memory[23] = 1000;
-        state.ProfileOpen = true;  // records are listed
+        // A test object is open: records are listed. What opening it showed is not the test's.
+        object.Open(cb7, Profile());
+        view.nextPoints.clear();
     }
 
     // When each frame was sent, as "time code parameter".
@@ -421,7 +450,7 @@ TEST_F(MeasurementTest, ASingleMeasurementFetchesTheRecordAfterThePulse) {
     link.memory[34] = 628;
     // Two measurements listed before: the new one is the third.
     for (const char* point : {"Mp:1 ", "Mp:2 "})
-        session.Measurements().InsertAtTop(records::RowFromTexts({point}));
+        object.Measurements().InsertAtTop(records::RowFromTexts({point}));
     session.StartPressed();
 
     EXPECT_EQ(Timed("A0"), QStringList{"0 A0 0"});
@@ -434,11 +463,11 @@ TEST_F(MeasurementTest, ASingleMeasurementFetchesTheRecordAfterThePulse) {
     EXPECT_TRUE(view.shown.contains("resistance 1.234"));
     EXPECT_TRUE(view.shown.contains("current 200"));
     EXPECT_TRUE(view.shown.contains("clamp current -")) << "the clamp is off";
-    ASSERT_EQ(Listed(session).size(), 3);
-    EXPECT_EQ(Listed(session)[0].mid(0, 5),
+    ASSERT_EQ(Listed(object).size(), 3);
+    EXPECT_EQ(Listed(object)[0].mid(0, 5),
               (QStringList{"Mp:3 ", "24.12.13", "15:15", "1.234", "mOhm"}));
-    EXPECT_EQ(session.Measurements().NextMeasurementNo(), 4);
-    EXPECT_TRUE(state.DataChanged);
+    EXPECT_EQ(object.Measurements().NextMeasurementNo(), 4);
+    EXPECT_TRUE(object.Changed());
     EXPECT_EQ(view.dataChanged, QList<bool>{true});
     EXPECT_LT(view.shown.indexOf("lock"), view.shown.indexOf("activity on"));
     EXPECT_EQ(view.shown.mid(view.shown.size() - 2), (QStringList{"unlock", "ended"}));
@@ -449,112 +478,110 @@ TEST_F(MeasurementTest, ASingleMeasurementFetchesTheRecordAfterThePulse) {
 }
 
 TEST_F(MeasurementTest, NoProfileNoRow) {
-    state.ProfileOpen = false;
+    object.Close();
+    view.dataChanged.clear();
     session.StartPressed();
     EXPECT_TRUE(view.shown.contains("resistance 1.234"));
-    EXPECT_TRUE(Listed(session).isEmpty());
-    EXPECT_EQ(session.Measurements().NextMeasurementNo(), 1);
-    EXPECT_FALSE(state.DataChanged);
+    EXPECT_TRUE(Listed(object).isEmpty());
+    EXPECT_EQ(object.Measurements().NextMeasurementNo(), 1);
+    EXPECT_FALSE(object.Changed());
     EXPECT_TRUE(view.dataChanged.isEmpty());
 }
 
 // The rows listed in one opening of the panel, the program then killed: the next opening of the
 // profile is offered those its file lacks.
 TEST_F(MeasurementTest, ListedRowsAreOfferedBackAfterAnUncleanEnd) {
-    state.ProfileBase = QStringLiteral("/data/CB7");
     session.StartPressed();
     session.StartPressed();
-    const QList<QStringList> fetched = Listed(session);  // newest first
+    const QList<QStringList> fetched = Listed(object);  // newest first
     ASSERT_EQ(fetched.size(), 2);
 
-    Reopened next(*this, state.ProfileBase);
+    Reopened next(*this);
     // Saved before the crash after all.
-    next.session.Measurements().InsertAtTop(records::RowFromTexts(fetched[1]));
-    next.session.OfferUnsavedRows();
+    next.object.Open(cb7, Profile({records::RowFromTexts(fetched[1])}));
 
     EXPECT_EQ(next.view.shown, QStringList{"recover 1?"});
-    EXPECT_EQ(Listed(next.session), fetched);
-    EXPECT_EQ(next.session.Measurements().NextMeasurementNo(), 3);
-    EXPECT_TRUE(next.state.DataChanged) << "so that Save writes them";
+    EXPECT_EQ(Listed(next.object), fetched);
+    EXPECT_EQ(next.object.Measurements().NextMeasurementNo(), 3);
+    EXPECT_TRUE(next.object.Changed()) << "so that Save writes them";
     EXPECT_EQ(next.view.dataChanged, QList<bool>{true});
 
-    Reopened other(*this, QStringLiteral("/data/CB8"));
-    other.session.OfferUnsavedRows();
+    Reopened other(*this);
+    other.object.Open(cb8, Profile());
     EXPECT_TRUE(other.view.shown.isEmpty()) << "another profile's rows are not offered";
 }
 
 TEST_F(MeasurementTest, ADeclinedOfferIsNotMadeAgain) {
-    state.ProfileBase = QStringLiteral("/data/CB7");
     session.StartPressed();
 
-    Reopened next(*this, state.ProfileBase);
+    Reopened next(*this);
     next.view.recover = false;
-    next.session.OfferUnsavedRows();
+    next.object.Open(cb7, Profile());
     EXPECT_EQ(next.view.shown, QStringList{"recover 1?"});
-    EXPECT_TRUE(Listed(next.session).isEmpty());
-    EXPECT_FALSE(next.state.DataChanged);
+    EXPECT_TRUE(Listed(next.object).isEmpty());
+    EXPECT_FALSE(next.object.Changed());
     EXPECT_TRUE(next.view.dataChanged.isEmpty());
 
-    Reopened later(*this, state.ProfileBase);
-    later.session.OfferUnsavedRows();
+    Reopened later(*this);
+    later.object.Open(cb7, Profile());
     EXPECT_TRUE(later.view.shown.isEmpty());
 }
 
 // Rows saved just before the program died come back from the profile's file with the blanks of
 // their zones ("Mp:3      "): they are the journal's rows, not ones to offer again.
 TEST_F(MeasurementTest, RowsReadBackFromTheFileAreNotOfferedAgain) {
-    state.ProfileBase = QStringLiteral("/data/CB7");
     session.StartPressed();
     session.StartPressed();
-    ASSERT_EQ(Listed(session).size(), 2);
+    ASSERT_EQ(Listed(object).size(), 2);
     const std::optional<QList<records::MeasurementRow>> saved = records::RowsFromMeasurementFile(
-        records::FileLines(records::MeasurementFileBytes(session.Measurements().Rows()).bytes));
+        records::FileLines(records::MeasurementFileBytes(object.Measurements().Rows()).bytes));
     ASSERT_TRUE(saved.has_value());
     ASSERT_EQ(saved->at(0).point, "Mp:2      ");
 
-    Reopened next(*this, state.ProfileBase);
-    next.session.Measurements().SetRows(*saved);
-    next.session.OfferUnsavedRows();
+    Reopened next(*this);
+    next.object.Open(cb7, Profile(*saved));
     EXPECT_TRUE(next.view.shown.isEmpty()) << next.view.shown.join(", ").toStdString();
 }
 
 // A row renamed after it was listed, the program then killed: it comes back as last shown.
 TEST_F(MeasurementTest, ARenamedRowIsOfferedBackRenamed) {
-    state.ProfileBase = QStringLiteral("/data/CB7");
     session.StartPressed();
     session.StartPressed();
+    // The same rows opened again without changes: the rename alone marks the lists changed.
+    const QList<records::MeasurementRow> listed = object.Measurements().Rows();
+    object.Close();
+    object.Open(cb7, Profile(listed));
     view.shown.clear();
     view.dataChanged.clear();
-    state.DataChanged = false;  // the rename alone marks the lists changed
-    session.RenameRow(1, "L1", "Pol 1");
-    session.RenameRow(1, "L3", "Pol 3");
+    object.RenameMeasurement(1, "L1", "Pol 1");
+    object.RenameMeasurement(1, "L3", "Pol 3");
     EXPECT_TRUE(view.shown.isEmpty()) << view.shown.join(", ").toStdString();
-    EXPECT_TRUE(state.DataChanged);
+    EXPECT_TRUE(object.Changed());
     EXPECT_EQ(view.dataChanged, (QList<bool>{true, true}));
-    const QList<QStringList> shown = Listed(session);  // newest first
+    const QList<QStringList> shown = Listed(object);  // newest first
     ASSERT_EQ(shown[1].constFirst(), "L3");
     ASSERT_EQ(shown[1].constLast(), "Pol 3");
 
-    Reopened next(*this, state.ProfileBase);
-    next.session.OfferUnsavedRows();
+    Reopened next(*this);
+    next.object.Open(cb7, Profile());
     EXPECT_EQ(next.view.shown, QStringList{"recover 2?"});
-    EXPECT_EQ(Listed(next.session), shown);
+    EXPECT_EQ(Listed(next.object), shown);
 }
 
 TEST_F(MeasurementTest, ARenameTheJournalCannotKeepIsMadeAndTold) {
     ASSERT_TRUE(QDir().mkpath(journal.Path())) << "a folder where the file should be";
     session.StartPressed();
     view.shown.clear();
-    session.RenameRow(0, "L1", "");
-    EXPECT_EQ(Listed(session).constFirst().constFirst(), "L1");
+    object.RenameMeasurement(0, "L1", "");
+    EXPECT_EQ(Listed(object).constFirst().constFirst(), "L1");
     EXPECT_EQ(view.shown.count("journal not kept"), 1);
-    EXPECT_TRUE(state.DataChanged);
+    EXPECT_TRUE(object.Changed());
 }
 
 TEST_F(MeasurementTest, ARowTheJournalCannotKeepIsListedAndTold) {
     ASSERT_TRUE(QDir().mkpath(journal.Path())) << "a folder where the file should be";
     session.StartPressed();
-    EXPECT_EQ(Listed(session).size(), 1);
+    EXPECT_EQ(Listed(object).size(), 1);
     EXPECT_EQ(view.shown.count("journal not kept"), 1);
 }
 
@@ -570,7 +597,7 @@ TEST_F(MeasurementTest, AContinuousRunFetchesEachNewRecordUntilStopped) {
     // The pointer is read every second tick; the change is seen at 4 s and fetched then.
     EXPECT_EQ(Timed("T0 122").size(), 1);
     EXPECT_EQ(Timed("T0 122").constFirst().section(' ', 0, 0), "4000");
-    EXPECT_EQ(Listed(session).size(), 1);
+    EXPECT_EQ(Listed(object).size(), 1);
     EXPECT_TRUE(view.shown.contains("start on"));
     EXPECT_TRUE(view.shown.contains("start off")) << "nothing to press during the tail";
     EXPECT_EQ(timers.now.count(), 11200) << "4 s after the stop";
@@ -580,71 +607,75 @@ TEST_F(MeasurementTest, AContinuousRunFetchesEachNewRecordUntilStopped) {
 }
 
 // The points of the listed rows, newest first.
-QStringList ListedPoints(const PanelSession& session) {
+QStringList ListedPoints(const records::TestObject& object) {
     QStringList points;
-    for (const QStringList& row : Listed(session)) points << row[0];
+    for (const QStringList& row : Listed(object)) points << row[0];
     return points;
 }
 
+const QStringList kPoles = {"L1", "L2", "L3"};
+
 TEST_F(MeasurementTest, WithAPlanEachListedRowTakesItsNextPointInTurn) {
-    session.SetPlan({{"L1", "L2", "L3"}, 0});
+    ASSERT_TRUE(object.StorePlan(kPoles));
     for (int i = 0; i < 6; ++i) ASSERT_TRUE(session.FetchRecord());
-    EXPECT_EQ(ListedPoints(session), (QStringList{"L3", "L2", "L1", "L3", "L2", "L1"}));
+    EXPECT_EQ(ListedPoints(object), (QStringList{"L3", "L2", "L1", "L3", "L2", "L1"}));
     EXPECT_EQ(view.nextPoints, (QStringList{"L1", "L2", "L3", "L1", "L2", "L3", "L1"}));
-    EXPECT_EQ(session.Measurements().NextMeasurementNo(), 7) << "the numbering goes on";
-    EXPECT_EQ(Listed(session)[0].mid(1, 4), (QStringList{"24.12.13", "15:15", "1.234", "mOhm"}));
+    EXPECT_EQ(object.Measurements().NextMeasurementNo(), 7) << "the numbering goes on";
+    EXPECT_EQ(Listed(object)[0].mid(1, 4), (QStringList{"24.12.13", "15:15", "1.234", "mOhm"}));
 }
 
 TEST_F(MeasurementTest, TheStepsBeforeMeasuringChooseThePoint) {
-    session.SetPlan({{"L1", "L2", "L3"}, 0});
-    session.StepPlan(-1);
+    ASSERT_TRUE(object.StorePlan(kPoles));
+    object.StepPlan(-1);
     session.FetchRecord();
-    session.StepPlan(1);
-    session.StepPlan(1);
+    object.StepPlan(1);
+    object.StepPlan(1);
     session.FetchRecord();
-    EXPECT_EQ(ListedPoints(session), (QStringList{"L3", "L3"})) << "L3, round to L1, on to L3";
-    EXPECT_EQ(session.Plan(), (records::PlanPosition{{"L1", "L2", "L3"}, 0}));
+    EXPECT_EQ(ListedPoints(object), (QStringList{"L3", "L3"})) << "L3, round to L1, on to L3";
+    EXPECT_EQ(object.Plan(), (records::PlanPosition{{"L1", "L2", "L3"}, 0}));
 }
 
 // What lists no row does not move the plan: a measurement without a profile, one that cannot be
-// read, an edit of the list.
+// read, an edit of the list. Without a test object there is no plan either.
 TEST_F(MeasurementTest, OnlyAMeasurementListedMovesThePlan) {
-    const records::PlanPosition atL2{{"L1", "L2", "L3"}, 1};
-    session.SetPlan(atL2);
-    state.ProfileOpen = false;
+    const records::PlanPosition atL2{kPoles, 1};
+    object.Close();
     session.FetchRecord();
-    state.ProfileOpen = true;
+    object.Open(cb7, Profile());
+    ASSERT_TRUE(object.StorePlan(kPoles));
+    object.StepPlan(1);
     link.failingReads = {121};
     session.FetchRecord();
     link.failingReads.clear();
-    EXPECT_TRUE(Listed(session).isEmpty());
-    EXPECT_EQ(session.Plan(), atL2);
+    EXPECT_TRUE(Listed(object).isEmpty());
+    EXPECT_EQ(object.Plan(), atL2);
 
     session.FetchRecord();
-    session.Measurements().SetPointAndComment(0, QStringLiteral("L1"), QString());
+    object.RenameMeasurement(0, QStringLiteral("L1"), QString());
     session.FetchRecord();
-    session.Measurements().RemoveRow(0);
-    EXPECT_EQ(ListedPoints(session), QStringList{"L1"}) << "L2 renamed, L3 deleted";
+    object.DeleteMeasurement(0);
+    EXPECT_EQ(ListedPoints(object), QStringList{"L1"}) << "L2 renamed, L3 deleted";
     session.FetchRecord();
-    EXPECT_EQ(ListedPoints(session), (QStringList{"L1", "L1"}));
+    EXPECT_EQ(ListedPoints(object), (QStringList{"L1", "L1"}));
 }
 
 TEST_F(MeasurementTest, AContinuousRunNamesEveryRecordItFetches) {
     link.memory[1] = 0x0019;  // continuous mode
-    session.SetPlan({{"L1", "L2", "L3"}, 2});
+    ASSERT_TRUE(object.StorePlan(kPoles));
+    object.StepPlan(2);
     timers.At(std::chrono::milliseconds(3500), [this] { link.memory[31] = 7; });
     timers.At(std::chrono::milliseconds(5500), [this] { link.memory[31] = 8; });
     timers.At(std::chrono::milliseconds(7200), [this] { session.StartPressed(); });  // stop
     session.StartPressed();
-    EXPECT_EQ(ListedPoints(session), (QStringList{"L1", "L3"}));
+    EXPECT_EQ(ListedPoints(object), (QStringList{"L1", "L3"}));
 }
 
 TEST_F(MeasurementTest, WithoutAPlanRowsKeepTheirNumberedNames) {
-    session.SetPlan({});
+    ASSERT_TRUE(object.StorePlan({}));
     session.FetchRecord();
-    session.StepPlan(1);
+    object.StepPlan(1);
     session.FetchRecord();
-    EXPECT_EQ(ListedPoints(session), (QStringList{"Mp:2 ", "Mp:1 "}));
+    EXPECT_EQ(ListedPoints(object), (QStringList{"Mp:2 ", "Mp:1 "}));
     EXPECT_EQ(view.nextPoints, (QStringList{"", ""}));
 }
 
@@ -656,7 +687,7 @@ TEST_F(MeasurementTest, StartDuringASingleMeasurementSendsNothing) {
     });
     session.StartPressed();
     EXPECT_EQ(link.frames.count("A0 0"), 1);
-    EXPECT_EQ(Listed(session).size(), 1);
+    EXPECT_EQ(Listed(object).size(), 1);
 }
 
 // Start/Stop's measurement begins before the settings are read again for it: by the first frame
@@ -782,7 +813,7 @@ TEST_P(StopWhileTheStartWaitsTest, StopsTheRunOnceTheStartHasEnded) {
 
     EXPECT_EQ(Timed("A0"), (QStringList{"0 A0 0", "3000 A0 0"}));
     EXPECT_EQ(timers.now.count(), 7000) << "4 s after the stop";
-    EXPECT_TRUE(Listed(session).isEmpty());
+    EXPECT_TRUE(Listed(object).isEmpty());
     EXPECT_FALSE(view.shown.contains("not read"));
     const qsizetype stop = link.frames.lastIndexOf("A0 0");
     for (const QString& frame : link.frames.mid(stop + 1)) EXPECT_EQ(frame, "TB 0");
@@ -808,7 +839,7 @@ TEST_F(MeasurementTest, ACloseDuringTheRereadStartsNothing) {
     };
     session.StartPressed();
     EXPECT_FALSE(link.frames.contains("A0 0"));
-    EXPECT_TRUE(Listed(session).isEmpty());
+    EXPECT_TRUE(Listed(object).isEmpty());
     EXPECT_EQ(view.shown.mid(view.shown.size() - 2), (QStringList{"unlock", "ended"}));
     EXPECT_FALSE(session.Busy());
 
@@ -988,8 +1019,8 @@ TEST_F(MeasurementTest, AFailedReadOfTheRecordListsNothing) {
     session.StartPressed();
     EXPECT_TRUE(view.shown.contains("resistance ----"));
     EXPECT_EQ(view.shown.count("not read"), 1);
-    EXPECT_TRUE(Listed(session).isEmpty());
-    EXPECT_EQ(session.Measurements().NextMeasurementNo(), 1);
+    EXPECT_TRUE(Listed(object).isEmpty());
+    EXPECT_EQ(object.Measurements().NextMeasurementNo(), 1);
     EXPECT_FALSE(view.shown.contains("current 200"));
 }
 
@@ -997,9 +1028,9 @@ TEST_F(MeasurementTest, AnUnreadSettingsWordGivesTheTwentyFourHourDayFirstTexts)
     link.memory[1] = 0x0006;  // 12 hours, month first: never read
     link.failingReads = {1};
     session.StartPressed();
-    ASSERT_EQ(Listed(session).size(), 1);
-    EXPECT_EQ(session.Measurements().Row(0).date, "24.12.13");
-    EXPECT_EQ(session.Measurements().Row(0).time, "15:15");
+    ASSERT_EQ(Listed(object).size(), 1);
+    EXPECT_EQ(object.Measurements().Row(0).date, "24.12.13");
+    EXPECT_EQ(object.Measurements().Row(0).time, "15:15");
     EXPECT_FALSE(state.SettingsWordKnown);
 }
 
@@ -1010,11 +1041,11 @@ TEST_F(MeasurementTest, TheClampCurrentFromItsVoltageAndSensitivity) {
     link.answers["B4 0"] = 2500;  // 25 mV
     session.StartPressed();
     EXPECT_TRUE(view.shown.contains("clamp current 2.5"));
-    EXPECT_EQ(session.Measurements().Row(0).clampCurrent, "2.5");
+    EXPECT_EQ(object.Measurements().Row(0).clampCurrent, "2.5");
 
     link.memory[30] = 0;  // no sensitivity: no quotient
     session.StartPressed();
-    EXPECT_EQ(session.Measurements().Row(0).clampCurrent, "-");
+    EXPECT_EQ(object.Measurements().Row(0).clampCurrent, "-");
 }
 
 // Demo mode: the simulated record is filed and played on the lamps, then read back.
@@ -1264,19 +1295,19 @@ TEST_F(MemoryTest, TheReadoutListsTheStoredRecordsAtTheTopInSlotOrder) {
     FillSlot(1);
     FillSlot(2);
     link.memory[34] = 123;
-    session.Measurements().InsertAtTop(records::RowFromTexts({"Mp:4 "}));  // listed before
+    object.Measurements().InsertAtTop(records::RowFromTexts({"Mp:4 "}));  // listed before
 
     session.ReadMemory();
 
-    const QList<QStringList> rows = Listed(session);
+    const QList<QStringList> rows = Listed(object);
     ASSERT_EQ(rows.size(), 4);
     EXPECT_EQ(rows[0], (QStringList{"Mpi:0 ", "24.12.13", "15:15", "1.234", "mOhm", "", "200", "",
                                     "", "", "", "", "", "", "", "", "", "x690123", ""}));
     EXPECT_EQ(rows[1][0], "Mpi:1 ");
     EXPECT_EQ(rows[2][0], "Mpi:2 ");
     EXPECT_EQ(rows[3][0], "Mp:4 ");
-    EXPECT_EQ(session.Measurements().NextMeasurementNo(), 5) << "one row before, three read";
-    EXPECT_TRUE(state.DataChanged);
+    EXPECT_EQ(object.Measurements().NextMeasurementNo(), 5) << "one row before, three read";
+    EXPECT_TRUE(object.Changed());
     EXPECT_EQ(view.dataChanged, QList<bool>{true});
     const QStringList resistances = Resistances();
     ASSERT_EQ(resistances.size(), 100);
@@ -1296,38 +1327,40 @@ TEST_F(MemoryTest, TheReadoutKeepsItsNamesAndLeavesThePlan) {
     FillSlot(0);
     FillSlot(1);
     const records::PlanPosition atL2{{"L1", "L2", "L3"}, 1};
-    session.SetPlan(atL2);
+    object.Open(cb7, Profile());
+    ASSERT_TRUE(object.StorePlan(atL2.points));
+    object.StepPlan(1);
     session.ReadMemory();
-    const QList<QStringList> rows = Listed(session);
+    const QList<QStringList> rows = Listed(object);
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0][0], "Mpi:0 ");
     EXPECT_EQ(rows[1][0], "Mpi:1 ");
-    EXPECT_EQ(session.Plan(), atL2);
+    EXPECT_EQ(object.Plan(), atL2);
 }
 
 TEST_F(MemoryTest, AnEmptyMemoryListsNothingAndStillCountsAsAChange) {
     session.ReadMemory();
-    EXPECT_TRUE(Listed(session).isEmpty());
+    EXPECT_TRUE(Listed(object).isEmpty());
     EXPECT_EQ(Resistances().last(), "resistance ----");
-    EXPECT_TRUE(state.DataChanged);
+    EXPECT_TRUE(object.Changed());
     EXPECT_EQ(view.dataChanged, QList<bool>{true});
-    EXPECT_EQ(session.Measurements().NextMeasurementNo(), 1);
+    EXPECT_EQ(object.Measurements().NextMeasurementNo(), 1);
 }
 
 TEST_F(MemoryTest, RowsReadOutWithoutAProfileAreOfferedToTheNextEmptyPanel) {
     FillSlot(0);
     FillSlot(1);
     session.ReadMemory();
-    ASSERT_EQ(Listed(session).size(), 2);
+    ASSERT_EQ(Listed(object).size(), 2);
 
-    Reopened profile(*this, QStringLiteral("/data/CB7"));
-    profile.session.OfferUnsavedRows();
-    EXPECT_TRUE(Listed(profile.session).isEmpty()) << "they belong to no profile";
+    Reopened profile(*this);
+    profile.object.Open(cb7, Profile());
+    EXPECT_TRUE(Listed(profile.object).isEmpty()) << "they belong to no profile";
 
-    Reopened empty(*this, QString());
-    empty.session.OfferUnsavedRows();
-    EXPECT_EQ(Listed(empty.session), Listed(session));
-    EXPECT_EQ(empty.session.Measurements().NextMeasurementNo(), 3);
+    Reopened empty(*this);
+    empty.object.OfferUnsavedRows();
+    EXPECT_EQ(Listed(empty.object), Listed(object));
+    EXPECT_EQ(empty.object.Measurements().NextMeasurementNo(), 3);
 }
 
 TEST_F(MemoryTest, TheReadoutStopsAtASlotThatCannotBeReadKeepingTheRowsBefore) {
@@ -1337,8 +1370,8 @@ TEST_F(MemoryTest, TheReadoutStopsAtASlotThatCannotBeReadKeepingTheRowsBefore) {
 
     session.ReadMemory();
 
-    ASSERT_EQ(Listed(session).size(), 1);
-    EXPECT_EQ(session.Measurements().Row(0).point, "Mpi:50 ");
+    ASSERT_EQ(Listed(object).size(), 1);
+    EXPECT_EQ(object.Measurements().Row(0).point, "Mpi:50 ");
     EXPECT_TRUE(view.shown.contains("slot 40 not read"));
     EXPECT_FALSE(link.frames.contains(QStringLiteral("T0 %1").arg(110 + 2 * 39)));
     EXPECT_EQ(view.shown.last(), "ended");
@@ -1438,7 +1471,7 @@ TEST_F(MemoryTest, NeitherStartsWhileAnotherOperationRuns) {
     ASSERT_GE(framesBefore, 0) << "the preset was not sent";
     EXPECT_EQ(link.frames.size(), framesBefore) << link.frames.join(", ").toStdString();
     EXPECT_FALSE(erased);
-    EXPECT_TRUE(Listed(session).isEmpty());
+    EXPECT_TRUE(Listed(object).isEmpty());
 }
 
 }  // namespace

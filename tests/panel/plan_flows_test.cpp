@@ -96,7 +96,7 @@ class PlanFlowTest : public PanelFlowTest {
     // The measurement points, newest first.
     QStringList Points() const {
         QStringList points;
-        for (const records::MeasurementRow& row : panel->Session().Measurements().Rows())
+        for (const records::MeasurementRow& row : panel->Object().Measurements().Rows())
             points << row.point;
         return points;
     }
@@ -249,8 +249,8 @@ TEST_F(PlanFlowTest, ANewObjectOfATypeMeasuredBeforeStartsWithItsPlan) {
 // names the next row.
 TEST_F(PlanFlowTest, AProfileCreatedForListedRowsStartsWithItsTypesPlan) {
     records::StoreTypePlan(settings.store, "T-100", kPoles);
-    panel->Session().Measurements().InsertAtTop(records::RowFromTexts({"Mpi:0 "}));
-    state.DataChanged = true;
+    panel->Object().Measurements().InsertAtTop(records::RowFromTexts({"Mpi:0 "}));
+    panel->Object().MarkChanged();
     ModalScript script;
     script
         .Then("Frm_NewObject",
@@ -372,7 +372,7 @@ TEST_F(PlanFlowTest, ThePlanBelongsToAnOpenTestObject) {
     cancelled.Then("Frm_Open", [](QWidget& window) { QTest::keyClick(&window, Qt::Key_Escape); });
     Find<QAction>(*panel, "mnu_openbreaker").trigger();
     ASSERT_TRUE(cancelled.Done());
-    EXPECT_TRUE(state.ProfileOpen);
+    EXPECT_TRUE(panel->Object().IsOpen());
     EXPECT_TRUE(PlanShown());
     EXPECT_EQ(NextPoint().text(), "Next point: L2");
 }

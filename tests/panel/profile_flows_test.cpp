@@ -168,11 +168,11 @@ TEST_F(ProfileFlowTest, ANewProfileIsCreatedAndRead) {
     EXPECT_EQ(LabelText("Lbl_HdName_Wert"), CB7Base() + ".hed");
     EXPECT_EQ(Column(CommentList(), 0), (QStringList{"1", "2"}));
     EXPECT_EQ(Column(CommentList(), 1), (QStringList{"", ""}));
-    EXPECT_EQ(panel->Session().Comments().NextCommentNo(), 2);
+    EXPECT_EQ(panel->Object().Comments().NextCommentNo(), 2);
     EXPECT_EQ(RowCount(MeasurementList()), 0);
-    EXPECT_EQ(panel->Session().Measurements().NextMeasurementNo(), 1);
-    EXPECT_TRUE(state.ProfileOpen);
-    EXPECT_FALSE(state.DataChanged);
+    EXPECT_EQ(panel->Object().Measurements().NextMeasurementNo(), 1);
+    EXPECT_TRUE(panel->Object().IsOpen());
+    EXPECT_FALSE(panel->Object().Changed());
     EXPECT_TRUE(ui.messages.isEmpty());
 }
 
@@ -257,13 +257,13 @@ TEST_F(ProfileFlowTest, EverythingComesBackAfterSavingAndOpeningAgain) {
     QList<QStringList> expectedRows;
     for (int i = 0; i < 2; ++i) {
         expectedRows << records::TextsOf(records::RowFromMeasurementLine(
-            records::MeasurementLine(panel->Session().Measurements().Row(i))));
+            records::MeasurementLine(panel->Object().Measurements().Row(i))));
     }
     EXPECT_EQ(expectedRows[0][0], "L1 top    ");
     EXPECT_EQ(expectedRows[0][18], "after cleaning");
 
     Find<QAction>(*panel, "Mnu_Save").trigger();
-    EXPECT_FALSE(state.DataChanged);
+    EXPECT_FALSE(panel->Object().Changed());
     const QList<QByteArray> lines = FileBytes(CB7Base() + ".mvs").split('\n');
     ASSERT_EQ(lines.size(), 4);  // header, two rows, and nothing after the last CR LF
     for (const QByteArray& line : lines.mid(1, 2)) EXPECT_GE(line.size(), 252 + 1);
@@ -275,7 +275,7 @@ TEST_F(ProfileFlowTest, EverythingComesBackAfterSavingAndOpeningAgain) {
     EXPECT_EQ(reopened, comments);
     ASSERT_EQ(RowCount(MeasurementList()), 2);
     for (int i = 0; i < 2; ++i) EXPECT_EQ(RowTexts(MeasurementList(), i), expectedRows[i]);
-    EXPECT_EQ(panel->Session().Measurements().NextMeasurementNo(), 3);
+    EXPECT_EQ(panel->Object().Measurements().NextMeasurementNo(), 3);
     EXPECT_EQ(settings.store.Read("Previous Filename", "Filename"), "CB7 2024 3 7.mvs");
 }
 
@@ -325,12 +325,12 @@ TEST_F(ProfileFlowTest, TheCommentListGrowsFromItsNewLineRow) {
     WriteFile(CB7Base() + ".cmt", "first\r\nsecond\r\n");
     OpenFile(place.filePath("CB7"), "CB7 2024 3 7.mvs");
     ASSERT_EQ(Column(CommentList(), 0), (QStringList{"1", "2", "3"}));
-    EXPECT_EQ(panel->Session().Comments().NextCommentNo(), 3);
+    EXPECT_EQ(panel->Object().Comments().NextCommentNo(), 3);
 
     ClickRow(CommentList(), 2);
     EXPECT_EQ(Column(CommentList(), 0), (QStringList{"1", "2", "3", "4"}));
-    EXPECT_EQ(panel->Session().Comments().NextCommentNo(), 4);
-    EXPECT_TRUE(state.DataChanged);
+    EXPECT_EQ(panel->Object().Comments().NextCommentNo(), 4);
+    EXPECT_TRUE(panel->Object().Changed());
 
     // Double-clicking the new-line row: its click adds the next one, the edit adds no other.
     ModalScript cancelled;
@@ -357,7 +357,7 @@ TEST_F(ProfileFlowTest, TheCommentListGrowsFromItsNewLineRow) {
     EXPECT_EQ(ui.messages[1].title, "Delete item?");
     EXPECT_EQ(ui.messages[1].defaultButton, Button::No) << "Enter deletes nothing";
     EXPECT_EQ(Column(CommentList(), 0), (QStringList{"1", "3", "4", "5"}));
-    EXPECT_EQ(panel->Session().Comments().NextCommentNo(), 4);
+    EXPECT_EQ(panel->Object().Comments().NextCommentNo(), 4);
 
     // Saving writes the rows before the new-line row ("5" is now the fourth row, not new).
     Find<QAction>(*panel, "Mnu_Save").trigger();
@@ -392,7 +392,7 @@ TEST_F(ProfileFlowTest, EnterAndF2EditTheSelectedRow) {
         // The first edit of the new-line row makes it a comment line with a new one after it.
         EXPECT_TRUE(editByKey(CommentList(), 0, key, "Frm_CommentEdit", "Txt_Commentline", typed));
         EXPECT_EQ(Column(CommentList(), 1), (QStringList{typed, ""}));
-        EXPECT_EQ(panel->Session().Comments().NextCommentNo(), 2);
+        EXPECT_EQ(panel->Object().Comments().NextCommentNo(), 2);
     }
 
     const testing_support::ModalAnswer none([](QWidget& window) { window.close(); });
@@ -457,12 +457,12 @@ TEST_F(ProfileFlowTest, TheFileMenusStandardKeys) {
     AddCreation(created, "CB7", Place());
     press(Qt::Key_N);
     EXPECT_TRUE(created.Done());
-    EXPECT_TRUE(state.ProfileOpen);
+    EXPECT_TRUE(panel->Object().IsOpen());
 
     Measure();
-    ASSERT_TRUE(state.DataChanged);
+    ASSERT_TRUE(panel->Object().Changed());
     press(Qt::Key_S);
-    EXPECT_FALSE(state.DataChanged);
+    EXPECT_FALSE(panel->Object().Changed());
     EXPECT_EQ(FileBytes(CB7Base() + ".mvs").count('\n'), 2) << "the header and the row";
 
     ModalScript print;
@@ -496,7 +496,7 @@ TEST_F(ProfileFlowTest, AnEditOrADeleteStaysWithTheRowWhileAMeasurementArrives) 
     ui.onMessage = [this] { Measure(); };
     PressDelete(MeasurementList());
     EXPECT_EQ(Column(MeasurementList(), 0), (QStringList{"Mp:4 ", "Mp:3 ", "edited"}));
-    EXPECT_EQ(panel->Session().Measurements().NextMeasurementNo(), 4);
+    EXPECT_EQ(panel->Object().Measurements().NextMeasurementNo(), 4);
 }
 
 TEST_F(ProfileFlowTest, TheSaveQuestionComesBeforeTheListsAreReplaced) {
@@ -513,7 +513,7 @@ TEST_F(ProfileFlowTest, TheSaveQuestionComesBeforeTheListsAreReplaced) {
     EXPECT_EQ(FileBytes(CB7Base() + ".mvs"),
               (records::OlderMeasurementHeaderLine() + "\r\n").toLatin1());
     EXPECT_EQ(LabelText("Lbl_HdObjectID_Wert"), "CB8");
-    EXPECT_TRUE(state.DataChanged) << "only Save sets it back";
+    EXPECT_TRUE(panel->Object().Changed()) << "only Save sets it back";
 
     // Yes: the lists go into the open profile first.
     Measure();
@@ -523,7 +523,7 @@ TEST_F(ProfileFlowTest, TheSaveQuestionComesBeforeTheListsAreReplaced) {
     Run(&Find<QAction>(*panel, "mnu_openbreaker"), yes);
     EXPECT_EQ(FileBytes(place.filePath("CB8/CB8 2024 3 7.mvs")).count('\n'), 2);
     // Open cancelled: the profile and its lists stay.
-    EXPECT_TRUE(state.ProfileOpen);
+    EXPECT_TRUE(panel->Object().IsOpen());
     EXPECT_EQ(LabelText("Lbl_HdObjectID_Wert"), "CB8");
     EXPECT_EQ(RowCount(MeasurementList()), 1);
     EXPECT_EQ(RowCount(CommentList()), 2);
@@ -559,7 +559,7 @@ TEST_F(ProfileFlowTest, CancelToTheSaveQuestionAbandonsWhatAskedIt) {
         EXPECT_EQ(LabelText("Lbl_HdObjectID_Wert"), "CB7");
         EXPECT_EQ(Column(MeasurementList(), 0), rows);
         EXPECT_EQ(Column(CommentList(), 0), (QStringList{"1", "2"}));
-        EXPECT_TRUE(state.DataChanged);
+        EXPECT_TRUE(panel->Object().Changed());
         EXPECT_EQ(FileBytes(CB7Base() + ".mvs"), saved);
     }
 }
@@ -594,13 +594,13 @@ TEST_F(ProfileFlowTest, TheTitleShowsUnsavedChanges) {
     for (const auto& [name, change] : changes) {
         SCOPED_TRACE(name);
         Find<QAction>(*panel, "Mnu_Save").trigger();
-        ASSERT_FALSE(state.DataChanged);
+        ASSERT_FALSE(panel->Object().Changed());
         EXPECT_FALSE(panel->isWindowModified());
         EXPECT_EQ(shownTitle(), "BRANTOR Remote Control");
 
         change();
 
-        EXPECT_TRUE(state.DataChanged);
+        EXPECT_TRUE(panel->Object().Changed());
         EXPECT_TRUE(panel->isWindowModified());
         EXPECT_EQ(shownTitle(), "BRANTOR Remote Control*");
     }
@@ -663,7 +663,7 @@ TEST_F(ProfileFlowTest, ACancelledNewOrOpenChangesNothing) {
     Find<QAction>(*panel, "Mnu_Save").trigger();
     Measure("1.3");
     ClickRow(CommentList(), 0);
-    ASSERT_TRUE(state.DataChanged);
+    ASSERT_TRUE(panel->Object().Changed());
     const QString journalPath = records::JournalPathBeside(settings.store.FileName());
     const auto contents = [&] {
         QTest::qWait(0);  // the list is judged once after its changes
@@ -672,7 +672,7 @@ TEST_F(ProfileFlowTest, ACancelledNewOrOpenChangesNothing) {
                           Column(CommentList(), 1),
                           {},
                           {},
-                          state.DataChanged,
+                          panel->Object().Changed(),
                           panel->isWindowModified(),
                           LabelText("Lbl_NextPoint"),
                           FileBytes(journalPath)};
@@ -718,8 +718,8 @@ TEST_F(ProfileFlowTest, ACancelledNewOrOpenChangesNothing) {
 
         EXPECT_EQ(MessageTexts(), QStringList{"Data has been changed, save?"});
         EXPECT_EQ(contents(), before);
-        EXPECT_TRUE(state.ProfileOpen);
-        EXPECT_EQ(state.ProfileBase, CB7Base());
+        EXPECT_TRUE(panel->Object().IsOpen());
+        EXPECT_EQ(panel->Object().Base(), CB7Base());
     }
 
     // A location cancelled and then the dialog left: the same.
@@ -777,7 +777,7 @@ TEST_F(ProfileFlowTest, AFailedWriteLosesNothing) {
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_EQ(ui.messages[0].text, "The file " + CB7Base() + ".mvs could not be saved.");
     EXPECT_EQ(ui.messages[0].icon, platform::Icon::Error);
-    EXPECT_TRUE(state.DataChanged);
+    EXPECT_TRUE(panel->Object().Changed());
     EXPECT_EQ(FileBytes(CB7Base() + ".mvs"), before);
     EXPECT_EQ(RowCount(MeasurementList()), 1);
 
@@ -805,7 +805,7 @@ TEST_F(ProfileFlowTest, ClosingOffersToSave) {
 
 TEST_F(ProfileFlowTest, ListsWithoutAProfileGoIntoANewOne) {
     // Nothing listed and no profile: Save writes nothing and asks nothing.
-    state.DataChanged = true;
+    panel->Object().MarkChanged();
     Find<QAction>(*panel, "Mnu_Save").trigger();
     EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_TRUE(files.written.isEmpty());
@@ -819,13 +819,13 @@ TEST_F(ProfileFlowTest, ListsWithoutAProfileGoIntoANewOne) {
                    [](QWidget& window) { ModalScript::Queued(window, "But_Beenden"); });
     Run(&Find<QAction>(*panel, "Mnu_Save"), cancelled);
     EXPECT_TRUE(files.written.isEmpty());
-    EXPECT_TRUE(state.DataChanged);
+    EXPECT_TRUE(panel->Object().Changed());
     ASSERT_EQ(RowCount(MeasurementList()), 2);
 
     ModalScript created;
     AddCreation(created, "CB7", Place(), "T-100", "OP1");
     Run(&Find<QAction>(*panel, "Mnu_Save"), created);
-    EXPECT_FALSE(state.DataChanged);
+    EXPECT_FALSE(panel->Object().Changed());
     EXPECT_EQ(LabelText("Lbl_HdName_Wert"), CB7Base() + ".hed");
     EXPECT_EQ(Column(MeasurementList(), 0), (QStringList{"Mpi:1 ", "Mpi:2 "}));
     EXPECT_EQ(Column(CommentList(), 0), QStringList{"1"});
@@ -842,8 +842,8 @@ TEST_F(ProfileFlowTest, TheInstrumentMenuReadsAndErasesTheMemory) {
     EXPECT_EQ(Column(MeasurementList(), 0), (QStringList{"Mpi:0 ", "Mpi:5 "}));
     EXPECT_EQ(Column(MeasurementList(), 3), (QStringList{"1.500", "1.500"}));
     EXPECT_EQ(Find<QLineEdit>(*panel, "Txt_Messwert").text(), "1.500");
-    EXPECT_EQ(panel->Session().Measurements().NextMeasurementNo(), 3);
-    EXPECT_TRUE(state.DataChanged);
+    EXPECT_EQ(panel->Object().Measurements().NextMeasurementNo(), 3);
+    EXPECT_TRUE(panel->Object().Changed());
 
     // No to the question: nothing is erased.
     ui.buttonAnswers = {Button::No};
@@ -919,7 +919,7 @@ TEST_F(ProfileFlowTest, CharactersOutsideTheFileSetAreReportedOncePerSave) {
     });
     DoubleClickRow(CommentList(), 0);
     Measure();
-    records::MeasurementListModel& measurements = panel->Session().Measurements();
+    records::MeasurementListModel& measurements = panel->Object().Measurements();
     measurements.SetPointAndComment(0, measurements.Row(0).point, "Ω");
 
     Find<QAction>(*panel, "Mnu_Save").trigger();
@@ -963,7 +963,7 @@ TEST_F(ProfileFlowTest, AProfileWithUpperCaseExtensionsOpensAndSavesUnderItsName
 
     Measure();
     Find<QAction>(*panel, "Mnu_Save").trigger();
-    EXPECT_FALSE(state.DataChanged);
+    EXPECT_FALSE(panel->Object().Changed());
     EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name),
               (QStringList{"P.CMT", "P.HED", "P.MVS"}))
         << "no second set beside them";
@@ -977,7 +977,7 @@ TEST_F(ProfileFlowTest, RowsSavedJustBeforeACrashAreNotOfferedAgain) {
     CreateCB7();
     Measure();
     Measure();
-    const QList<records::MeasurementRow> rows = panel->Session().Measurements().Rows();
+    const QList<records::MeasurementRow> rows = panel->Object().Measurements().Rows();
     ASSERT_EQ(rows.size(), 2);
     ASSERT_TRUE(records::WriteProfileFiles(files, CB7Base(), {}, rows).Succeeded());
 
@@ -1001,9 +1001,9 @@ TEST_F(ProfileFlowTest, ARowRenamedInTheListIsJournalledRenamed) {
     DoubleClickRow(MeasurementList(), 1);
     ASSERT_TRUE(edit.Done());
     EXPECT_EQ(Column(MeasurementList(), 0), (QStringList{"Mp:2 ", "L1"}));
-    EXPECT_TRUE(state.DataChanged);
+    EXPECT_TRUE(panel->Object().Changed());
 
-    QList<records::MeasurementRow> oldestFirst = panel->Session().Measurements().Rows();
+    QList<records::MeasurementRow> oldestFirst = panel->Object().Measurements().Rows();
     std::reverse(oldestFirst.begin(), oldestFirst.end());
     records::RecoveryJournal afterACrash(files, clock,
                                          records::JournalPathBeside(settings.store.FileName()));
@@ -1020,7 +1020,7 @@ TEST_F(ProfileFlowTest, AJournalThatCannotKeepRowsIsToldOnceAPanel) {
     Measure();
     Find<QAction>(*panel, "Mnu_Save").trigger();
     EXPECT_EQ(RowCount(MeasurementList()), 2);
-    EXPECT_FALSE(state.DataChanged) << "saved all the same";
+    EXPECT_FALSE(panel->Object().Changed()) << "saved all the same";
     const QString journal =
         QDir::toNativeSeparators(records::JournalPathBeside(settings.store.FileName()));
     ASSERT_EQ(ui.messages.size(), 1);
@@ -1034,7 +1034,8 @@ TEST_F(ProfileFlowTest, AJournalThatCannotKeepRowsIsToldOnceAPanel) {
     Frm_VELTRA next(Services{app, *link, settings.store, ui, files, clock, printers, translations},
                     nextState, nullptr);
     next.Load();
-    nextState.ProfileOpen = true;  // rows are listed, and so journalled
+    // Rows are listed, and so journalled.
+    next.Object().Open(CB7Base(), records::ReadProfileFiles(files, CB7Base()));
     ASSERT_TRUE(next.Session().FetchRecord());
     ASSERT_EQ(ui.messages.size(), 2);
     EXPECT_EQ(ui.messages[1].text, "Die Messwerte können nicht in " + journal +

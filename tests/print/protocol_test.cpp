@@ -14,6 +14,7 @@
 #include "print/protocol.h"
 #include "records/profile_store.h"
 #include "records/record_words.h"
+#include "records/test_object.h"
 #include "state/app_state.h"
 #include "state/startup_messages.h"
 #include "support/fixed_clock.h"
@@ -54,7 +55,10 @@ ProtocolData InLanguage(const records::ProfileContents& contents, const QString&
                         int language) {
     platform::Translations translations;
     translations.Use(language);
-    return ProtocolFromProfile(contents, profileBase, state::StartupMessages().MsgProjectHeader);
+    platform::DiskFiles files;
+    records::TestObject object(files, std::nullopt);
+    object.Open(profileBase, contents);
+    return ProtocolFromProfile(object, state::StartupMessages().MsgProjectHeader);
 }
 
 ProtocolData CB7(int language = state::kGerman) {
