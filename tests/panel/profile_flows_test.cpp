@@ -971,6 +971,41 @@ TEST_F(ProfileFlowTest, AProfileWithUpperCaseExtensionsOpensAndSavesUnderItsName
     EXPECT_EQ(FileBytes(folder + "/P.CMT"), "from the stick\r\n");
 }
 
+// An object whose files are all named in upper case opens with its limits and its plan, and
+// keeps them under their names when they change.
+TEST_F(ProfileFlowTest, AnUpperCaseObjectOpensWithItsLimitsAndPlan) {
+    const QString folder = place.filePath("STICK");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    WriteFile(folder + "/CB7.HED", "Object Id\r\nCB7\r\nObject Type\r\nT\r\nOperator\r\nOP\r\n");
+    WriteFile(folder + "/CB7.CMT", "\r\n");
+    records::MeasurementRow row;
+    row.point = "L1";
+    row.value = "1234.5";
+    row.unit = "uOhm";
+    WriteFile(folder + "/CB7.MVS", records::MeasurementFileBytes({row}).bytes);
+    WriteFile(folder + "/CB7.LIM", "upper_uohm=1000\r\n");
+    WriteFile(folder + "/CB7.PLN", "L1\r\nL2\r\nL3\r\n");
+
+    OpenFile(folder, "CB7.MVS");
+
+    EXPECT_TRUE(ui.messages.isEmpty()) << MessageTexts().join('\n').toStdString();
+    EXPECT_EQ(Cell(MeasurementList(), 0, 3).data(Qt::ForegroundRole).value<QBrush>().color(),
+              QColor(Qt::red))
+        << "1234.5 µΩ is above the upper limit";
+    EXPECT_EQ(LabelText("Lbl_NextPoint"), "Next point: L2");
+
+    Measure();
+    EXPECT_EQ(Column(MeasurementList(), 0), (QStringList{"L2", "L1        "}));
+    ModalScript plan;
+    plan.Then("Frm_Plan", [](QWidget& window) { ModalScript::Queued(window, "But_Ok"); });
+    Run(&Find<QAction>(*panel, "mnu_plan"), plan);
+    Find<QAction>(*panel, "Mnu_Save").trigger();
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name),
+              (QStringList{"CB7.CMT", "CB7.HED", "CB7.LIM", "CB7.MVS", "CB7.PLN"}))
+        << "no second set beside them";
+    EXPECT_EQ(FileBytes(folder + "/CB7.PLN"), "L1\r\nL2\r\nL3\r\n");
+}
+
 // The program died after the files were written and before the journal learnt of it: the rows
 // read back from the files are the journal's, not unsaved ones.
 TEST_F(ProfileFlowTest, RowsSavedJustBeforeACrashAreNotOfferedAgain) {
