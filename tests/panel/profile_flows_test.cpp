@@ -152,6 +152,21 @@ class ProfileFlowTest : public PanelFlowTest {
     }
 
     void PressDelete(QTreeView& list) { QTest::keyClick(&list, Qt::Key_Delete); }
+
+    // A profile as a stick written elsewhere may hold it, its files named with upper-case
+    // extensions: base.HED with the object id, base.CMT, and base.MVS with one row of 1234.5 µΩ.
+    static void PutStickProfile(const QString& base, const QString& id, const QByteArray& comments,
+                                const QString& point) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(base).path()));
+        WriteFile(base + ".HED",
+                  "Object Id\r\n" + id.toLatin1() + "\r\nObject Type\r\nT\r\nOperator\r\nOP\r\n");
+        WriteFile(base + ".CMT", comments);
+        records::MeasurementRow row;
+        row.point = point;
+        row.value = "1234.5";
+        row.unit = "uOhm";
+        WriteFile(base + ".MVS", records::MeasurementFileBytes({row}).bytes);
+    }
 };
 
 TEST_F(ProfileFlowTest, ANewProfileIsCreatedAndRead) {
@@ -935,14 +950,7 @@ TEST_F(ProfileFlowTest, CharactersOutsideTheFileSetAreReportedOncePerSave) {
 // listed, opened and saved under the names it has.
 TEST_F(ProfileFlowTest, AProfileWithUpperCaseExtensionsOpensAndSavesUnderItsNames) {
     const QString folder = place.filePath("STICK");
-    ASSERT_TRUE(QDir().mkpath(folder));
-    WriteFile(folder + "/P.HED", "Object Id\r\nP7\r\nObject Type\r\nT\r\nOperator\r\nOP\r\n");
-    WriteFile(folder + "/P.CMT", "from the stick\r\n");
-    records::MeasurementRow row;
-    row.point = "Mp:1 ";
-    row.value = "1234.5";
-    row.unit = "uOhm";
-    WriteFile(folder + "/P.MVS", records::MeasurementFileBytes({row}).bytes);
+    PutStickProfile(folder + "/P", "P7", "from the stick\r\n", "Mp:1 ");
 
     ModalScript open;
     open.Then("Frm_Open", [&](QWidget& window) {
@@ -975,14 +983,7 @@ TEST_F(ProfileFlowTest, AProfileWithUpperCaseExtensionsOpensAndSavesUnderItsName
 // keeps them under their names when they change.
 TEST_F(ProfileFlowTest, AnUpperCaseObjectOpensWithItsLimitsAndPlan) {
     const QString folder = place.filePath("STICK");
-    ASSERT_TRUE(QDir().mkpath(folder));
-    WriteFile(folder + "/CB7.HED", "Object Id\r\nCB7\r\nObject Type\r\nT\r\nOperator\r\nOP\r\n");
-    WriteFile(folder + "/CB7.CMT", "\r\n");
-    records::MeasurementRow row;
-    row.point = "L1";
-    row.value = "1234.5";
-    row.unit = "uOhm";
-    WriteFile(folder + "/CB7.MVS", records::MeasurementFileBytes({row}).bytes);
+    PutStickProfile(folder + "/CB7", "CB7", "\r\n", "L1");
     WriteFile(folder + "/CB7.LIM", "upper_uohm=1000\r\n");
     WriteFile(folder + "/CB7.PLN", "L1\r\nL2\r\nL3\r\n");
 
