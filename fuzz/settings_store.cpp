@@ -46,6 +46,7 @@ class NoView : public panel::PanelView {
     void ShowBusy(bool) override {}
     void ShowFirmware(const std::optional<QString>&) override {}
     void ShowIdentity(const panel::InstrumentIdentity&) override {}
+    void ShowLineLost(bool) override {}
     void ShowSwitches(const panel::SwitchTicks&) override {}
     void ShowClampOn(bool) override {}
     void ShowClampSensitivity(const QString&) override {}
@@ -62,11 +63,14 @@ class NoView : public panel::PanelView {
     void TellRecordNotRead() override {}
     void TellSlotNotRead(int) override {}
     void TellSlotNotErased(int) override {}
+    void TellMemoryRead(int) override {}
+    void TellMemoryErased() override {}
     bool AskToRecover(int) override { return false; }
     void TellConnectionLost() override {}
     void TellJournalNotKept() override {}
     void SetStartEnabled(bool) override {}
     void ShowCountdown(int) override {}
+    void OperationBegun() override {}
     void OperationEnded() override {}
     void ShowPreset(int, const QString&) override {}
     void ShowDateOrder(panel::DateOrder) override {}
