@@ -42,33 +42,12 @@ class NoView : public panel::PanelView {
     void LockControls() override {}
     void UnlockControls() override {}
     void ShowBusy(bool) override {}
-    void ShowFirmware(const std::optional<QString>&) override {}
-    void ShowIdentity(const panel::InstrumentIdentity&) override {}
-    void ShowSwitches(const panel::SwitchTicks&) override {}
-    void ShowClampOn(bool) override {}
-    void ShowClampSensitivity(const QString&) override {}
-    void ShowActualCurrent(const QString&) override {}
-    void ShowDemoCurrent(const QString&) override {}
-    void ShowDemoResistance(const QString&) override {}
-    void ShowLamps(const panel::StatusLamps&) override {}
-    void ShowActivity(const QColor&) override {}
-    void ShowPulseLampsOff() override {}
-    void ShowResistance(const QString&) override {}
-    void ShowMeasuringCurrent(const QString&) override {}
-    void ShowClampCurrent(const QString&) override {}
-    void ShowDataChanged(bool) override {}
     void TellRecordNotRead() override { std::fprintf(stderr, "a record was not read\n"); }
     void TellSlotNotRead(int) override {}
     void TellSlotNotErased(int) override {}
     bool AskToRecover(int) override { return false; }
     void TellConnectionLost() override {}
     void TellJournalNotKept() override { std::fprintf(stderr, "the journal keeps no rows\n"); }
-    void SetStartEnabled(bool) override {}
-    void ShowCountdown(int) override {}
-    void OperationEnded() override {}
-    void ShowPreset(int, const QString&) override {}
-    void ShowDateOrder(panel::DateOrder) override {}
-    void ShowPlan(const records::PlanPosition&) override {}
 };
 
 class NoTimers : public panel::PanelTimers {

@@ -43,8 +43,4 @@ void Frm_VELTRA::UnlockControls() {
     for (QAction* item : LockedMenuItems()) item->setEnabled(true);
 }
 
-void Frm_VELTRA::SetStartEnabled(bool enabled) {
-    cycle_->SetStartEnabled(enabled);
-}
-
 }  // namespace brantor::panel

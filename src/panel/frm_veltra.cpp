@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -50,8 +49,8 @@ Frm_VELTRA::Frm_VELTRA(Services services, PanelState& state, QWidget* owner)
     small.setStretch(88);
     setFont(small);
 
-    Lbl_Connection = Named(new QLabel(statusBar_), "Lbl_Connection");
-    statusBar_->addWidget(Lbl_Connection, 1);
+    connection_ =
+        std::make_unique<ConnectionStatusBar>(*statusBar_, services_.link, session_, nullptr);
     CreateMenus();
     // The operating column, the display column with the cycle and the demo frame, then the
     // test object's area; the columns' frames first, beneath their controls.
@@ -59,7 +58,7 @@ Frm_VELTRA::Frm_VELTRA(Services services, PanelState& state, QWidget* owner)
     presets_ = std::make_unique<PresetControls>(layout_, session_, focus_, nullptr);
     switches_ = std::make_unique<SettingsSwitches>(layout_, session_, nullptr);
     layout_.Place(Named(new RoundedFrame(client_), "Shape1"), 4440, 120, 2595, 8415);
-    displays_ = std::make_unique<Displays>(layout_, nullptr);
+    displays_ = std::make_unique<Displays>(layout_, session_, nullptr);
     cycle_ = std::make_unique<CycleControls>(layout_, session_, focus_, nullptr);
     demo_ = std::make_unique<DemoInputs>(layout_, session_, focus_, nullptr);
     testObject_ = std::make_unique<TestObjectLists>(services_, session_.Comments(),
@@ -144,6 +143,13 @@ void Frm_VELTRA::ConnectHandlers() {
             &Frm_VELTRA::TestObject_MeasurementEdited);
     connect(testObject_.get(), &TestObjectLists::BaselineChosen, this,
             &Frm_VELTRA::TestObject_BaselineChosen);
+    connect(&session_, &PanelSession::UnsavedChanged, this, &Frm_VELTRA::ShowDataChanged);
+    connect(&session_, &PanelSession::MemoryRead, this, &Frm_VELTRA::TellMemoryRead);
+    connect(&session_, &PanelSession::MemoryErased, this, &Frm_VELTRA::TellMemoryErased);
+    // What the panel said of the operation before goes.
+    connect(&session_, &PanelSession::OperationBegun, this,
+            [this] { testObject_->ShowNote(QString()); });
+    connect(&session_, &PanelSession::OperationEnded, this, &Frm_VELTRA::CloseIfRequested);
 }
 
 // Tab follows the reading order: the operating column row by row (presets, clamp sensitivity,

@@ -33,7 +33,7 @@ PanelSession::PanelSession(PanelState& state, link::InstrumentLink& link,
                            platform::SettingsStore& settings, records::RecoveryJournal& journal,
                            PanelView& view, PanelTimers& timers)
     : state_(state),
-      link_(link, settings, [this](bool lost) { view_.ShowLineLost(lost); }),
+      link_(link, settings, [this](bool lost) { emit LineLostChanged(lost); }),
       settings_(settings),
       journal_(journal),
       view_(view),
@@ -52,8 +52,8 @@ void PanelSession::StartDemo() {
                                                  stored(records::DemoRecordField::Current));
     state_.DemoResistance = values.resistance;
     state_.DemoCurrent = values.current;
-    view_.ShowDemoResistance(records::FormatNumber(values.resistance, u"##0.###0"));
-    view_.ShowDemoCurrent(QString::number(values.current));
+    emit DemoResistanceChanged(records::FormatNumber(values.resistance, u"##0.###0"));
+    emit DemoCurrentChanged(QString::number(values.current));
 }
 
 void PanelSession::BeginOperation(Operation operation) {
@@ -61,13 +61,13 @@ void PanelSession::BeginOperation(Operation operation) {
     closing_ = false;
     link_.BeginOperation();
     view_.LockControls();
-    view_.OperationBegun();
+    emit OperationBegun();
 }
 
 void PanelSession::EndOperation() {
     operation_ = Operation::None;
     view_.UnlockControls();
-    view_.OperationEnded();
+    emit OperationEnded();
 }
 
 void PanelSession::ReadInstrumentSettings() {
@@ -94,9 +94,9 @@ void PanelSession::ReadInstrumentSettings() {
         firmware = link_.Transact("T9", link::kFirmwareNumberItem, 0).value;
     }
     if (firmware) {
-        view_.ShowFirmware(FirmwareLabelText(*firmware));
+        emit FirmwareRead(FirmwareLabelText(*firmware));
         identity_.firmware = firmware;
-        view_.ShowIdentity(identity_);
+        emit IdentityChanged(identity_);
     }
 
     ReadSettingsParameters();
@@ -120,30 +120,30 @@ void PanelSession::ReadSettingsParameters() {
         state_.SettingsWordKnown = true;
         // The simulated instrument has none of these; the word is written back without them.
         if (demo) state_.SettingsWord &= ~settings_bit::kInstrumentOnly;
-        view_.ShowSwitches(SwitchTicksOf(state_.SettingsWord));
+        emit SwitchesChanged(SwitchTicksOf(state_.SettingsWord));
     }
     if (demo) {
         state_.ClampOn = false;
     } else if (const std::optional<std::int32_t> clamp =
                    link_.ReadParam16(address::kClampOn).value) {
         state_.ClampOn = *clamp != 0;
-        view_.ShowClampOn(state_.ClampOn);
+        emit ClampOnChanged(state_.ClampOn);
     }
 
     if (const std::optional<std::int32_t> sensitivity =
             link_.ReadParam16(address::kClampSensitivity).value) {
         state_.ClampSensitivityRaw = *sensitivity;
-        view_.ShowClampSensitivity(
+        emit ClampSensitivityChanged(
             records::FormatNumber(state_.ClampSensitivityRaw / 100.0, u"#0.#0"));
     }
 
     if (demo) {
-        view_.ShowActualCurrent(QString::number(state_.DemoCurrent));
+        emit ActualCurrentChanged(QString::number(state_.DemoCurrent));
     } else if (const std::optional<std::int32_t> current =
                    link_.ReadParam16(address::kSetCurrent).value) {
         const QString text = SetCurrentText(*current);
-        view_.ShowActualCurrent(text);
-        view_.ShowDemoCurrent(text);
+        emit ActualCurrentChanged(text);
+        emit DemoCurrentChanged(text);
     }
 
     for (const auto& [parameter, time] : {std::pair{address::kRiseTime, &state_.RiseTime},
@@ -167,12 +167,12 @@ void PanelSession::ResetMeasurement() {
 void PanelSession::PollStatus() {
     // After a failed poll the lamps keep what the last answer showed.
     const std::optional<std::int32_t> status = link_.Transact("TB", 0, state_.DemoStatusWord).value;
-    if (status) view_.ShowLamps(LampsForStatus(*status & 0xFF));
+    if (status) emit LampsRead(LampsForStatus(*status & 0xFF));
 }
 
 void PanelSession::ServeStatusTick() {
     activity_ = ToggledActivity(activity_);
-    view_.ShowActivity(activity_);
+    emit ActivityChanged(activity_);
     PollStatus();
     state_.UpdateDue = false;
     timers_.Start(PanelTimer::Update, statusInterval_);

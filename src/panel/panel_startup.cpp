@@ -1,7 +1,6 @@
 // Start-up and shut-down of the panel: what it restores and reads when it opens, how its lists
 // follow the window's size, and what it keeps when it closes.
 
-#include <QLabel>
 #include <QMenuBar>
 #include <QResizeEvent>
 #include <QStatusBar>
@@ -10,7 +9,6 @@
 #include "link/link.h"
 #include "panel/frm_veltra.h"
 #include "panel/settings_word.h"
-#include "platform/serial_port.h"
 
 namespace brantor::panel {
 
@@ -33,10 +31,10 @@ void Frm_VELTRA::Load() {
     if (!services_.link.Variant9600()) {
         // Choosing an option from instrument data must not write it back.
         state_.Loading = true;
-        ShowDateOrder(DateOrderOf(state_.SettingsWord));
+        switches_->ShowDateOrder(DateOrderOf(state_.SettingsWord));
     }
     PlaceWindow();
-    ShowIdentity(session_.Identity());
+    connection_->ShowIdentity(session_.Identity());
     ShowBusy(false);
     state_.Loading = false;
     // Rows of no profile that an earlier run listed and never saved, into the empty lists.
@@ -71,58 +69,6 @@ void Frm_VELTRA::PlaceWindow() {
                      services_.state.WindowY + state::kSecondaryWindowOffset);
 }
 
-void Frm_VELTRA::ShowFirmware(const std::optional<QString>& label) {
-    switches_->ShowFirmware(label);
-}
-
-void Frm_VELTRA::ShowLineLost(bool lost) {
-    lineLost_ = lost;
-    ShowIdentity(session_.Identity());
-}
-
-void Frm_VELTRA::ShowIdentity(const InstrumentIdentity& identity) {
-    const link::Link& link = services_.link;
-    Lbl_Connection->setText(ConnectionStatusText(
-        {link.DemoMode(), platform::PortAndDevice(link.ComPort(), link.Device()),
-         link.HighBaud() ? 115200 : 9600, identity, lineLost_}));
-}
-
-void Frm_VELTRA::ShowSwitches(const SwitchTicks& ticks) {
-    switches_->ShowSwitches(ticks);
-}
-
-void Frm_VELTRA::ShowClampOn(bool on) {
-    switches_->ShowClampOn(on);
-}
-
-void Frm_VELTRA::ShowDateOrder(DateOrder order) {
-    switches_->ShowDateOrder(order);
-}
-
-void Frm_VELTRA::ShowClampSensitivity(const QString& text) {
-    presets_->ShowClampSensitivity(text);
-}
-
-void Frm_VELTRA::ShowActualCurrent(const QString& text) {
-    presets_->ShowActualCurrent(text);
-}
-
-void Frm_VELTRA::ShowPreset(int row, const QString& text) {
-    presets_->ShowPreset(row, text);
-}
-
-void Frm_VELTRA::ShowCountdown(int seconds) {
-    cycle_->ShowCountdown(seconds);
-}
-
-void Frm_VELTRA::ShowDemoCurrent(const QString& text) {
-    demo_->ShowDemoCurrent(text);
-}
-
-void Frm_VELTRA::ShowDemoResistance(const QString& text) {
-    demo_->ShowDemoResistance(text);
-}
-
 void Frm_VELTRA::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     menuBar_->setGeometry(0, 0, width(), menuBar_->sizeHint().height());
@@ -153,11 +99,7 @@ void Frm_VELTRA::done(int result) {
     QDialog::done(result);
 }
 
-void Frm_VELTRA::OperationBegun() {
-    testObject_->ShowNote(QString());
-}
-
-void Frm_VELTRA::OperationEnded() {
+void Frm_VELTRA::CloseIfRequested() {
     // After the operation's own steps have returned, not from inside them.
     if (closeRequested_) QTimer::singleShot(0, this, &QWidget::close);
 }

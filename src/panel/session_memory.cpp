@@ -16,12 +16,12 @@ void PanelSession::ReadMemory() {
             KnowSerialNumber(record.SerialNumber);
             if (record.Empty) {
                 // The display counts down the slots; slot 0 leaves it as after a reset.
-                view_.ShowResistance(record.Slot == 0 ? QStringLiteral("----")
-                                                      : QStringLiteral("%1:--").arg(record.Slot));
+                emit ResistanceChanged(record.Slot == 0 ? QStringLiteral("----")
+                                                        : QStringLiteral("%1:--").arg(record.Slot));
                 return;
             }
-            view_.ShowResistance(record.ValueText);
-            view_.ShowMeasuringCurrent(QString::number(record.MeasCurrent));
+            emit ResistanceChanged(record.ValueText);
+            emit MeasuringCurrentChanged(QString::number(record.MeasCurrent));
             ListRow(records::ReadoutRow(record));
             ++listed;
         });
@@ -30,7 +30,7 @@ void PanelSession::ReadMemory() {
     if (unread) {
         view_.TellSlotNotRead(*unread);
     } else {
-        view_.TellMemoryRead(listed);
+        emit MemoryRead(listed);
     }
     EndOperation();
 }
@@ -41,7 +41,7 @@ std::optional<records::EraseResult> PanelSession::EraseMemory(
     BeginOperation(Operation::Erasing);
     const records::EraseResult result = records::EraseMemory(link_, settings_, slotErased);
     if (result.end == records::EraseResult::End::Failed) view_.TellSlotNotErased(result.slot);
-    if (result.end == records::EraseResult::End::Completed) view_.TellMemoryErased();
+    if (result.end == records::EraseResult::End::Completed) emit MemoryErased();
     EndOperation();
     return result;
 }

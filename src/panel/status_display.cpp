@@ -7,30 +7,6 @@
 
 namespace brantor::panel {
 
-void Frm_VELTRA::ShowLamps(const StatusLamps& lamps) {
-    displays_->ShowLamps(lamps);
-}
-
-void Frm_VELTRA::ShowActivity(const QColor& colour) {
-    displays_->ShowActivity(colour);
-}
-
-void Frm_VELTRA::ShowPulseLampsOff() {
-    displays_->ShowPulseLampsOff();
-}
-
-void Frm_VELTRA::ShowResistance(const QString& text) {
-    displays_->ShowResistance(text);
-}
-
-void Frm_VELTRA::ShowMeasuringCurrent(const QString& text) {
-    displays_->ShowMeasuringCurrent(text);
-}
-
-void Frm_VELTRA::ShowClampCurrent(const QString& text) {
-    displays_->ShowClampCurrent(text);
-}
-
 void Frm_VELTRA::ShowDataChanged(bool changed) {
     setWindowModified(changed);
 }
