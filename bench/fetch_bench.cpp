@@ -39,15 +39,19 @@ using bench::NoUi;
 // The panel without a window: nothing is shown.
 class NoView : public panel::PanelView {
   public:
+    explicit NoView(NoUi& ui) : ui_(ui) {}
     void LockControls() override {}
     void UnlockControls() override {}
-    void ShowBusy(bool) override {}
+    platform::BusyPointer ShowBusy() override { return platform::BusyPointer(ui_); }
     void TellRecordNotRead() override { std::fprintf(stderr, "a record was not read\n"); }
     void TellSlotNotRead(int) override {}
     void TellSlotNotErased(int) override {}
     bool AskToRecover(int) override { return false; }
     void TellConnectionLost() override {}
     void TellJournalNotKept() override { std::fprintf(stderr, "the journal keeps no rows\n"); }
+
+  private:
+    NoUi& ui_;
 };
 
 class NoTimers : public panel::PanelTimers {
@@ -103,7 +107,7 @@ void Measure(const char* variant, bool clampShown, int runs) {
         return;
     }
     CountingLink counting(link, settings);
-    NoView view;
+    NoView view(ui);
     NoTimers timers;
     panel::PanelState state;
     state.ClampOn = clampShown;

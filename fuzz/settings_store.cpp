@@ -39,17 +39,38 @@ class DemoLink : public link::InstrumentLink {
     bool LineLost() const override { return false; }
 };
 
+// No window: nothing is shown and nothing is asked.
+class NoUi : public platform::Ui {
+  public:
+    using platform::Ui::MessageBox;
+    platform::Button MessageBox(const QString&, const QString&, platform::Buttons, platform::Icon,
+                                std::optional<platform::Button>) override {
+        return platform::Button::Ok;
+    }
+    QString InputBox(const QString&, const QString&) override { return {}; }
+    void Beep() override {}
+    std::optional<QString> ChooseFileToWrite(const QString&, const QStringList&, const QString&,
+                                             const QString&) override {
+        return std::nullopt;
+    }
+    void ShowBusyPointer(bool) override {}
+    bool BusyPointerShown() const override { return false; }
+};
+
 class NoView : public panel::PanelView {
   public:
     void LockControls() override {}
     void UnlockControls() override {}
-    void ShowBusy(bool) override {}
+    platform::BusyPointer ShowBusy() override { return platform::BusyPointer(ui_); }
     void TellRecordNotRead() override {}
     void TellSlotNotRead(int) override {}
     void TellSlotNotErased(int) override {}
     bool AskToRecover(int) override { return false; }
     void TellConnectionLost() override {}
     void TellJournalNotKept() override {}
+
+  private:
+    NoUi ui_;
 };
 
 class NoTimers : public panel::PanelTimers {

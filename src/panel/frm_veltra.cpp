@@ -178,14 +178,9 @@ void Frm_VELTRA::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void Frm_VELTRA::ShowBusy(bool busy) {
-    // Application-wide, so that the pointer waits over every window the operator might try. The
-    // calls nest: the pointer returns with the outermost end.
-    if (busy) {
-        if (busyDepth_++ == 0) busyPointer_.emplace(services_.ui);
-    } else if (busyDepth_ > 0 && --busyDepth_ == 0) {
-        busyPointer_.reset();
-    }
+// Application-wide, so that the pointer waits over every window the operator might try.
+platform::BusyPointer Frm_VELTRA::ShowBusy() {
+    return platform::BusyPointer(services_.ui);
 }
 
 }  // namespace brantor::panel

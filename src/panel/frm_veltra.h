@@ -4,7 +4,6 @@
 #include <QPointer>
 
 #include <memory>
-#include <optional>
 
 #include "gui/screen_metrics.h"
 #include "panel/connection_status_bar.h"
@@ -115,7 +114,7 @@ class Frm_VELTRA : public QDialog, private PanelView {
     bool ListsEmpty() const;
 
     // What only the frame does for the session (frm_veltra.cpp, status_display.cpp).
-    void ShowBusy(bool busy) override;
+    platform::BusyPointer ShowBusy() override;
     void TellRecordNotRead() override;
     void TellSlotNotRead(int slot) override;
     void TellSlotNotErased(int slot) override;
@@ -213,8 +212,6 @@ class Frm_VELTRA : public QDialog, private PanelView {
     QString objectType_;                      // the open profile's, for its type's plan
     QTimer* trendRedraw_ = nullptr;           // redraws the trend once after a run of list changes
     bool journalNotKeptTold_ = false;         // the operator knows that rows are not journalled
-    int busyDepth_ = 0;                       // ShowBusy(true) not yet ended by ShowBusy(false)
-    std::optional<platform::BusyPointer> busyPointer_;
 };
 
 }  // namespace brantor::panel

@@ -1,5 +1,7 @@
 #include "panel/panel_session.h"
 
+#include <QScopedValueRollback>
+
 #include "link/command_catalogue.h"
 #include "link/instrument_link.h"
 #include "panel/startup_rules.h"
@@ -14,18 +16,6 @@ namespace address = link::address;
 
 // Demo mode plays an instrument with current firmware.
 constexpr int kDemoFirmware = 999;
-
-// The hourglass for as long as the scope lasts.
-class BusyScope {
-  public:
-    explicit BusyScope(PanelView& view) : view_(view) { view_.ShowBusy(true); }
-    ~BusyScope() { view_.ShowBusy(false); }
-    BusyScope(const BusyScope&) = delete;
-    BusyScope& operator=(const BusyScope&) = delete;
-
-  private:
-    PanelView& view_;
-};
 
 }  // namespace
 
@@ -71,9 +61,9 @@ void PanelSession::EndOperation() {
 }
 
 void PanelSession::ReadInstrumentSettings() {
-    state_.Loading = true;
+    const QScopedValueRollback loading(state_.Loading, true);
     BeginOperation(Operation::StartUp);
-    const BusyScope busy(view_);
+    const platform::BusyPointer busy = view_.ShowBusy();
 
     std::optional<std::int32_t> firmware;
     if (link_.DemoMode()) {
@@ -85,7 +75,6 @@ void PanelSession::ReadInstrumentSettings() {
     } else {
         if (!link_.Transact("A3", 0, 0)) {
             // No instrument: the panel keeps what it shows and reads nothing.
-            state_.Loading = false;
             EndOperation();
             return;
         }
@@ -101,14 +90,12 @@ void PanelSession::ReadInstrumentSettings() {
 
     ReadSettingsParameters();
 
-    state_.Loading = false;
     EndOperation();
 }
 
 void PanelSession::RefreshSettings() {
-    state_.Loading = true;
+    const QScopedValueRollback loading(state_.Loading, true);
     ReadSettingsParameters();
-    state_.Loading = false;
 }
 
 // The settings word, the clamp, the set current and the pulse times, into state and switches.

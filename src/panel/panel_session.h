@@ -15,6 +15,7 @@
 #include "panel/panel_timers.h"
 #include "panel/settings_word.h"
 #include "panel/status_lamps.h"
+#include "platform/ui.h"
 #include "records/comment_list_model.h"
 #include "records/instrument_memory.h"
 #include "records/measurement_list_model.h"
@@ -41,8 +42,9 @@ class PanelView {
     // Disable and enable the operating controls around an instrument operation.
     virtual void LockControls() = 0;
     virtual void UnlockControls() = 0;
-    // The hourglass while the panel talks to the instrument; a true is always followed by a false.
-    virtual void ShowBusy(bool busy) = 0;
+    // The hourglass while the panel talks to the instrument, for as long as the guard lives;
+    // guards nest.
+    [[nodiscard]] virtual platform::BusyPointer ShowBusy() = 0;
 
     // "The measurement could not be read."
     virtual void TellRecordNotRead() = 0;

@@ -3,6 +3,7 @@
 
 #include <QMenuBar>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -13,30 +14,28 @@
 namespace brantor::panel {
 
 void Frm_VELTRA::Load() {
-    state_.Loading = true;
-    ShowBusy(true);
+    {
+        // Setting the switches from instrument data must not write them back.
+        const QScopedValueRollback loading(state_.Loading, true);
+        const platform::BusyPointer busy = ShowBusy();
 
-    cycle_->Reset();
+        cycle_->Reset();
 
-    ShowDemoFrame();
-    if (services_.link.DemoMode()) session_.StartDemo();
+        ShowDemoFrame();
+        if (services_.link.DemoMode()) session_.StartDemo();
 
-    presets_->Restore(services_.settings);
-    SetUpLists();
+        presets_->Restore(services_.settings);
+        SetUpLists();
 
-    session_.ResetMeasurement();
+        session_.ResetMeasurement();
 
-    switches_->ShowDateControls(services_.link.Variant9600());
-    session_.ReadInstrumentSettings();
-    if (!services_.link.Variant9600()) {
-        // Choosing an option from instrument data must not write it back.
-        state_.Loading = true;
-        switches_->ShowDateOrder(DateOrderOf(state_.SettingsWord));
+        switches_->ShowDateControls(services_.link.Variant9600());
+        session_.ReadInstrumentSettings();
+        if (!services_.link.Variant9600())
+            switches_->ShowDateOrder(DateOrderOf(state_.SettingsWord));
+        PlaceWindow();
+        connection_->ShowIdentity(session_.Identity());
     }
-    PlaceWindow();
-    connection_->ShowIdentity(session_.Identity());
-    ShowBusy(false);
-    state_.Loading = false;
     // Rows of no profile that an earlier run listed and never saved, into the empty lists.
     journal_.Compact();
     session_.OfferUnsavedRows();

@@ -38,10 +38,11 @@ void PanelSession::StartPressed() {
     }
     if (Busy()) return;
     BeginOperation(Operation::Measurement);
-    // The mode and the pulse times as the instrument has them now.
-    view_.ShowBusy(true);
-    RefreshSettings();
-    view_.ShowBusy(false);
+    {
+        // The mode and the pulse times as the instrument has them now.
+        const platform::BusyPointer busy = view_.ShowBusy();
+        RefreshSettings();
+    }
     if (!closing_) Measure();
     EndOperation();
 }
@@ -166,11 +167,12 @@ QString PanelSession::ValidateCycleTime(const QString& text) {
     // included.
     const bool lockHere = !Busy();
     if (lockHere) view_.LockControls();
-    view_.ShowBusy(true);
-    const CycleTimeEntry entry = ValidatedCycleTime(text, state_.Countdown);
+    const CycleTimeEntry entry = [this, &text] {
+        const platform::BusyPointer busy = view_.ShowBusy();
+        return ValidatedCycleTime(text, state_.Countdown);
+    }();
     state_.CycleTime = entry.cycleTime;
     state_.Countdown = entry.countdown;
-    view_.ShowBusy(false);
     if (lockHere) view_.UnlockControls();
     return entry.text;
 }

@@ -40,11 +40,12 @@ void PanelSession::PresetPressed(int row, bool immediateStart) {
 
 void PanelSession::WriteSettings(const std::function<void()>& writes) {
     BeginOperation(Operation::Writing);
-    view_.ShowBusy(true);
-    link_.Transact("T8", link::WriteEnableCode, 0);
-    writes();
-    link_.Transact("T7", 0, 0);
-    view_.ShowBusy(false);
+    {
+        const platform::BusyPointer busy = view_.ShowBusy();
+        link_.Transact("T8", link::WriteEnableCode, 0);
+        writes();
+        link_.Transact("T7", 0, 0);
+    }
     EndOperation();
 }
 

@@ -18,6 +18,7 @@
 #include "support/fixed_clock.h"
 #include "support/qt_printers.h"
 #include "support/scripted_link.h"
+#include "support/scripted_ui.h"
 #include "support/temp_settings.h"
 
 namespace brantor::panel {
@@ -36,9 +37,22 @@ QList<QStringList> Listed(const PanelSession& session) {
 // What the window was asked to do and what the session told its parts, in order, as short lines.
 class RecordingView : public PanelView {
   public:
+    // The hourglass shown and taken back, in the same list.
+    class RecordingUi : public testing_support::ScriptedUi {
+      public:
+        explicit RecordingUi(QStringList& shown) : shown_(shown) {}
+        void ShowBusyPointer(bool busy) override {
+            ScriptedUi::ShowBusyPointer(busy);
+            shown_ << (busy ? "busy" : "idle");
+        }
+
+      private:
+        QStringList& shown_;
+    };
+
     void LockControls() override { shown << "lock"; }
     void UnlockControls() override { shown << "unlock"; }
-    void ShowBusy(bool busy) override { shown << (busy ? "busy" : "idle"); }
+    platform::BusyPointer ShowBusy() override { return platform::BusyPointer(ui); }
     void TellRecordNotRead() override { shown << "not read"; }
     void TellSlotNotRead(int slot) override {
         shown << QStringLiteral("slot %1 not read").arg(slot);
@@ -126,6 +140,9 @@ class RecordingView : public PanelView {
     QStringList nextPoints;  // the plan's next point each time it was shown
     QStringList notes;       // the notes of the readout and the erase, and where operations began
     bool recover = true;     // the answer to AskToRecover
+
+  private:
+    RecordingUi ui{shown};
 };
 
 // The panel's timers on a clock of the test's own: a wait jumps to the next tick (or to the
@@ -275,6 +292,34 @@ TEST_F(PanelSessionTest, AnUnansweredA3ReadsNothing) {
     EXPECT_EQ(state.SettingsWord, 0x0123);
     EXPECT_EQ(state.ClampSensitivityRaw, 777);
     EXPECT_FALSE(state.Loading);
+}
+
+// While the settings are read, a switch's click writes nothing; afterwards the refusal is as the
+// caller had it, so that the panel's start-up, which holds it around its own reads, still holds it
+// after this nested one, also when the instrument does not answer.
+TEST_F(PanelSessionTest, ReadingTheSettingsLeavesLoadingAsItFoundIt) {
+    struct Case {
+        const char* name;
+        bool answers;  // A3
+        void (PanelSession::*read)();
+    };
+    for (const Case& c : {Case{"start-up", true, &PanelSession::ReadInstrumentSettings},
+                          Case{"no instrument", false, &PanelSession::ReadInstrumentSettings},
+                          Case{"before a start", true, &PanelSession::RefreshSettings}}) {
+        for (const bool loading : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.name << (loading ? ", loading" : ""));
+            link.failing = c.answers ? QSet<QString>{} : QSet<QString>{"A3 0"};
+            QList<bool> loadingAtFrames;
+            link.onFrame = [&](const QString&) { loadingAtFrames << state.Loading; };
+            state.Loading = loading;
+
+            (session.*c.read)();
+
+            ASSERT_FALSE(loadingAtFrames.isEmpty());
+            EXPECT_FALSE(loadingAtFrames.contains(false));
+            EXPECT_EQ(state.Loading, loading);
+        }
+    }
 }
 
 TEST_F(PanelSessionTest, AnUnansweredFirmwareQueryLeavesTheLabel) {
