@@ -72,15 +72,17 @@ class Frm_VELTRA : public QDialog, private PanelView {
     void done(int result) override;
 
   private:
-    // Building the view (frm_veltra.cpp).
+    // Building the view.
     void CreateMenus();
+    // The parts on the client area, in the order they stack.
+    void CreateParts();
     void ConnectHandlers();
     void SetTabOrder();
     void ResizeToDesign();
     // The window's size as its frame would make it at design, in twips.
     QSize OuterSizeTwips() const;
 
-    // Start-up and shut-down (panel_startup.cpp).
+    // Start-up and shut-down.
     void ShowDemoFrame();
     void SetUpLists();
     void PlaceWindow();
@@ -113,7 +115,7 @@ class Frm_VELTRA : public QDialog, private PanelView {
     void SetDataChanged(bool changed);
     bool ListsEmpty() const;
 
-    // What only the frame does for the session (frm_veltra.cpp, status_display.cpp).
+    // What only the frame does for the session.
     platform::BusyPointer ShowBusy() override;
     void TellRecordNotRead() override;
     void TellSlotNotRead(int slot) override;
@@ -122,7 +124,7 @@ class Frm_VELTRA : public QDialog, private PanelView {
     void TellConnectionLost() override;
     // Once in the panel's life: the first failure says it for every later one.
     void TellJournalNotKept() override;
-    // What the frame does when the session tells it (status_display.cpp, memory_menu.cpp): the
+    // What the frame does when the session tells it (memory_menu.cpp for the notes): the
     // title's unsaved mark follows DataChanged; what the readout and the erase did is a note
     // beside the header; a close asked for during an operation takes effect after it.
     void ShowDataChanged(bool changed);
@@ -130,7 +132,7 @@ class Frm_VELTRA : public QDialog, private PanelView {
     void TellMemoryErased();
     void CloseIfRequested();
 
-    // What LockControls and UnlockControls cover (control_locking.cpp).
+    // What LockControls and UnlockControls cover.
     QList<QWidget*> OperatingControls() const;
     QList<QWidget*> InstrumentOnlyControls() const;
     QList<QAction*> LockedMenuItems() const;
