@@ -40,9 +40,10 @@ class Frm_Trend;
 
 // The remote-control panel: presets, Start/Stop, the displays and lamps, the instrument's
 // settings switches and the lists of the test object. It is opened modally for one session
-// with the instrument (or in demo mode). It shows what its PanelSession knows and does, and
-// forwards the operator's actions to it; the state lives in a PanelState owned by the opener,
-// so that it carries over to the next opening.
+// with the instrument (or in demo mode). Its parts show what its PanelSession tells them and
+// forward the operator's actions to it; the frame itself locks the controls, shows the busy
+// pointer and asks and tells the operator for the session. The state lives in a PanelState
+// owned by the opener, so that it carries over to the next opening.
 class Frm_VELTRA : public QDialog, private PanelView {
     Q_OBJECT
 
