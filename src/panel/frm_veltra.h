@@ -4,9 +4,9 @@
 #include <QPointer>
 
 #include <memory>
-#include <optional>
 
 #include "gui/screen_metrics.h"
+#include "panel/connection_status_bar.h"
 #include "panel/cycle_controls.h"
 #include "panel/demo_inputs.h"
 #include "panel/displays.h"
@@ -26,7 +26,6 @@
 #include "services/services.h"
 
 class QAction;
-class QLabel;
 class QMenuBar;
 class QStatusBar;
 class QTimer;
@@ -41,9 +40,10 @@ class Frm_Trend;
 
 // The remote-control panel: presets, Start/Stop, the displays and lamps, the instrument's
 // settings switches and the lists of the test object. It is opened modally for one session
-// with the instrument (or in demo mode). It shows what its PanelSession knows and does, and
-// forwards the operator's actions to it; the state lives in a PanelState owned by the opener,
-// so that it carries over to the next opening.
+// with the instrument (or in demo mode). Its parts show what its PanelSession tells them and
+// forward the operator's actions to it; the frame itself locks the controls, shows the busy
+// pointer and asks and tells the operator for the session. The state lives in a PanelState
+// owned by the opener, so that it carries over to the next opening.
 class Frm_VELTRA : public QDialog, private PanelView {
     Q_OBJECT
 
@@ -73,15 +73,17 @@ class Frm_VELTRA : public QDialog, private PanelView {
     void done(int result) override;
 
   private:
-    // Building the view (frm_veltra.cpp).
+    // Building the view.
     void CreateMenus();
+    // The parts on the client area, in the order they stack.
+    void CreateParts();
     void ConnectHandlers();
     void SetTabOrder();
     void ResizeToDesign();
     // The window's size as its frame would make it at design, in twips.
     QSize OuterSizeTwips() const;
 
-    // Start-up and shut-down (panel_startup.cpp).
+    // Start-up and shut-down.
     void ShowDemoFrame();
     void SetUpLists();
     void PlaceWindow();
@@ -114,51 +116,27 @@ class Frm_VELTRA : public QDialog, private PanelView {
     void SetDataChanged(bool changed);
     bool ListsEmpty() const;
 
-    // What the session shows (panel_startup.cpp, status_display.cpp).
-    void ShowBusy(bool busy) override;
-    void ShowFirmware(const std::optional<QString>& label) override;
-    // The status bar: the link as it is now, with what has been read of the instrument, or that
-    // the line is lost.
-    void ShowIdentity(const InstrumentIdentity& identity) override;
-    void ShowLineLost(bool lost) override;
-    void ShowSwitches(const SwitchTicks& ticks) override;
-    void ShowClampOn(bool on) override;
-    void ShowClampSensitivity(const QString& text) override;
-    void ShowActualCurrent(const QString& text) override;
-    void ShowDemoCurrent(const QString& text) override;
-    void ShowDemoResistance(const QString& text) override;
-    void ShowLamps(const StatusLamps& lamps) override;
-    void ShowActivity(const QColor& colour) override;
-    void ShowPulseLampsOff() override;
-    void ShowResistance(const QString& text) override;
-    void ShowMeasuringCurrent(const QString& text) override;
-    void ShowClampCurrent(const QString& text) override;
-    // The title's unsaved mark follows DataChanged.
-    void ShowDataChanged(bool changed) override;
+    // What only the frame does for the session.
+    platform::BusyPointer ShowBusy() override;
     void TellRecordNotRead() override;
     void TellSlotNotRead(int slot) override;
     void TellSlotNotErased(int slot) override;
-    // What the readout and the erase did, as a note beside the header (memory_menu.cpp).
-    void TellMemoryRead(int records) override;
-    void TellMemoryErased() override;
     bool AskToRecover(int rows) override;
     void TellConnectionLost() override;
     // Once in the panel's life: the first failure says it for every later one.
     void TellJournalNotKept() override;
+    // What the frame does when the session tells it (memory_menu.cpp for the notes): the
+    // title's unsaved mark follows DataChanged; what the readout and the erase did is a note
+    // beside the header; a close asked for during an operation takes effect after it.
+    void ShowDataChanged(bool changed);
+    void TellMemoryRead(int records);
+    void TellMemoryErased();
+    void CloseIfRequested();
 
-    // What LockControls and UnlockControls cover (control_locking.cpp).
+    // What LockControls and UnlockControls cover.
     QList<QWidget*> OperatingControls() const;
     QList<QWidget*> InstrumentOnlyControls() const;
     QList<QAction*> LockedMenuItems() const;
-    void SetStartEnabled(bool enabled) override;
-
-    void ShowCountdown(int seconds) override;
-    // The note of the operation before goes.
-    void OperationBegun() override;
-    void OperationEnded() override;
-    void ShowPreset(int row, const QString& text) override;
-    void ShowDateOrder(DateOrder order) override;
-    void ShowPlan(const records::PlanPosition& position) override;
     // The test protocol of what the panel shows, printed or exported (protocol_menu.cpp).
     void mnu_Print_Click();
     void PrintListe();
@@ -210,8 +188,7 @@ class Frm_VELTRA : public QDialog, private PanelView {
     QWidget* client_;  // the window below the menu bar, laid out in twips
     TwipsLayout layout_;
     QStatusBar* statusBar_;  // below the client area, which it leaves as designed
-    // The status bar's text: the port, its speed and the instrument read on it, or "Demo".
-    QLabel* Lbl_Connection = nullptr;
+    std::unique_ptr<ConnectionStatusBar> connection_;  // the status bar's text
     // The groups of controls, each on the client area. Destroyed before the controls: a box
     // that loses the focus as the window goes confirms nothing to a window half gone.
     std::unique_ptr<PresetControls> presets_;
@@ -238,9 +215,6 @@ class Frm_VELTRA : public QDialog, private PanelView {
     QString objectType_;                      // the open profile's, for its type's plan
     QTimer* trendRedraw_ = nullptr;           // redraws the trend once after a run of list changes
     bool journalNotKeptTold_ = false;         // the operator knows that rows are not journalled
-    bool lineLost_ = false;                   // the status bar says so
-    int busyDepth_ = 0;                       // ShowBusy(true) not yet ended by ShowBusy(false)
-    std::optional<platform::BusyPointer> busyPointer_;
 };
 
 }  // namespace brantor::panel

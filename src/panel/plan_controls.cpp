@@ -39,6 +39,7 @@ PlanControls::PlanControls(const TwipsLayout& layout, PanelSession& session, QOb
 void PlanControls::ConnectHandlers() {
     connect(But_PlanBack, &QPushButton::clicked, this, &PlanControls::But_PlanBack_Click);
     connect(But_PlanForward, &QPushButton::clicked, this, &PlanControls::But_PlanForward_Click);
+    connect(&session_, &PanelSession::PlanChanged, this, &PlanControls::Show);
 }
 
 void PlanControls::But_PlanBack_Click() {

@@ -25,13 +25,12 @@ class PlanControls : public QObject {
   public:
     PlanControls(const TwipsLayout& layout, PanelSession& session, QObject* parent);
 
-    void Show(const records::PlanPosition& position);
-
     // What the panel's tab order covers.
     QList<QWidget*> TabOrder() const;
 
   private:
     void ConnectHandlers();
+    void Show(const records::PlanPosition& position);
     void But_PlanBack_Click();
     void But_PlanForward_Click();
 

@@ -59,8 +59,4 @@ bool Frm_VELTRA::WritePlan(const QStringList& points) {
     return true;
 }
 
-void Frm_VELTRA::ShowPlan(const records::PlanPosition& position) {
-    plan_->Show(position);
-}
-
 }  // namespace brantor::panel
