@@ -23,7 +23,7 @@ int MeasurementListModel::rowCount(const QModelIndex& parent) const {
 }
 
 int MeasurementListModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : kMeasurementFields;
+    return parent.isValid() ? 0 : ColumnCount;
 }
 
 QVariant MeasurementListModel::data(const QModelIndex& index, int role) const {
@@ -92,8 +92,7 @@ void MeasurementListModel::SetPointAndComment(int row, const QString& point,
     MeasurementRow& changed = rows_[row];
     changed.point = point;
     changed.comment = comment;
-    emit dataChanged(index(row, 0), index(row, kMeasurementFields - 1),
-                     {Qt::DisplayRole, kBaselineRole});
+    emit dataChanged(index(row, 0), index(row, ColumnCount - 1), {Qt::DisplayRole, kBaselineRole});
     // The point decides which rows are compared with which.
     VerdictsChanged();
 }
@@ -104,7 +103,7 @@ void MeasurementListModel::Judge(const Limits& limits, bool normaliseTo20) {
     normaliseTo20_ = normaliseTo20;
     breaches_.reset();
     if (!rows_.isEmpty())
-        emit dataChanged(index(0, 0), index(rowCount() - 1, kMeasurementFields - 1),
+        emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1),
                          {Qt::ForegroundRole, Qt::ToolTipRole, kBaselineRole});
 }
 
@@ -121,7 +120,7 @@ void MeasurementListModel::VerdictsChanged() {
     breaches_.reset();
     // Without limits every row stays within them, whatever changed.
     if (rows_.isEmpty() || limits_.Empty()) return;
-    emit dataChanged(index(0, 0), index(rowCount() - 1, kMeasurementFields - 1),
+    emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1),
                      {Qt::ForegroundRole, Qt::ToolTipRole});
 }
 

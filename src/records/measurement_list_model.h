@@ -21,6 +21,10 @@ class MeasurementListModel : public QAbstractTableModel {
     // True for the row the limits name as its measurement point's baseline.
     static constexpr int kBaselineRole = Qt::UserRole + 1;
 
+    // The columns: the row's fields in their order (column n shows MeasurementField n), then the
+    // columns worked out from them, each a line before ColumnCount.
+    enum Column : int { LastFieldColumn = kMeasurementFields - 1, ColumnCount };
+
     explicit MeasurementListModel(QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
