@@ -1,6 +1,11 @@
 #include "records/measurement_row.h"
 
+#include <QLocale>
+#include <QRegularExpression>
+
 #include <algorithm>
+
+#include "platform/numeric_input.h"
 
 namespace brantor::records {
 namespace {
@@ -38,6 +43,25 @@ constexpr FieldTable<FieldPlace> kPlaces{
     {Comment, {&MeasurementRow::comment, kText}},
 };
 
+// The instrument's text for a value above its range.
+const QString kOverRange = QStringLiteral("----");
+
+// The digits after a number text's decimal separator: 3 for "1.230", 0 for "1235".
+int DecimalsOf(const QString& number) {
+    qsizetype separator = number.indexOf(u'.');
+    if (separator < 0) separator = number.indexOf(u',');
+    if (separator < 0) return 0;
+    int decimals = 0;
+    for (qsizetype i = separator + 1; i < number.size() && number[i].isDigit(); ++i) ++decimals;
+    return decimals;
+}
+
+std::optional<double> NormalisedTo20(double resistance, double alpha, double temperature) {
+    const double divisor = 1 + alpha * (temperature - 20);
+    if (!(divisor > 0)) return std::nullopt;
+    return resistance / divisor;
+}
+
 }  // namespace
 
 QString& MeasurementRow::operator[](MeasurementField field) {
@@ -74,6 +98,38 @@ MeasurementRow WithNumbers(MeasurementRow row,
         if (kPlaces[field].number) row[field] = number(row[field]);
     }
     return row;
+}
+
+RowReading ReadingOf(const MeasurementRow& row) {
+    // Numbers with the point, and with a comma too.
+    const QLocale withComma(QLocale::German);
+    const auto number = [&withComma](const QString& text) {
+        return platform::ParseNumber(text, withComma);
+    };
+    RowReading reading;
+    const QString value = row.value.trimmed();
+    reading.milliOhm = IsMilliOhm(row.unit);
+    reading.overRange = value == kOverRange;
+    reading.valueDecimals = DecimalsOf(value);
+    if (const std::optional<double> listed = number(value))
+        reading.microOhm = reading.milliOhm ? *listed * 1000 : *listed;
+    reading.current = number(row.current);
+    reading.alpha = number(row.alpha);
+    reading.temperature = number(row.temperature);
+    if (reading.microOhm && reading.alpha && reading.temperature)
+        reading.microOhmAt20 =
+            NormalisedTo20(*reading.microOhm, *reading.alpha, *reading.temperature);
+    reading.pointNamed = !IsUnnamedPoint(row.point);
+    return reading;
+}
+
+bool IsUnnamedPoint(const QString& pointText) {
+    static const QRegularExpression numbered(QStringLiteral("^Mpi?:\\d+$"));
+    return numbered.match(pointText.trimmed()).hasMatch();
+}
+
+bool IsMilliOhm(const QString& unitText) {
+    return unitText.trimmed().compare(QLatin1StringView("mOhm"), Qt::CaseInsensitive) == 0;
 }
 
 }  // namespace brantor::records

@@ -7,13 +7,15 @@
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 
 // One row of the measurement list, and the one enumeration of its 19 fields, MeasurementField:
 // its order is the order of the list's columns, of the measurement file's zones, of a journal
 // row and of the protocol's and the export's columns.
 //
 // Every field is kept as the exact text it was listed or read with ("----", "-", "", "0.00380"),
-// so that a row saves back byte for byte; whoever needs a number reads it from the text.
+// so that a row saves back byte for byte. What the texts say as numbers is worked out here, in
+// ReadingOf, and nowhere else.
 namespace brantor::records {
 
 enum class MeasurementField {
@@ -120,5 +122,31 @@ const QString& FieldText(const MeasurementRow& row, int field);
 // number.
 MeasurementRow WithNumbers(MeasurementRow row,
                            const std::function<QString(const QString&)>& number);
+
+// What a row's texts say, worked out from the exact texts. Blanks around a text (the padding of a
+// file's zones) do not count; a number is written with the point, and one typed into a profile
+// on a German system may hold a comma, which reads as well. A text that is no number ("----",
+// "", "-") gives none.
+struct RowReading {
+    std::optional<double> microOhm{};     // the value, times 1000 where the unit is "mOhm"
+    bool overRange = false;               // the value is "----": above the instrument's range
+    bool milliOhm = false;                // the unit is "mOhm", in any case
+    int valueDecimals = 0;                // the digits after the value's decimal separator
+    std::optional<double> current{};      // the measuring current in A
+    std::optional<double> alpha{};        // the temperature coefficient in 1/K
+    std::optional<double> temperature{};  // in °C
+    // The value normalised to 20 °C, R / (1 + alpha (T - 20)), where the row has a value, a
+    // temperature coefficient and a temperature and the divisor is positive (as it is for the
+    // coefficient of every real conductor).
+    std::optional<double> microOhmAt20{};
+    bool pointNamed = true;  // false for the program's numbering, "Mp:n " and "Mpi:n "
+};
+RowReading ReadingOf(const MeasurementRow& row);
+
+// The rules ReadingOf applies to the point's and the unit's text, for whoever holds only that.
+// True for a point the program numbered ("Mp:7 ", "Mpi:3 "): the operator has not named it.
+bool IsUnnamedPoint(const QString& pointText);
+// True for "mOhm" in any case, with blanks around it.
+bool IsMilliOhm(const QString& unitText);
 
 }  // namespace brantor::records
