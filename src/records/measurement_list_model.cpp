@@ -65,6 +65,7 @@ QList<MeasurementRow> MeasurementListModel::RowsOldestFirst() const {
 void MeasurementListModel::InsertAtTop(const MeasurementRow& row) {
     beginInsertRows(QModelIndex(), 0, 0);
     rows_.prepend(row);
+    breaches_.reset();
     endInsertRows();
     VerdictsChanged();
 }
@@ -83,6 +84,7 @@ void MeasurementListModel::Clear() {
 void MeasurementListModel::RemoveRow(int row) {
     beginRemoveRows(QModelIndex(), row, row);
     rows_.removeAt(row);
+    breaches_.reset();
     endRemoveRows();
     VerdictsChanged();
 }
@@ -92,6 +94,7 @@ void MeasurementListModel::SetPointAndComment(int row, const QString& point,
     MeasurementRow& changed = rows_[row];
     changed.point = point;
     changed.comment = comment;
+    breaches_.reset();
     emit dataChanged(index(row, 0), index(row, ColumnCount - 1), {Qt::DisplayRole, kBaselineRole});
     // The point decides which rows are compared with which.
     VerdictsChanged();
@@ -117,7 +120,6 @@ const QList<QList<Breach>>& MeasurementListModel::BreachesOldestFirst() const {
 }
 
 void MeasurementListModel::VerdictsChanged() {
-    breaches_.reset();
     // Without limits every row stays within them, whatever changed.
     if (rows_.isEmpty() || limits_.Empty()) return;
     emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1),

@@ -55,7 +55,9 @@ class MeasurementListModel : public QAbstractTableModel {
     const QList<QList<Breach>>& BreachesOldestFirst() const;
 
   private:
-    // The rows changed: the verdicts are judged again when next asked for.
+    // The rows changed, and with them any row's verdicts: the views hear so. Every change forgets
+    // the verdicts (breaches_) before the views hear of the change itself, since a view may ask
+    // for a row's verdict as soon as it hears of the row.
     void VerdictsChanged();
     const QList<Breach>& BreachesOf(int row) const;
 
