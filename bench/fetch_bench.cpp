@@ -40,38 +40,19 @@ using bench::NoUi;
 // The panel without a window: nothing is shown, and nothing is asked.
 class NoView : public panel::PanelView, public records::TestObjectQuestions {
   public:
+    explicit NoView(NoUi& ui) : ui_(ui) {}
     void LockControls() override {}
     void UnlockControls() override {}
-    void ShowBusy(bool) override {}
-    void ShowFirmware(const std::optional<QString>&) override {}
-    void ShowIdentity(const panel::InstrumentIdentity&) override {}
-    void ShowSwitches(const panel::SwitchTicks&) override {}
-    void ShowClampOn(bool) override {}
-    void ShowClampSensitivity(const QString&) override {}
-    void ShowActualCurrent(const QString&) override {}
-    void ShowDemoCurrent(const QString&) override {}
-    void ShowDemoResistance(const QString&) override {}
-    void ShowLamps(const panel::StatusLamps&) override {}
-    void ShowActivity(const QColor&) override {}
-    void ShowPulseLampsOff() override {}
-    void ShowResistance(const QString&) override {}
-    void ShowMeasuringCurrent(const QString&) override {}
-    void ShowClampCurrent(const QString&) override {}
+    platform::BusyPointer ShowBusy() override { return platform::BusyPointer(ui_); }
     void TellRecordNotRead() override { std::fprintf(stderr, "a record was not read\n"); }
     void TellSlotNotRead(int) override {}
     void TellSlotNotErased(int) override {}
-    void TellMemoryRead(int) override {}
-    void TellMemoryErased() override {}
-    void ShowLineLost(bool) override {}
     void TellConnectionLost() override {}
-    void SetStartEnabled(bool) override {}
-    void ShowCountdown(int) override {}
-    void OperationBegun() override {}
-    void OperationEnded() override {}
-    void ShowPreset(int, const QString&) override {}
-    void ShowDateOrder(panel::DateOrder) override {}
     bool AskToRecover(int) override { return false; }
     std::optional<QString> CreateProfileForLists() override { return std::nullopt; }
+
+  private:
+    NoUi& ui_;
 };
 
 class NoTimers : public panel::PanelTimers {
@@ -127,7 +108,7 @@ void Measure(const char* variant, bool clampShown, int runs) {
         return;
     }
     CountingLink counting(link, settings);
-    NoView view;
+    NoView view(ui);
     NoTimers timers;
     panel::PanelState state;
     state.ClampOn = clampShown;

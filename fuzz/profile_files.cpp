@@ -98,14 +98,16 @@ QString Text(fuzz::Script& input, int limit) {
 // most 60, and the others as the program writes its numbers, dates and times, at most 13
 // characters without blanks at the end.
 MeasurementRow ListedRow(fuzz::Script& input) {
+    using Field = records::MeasurementField;
     MeasurementRow row;
-    for (QString* field : records::FieldsOf(row)) {
-        if (field == &row.point || field == &row.comment) {
-            *field = Text(input, field == &row.point ? kPointLength : 60);
+    for (const Field field : records::kAllMeasurementFields) {
+        QString& text = row[field];
+        if (field == Field::Point || field == Field::Comment) {
+            text = Text(input, field == Field::Point ? kPointLength : 60);
             continue;
         }
-        *field = Text(input, 13);
-        while (field->endsWith(u' ')) field->chop(1);
+        text = Text(input, 13);
+        while (text.endsWith(u' ')) text.chop(1);
     }
     return row;
 }

@@ -38,38 +38,36 @@ class DemoLink : public link::InstrumentLink {
     bool LineLost() const override { return false; }
 };
 
+// No window: nothing is shown and nothing is asked.
+class NoUi : public platform::Ui {
+  public:
+    using platform::Ui::MessageBox;
+    platform::Button MessageBox(const QString&, const QString&, platform::Buttons, platform::Icon,
+                                std::optional<platform::Button>) override {
+        return platform::Button::Ok;
+    }
+    QString InputBox(const QString&, const QString&) override { return {}; }
+    void Beep() override {}
+    std::optional<QString> ChooseFileToWrite(const QString&, const QStringList&, const QString&,
+                                             const QString&) override {
+        return std::nullopt;
+    }
+    void ShowBusyPointer(bool) override {}
+    bool BusyPointerShown() const override { return false; }
+};
+
 class NoView : public panel::PanelView {
   public:
     void LockControls() override {}
     void UnlockControls() override {}
-    void ShowBusy(bool) override {}
-    void ShowFirmware(const std::optional<QString>&) override {}
-    void ShowIdentity(const panel::InstrumentIdentity&) override {}
-    void ShowSwitches(const panel::SwitchTicks&) override {}
-    void ShowClampOn(bool) override {}
-    void ShowClampSensitivity(const QString&) override {}
-    void ShowActualCurrent(const QString&) override {}
-    void ShowDemoCurrent(const QString&) override {}
-    void ShowDemoResistance(const QString&) override {}
-    void ShowLamps(const panel::StatusLamps&) override {}
-    void ShowActivity(const QColor&) override {}
-    void ShowPulseLampsOff() override {}
-    void ShowResistance(const QString&) override {}
-    void ShowMeasuringCurrent(const QString&) override {}
-    void ShowClampCurrent(const QString&) override {}
+    platform::BusyPointer ShowBusy() override { return platform::BusyPointer(ui_); }
     void TellRecordNotRead() override {}
     void TellSlotNotRead(int) override {}
     void TellSlotNotErased(int) override {}
-    void TellMemoryRead(int) override {}
-    void TellMemoryErased() override {}
-    void ShowLineLost(bool) override {}
     void TellConnectionLost() override {}
-    void SetStartEnabled(bool) override {}
-    void ShowCountdown(int) override {}
-    void OperationBegun() override {}
-    void OperationEnded() override {}
-    void ShowPreset(int, const QString&) override {}
-    void ShowDateOrder(panel::DateOrder) override {}
+
+  private:
+    NoUi ui_;
 };
 
 class NoTimers : public panel::PanelTimers {

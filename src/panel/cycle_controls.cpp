@@ -70,6 +70,8 @@ void CycleControls::ConnectHandlers() {
     const auto* box = new ConfirmedBox(*Txt_Zyklus, focus_);
     connect(box, &ConfirmedBox::EnterPressed, this, &CycleControls::Txt_Zyklus_Enter);
     connect(box, &ConfirmedBox::LostFocus, this, &CycleControls::Txt_Zyklus_LostFocus);
+    connect(&session_, &PanelSession::StartEnabledChanged, this, &CycleControls::SetStartEnabled);
+    connect(&session_, &PanelSession::CountdownChanged, this, &CycleControls::ShowCountdown);
 }
 
 void CycleControls::Reset() {

@@ -25,9 +25,6 @@ class CycleControls : public QObject {
 
     // As the panel opens: a single measurement, a cycle of 60 s, no countdown shown.
     void Reset();
-    // Start/Stop alone, apart from the locking: it stops a continuous run.
-    void SetStartEnabled(bool enabled);
-    void ShowCountdown(int seconds);
 
     // What the panel's locking and tab order cover.
     QList<QWidget*> OperatingControls() const;
@@ -43,6 +40,9 @@ class CycleControls : public QObject {
     // Checks the text of Txt_Zyklus and takes it as the cycle time.
     void ValidateCycleTime();
     void ShowCountdownLine(bool shown);
+    // Start/Stop alone, apart from the locking: it stops a continuous run.
+    void SetStartEnabled(bool enabled);
+    void ShowCountdown(int seconds);
 
     PanelSession& session_;
     FocusKeeper& focus_;

@@ -59,6 +59,8 @@ void DemoInputs::ConnectHandlers() {
     const auto* resistance = new ConfirmedBox(*Txt_DemoWiderstand, focus_);
     connect(resistance, &ConfirmedBox::EnterPressed, this, &DemoInputs::Txt_DemoWiderstand_Enter);
     connect(resistance, &ConfirmedBox::LostFocus, this, &DemoInputs::Txt_DemoWiderstand_LostFocus);
+    connect(&session_, &PanelSession::DemoCurrentChanged, this, &DemoInputs::ShowDemoCurrent);
+    connect(&session_, &PanelSession::DemoResistanceChanged, this, &DemoInputs::ShowDemoResistance);
 }
 
 // Enter sends the operator on to the other box.

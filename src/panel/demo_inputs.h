@@ -22,8 +22,6 @@ class DemoInputs : public QObject {
 
     // Shown and usable in demo mode, hidden and disabled otherwise.
     void Show(bool demo);
-    void ShowDemoCurrent(const QString& text);
-    void ShowDemoResistance(const QString& text);
 
     // What the panel's locking and tab order cover.
     QList<QWidget*> OperatingControls() const;
@@ -31,6 +29,8 @@ class DemoInputs : public QObject {
 
   private:
     void ConnectHandlers();
+    void ShowDemoCurrent(const QString& text);
+    void ShowDemoResistance(const QString& text);
     void Txt_DemoMessstrom_Enter();
     void Txt_DemoMessstrom_LostFocus();
     void Txt_DemoWiderstand_Enter();

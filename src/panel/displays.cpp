@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include "gui/window_texts.h"
+#include "panel/panel_session.h"
 #include "panel/panel_texts.h"
 #include "panel/shapes.h"
 #include "panel/status_lamps.h"
@@ -65,7 +66,8 @@ Lamp* NewLamp(const TwipsLayout& layout, const char* name, const QColor& fill, i
 
 }  // namespace
 
-Displays::Displays(const TwipsLayout& layout, QObject* parent) : QObject(parent) {
+Displays::Displays(const TwipsLayout& layout, const PanelSession& session, QObject* parent)
+    : QObject(parent) {
     Txt_Messwert =
         NewDisplay(layout, "Txt_Messwert", QStringLiteral("----"), 24, 4560, 900, 1755, 615);
     Shp_mOhm = NewLamp(layout, "Shp_mOhm", kLampOff, 6360, 1020, 315, 195);
@@ -104,6 +106,18 @@ Displays::Displays(const TwipsLayout& layout, QObject* parent) : QObject(parent)
         NewDisplay(layout, "Txt_Clampcurrent", QStringLiteral("0.0"), 18, 4560, 5940, 1755, 480);
     QLabel* clampUnit = layout.NewLabel("Label3", QStringLiteral("[A]"), 6420, 5940, 435, 435);
     clampUnit->setFont(unitFont);
+
+    ConnectHandlers(session);
+}
+
+void Displays::ConnectHandlers(const PanelSession& session) {
+    connect(&session, &PanelSession::LampsRead, this, &Displays::ShowLamps);
+    connect(&session, &PanelSession::ActivityChanged, this, &Displays::ShowActivity);
+    connect(&session, &PanelSession::PulseEnded, this, &Displays::ShowPulseLampsOff);
+    connect(&session, &PanelSession::ResistanceChanged, this, &Displays::ShowResistance);
+    connect(&session, &PanelSession::MeasuringCurrentChanged, this,
+            &Displays::ShowMeasuringCurrent);
+    connect(&session, &PanelSession::ClampCurrentChanged, this, &Displays::ShowClampCurrent);
 }
 
 void Displays::ShowLamps(const StatusLamps& lamps) {

@@ -8,18 +8,21 @@ class QLineEdit;
 namespace brantor::panel {
 
 class Lamp;
+class PanelSession;
 struct StatusLamps;
 class TwipsLayout;
 
 // The panel's displays and lamps: resistance, measuring current and clamp current of the last
 // record, the range lamps, the pulse schematic with its three lamps, the current-deviation lamp
-// and the activity lamp.
+// and the activity lamp, as the session tells them.
 class Displays : public QObject {
     Q_OBJECT
 
   public:
-    Displays(const TwipsLayout& layout, QObject* parent);
+    Displays(const TwipsLayout& layout, const PanelSession& session, QObject* parent);
 
+  private:
+    void ConnectHandlers(const PanelSession& session);
     void ShowLamps(const StatusLamps& lamps);
     void ShowActivity(const QColor& colour);
     // The end of a pulse: the three pulse lamps dark.
@@ -28,7 +31,6 @@ class Displays : public QObject {
     void ShowMeasuringCurrent(const QString& text);
     void ShowClampCurrent(const QString& text);
 
-  private:
     QLineEdit* Txt_Messwert = nullptr;
     Lamp* Shp_mOhm = nullptr;
     Lamp* Shp_uOhm = nullptr;

@@ -3,6 +3,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 
 namespace brantor::panel {
 
@@ -11,9 +12,8 @@ FocusKeeper::FocusKeeper(QWidget& window) : window_(window) {}
 void FocusKeeper::Enable(QWidget& control, bool enabled) {
     if (!enabled && window_.focusWidget() == &control) {
         held_ = &control;
-        moving_ = true;
+        const QScopedValueRollback moving(moving_, true);
         control.clearFocus();
-        moving_ = false;
     }
     control.setEnabled(enabled);
     if (&control != held_ || !control.isEnabled()) return;
@@ -22,9 +22,8 @@ void FocusKeeper::Enable(QWidget& control, bool enabled) {
 }
 
 void FocusKeeper::MoveFocus(QWidget& to) {
-    moving_ = true;
+    const QScopedValueRollback moving(moving_, true);
     to.setFocus();
-    moving_ = false;
 }
 
 ConfirmedBox::ConfirmedBox(QLineEdit& box, const FocusKeeper& focus)

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QSet>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
@@ -100,9 +101,10 @@ void Frm_Trend::ConnectHandlers() {
 void Frm_Trend::ShowRows(const QList<records::MeasurementRow>& rowsOldestFirst,
                          const QList<QList<records::Breach>>& breaches, bool normaliseTo20,
                          std::optional<double> upperMicroOhm) {
-    Chk_R20->blockSignals(true);
-    Chk_R20->setChecked(normaliseTo20);
-    Chk_R20->blockSignals(false);
+    {
+        const QSignalBlocker quiet(Chk_R20);
+        Chk_R20->setChecked(normaliseTo20);
+    }
 
     const QList<records::TrendSeries> trend = records::TrendOf(rowsOldestFirst, normaliseTo20);
     // The limit's line stays inside the value range, so that it is drawn.

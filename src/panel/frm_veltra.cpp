@@ -1,15 +1,24 @@
+// The panel's frame: its parts built and laid out, its menus, its start-up and shut-down, the
+// locking of the operating controls while an instrument operation runs, the busy pointer and the
+// messages the session asks it to show. The menus' entries are handled beside it, a file for each
+// group of entries.
+
 #include "panel/frm_veltra.h"
 
 #include <QAction>
+#include <QDir>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScopedValueRollback>
 #include <QStatusBar>
 #include <QTimer>
 
 #include "gui/window_texts.h"
+#include "link/link.h"
+#include "panel/settings_word.h"
 #include "panel/shapes.h"
 
 namespace brantor::panel {
@@ -51,20 +60,10 @@ Frm_VELTRA::Frm_VELTRA(Services services, PanelState& state, QWidget* owner)
     small.setStretch(88);
     setFont(small);
 
-    Lbl_Connection = Named(new QLabel(statusBar_), "Lbl_Connection");
-    statusBar_->addWidget(Lbl_Connection, 1);
+    connection_ =
+        std::make_unique<ConnectionStatusBar>(*statusBar_, services_.link, session_, nullptr);
     CreateMenus();
-    // The operating column, the display column with the cycle and the demo frame, then the
-    // test object's area; the columns' frames first, beneath their controls.
-    layout_.Place(Named(new RoundedFrame(client_), "Shape2"), 60, 120, 4275, 8415);
-    presets_ = std::make_unique<PresetControls>(layout_, session_, focus_, nullptr);
-    switches_ = std::make_unique<SettingsSwitches>(layout_, session_, nullptr);
-    layout_.Place(Named(new RoundedFrame(client_), "Shape1"), 4440, 120, 2595, 8415);
-    displays_ = std::make_unique<Displays>(layout_, nullptr);
-    cycle_ = std::make_unique<CycleControls>(layout_, session_, focus_, nullptr);
-    demo_ = std::make_unique<DemoInputs>(layout_, session_, focus_, nullptr);
-    testObject_ = std::make_unique<TestObjectLists>(services_, object_, layout_, nullptr);
-    plan_ = std::make_unique<PlanControls>(layout_, object_, nullptr);
+    CreateParts();
     SetTabOrder();
     // Once every caption is there: the menu titles' keys win over the captions'.
     gui::YieldKeysToMenuTitles(*this);
@@ -88,6 +87,20 @@ Frm_VELTRA::Frm_VELTRA(Services services, PanelState& state, QWidget* owner)
     connect(model, &QAbstractItemModel::dataChanged, trendRedraw_, redraw);
 
     ResizeToDesign();
+}
+
+void Frm_VELTRA::CreateParts() {
+    // The operating column, the display column with the cycle and the demo frame, then the
+    // test object's area; the columns' frames first, beneath their controls.
+    layout_.Place(Named(new RoundedFrame(client_), "Shape2"), 60, 120, 4275, 8415);
+    presets_ = std::make_unique<PresetControls>(layout_, session_, focus_, nullptr);
+    switches_ = std::make_unique<SettingsSwitches>(layout_, session_, nullptr);
+    layout_.Place(Named(new RoundedFrame(client_), "Shape1"), 4440, 120, 2595, 8415);
+    displays_ = std::make_unique<Displays>(layout_, session_, nullptr);
+    cycle_ = std::make_unique<CycleControls>(layout_, session_, focus_, nullptr);
+    demo_ = std::make_unique<DemoInputs>(layout_, session_, focus_, nullptr);
+    testObject_ = std::make_unique<TestObjectLists>(services_, object_, layout_, nullptr);
+    plan_ = std::make_unique<PlanControls>(layout_, object_, nullptr);
 }
 
 void Frm_VELTRA::ResizeToDesign() {
@@ -148,6 +161,12 @@ void Frm_VELTRA::ConnectHandlers() {
     connect(&object_, &TestObject::CharactersReplaced, this,
             &Frm_VELTRA::Object_CharactersReplaced);
     connect(&object_, &TestObject::FileCorrupt, this, &Frm_VELTRA::Object_FileCorrupt);
+    connect(&session_, &PanelSession::MemoryRead, this, &Frm_VELTRA::TellMemoryRead);
+    connect(&session_, &PanelSession::MemoryErased, this, &Frm_VELTRA::TellMemoryErased);
+    // What the panel said of the operation before goes.
+    connect(&session_, &PanelSession::OperationBegun, this,
+            [this] { testObject_->ShowNote(QString()); });
+    connect(&session_, &PanelSession::OperationEnded, this, &Frm_VELTRA::CloseIfRequested);
 }
 
 // Tab follows the reading order: the operating column row by row (presets, clamp sensitivity,
@@ -176,14 +195,187 @@ void Frm_VELTRA::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void Frm_VELTRA::ShowBusy(bool busy) {
-    // Application-wide, so that the pointer waits over every window the operator might try. The
-    // calls nest: the pointer returns with the outermost end.
-    if (busy) {
-        if (busyDepth_++ == 0) busyPointer_.emplace(services_.ui);
-    } else if (busyDepth_ > 0 && --busyDepth_ == 0) {
-        busyPointer_.reset();
+// Application-wide, so that the pointer waits over every window the operator might try.
+platform::BusyPointer Frm_VELTRA::ShowBusy() {
+    return platform::BusyPointer(services_.ui);
+}
+
+// Start-up and shut-down: what the panel restores and reads when it opens, how its lists follow
+// the window's size, and what it keeps when it closes.
+
+void Frm_VELTRA::Load() {
+    {
+        // Setting the switches from instrument data must not write them back.
+        const QScopedValueRollback loading(state_.Loading, true);
+        const platform::BusyPointer busy = ShowBusy();
+
+        cycle_->Reset();
+
+        ShowDemoFrame();
+        if (services_.link.DemoMode()) session_.StartDemo();
+
+        presets_->Restore(services_.settings);
+        SetUpLists();
+
+        session_.ResetMeasurement();
+
+        switches_->ShowDateControls(services_.link.Variant9600());
+        session_.ReadInstrumentSettings();
+        if (!services_.link.Variant9600())
+            switches_->ShowDateOrder(DateOrderOf(state_.SettingsWord));
+        PlaceWindow();
+        connection_->ShowIdentity(session_.Identity());
     }
+    // Rows of no profile that an earlier run listed and never saved, into the empty lists.
+    journal_.Compact();
+    object_.OfferUnsavedRows();
+}
+
+// Demo mode shows the simulation frame instead of the instrument-only switches.
+void Frm_VELTRA::ShowDemoFrame() {
+    const bool demo = services_.link.DemoMode();
+    demo_->Show(demo);
+    if (!demo) return;
+    switches_->EnterDemoMode();
+    presets_->EnterDemoMode();
+}
+
+// Both lists empty, their columns as wide as fractions of the list's width now; no profile is
+// open.
+void Frm_VELTRA::SetUpLists() {
+    object_.Close();
+    testObject_->SetUpLists();
+}
+
+void Frm_VELTRA::PlaceWindow() {
+    // Sized first: what stays on the screen is the whole window.
+    ResizeToDesign();
+    gui::MoveToTwips(*this, services_.state.WindowX + state::kSecondaryWindowOffset,
+                     services_.state.WindowY + state::kSecondaryWindowOffset);
+}
+
+void Frm_VELTRA::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    menuBar_->setGeometry(0, 0, width(), menuBar_->sizeHint().height());
+    const int statusHeight = statusBar_->sizeHint().height();
+    statusBar_->setGeometry(0, height() - statusHeight, width(), statusHeight);
+    client_->setGeometry(0, menuBar_->height(), width(),
+                         height() - menuBar_->height() - statusHeight);
+
+    const ListSizes resized = ResizedLists(OuterSizeTwips(), listSizes_);
+    if (resized == listSizes_) return;
+    listSizes_ = resized;
+    testObject_->ResizeLists(listSizes_);
+}
+
+void Frm_VELTRA::done(int result) {
+    // A close during a measurement asks it to stop and takes effect when it has ended: the
+    // shut-down never switches demo mode under a running cycle.
+    if (session_.Busy()) {
+        session_.RequestClose();
+        closeRequested_ = true;
+        return;
+    }
+    // Before anything of the shut-down: lists the operator asked to save and that could not be
+    // saved keep the panel open.
+    closeRequested_ = false;
+    if (!ConfirmSaveChanges()) return;
+    Unload();
+    QDialog::done(result);
+}
+
+void Frm_VELTRA::CloseIfRequested() {
+    // After the operation's own steps have returned, not from inside them.
+    if (closeRequested_) QTimer::singleShot(0, this, &QWidget::close);
+}
+
+void Frm_VELTRA::mnu_beenden_Click() {
+    close();
+}
+
+void Frm_VELTRA::Unload() {
+    StorePresets();
+    services_.link.SetDemoMode(false);
+}
+
+void Frm_VELTRA::StorePresets() {
+    presets_->Store(services_.settings);
+}
+
+// Control locking: the operating controls are disabled while an instrument operation runs, so
+// that the operator cannot start a second one meanwhile.
+
+QList<QWidget*> Frm_VELTRA::OperatingControls() const {
+    return cycle_->OperatingControls() + switches_->OperatingControls() +
+           demo_->OperatingControls() + presets_->OperatingControls();
+}
+
+QList<QWidget*> Frm_VELTRA::InstrumentOnlyControls() const {
+    return presets_->InstrumentOnlyControls() + switches_->InstrumentOnlyControls();
+}
+
+QList<QAction*> Frm_VELTRA::LockedMenuItems() const {
+    return {mnu_newbraker, mnu_openbreaker, mnu_Print, Mnu_Save,
+            mnu_plan,      mnu_readeeprom,  mnu_clear};
+}
+
+void Frm_VELTRA::LockControls() {
+    for (QWidget* control : OperatingControls() + InstrumentOnlyControls())
+        focus_.Enable(*control, false);
+    for (QAction* item : LockedMenuItems()) item->setEnabled(false);
+}
+
+void Frm_VELTRA::UnlockControls() {
+    // The operation unlocks when it ends; a press before that would only be refused.
+    if (session_.Busy()) return;
+    QList<QWidget*> enabled = OperatingControls();
+    // Demo mode disabled these at start-up for good.
+    if (!services_.link.DemoMode()) enabled += InstrumentOnlyControls();
+    const bool wordKnown = state_.SettingsWordKnown;
+    const QList<QWidget*> wordControls = switches_->SettingsWordControls();
+    for (QWidget* control : enabled)
+        focus_.Enable(*control, wordKnown || !wordControls.contains(control));
+    const QString unread = tr("The instrument's settings have not been read yet.");
+    for (QWidget* control : wordControls) control->setToolTip(wordKnown ? QString() : unread);
+    for (QAction* item : LockedMenuItems()) item->setEnabled(true);
+}
+
+// What the session asks the operator, and tells.
+
+void Frm_VELTRA::ShowDataChanged(bool changed) {
+    setWindowModified(changed);
+}
+
+bool Frm_VELTRA::AskToRecover(int rows) {
+    const platform::Button answer = services_.ui.MessageBox(
+        tr("%1 unsaved measurements were found. Put them back into the list? (No discards "
+           "them.)")
+            .arg(rows),
+        tr("Unsaved measurements"), platform::Buttons::YesNo, platform::Icon::None);
+    return answer == platform::Button::Yes;
+}
+
+void Frm_VELTRA::TellConnectionLost() {
+    services_.ui.MessageBox(
+        tr("The connection to the instrument is lost. A continuous measurement that is running "
+           "must be stopped at the instrument."),
+        windowTitle(), platform::Buttons::Ok, platform::Icon::Warning);
+}
+
+void Frm_VELTRA::TellJournalNotKept() {
+    if (journalNotKeptTold_) return;
+    journalNotKeptTold_ = true;
+    const QString path = QDir::toNativeSeparators(journal_.Path());
+    services_.ui.MessageBox(
+        tr("The measurements cannot be kept in %1 for recovery. Save the test object before you "
+           "close the program.")
+            .arg(path),
+        windowTitle(), platform::Buttons::Ok, platform::Icon::Warning);
+}
+
+void Frm_VELTRA::TellRecordNotRead() {
+    services_.ui.MessageBox(tr("The measurement could not be read."), windowTitle(),
+                            platform::Buttons::Ok, platform::Icon::Error);
 }
 
 }  // namespace brantor::panel

@@ -4,9 +4,9 @@
 #include <QPointer>
 
 #include <memory>
-#include <optional>
 
 #include "gui/screen_metrics.h"
+#include "panel/connection_status_bar.h"
 #include "panel/cycle_controls.h"
 #include "panel/demo_inputs.h"
 #include "panel/displays.h"
@@ -26,7 +26,6 @@
 #include "services/services.h"
 
 class QAction;
-class QLabel;
 class QMenuBar;
 class QStatusBar;
 class QTimer;
@@ -37,10 +36,11 @@ class Frm_Trend;
 
 // The remote-control panel: presets, Start/Stop, the displays and lamps, the instrument's
 // settings switches and the lists of the test object. It is opened modally for one session
-// with the instrument (or in demo mode). It shows what its PanelSession knows and does, and
-// forwards the operator's actions to it; the state lives in a PanelState owned by the opener,
-// so that it carries over to the next opening. The test object is the panel's own: every opening
-// starts without one. The panel answers the object's questions with its dialogs.
+// with the instrument (or in demo mode). Its parts show what its PanelSession and its test object
+// tell them and forward the operator's actions to them; the frame itself locks the controls,
+// shows the busy pointer and asks and tells the operator for the session and the object. The
+// state lives in a PanelState owned by the opener, so that it carries over to the next opening.
+// The test object is the panel's own: every opening starts without one.
 class Frm_VELTRA : public QDialog, private PanelView, private records::TestObjectQuestions {
     Q_OBJECT
 
@@ -71,15 +71,17 @@ class Frm_VELTRA : public QDialog, private PanelView, private records::TestObjec
     void done(int result) override;
 
   private:
-    // Building the view (frm_veltra.cpp).
+    // Building the view.
     void CreateMenus();
+    // The parts on the client area, in the order they stack.
+    void CreateParts();
     void ConnectHandlers();
     void SetTabOrder();
     void ResizeToDesign();
     // The window's size as its frame would make it at design, in twips.
     QSize OuterSizeTwips() const;
 
-    // Start-up and shut-down (panel_startup.cpp).
+    // Start-up and shut-down.
     void ShowDemoFrame();
     void SetUpLists();
     void PlaceWindow();
@@ -95,7 +97,7 @@ class Frm_VELTRA : public QDialog, private PanelView, private records::TestObjec
     // they were not (the write failed or no profile was created for them): whatever was to
     // follow is abandoned and must not throw them away.
     bool ConfirmSaveChanges();
-    // What the test object asks: whether to list unsaved rows again (status_display.cpp), and the
+    // What the test object asks: whether to list unsaved rows again, and the
     // new-object dialog for lists that belong to no test object.
     bool AskToRecover(int rows) override;
     std::optional<QString> CreateProfileForLists() override;
@@ -103,50 +105,27 @@ class Frm_VELTRA : public QDialog, private PanelView, private records::TestObjec
     void Object_CharactersReplaced();
     void Object_FileCorrupt(const QString& extension);
 
-    // What the session shows (panel_startup.cpp, status_display.cpp).
-    void ShowBusy(bool busy) override;
-    void ShowFirmware(const std::optional<QString>& label) override;
-    // The status bar: the link as it is now, with what has been read of the instrument, or that
-    // the line is lost.
-    void ShowIdentity(const InstrumentIdentity& identity) override;
-    void ShowLineLost(bool lost) override;
-    void ShowSwitches(const SwitchTicks& ticks) override;
-    void ShowClampOn(bool on) override;
-    void ShowClampSensitivity(const QString& text) override;
-    void ShowActualCurrent(const QString& text) override;
-    void ShowDemoCurrent(const QString& text) override;
-    void ShowDemoResistance(const QString& text) override;
-    void ShowLamps(const StatusLamps& lamps) override;
-    void ShowActivity(const QColor& colour) override;
-    void ShowPulseLampsOff() override;
-    void ShowResistance(const QString& text) override;
-    void ShowMeasuringCurrent(const QString& text) override;
-    void ShowClampCurrent(const QString& text) override;
-    // The title's unsaved mark follows the test object's changed state.
-    void ShowDataChanged(bool changed);
+    // What only the frame does for the session.
+    platform::BusyPointer ShowBusy() override;
     void TellRecordNotRead() override;
     void TellSlotNotRead(int slot) override;
     void TellSlotNotErased(int slot) override;
-    // What the readout and the erase did, as a note beside the header (memory_menu.cpp).
-    void TellMemoryRead(int records) override;
-    void TellMemoryErased() override;
     void TellConnectionLost() override;
-    // The journal could not keep a row. Once in the panel's life: the first failure says it for
-    // every later one.
+    // Once in the panel's life: the first failure says it for every later one.
     void TellJournalNotKept();
+    // What the frame does when the session or the object tells it (memory_menu.cpp for the
+    // notes): the title's unsaved mark follows the object's changed state; what the readout and
+    // the erase did is a note beside the header; a close asked for during an operation takes
+    // effect after it.
+    void ShowDataChanged(bool changed);
+    void TellMemoryRead(int records);
+    void TellMemoryErased();
+    void CloseIfRequested();
 
-    // What LockControls and UnlockControls cover (control_locking.cpp).
+    // What LockControls and UnlockControls cover.
     QList<QWidget*> OperatingControls() const;
     QList<QWidget*> InstrumentOnlyControls() const;
     QList<QAction*> LockedMenuItems() const;
-    void SetStartEnabled(bool enabled) override;
-
-    void ShowCountdown(int seconds) override;
-    // The note of the operation before goes.
-    void OperationBegun() override;
-    void OperationEnded() override;
-    void ShowPreset(int row, const QString& text) override;
-    void ShowDateOrder(DateOrder order) override;
     // The test protocol of what the panel shows, printed or exported (protocol_menu.cpp).
     void mnu_Print_Click();
     void PrintListe();
@@ -183,8 +162,7 @@ class Frm_VELTRA : public QDialog, private PanelView, private records::TestObjec
     QWidget* client_;  // the window below the menu bar, laid out in twips
     TwipsLayout layout_;
     QStatusBar* statusBar_;  // below the client area, which it leaves as designed
-    // The status bar's text: the port, its speed and the instrument read on it, or "Demo".
-    QLabel* Lbl_Connection = nullptr;
+    std::unique_ptr<ConnectionStatusBar> connection_;  // the status bar's text
     // The groups of controls, each on the client area. Destroyed before the controls: a box
     // that loses the focus as the window goes confirms nothing to a window half gone.
     std::unique_ptr<PresetControls> presets_;
@@ -210,9 +188,6 @@ class Frm_VELTRA : public QDialog, private PanelView, private records::TestObjec
     QPointer<Frm_Trend> trend_;               // open while the operator keeps it open
     QTimer* trendRedraw_ = nullptr;           // redraws the trend once after a run of list changes
     bool journalNotKeptTold_ = false;         // the operator knows that rows are not journalled
-    bool lineLost_ = false;                   // the status bar says so
-    int busyDepth_ = 0;                       // ShowBusy(true) not yet ended by ShowBusy(false)
-    std::optional<platform::BusyPointer> busyPointer_;
 };
 
 }  // namespace brantor::panel

@@ -1,5 +1,7 @@
 #include "panel/panel_session.h"
 
+#include <QScopedValueRollback>
+
 #include "link/command_catalogue.h"
 #include "link/instrument_link.h"
 #include "panel/startup_rules.h"
@@ -15,25 +17,13 @@ namespace address = link::address;
 // Demo mode plays an instrument with current firmware.
 constexpr int kDemoFirmware = 999;
 
-// The hourglass for as long as the scope lasts.
-class BusyScope {
-  public:
-    explicit BusyScope(PanelView& view) : view_(view) { view_.ShowBusy(true); }
-    ~BusyScope() { view_.ShowBusy(false); }
-    BusyScope(const BusyScope&) = delete;
-    BusyScope& operator=(const BusyScope&) = delete;
-
-  private:
-    PanelView& view_;
-};
-
 }  // namespace
 
 PanelSession::PanelSession(PanelState& state, link::InstrumentLink& link,
                            platform::SettingsStore& settings, records::TestObject& object,
                            PanelView& view, PanelTimers& timers)
     : state_(state),
-      link_(link, settings, [this](bool lost) { view_.ShowLineLost(lost); }),
+      link_(link, settings, [this](bool lost) { emit LineLostChanged(lost); }),
       settings_(settings),
       object_(object),
       view_(view),
@@ -52,8 +42,8 @@ void PanelSession::StartDemo() {
                                                  stored(records::DemoRecordField::Current));
     state_.DemoResistance = values.resistance;
     state_.DemoCurrent = values.current;
-    view_.ShowDemoResistance(records::FormatNumber(values.resistance, u"##0.###0"));
-    view_.ShowDemoCurrent(QString::number(values.current));
+    emit DemoResistanceChanged(records::FormatNumber(values.resistance, u"##0.###0"));
+    emit DemoCurrentChanged(QString::number(values.current));
 }
 
 void PanelSession::BeginOperation(Operation operation) {
@@ -61,19 +51,19 @@ void PanelSession::BeginOperation(Operation operation) {
     closing_ = false;
     link_.BeginOperation();
     view_.LockControls();
-    view_.OperationBegun();
+    emit OperationBegun();
 }
 
 void PanelSession::EndOperation() {
     operation_ = Operation::None;
     view_.UnlockControls();
-    view_.OperationEnded();
+    emit OperationEnded();
 }
 
 void PanelSession::ReadInstrumentSettings() {
-    state_.Loading = true;
+    const QScopedValueRollback loading(state_.Loading, true);
     BeginOperation(Operation::StartUp);
-    const BusyScope busy(view_);
+    const platform::BusyPointer busy = view_.ShowBusy();
 
     std::optional<std::int32_t> firmware;
     if (link_.DemoMode()) {
@@ -85,7 +75,6 @@ void PanelSession::ReadInstrumentSettings() {
     } else {
         if (!link_.Transact("A3", 0, 0)) {
             // No instrument: the panel keeps what it shows and reads nothing.
-            state_.Loading = false;
             EndOperation();
             return;
         }
@@ -94,21 +83,19 @@ void PanelSession::ReadInstrumentSettings() {
         firmware = link_.Transact("T9", link::kFirmwareNumberItem, 0).value;
     }
     if (firmware) {
-        view_.ShowFirmware(FirmwareLabelText(*firmware));
+        emit FirmwareRead(FirmwareLabelText(*firmware));
         identity_.firmware = firmware;
-        view_.ShowIdentity(identity_);
+        emit IdentityChanged(identity_);
     }
 
     ReadSettingsParameters();
 
-    state_.Loading = false;
     EndOperation();
 }
 
 void PanelSession::RefreshSettings() {
-    state_.Loading = true;
+    const QScopedValueRollback loading(state_.Loading, true);
     ReadSettingsParameters();
-    state_.Loading = false;
 }
 
 // The settings word, the clamp, the set current and the pulse times, into state and switches.
@@ -120,30 +107,30 @@ void PanelSession::ReadSettingsParameters() {
         state_.SettingsWordKnown = true;
         // The simulated instrument has none of these; the word is written back without them.
         if (demo) state_.SettingsWord &= ~settings_bit::kInstrumentOnly;
-        view_.ShowSwitches(SwitchTicksOf(state_.SettingsWord));
+        emit SwitchesChanged(SwitchTicksOf(state_.SettingsWord));
     }
     if (demo) {
         state_.ClampOn = false;
     } else if (const std::optional<std::int32_t> clamp =
                    link_.ReadParam16(address::kClampOn).value) {
         state_.ClampOn = *clamp != 0;
-        view_.ShowClampOn(state_.ClampOn);
+        emit ClampOnChanged(state_.ClampOn);
     }
 
     if (const std::optional<std::int32_t> sensitivity =
             link_.ReadParam16(address::kClampSensitivity).value) {
         state_.ClampSensitivityRaw = *sensitivity;
-        view_.ShowClampSensitivity(
+        emit ClampSensitivityChanged(
             records::FormatNumber(state_.ClampSensitivityRaw / 100.0, u"#0.#0"));
     }
 
     if (demo) {
-        view_.ShowActualCurrent(QString::number(state_.DemoCurrent));
+        emit ActualCurrentChanged(QString::number(state_.DemoCurrent));
     } else if (const std::optional<std::int32_t> current =
                    link_.ReadParam16(address::kSetCurrent).value) {
         const QString text = SetCurrentText(*current);
-        view_.ShowActualCurrent(text);
-        view_.ShowDemoCurrent(text);
+        emit ActualCurrentChanged(text);
+        emit DemoCurrentChanged(text);
     }
 
     for (const auto& [parameter, time] : {std::pair{address::kRiseTime, &state_.RiseTime},
@@ -167,12 +154,12 @@ void PanelSession::ResetMeasurement() {
 void PanelSession::PollStatus() {
     // After a failed poll the lamps keep what the last answer showed.
     const std::optional<std::int32_t> status = link_.Transact("TB", 0, state_.DemoStatusWord).value;
-    if (status) view_.ShowLamps(LampsForStatus(*status & 0xFF));
+    if (status) emit LampsRead(LampsForStatus(*status & 0xFF));
 }
 
 void PanelSession::ServeStatusTick() {
     activity_ = ToggledActivity(activity_);
-    view_.ShowActivity(activity_);
+    emit ActivityChanged(activity_);
     PollStatus();
     state_.UpdateDue = false;
     timers_.Start(PanelTimer::Update, statusInterval_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +15,7 @@
 #include "panel/panel_timers.h"
 #include "panel/settings_word.h"
 #include "panel/status_lamps.h"
+#include "platform/ui.h"
 #include "records/instrument_memory.h"
 #include "records/test_object.h"
 
@@ -27,8 +29,9 @@ class SettingsStore;
 
 namespace brantor::panel {
 
-// What the session shows while it talks to the instrument. The panel window implements it;
-// tests record the calls.
+// What only the panel's frame can do for the session: lock its controls, show the busy pointer,
+// tell the operator and ask. Everything the parts show they hear from the session's signals.
+// The panel window implements it; tests record the calls.
 class PanelView {
   public:
     virtual ~PanelView() = default;
@@ -36,64 +39,25 @@ class PanelView {
     // Disable and enable the operating controls around an instrument operation.
     virtual void LockControls() = 0;
     virtual void UnlockControls() = 0;
-    // The hourglass while the panel talks to the instrument; a true is always followed by a false.
-    virtual void ShowBusy(bool busy) = 0;
+    // The hourglass while the panel talks to the instrument, for as long as the guard lives;
+    // guards nest.
+    [[nodiscard]] virtual platform::BusyPointer ShowBusy() = 0;
 
-    // The firmware version for the label; nullopt hides the label and the temperature switch,
-    // which older firmware lacks.
-    virtual void ShowFirmware(const std::optional<QString>& label) = 0;
-    // What is known of the instrument, each time more of it has been read.
-    virtual void ShowIdentity(const InstrumentIdentity& identity) = 0;
-    // The line found lost by an operation (true), or answering again at the first transaction
-    // that succeeds after that (false).
-    virtual void ShowLineLost(bool lost) = 0;
-    virtual void ShowSwitches(const SwitchTicks& ticks) = 0;
-    virtual void ShowClampOn(bool on) = 0;
-    virtual void ShowClampSensitivity(const QString& text) = 0;
-    // Txt_Actual, the current last set.
-    virtual void ShowActualCurrent(const QString& text) = 0;
-    // The demo frame's boxes.
-    virtual void ShowDemoCurrent(const QString& text) = 0;
-    virtual void ShowDemoResistance(const QString& text) = 0;
-
-    virtual void ShowLamps(const StatusLamps& lamps) = 0;
-    virtual void ShowActivity(const QColor& colour) = 0;
-    // The end of a pulse: the three pulse lamps dark.
-    virtual void ShowPulseLampsOff() = 0;
-
-    // The displays of a record: resistance and measuring current, and the clamp current.
-    virtual void ShowResistance(const QString& text) = 0;
-    virtual void ShowMeasuringCurrent(const QString& text) = 0;
-    virtual void ShowClampCurrent(const QString& text) = 0;
     // "The measurement could not be read."
     virtual void TellRecordNotRead() = 0;
     // A slot of the instrument's memory that could not be read or erased: the operation stopped.
     virtual void TellSlotNotRead(int slot) = 0;
     virtual void TellSlotNotErased(int slot) = 0;
-    // The readout has read every slot and listed this many records; none: the memory is empty.
-    virtual void TellMemoryRead(int records) = 0;
-    // The erase has emptied every slot.
-    virtual void TellMemoryErased() = 0;
     // The line went during a continuous run: the instrument may still be measuring.
     virtual void TellConnectionLost() = 0;
-
-    // Start/Stop alone, apart from the locking: it stops a continuous run.
-    virtual void SetStartEnabled(bool enabled) = 0;
-    // The seconds left to the automatic restart.
-    virtual void ShowCountdown(int seconds) = 0;
-    // An instrument operation begins: what the panel said of the one before is over.
-    virtual void OperationBegun() = 0;
-    // An instrument operation has ended; a close asked for meanwhile may take effect now.
-    virtual void OperationEnded() = 0;
-    // A preset row's box, and the date-order options.
-    virtual void ShowPreset(int row, const QString& text) = 0;
-    virtual void ShowDateOrder(DateOrder order) = 0;
 };
 
 // The panel without its widgets: its state and every conversation with the instrument, whose
 // records it lists into the test object. It reads only values that a call delivered: a read that
 // fails leaves the state and the display as they were.
-class PanelSession {
+class PanelSession : public QObject {
+    Q_OBJECT
+
   public:
     PanelSession(PanelState& state, link::InstrumentLink& link, platform::SettingsStore& settings,
                  records::TestObject& object, PanelView& view, PanelTimers& timers);
@@ -171,6 +135,52 @@ class PanelSession {
 
     PanelState& State() { return state_; }
     const InstrumentIdentity& Identity() const { return identity_; }
+
+  signals:
+    // The firmware version for the label; nullopt hides the label and the temperature switch,
+    // which older firmware lacks.
+    void FirmwareRead(const std::optional<QString>& label);
+    // What is known of the instrument, each time more of it has been read.
+    void IdentityChanged(const InstrumentIdentity& identity);
+    // The line found lost by an operation (true), or answering again at the first transaction
+    // that succeeds after that (false).
+    void LineLostChanged(bool lost);
+    // The switches of the settings word as read, or put back after a click that wrote nothing;
+    // the same for the clamp and the date order.
+    void SwitchesChanged(const SwitchTicks& ticks);
+    void ClampOnChanged(bool on);
+    void DateOrderChanged(DateOrder order);
+    void ClampSensitivityChanged(const QString& text);
+    // Txt_Actual, the current last set.
+    void ActualCurrentChanged(const QString& text);
+    // A preset row's box, bounded.
+    void PresetChanged(int row, const QString& text);
+    // The demo frame's boxes.
+    void DemoCurrentChanged(const QString& text);
+    void DemoResistanceChanged(const QString& text);
+
+    // The lamps of a status word read.
+    void LampsRead(const StatusLamps& lamps);
+    void ActivityChanged(const QColor& colour);
+    // The end of a pulse: the three pulse lamps dark.
+    void PulseEnded();
+    // The displays of a record: resistance and measuring current, and the clamp current.
+    void ResistanceChanged(const QString& text);
+    void MeasuringCurrentChanged(const QString& text);
+    void ClampCurrentChanged(const QString& text);
+    // Start/Stop alone, apart from the locking: it stops a continuous run.
+    void StartEnabledChanged(bool enabled);
+    // The seconds left to the automatic restart.
+    void CountdownChanged(int seconds);
+
+    // The readout has read every slot and listed this many records; none: the memory is empty.
+    void MemoryRead(int records);
+    // The erase has emptied every slot.
+    void MemoryErased();
+    // An instrument operation begins: what the panel said of the one before is over.
+    void OperationBegun();
+    // An instrument operation has ended; a close asked for meanwhile may take effect now.
+    void OperationEnded();
 
   private:
     enum class Operation { None, StartUp, Measurement, Writing, Readout, Erasing };

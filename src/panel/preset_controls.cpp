@@ -91,6 +91,11 @@ void PresetControls::ConnectHandlers() {
     // Leaving the clamp box does nothing: only Enter sends the sensitivity.
     connect(new ConfirmedBox(*Txt_Clampsens, focus_), &ConfirmedBox::EnterPressed, this,
             &PresetControls::Txt_Clampsens_Enter);
+    connect(&session_, &PanelSession::PresetChanged, this, &PresetControls::ShowPreset);
+    connect(&session_, &PanelSession::ActualCurrentChanged, this,
+            &PresetControls::ShowActualCurrent);
+    connect(&session_, &PanelSession::ClampSensitivityChanged, this,
+            &PresetControls::ShowClampSensitivity);
 }
 
 void PresetControls::But_Strom_Click(int row) {

@@ -37,10 +37,6 @@ class PresetControls : public QObject {
     // Demo mode has no clamp sensitivity to set.
     void EnterDemoMode();
 
-    void ShowPreset(int row, const QString& text);
-    void ShowActualCurrent(const QString& text);
-    void ShowClampSensitivity(const QString& text);
-
     // What the panel's locking and tab order cover.
     QList<QWidget*> OperatingControls() const;
     QList<QWidget*> InstrumentOnlyControls() const;
@@ -48,6 +44,9 @@ class PresetControls : public QObject {
 
   private:
     void ConnectHandlers();
+    void ShowPreset(int row, const QString& text);
+    void ShowActualCurrent(const QString& text);
+    void ShowClampSensitivity(const QString& text);
     void But_Strom_Click(int row);
     void Txt_Strom_Enter(int row);
     void Txt_Strom_LostFocus(int row);

@@ -30,13 +30,13 @@ void PanelSession::TakeDemoCurrent(const QString& text) {
     state_.DemoCurrent =
         static_cast<int>(records::RoundHalfEven(platform::ClampToRange(text, 5, 600)));
     const QString shown = QString::number(state_.DemoCurrent);
-    view_.ShowDemoCurrent(shown);
-    view_.ShowActualCurrent(shown);
+    emit DemoCurrentChanged(shown);
+    emit ActualCurrentChanged(shown);
 }
 
 void PanelSession::TakeDemoResistance(const QString& text) {
     state_.DemoResistance = platform::ClampToRange(text, 0, 999.9);
-    view_.ShowDemoResistance(records::FormatNumber(state_.DemoResistance, u"##0.###0"));
+    emit DemoResistanceChanged(records::FormatNumber(state_.DemoResistance, u"##0.###0"));
 }
 
 // The record step: the record goes into the slot the pointer names, and the pointer moves on

@@ -38,10 +38,11 @@ void PanelSession::StartPressed() {
     }
     if (Busy()) return;
     BeginOperation(Operation::Measurement);
-    // The mode and the pulse times as the instrument has them now.
-    view_.ShowBusy(true);
-    RefreshSettings();
-    view_.ShowBusy(false);
+    {
+        // The mode and the pulse times as the instrument has them now.
+        const platform::BusyPointer busy = view_.ShowBusy();
+        RefreshSettings();
+    }
     if (!closing_) Measure();
     EndOperation();
 }
@@ -58,7 +59,7 @@ void PanelSession::RequestStop() {
     state_.StopRequested = true;
     state_.ContinuousRunning = false;
     // Nothing to press during the tail of the run.
-    view_.SetStartEnabled(false);
+    emit StartEnabledChanged(false);
 }
 
 void PanelSession::RequestClose() {
@@ -72,11 +73,11 @@ void PanelSession::Measure() {
         // The same button stops a continuous run, from the moment it is enabled: a press while
         // the start waits for its answer is the stop request.
         state_.ContinuousRunning = true;
-        view_.SetStartEnabled(true);
+        emit StartEnabledChanged(true);
     }
     link_.Transact("A0", 0, 0);
     activity_ = kAlarmOn;
-    view_.ShowActivity(activity_);
+    emit ActivityChanged(activity_);
     state_.MeasureTimeUp = false;
     if (continuous) {
         RunContinuous();
@@ -86,8 +87,8 @@ void PanelSession::Measure() {
     if (state_.AutoRestart && !timers_.IsActive(PanelTimer::AutoStart))
         timers_.Start(PanelTimer::AutoStart, kCountdownTick);
     activity_ = kAlarmOff;
-    view_.ShowActivity(activity_);
-    view_.ShowPulseLampsOff();
+    emit ActivityChanged(activity_);
+    emit PulseEnded();
 }
 
 void PanelSession::RunSingle() {
@@ -122,7 +123,7 @@ void PanelSession::RunContinuous() {
         timers_.WaitUntil([this] { return state_.StopRequested || state_.UpdateDue; });
         if (!state_.UpdateDue) continue;
         activity_ = ToggledActivity(activity_);
-        view_.ShowActivity(activity_);
+        emit ActivityChanged(activity_);
         // On every second tick: a new record filed is one the pointer has moved past. A failed
         // read keeps the pointer remembered.
         if (activity_ == kAlarmOn) {
@@ -141,7 +142,7 @@ void PanelSession::RunContinuous() {
         timers_.Stop(PanelTimer::Update);
         state_.ContinuousRunning = false;
         state_.StopRequested = false;
-        view_.SetStartEnabled(false);
+        emit StartEnabledChanged(false);
         view_.TellConnectionLost();
         return;
     }
@@ -158,7 +159,7 @@ void PanelSession::RunContinuous() {
 
 void PanelSession::ChooseAutoRestart(bool automatic) {
     state_.AutoRestart = automatic;
-    if (automatic) view_.ShowCountdown(state_.Countdown);
+    if (automatic) emit CountdownChanged(state_.Countdown);
 }
 
 QString PanelSession::ValidateCycleTime(const QString& text) {
@@ -166,11 +167,12 @@ QString PanelSession::ValidateCycleTime(const QString& text) {
     // included.
     const bool lockHere = !Busy();
     if (lockHere) view_.LockControls();
-    view_.ShowBusy(true);
-    const CycleTimeEntry entry = ValidatedCycleTime(text, state_.Countdown);
+    const CycleTimeEntry entry = [this, &text] {
+        const platform::BusyPointer busy = view_.ShowBusy();
+        return ValidatedCycleTime(text, state_.Countdown);
+    }();
     state_.CycleTime = entry.cycleTime;
     state_.Countdown = entry.countdown;
-    view_.ShowBusy(false);
     if (lockHere) view_.UnlockControls();
     return entry.text;
 }
@@ -179,7 +181,7 @@ QString PanelSession::ValidateCycleTime(const QString& text) {
 // the first tick after it, locked as one started by Start.
 void PanelSession::ServeCountdownTick() {
     state_.Countdown = std::max(state_.Countdown - 1, 0);
-    view_.ShowCountdown(state_.Countdown);
+    emit CountdownChanged(state_.Countdown);
     if (!state_.AutoRestart) {
         timers_.Stop(PanelTimer::AutoStart);
         return;
@@ -214,7 +216,7 @@ bool PanelSession::FetchRecord() {
     const std::optional<records::MeasurementRecord> record =
         records::ReadRecord(link_, settings_, RecordQueryNow());
     if (!record) {
-        view_.ShowResistance(QStringLiteral("----"));
+        emit ResistanceChanged(QStringLiteral("----"));
         view_.TellRecordNotRead();
         return false;
     }
@@ -222,7 +224,7 @@ bool PanelSession::FetchRecord() {
     const records::LastMeasurement& last = *record->Last;
     if (last.ClampSensitivityRaw) {
         state_.ClampSensitivityRaw = *last.ClampSensitivityRaw;
-        view_.ShowClampSensitivity(
+        emit ClampSensitivityChanged(
             records::FormatNumber(state_.ClampSensitivityRaw / 100.0, u"#0.#0"));
     }
     for (const auto& [read, kept] :
@@ -231,10 +233,10 @@ bool PanelSession::FetchRecord() {
         if (read) *kept = *read;
     }
 
-    view_.ShowMeasuringCurrent(QString::number(record->MeasCurrent));
-    view_.ShowResistance(record->ValueText);
+    emit MeasuringCurrentChanged(QString::number(record->MeasCurrent));
+    emit ResistanceChanged(record->ValueText);
     const QString clampCurrent = ClampCurrentText();
-    view_.ShowClampCurrent(clampCurrent);
+    emit ClampCurrentChanged(clampCurrent);
 
     if (!object_.IsOpen()) return true;
     object_.ListMeasurement(
@@ -245,7 +247,7 @@ bool PanelSession::FetchRecord() {
 void PanelSession::KnowSerialNumber(int serialNumber) {
     if (identity_.serialNumber == serialNumber) return;
     identity_.serialNumber = serialNumber;
-    view_.ShowIdentity(identity_);
+    emit IdentityChanged(identity_);
 }
 
 }  // namespace brantor::panel

@@ -9,29 +9,32 @@ namespace brantor::panel {
 void PanelSession::ReadMemory() {
     if (Busy()) return;
     BeginOperation(Operation::Readout);
-    view_.ShowBusy(true);
     int listed = 0;
-    const std::optional<int> unread = records::ReadMemory(
-        link_, settings_, RecordQueryNow(), [this, &listed](const auto& record) {
-            KnowSerialNumber(record.SerialNumber);
-            if (record.Empty) {
-                // The display counts down the slots; slot 0 leaves it as after a reset.
-                view_.ShowResistance(record.Slot == 0 ? QStringLiteral("----")
-                                                      : QStringLiteral("%1:--").arg(record.Slot));
-                return;
-            }
-            view_.ShowResistance(record.ValueText);
-            view_.ShowMeasuringCurrent(QString::number(record.MeasCurrent));
-            object_.ListReadRow(records::ReadoutRow(record));
-            ++listed;
-        });
-    // Also when the memory was empty: the operator read it into the lists.
-    object_.MarkChanged();
-    view_.ShowBusy(false);
+    std::optional<int> unread;
+    {
+        const platform::BusyPointer busy = view_.ShowBusy();
+        unread = records::ReadMemory(
+            link_, settings_, RecordQueryNow(), [this, &listed](const auto& record) {
+                KnowSerialNumber(record.SerialNumber);
+                if (record.Empty) {
+                    // The display counts down the slots; slot 0 leaves it as after a reset.
+                    emit ResistanceChanged(record.Slot == 0
+                                               ? QStringLiteral("----")
+                                               : QStringLiteral("%1:--").arg(record.Slot));
+                    return;
+                }
+                emit ResistanceChanged(record.ValueText);
+                emit MeasuringCurrentChanged(QString::number(record.MeasCurrent));
+                object_.ListReadRow(records::ReadoutRow(record));
+                ++listed;
+            });
+        // Also when the memory was empty: the operator read it into the lists.
+        object_.MarkChanged();
+    }
     if (unread) {
         view_.TellSlotNotRead(*unread);
     } else {
-        view_.TellMemoryRead(listed);
+        emit MemoryRead(listed);
     }
     EndOperation();
 }
@@ -42,7 +45,7 @@ std::optional<records::EraseResult> PanelSession::EraseMemory(
     BeginOperation(Operation::Erasing);
     const records::EraseResult result = records::EraseMemory(link_, settings_, slotErased);
     if (result.end == records::EraseResult::End::Failed) view_.TellSlotNotErased(result.slot);
-    if (result.end == records::EraseResult::End::Completed) view_.TellMemoryErased();
+    if (result.end == records::EraseResult::End::Completed) emit MemoryErased();
     EndOperation();
     return result;
 }

@@ -14,7 +14,7 @@ void PanelSession::ValidatePreset(int row, const QString& text) {
     if (const std::optional<int> preset =
             ValidatedPreset(text, PresetLimit(link_.DemoMode(), KnownSettingsWord())))
         state_.PresetCurrent[index] = *preset;
-    view_.ShowPreset(row, QString::number(state_.PresetCurrent[index]));
+    emit PresetChanged(row, QString::number(state_.PresetCurrent[index]));
 }
 
 void PanelSession::PresetPressed(int row, bool immediateStart) {
@@ -26,9 +26,9 @@ void PanelSession::PresetPressed(int row, bool immediateStart) {
     link_.WriteParam16(link::address::kSetCurrent, current);
     if (link_.DemoMode()) {
         state_.DemoCurrent = current;
-        view_.ShowDemoCurrent(QString::number(current));
+        emit DemoCurrentChanged(QString::number(current));
     }
-    view_.ShowActualCurrent(records::FormatNumber(current, u"##0"));
+    emit ActualCurrentChanged(records::FormatNumber(current, u"##0"));
     // The set current takes effect with A1; no T7 follows.
     link_.Transact("A1", current, 0);
     if (immediateStart) {
@@ -40,11 +40,12 @@ void PanelSession::PresetPressed(int row, bool immediateStart) {
 
 void PanelSession::WriteSettings(const std::function<void()>& writes) {
     BeginOperation(Operation::Writing);
-    view_.ShowBusy(true);
-    link_.Transact("T8", link::WriteEnableCode, 0);
-    writes();
-    link_.Transact("T7", 0, 0);
-    view_.ShowBusy(false);
+    {
+        const platform::BusyPointer busy = view_.ShowBusy();
+        link_.Transact("T8", link::WriteEnableCode, 0);
+        writes();
+        link_.Transact("T7", 0, 0);
+    }
     EndOperation();
 }
 
@@ -53,17 +54,17 @@ void PanelSession::SetClampSensitivity(const QString& text) {
         return records::FormatNumber(state_.ClampSensitivityRaw / 100.0, u"#0.#0");
     };
     if (Busy()) {
-        view_.ShowClampSensitivity(shown());
+        emit ClampSensitivityChanged(shown());
         return;
     }
     const std::optional<int> raw = ValidatedClampSensitivity(text);
     if (!raw) {
         // Nothing is sent: the box shows the sensitivity that stays in effect.
-        view_.ShowClampSensitivity(shown());
+        emit ClampSensitivityChanged(shown());
         return;
     }
     state_.ClampSensitivityRaw = *raw;
-    view_.ShowClampSensitivity(shown());
+    emit ClampSensitivityChanged(shown());
     WriteSettings([this] {
         link_.WriteParam16(link::address::kClampSensitivity, state_.ClampSensitivityRaw);
     });
@@ -73,7 +74,7 @@ void PanelSession::SetClampSensitivity(const QString& text) {
 // instrument does not have.
 void PanelSession::SwitchClicked(int bit, bool ticked) {
     if (state_.Loading || Busy() || !state_.SettingsWordKnown) {
-        view_.ShowSwitches(SwitchTicksOf(state_.SettingsWord));
+        emit SwitchesChanged(SwitchTicksOf(state_.SettingsWord));
         return;
     }
     state_.SettingsWord = WithBit(state_.SettingsWord, bit, ticked);
@@ -83,7 +84,7 @@ void PanelSession::SwitchClicked(int bit, bool ticked) {
 
 void PanelSession::ClampSwitchClicked(bool ticked) {
     if (state_.Loading || Busy()) {
-        view_.ShowClampOn(state_.ClampOn);
+        emit ClampOnChanged(state_.ClampOn);
         return;
     }
     state_.ClampOn = ticked;
@@ -92,7 +93,7 @@ void PanelSession::ClampSwitchClicked(bool ticked) {
 
 void PanelSession::DateOrderChosen(DateOrder order) {
     if (state_.Loading || Busy() || !state_.SettingsWordKnown) {
-        view_.ShowDateOrder(DateOrderOf(state_.SettingsWord));
+        emit DateOrderChanged(DateOrderOf(state_.SettingsWord));
         return;
     }
     state_.SettingsWord = WithDateOrder(state_.SettingsWord, order);

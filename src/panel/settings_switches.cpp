@@ -82,6 +82,10 @@ void SettingsSwitches::ConnectHandlers() {
     connect(Opt_MDY, &QRadioButton::clicked, this, &SettingsSwitches::Opt_MDY_Click);
     connect(Opt_YMD, &QRadioButton::clicked, this, &SettingsSwitches::Opt_YMD_Click);
     connect(But_print, &QPushButton::clicked, this, &SettingsSwitches::But_print_Click);
+    connect(&session_, &PanelSession::FirmwareRead, this, &SettingsSwitches::ShowFirmware);
+    connect(&session_, &PanelSession::SwitchesChanged, this, &SettingsSwitches::ShowSwitches);
+    connect(&session_, &PanelSession::ClampOnChanged, this, &SettingsSwitches::ShowClampOn);
+    connect(&session_, &PanelSession::DateOrderChanged, this, &SettingsSwitches::ShowDateOrder);
 }
 
 void SettingsSwitches::Chk_Piepser_Click(bool ticked) {

@@ -33,12 +33,7 @@ class SettingsSwitches : public QObject {
     void ShowDateControls(bool variant9600);
     // Demo mode has none of the switches that only an instrument has, nor its printer.
     void EnterDemoMode();
-
-    // The firmware version for the label; nullopt hides the label and the temperature switch,
-    // which older firmware lacks.
-    void ShowFirmware(const std::optional<QString>& label);
-    void ShowSwitches(const SwitchTicks& ticks);
-    void ShowClampOn(bool on);
+    // The date order of a settings word, shown as the panel opens; the session tells the rest.
     void ShowDateOrder(DateOrder order);
 
     // What the panel's locking and tab order cover.
@@ -50,6 +45,11 @@ class SettingsSwitches : public QObject {
 
   private:
     void ConnectHandlers();
+    // The firmware version for the label; nullopt hides the label and the temperature switch,
+    // which older firmware lacks.
+    void ShowFirmware(const std::optional<QString>& label);
+    void ShowSwitches(const SwitchTicks& ticks);
+    void ShowClampOn(bool on);
     void Chk_Piepser_Click(bool ticked);
     void Chk_Dauerbetrieb_Click(bool ticked);
     void Chk_12h_Click(bool ticked);

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <span>
+
 #include "print/print_engine.h"
 #include "records/csv_field.h"
 #include "records/list_columns.h"
@@ -14,8 +16,7 @@
 namespace brantor::print {
 namespace {
 
-// The export's lines that hold one text fill the other 18 columns with empty cells.
-const QString kEighteenSemicolons = QStringLiteral(";;;;;;;;;;;;;;;;;;");
+using Field = records::MeasurementField;
 
 // The captions of the header fields are the protocol's own texts, English unless translated.
 struct ProtocolTexts {
@@ -25,11 +26,22 @@ struct ProtocolTexts {
 constexpr double kLineFeed = 1.2;
 constexpr int kTableLeft = 20;
 constexpr int kHeaderValueX = 40;
-// The printed table: the first eleven values on the first line, the other eight on the second.
-constexpr int kFirstLineColumns = 11;
-constexpr std::array<int, records::kMeasurementFields> kColumnWidths{
-    16, 12, 12, 10, 10, 10, 12, 22, 10, 18, 10,  // first line
-    16, 12, 12, 10, 10, 10, 12, 80};             // second line
+// The printed table: two lines per measurement, the second from the voltage across the test
+// object on.
+constexpr Field kSecondLineFrom = Field::VoltageEut;
+// clang-format off
+constexpr records::FieldTable<int> kColumnWidths{
+    // the first line
+    {Field::Point, 16}, {Field::Date, 12}, {Field::Time, 12}, {Field::Value, 10},
+    {Field::Unit, 10}, {Field::SetCurrent, 10}, {Field::Current, 12},
+    {Field::ClampSensitivity, 22}, {Field::ClampCurrent, 10}, {Field::Alpha, 18},
+    {Field::Temperature, 10},
+    // the second line
+    {Field::VoltageEut, 16}, {Field::VoltageClamp, 12}, {Field::VoltageShunt, 12},
+    {Field::Rise, 10}, {Field::Hold, 10}, {Field::Fall, 10}, {Field::Serial, 12},
+    {Field::Comment, 80},
+};
+// clang-format on
 
 // Every field of the export as a spreadsheet reads it back, each followed by ";".
 QString EachFollowedBySemicolon(const QStringList& texts) {
@@ -38,9 +50,9 @@ QString EachFollowedBySemicolon(const QStringList& texts) {
     return line;
 }
 
-// A line of one text in the first of the 19 columns.
+// A line of one text in the first column, the other columns empty cells.
 QString OneFieldLine(const QString& text) {
-    return records::CsvField(text) + kEighteenSemicolons;
+    return records::CsvField(text) + QString(records::kMeasurementFields - 1, u';');
 }
 
 void PrintHeaderBlock(PrintEngine& engine, const ProtocolData& data) {
@@ -66,24 +78,29 @@ void PrintHeaderBlock(PrintEngine& engine, const ProtocolData& data) {
     engine.PrintCRLF(kLineFeed);
 }
 
-// One line of the table: the column headers of values first..last-1, then the values.
+// One line of the table: the fields' column headers, then their values.
 void PrintTableLine(PrintEngine& engine, const ProtocolData& data,
-                    const records::MeasurementRow& row, int first, int last) {
+                    const records::MeasurementRow& row, std::span<const Field> fields) {
     engine.ResetColumns(kTableLeft);
-    for (int value = first; value < last; ++value)
-        engine.DefineColumn(value - first, data.columnNames.value(value), ColumnAlign::Left,
-                            kColumnWidths[value]);
+    for (std::size_t column = 0; column < fields.size(); ++column) {
+        const Field field = fields[column];
+        engine.DefineColumn(static_cast<int>(column),
+                            data.columnNames.value(static_cast<int>(field)), ColumnAlign::Left,
+                            kColumnWidths[field]);
+    }
     engine.PrintColHeader();
-    for (int value = first; value < last; ++value)
-        engine.PrintCell(records::FieldText(row, value), value - first, engine.Job().CurY);
+    for (std::size_t column = 0; column < fields.size(); ++column)
+        engine.PrintCell(row[fields[column]], static_cast<int>(column), engine.Job().CurY);
     engine.PrintCRLF(kLineFeed);
 }
 
 void PrintMeasurementBlock(PrintEngine& engine, const ProtocolData& data,
                            const records::MeasurementRow& row) {
+    const std::span<const Field> fields = records::kAllMeasurementFields;
+    const auto secondLine = static_cast<std::size_t>(kSecondLineFrom);
     engine.PrintRule();
-    PrintTableLine(engine, data, row, 0, kFirstLineColumns);
-    PrintTableLine(engine, data, row, kFirstLineColumns, records::kMeasurementFields);
+    PrintTableLine(engine, data, row, fields.first(secondLine));
+    PrintTableLine(engine, data, row, fields.subspan(secondLine));
 }
 
 }  // namespace
@@ -132,9 +149,9 @@ ProtocolData ProtocolFromProfile(const records::TestObject& object, const QStrin
         ProtocolTexts::tr("Operator:"), ProtocolTexts::tr("Proj. name:")};
     for (std::size_t field = 0; field < data.header.size(); ++field)
         data.header[field] = {captions[field], values[field]};
-    for (const records::ListColumn& column : records::MeasurementColumns())
-        data.columnNames.append(column.Title());
-    data.commentHeading = data.columnNames.value(records::kMeasurementFields - 1);
+    for (const Field field : records::kAllMeasurementFields)
+        data.columnNames.append(records::FieldColumn(field).Title());
+    data.commentHeading = records::FieldColumn(Field::Comment).Title();
     data.comments = object.Comments().Lines();
     data.measurements = object.Measurements().Rows();
     return data;

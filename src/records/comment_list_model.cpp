@@ -5,12 +5,6 @@
 #include "records/list_columns.h"
 
 namespace brantor::records {
-namespace {
-
-constexpr int kNumberColumn = 0;
-constexpr int kCommentColumn = 1;
-
-}  // namespace
 
 CommentListModel::CommentListModel(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -19,16 +13,16 @@ int CommentListModel::rowCount(const QModelIndex& parent) const {
 }
 
 int CommentListModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(CommentColumns().size());
+    return parent.isValid() ? 0 : ColumnCount;
 }
 
 QVariant CommentListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount() || role != Qt::DisplayRole) return {};
     const Line& line = rows_[index.row()];
     switch (index.column()) {
-        case kNumberColumn:
+        case NumberColumn:
             return line.number;
-        case kCommentColumn:
+        case CommentColumn:
             return line.comment;
         default:
             return {};
@@ -73,7 +67,7 @@ bool CommentListModel::TakeNewLineRow(int row) {
 
 void CommentListModel::SetComment(int row, const QString& comment) {
     rows_[row].comment = comment;
-    const QModelIndex changed = index(row, kCommentColumn);
+    const QModelIndex changed = index(row, CommentColumn);
     emit dataChanged(changed, changed, {Qt::DisplayRole});
 }
 

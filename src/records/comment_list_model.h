@@ -13,6 +13,9 @@ class CommentListModel : public QAbstractTableModel {
     Q_OBJECT
 
   public:
+    // The columns: the line's number and its comment.
+    enum Column : int { NumberColumn, CommentColumn, ColumnCount };
+
     explicit CommentListModel(QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;

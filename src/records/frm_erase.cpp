@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -75,9 +76,10 @@ void Frm_Erase::But_Cancel_Click() {
 }
 
 void Frm_Erase::Timer1_Timer() {
-    erasing_ = true;
-    result_ = erase_([this](int slot) { return SlotErased(slot); });
-    erasing_ = false;
+    {
+        const QScopedValueRollback erasing(erasing_, true);
+        result_ = erase_([this](int slot) { return SlotErased(slot); });
+    }
     accept();
 }
 

@@ -36,27 +36,20 @@ QString Written(double value) {
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
-// The digits after a number text's decimal separator: 3 for "1.230", 0 for "1235".
-int DecimalsOf(const QString& number) {
-    qsizetype separator = number.indexOf('.');
-    if (separator < 0) separator = number.indexOf(',');
-    if (separator < 0) return 0;
-    int decimals = 0;
-    for (qsizetype i = separator + 1; i < number.size() && number[i].isDigit(); ++i) ++decimals;
-    return decimals;
+LimitUnit UnitOf(const RowReading& reading) {
+    return reading.milliOhm ? LimitUnit::MilliOhm : LimitUnit::MicroOhm;
 }
 
 // A figure in micro-ohm as the row lists its value: in its unit, with as many decimals.
-ShownValue AsRowLists(double microOhm, const MeasurementRow& row) {
-    const LimitUnit unit = LimitUnitOf(row.unit);
-    return {QString::number(FromMicroOhm(microOhm, unit), 'f', DecimalsOf(row.value.trimmed())),
-            unit};
+ShownValue AsRowLists(double microOhm, const RowReading& reading) {
+    const LimitUnit unit = UnitOf(reading);
+    return {QString::number(FromMicroOhm(microOhm, unit), 'f', reading.valueDecimals), unit};
 }
 
 // The row's value as listed; normalised to 20 °C, the figure the row would list at 20 °C.
-ShownValue ValueShown(const MeasurementRow& row, const RowValue& value) {
-    if (value.normalised) return AsRowLists(value.microOhm, row);
-    return {row.value.trimmed(), LimitUnitOf(row.unit)};
+ShownValue ValueShown(const MeasurementRow& row, const RowReading& reading, const RowValue& value) {
+    if (value.normalised) return AsRowLists(value.microOhm, reading);
+    return {row.value.trimmed(), UnitOf(reading)};
 }
 
 double PercentAbove(double value, double reference) {
@@ -88,9 +81,7 @@ void AddLine(QString& text, QLatin1StringView key, const QString& value) {
 }  // namespace
 
 LimitUnit LimitUnitOf(const QString& rowUnit) {
-    return rowUnit.trimmed().compare(QLatin1StringView("mOhm"), Qt::CaseInsensitive) == 0
-               ? LimitUnit::MilliOhm
-               : LimitUnit::MicroOhm;
+    return IsMilliOhm(rowUnit) ? LimitUnit::MilliOhm : LimitUnit::MicroOhm;
 }
 
 double ToMicroOhm(double typed, LimitUnit unit) {
@@ -162,14 +153,18 @@ QList<QList<Breach>> JudgeRows(const QList<MeasurementRow>& rowsOldestFirst, con
                                bool normaliseTo20) {
     const qsizetype count = rowsOldestFirst.size();
     QList<QList<Breach>> breaches(count);
+    QList<RowReading> readings(count);
     QList<std::optional<RowValue>> values(count);
-    for (qsizetype i = 0; i < count; ++i) values[i] = ValueOf(rowsOldestFirst[i], normaliseTo20);
+    for (qsizetype i = 0; i < count; ++i) {
+        readings[i] = ReadingOf(rowsOldestFirst[i]);
+        values[i] = ValueOf(readings[i], normaliseTo20);
+    }
     const auto microOhm = [&values](qsizetype i) { return values[i]->microOhm; };
     const auto pointText = [&rowsOldestFirst](qsizetype i) {
         return rowsOldestFirst[i].point.trimmed();
     };
-    const auto shown = [&rowsOldestFirst, &values](qsizetype i) {
-        return ValueShown(rowsOldestFirst[i], *values[i]);
+    const auto shown = [&rowsOldestFirst, &readings, &values](qsizetype i) {
+        return ValueShown(rowsOldestFirst[i], readings[i], *values[i]);
     };
     // The row's breach of a limit in per cent of the reference row's value.
     const auto percentBreach = [&](Breach::Kind kind, qsizetype i, qsizetype reference,
@@ -190,7 +185,7 @@ QList<QList<Breach>> JudgeRows(const QList<MeasurementRow>& rowsOldestFirst, con
                 breaches[i] << Breach{Breach::Kind::Upper,
                                       pointText(i),
                                       shown(i),
-                                      AsRowLists(upper, rowsOldestFirst[i]),
+                                      AsRowLists(upper, readings[i]),
                                       {},
                                       PercentAbove(microOhm(i), upper),
                                       0};
@@ -201,8 +196,8 @@ QList<QList<Breach>> JudgeRows(const QList<MeasurementRow>& rowsOldestFirst, con
     QHash<QString, qsizetype> baselineOf;
     QHash<QString, qsizetype> latestOf;
     QStringList points;  // in the order they first appear
-    const auto ofNamedPoint = [&rowsOldestFirst, &values](qsizetype i) {
-        return values[i] && !IsUnnamedPoint(rowsOldestFirst[i].point);
+    const auto ofNamedPoint = [&readings, &values](qsizetype i) {
+        return values[i] && readings[i].pointNamed;
     };
     for (qsizetype i = 0; i < count; ++i) {
         if (!ofNamedPoint(i)) continue;

@@ -42,8 +42,7 @@ struct Limits {
 
 // The units the upper limit is typed in; the file keeps micro-ohm.
 enum class LimitUnit { MicroOhm, MilliOhm };
-// The unit of a list row's unit text ("mOhm" in any case, else micro-ohm); the trend and the
-// limits read a row's value by it.
+// The unit of a list row's unit text: milli-ohm where IsMilliOhm says so, else micro-ohm.
 LimitUnit LimitUnitOf(const QString& rowUnit);
 // A limit typed in the unit, in micro-ohm, and back. Between the units the figures are kept to
 // a millionth of a micro-ohm, so that 1.005 mΩ is 1005 µΩ as typed, not the 1004.9999999999999

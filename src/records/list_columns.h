@@ -4,6 +4,8 @@
 
 #include <span>
 
+#include "records/measurement_row.h"
+
 namespace brantor::records {
 
 // A column of the measurement or comment list: its title and its width as a fraction of the
@@ -17,9 +19,10 @@ struct ListColumn {
     QString Title() const;
 };
 
-// Measurement point, date, time, value, unit, set and measured current, clamp sensitivity and
-// current, temperature coefficient, temperature, the three voltages, the three pulse times,
-// serial number and comment.
+// The measurement list's column that shows the field.
+const ListColumn& FieldColumn(MeasurementField field);
+// The measurement list's columns: the row's fields in their order (column n shows field n),
+// then any worked out from them.
 std::span<const ListColumn> MeasurementColumns();
 // Line number and comment.
 std::span<const ListColumn> CommentColumns();

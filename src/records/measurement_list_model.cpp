@@ -23,7 +23,7 @@ int MeasurementListModel::rowCount(const QModelIndex& parent) const {
 }
 
 int MeasurementListModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : kMeasurementFields;
+    return parent.isValid() ? 0 : ColumnCount;
 }
 
 QVariant MeasurementListModel::data(const QModelIndex& index, int role) const {
@@ -65,6 +65,7 @@ QList<MeasurementRow> MeasurementListModel::RowsOldestFirst() const {
 void MeasurementListModel::InsertAtTop(const MeasurementRow& row) {
     beginInsertRows(QModelIndex(), 0, 0);
     rows_.prepend(row);
+    breaches_.reset();
     endInsertRows();
     VerdictsChanged();
 }
@@ -83,6 +84,7 @@ void MeasurementListModel::Clear() {
 void MeasurementListModel::RemoveRow(int row) {
     beginRemoveRows(QModelIndex(), row, row);
     rows_.removeAt(row);
+    breaches_.reset();
     endRemoveRows();
     VerdictsChanged();
 }
@@ -92,8 +94,8 @@ void MeasurementListModel::SetPointAndComment(int row, const QString& point,
     MeasurementRow& changed = rows_[row];
     changed.point = point;
     changed.comment = comment;
-    emit dataChanged(index(row, 0), index(row, kMeasurementFields - 1),
-                     {Qt::DisplayRole, kBaselineRole});
+    breaches_.reset();
+    emit dataChanged(index(row, 0), index(row, ColumnCount - 1), {Qt::DisplayRole, kBaselineRole});
     // The point decides which rows are compared with which.
     VerdictsChanged();
 }
@@ -104,7 +106,7 @@ void MeasurementListModel::Judge(const Limits& limits, bool normaliseTo20) {
     normaliseTo20_ = normaliseTo20;
     breaches_.reset();
     if (!rows_.isEmpty())
-        emit dataChanged(index(0, 0), index(rowCount() - 1, kMeasurementFields - 1),
+        emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1),
                          {Qt::ForegroundRole, Qt::ToolTipRole, kBaselineRole});
 }
 
@@ -118,10 +120,9 @@ const QList<QList<Breach>>& MeasurementListModel::BreachesOldestFirst() const {
 }
 
 void MeasurementListModel::VerdictsChanged() {
-    breaches_.reset();
     // Without limits every row stays within them, whatever changed.
     if (rows_.isEmpty() || limits_.Empty()) return;
-    emit dataChanged(index(0, 0), index(rowCount() - 1, kMeasurementFields - 1),
+    emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1),
                      {Qt::ForegroundRole, Qt::ToolTipRole});
 }
 

@@ -21,6 +21,10 @@ class MeasurementListModel : public QAbstractTableModel {
     // True for the row the limits name as its measurement point's baseline.
     static constexpr int kBaselineRole = Qt::UserRole + 1;
 
+    // The columns: the row's fields in their order (column n shows MeasurementField n), then the
+    // columns worked out from them, each a line before ColumnCount.
+    enum Column : int { LastFieldColumn = kMeasurementFields - 1, ColumnCount };
+
     explicit MeasurementListModel(QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -51,7 +55,9 @@ class MeasurementListModel : public QAbstractTableModel {
     const QList<QList<Breach>>& BreachesOldestFirst() const;
 
   private:
-    // The rows changed: the verdicts are judged again when next asked for.
+    // The rows changed, and with them any row's verdicts: the views hear so. Every change forgets
+    // the verdicts (breaches_) before the views hear of the change itself, since a view may ask
+    // for a row's verdict as soon as it hears of the row.
     void VerdictsChanged();
     const QList<Breach>& BreachesOf(int row) const;
 

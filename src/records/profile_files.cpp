@@ -12,24 +12,57 @@ constexpr int kCommentLength = 60;
 // Every other field is read up to the next zone: the program writes none longer.
 constexpr int kFieldLength = kZoneWidth - 1;
 
-constexpr std::array<const char*, kMeasurementFields> kCaptions = {
-    "MeasPnt", "Date",   "Time",    "Value",  "Unit",   "SetCurr", "Current",
-    "CTSens",  "CTCurr", "TKAlpha", "Tempr",  "UEUT",   "UClamp",  "UShunt",
-    "trise",   "thold",  "tfall",   "Serial", "Comment"};
+using enum MeasurementField;
 
-constexpr std::array<const char*, 7> kOlderCaptions = {
-    "Measuring Point", "Value", "Unit", "Current [A]", "Date", "Time", "Comment"};
+// How the measurement file keeps a field: its caption in the header line, and what reading takes
+// from its zone. The point and the comment are read with their blanks; every other field up to
+// the next zone, without the blanks that pad it.
+struct FileField {
+    const char* caption = nullptr;
+    int length = kFieldLength;
+    bool padded = true;
+};
+constexpr bool kBlanksKept = false;
 
-// Where the older layout keeps the fields it has (1-based columns).
-constexpr int kOlderValueColumn = 15;
-constexpr int kOlderUnitColumn = 29;
-constexpr int kOlderCurrentColumn = 43;
-constexpr int kOlderDateColumn = 57;
-constexpr int kOlderTimeColumn = 71;
-constexpr int kOlderCommentColumn = 85;
+constexpr FieldTable<FileField> kFileFields{
+    {Point, {"MeasPnt", kPointLength, kBlanksKept}},
+    {Date, {"Date"}},
+    {Time, {"Time"}},
+    {Value, {"Value"}},
+    {Unit, {"Unit"}},
+    {SetCurrent, {"SetCurr"}},
+    {Current, {"Current"}},
+    {ClampSensitivity, {"CTSens"}},
+    {ClampCurrent, {"CTCurr"}},
+    {Alpha, {"TKAlpha"}},
+    {Temperature, {"Tempr"}},
+    {VoltageEut, {"UEUT"}},
+    {VoltageClamp, {"UClamp"}},
+    {VoltageShunt, {"UShunt"}},
+    {Rise, {"trise"}},
+    {Hold, {"thold"}},
+    {Fall, {"tfall"}},
+    {Serial, {"Serial"}},
+    {Comment, {"Comment", kCommentLength, kBlanksKept}},
+};
 
-int ZoneColumn(int field) {
-    return 1 + kZoneWidth * field;
+// The older layout: the fields it has, a zone each, with its own captions.
+struct OlderField {
+    MeasurementField field;
+    const char* caption;
+};
+constexpr std::array<OlderField, 7> kOlderLayout{{
+    {Point, "Measuring Point"},
+    {Value, "Value"},
+    {Unit, "Unit"},
+    {Current, "Current [A]"},
+    {Date, "Date"},
+    {Time, "Time"},
+    {Comment, "Comment"},
+}};
+
+int ZoneColumn(int zone) {
+    return 1 + kZoneWidth * zone;
 }
 
 // The characters from a 1-based column, cut at the line's end.
@@ -46,19 +79,17 @@ QString WithoutTrailingBlanks(QString text) {
     return text;
 }
 
-// A field other than the point and the comment, without the blanks that pad it to the next zone.
-QString FieldAt(const QString& line, int column) {
-    return WithoutTrailingBlanks(Cut(line, column, kFieldLength));
+// The field's text in a line, from the zone's column.
+QString FieldIn(const QString& line, int zone, MeasurementField field) {
+    const FileField& kept = kFileFields[field];
+    const QString text = Cut(line, ZoneColumn(zone), kept.length);
+    return kept.padded ? WithoutTrailingBlanks(text) : text;
 }
 
-QString CommentAt(const QString& line, int column) {
-    return Cut(line, column, kCommentLength);
-}
-
-QStringList Captions(const auto& captions) {
-    QStringList fields;
-    for (const char* caption : captions) fields.append(QString::fromLatin1(caption));
-    return fields;
+QString CaptionLine(const auto& fields) {
+    QStringList captions;
+    for (const auto& field : fields) captions.append(QString::fromLatin1(field.caption));
+    return ZoneLine(captions);
 }
 
 // The row's texts as the file holds them.
@@ -82,10 +113,9 @@ FileFields InFileSet(const MeasurementRow& row) {
 class SharedTexts {
   public:
     void Share(MeasurementRow& row) {
-        const std::array<QString*, kMeasurementFields> fields = FieldsOf(row);
-        for (std::size_t field = 0; field < fields.size(); ++field) {
-            Recent& recent = recent_[field];
-            QString& text = *fields[field];
+        for (const MeasurementField field : kAllMeasurementFields) {
+            Recent& recent = recent_[static_cast<std::size_t>(field)];
+            QString& text = row[field];
             const auto known = std::find(recent.texts.begin(), recent.texts.end(), text);
             if (known != recent.texts.end()) {
                 text = *known;
@@ -135,11 +165,11 @@ std::optional<ProfileHeader> HeaderFromLines(const QStringList& lines) {
 }
 
 QString MeasurementHeaderLine() {
-    return ZoneLine(Captions(kCaptions));
+    return CaptionLine(kFileFields.Values());
 }
 
 QString OlderMeasurementHeaderLine() {
-    return ZoneLine(Captions(kOlderCaptions));
+    return CaptionLine(kOlderLayout);
 }
 
 QString MeasurementLine(const MeasurementRow& row) {
@@ -147,22 +177,16 @@ QString MeasurementLine(const MeasurementRow& row) {
 }
 
 MeasurementRow RowFromMeasurementLine(const QString& line) {
-    if (line.size() >= kCurrentLayoutMinLength) {
-        // The fields in their zones: the point first, the comment in the last zone.
-        const int lastZone = kMeasurementFields - 1;
-        QStringList texts{Cut(line, 1, kPointLength)};
-        for (int zone = 1; zone < lastZone; ++zone) texts << FieldAt(line, ZoneColumn(zone));
-        texts << CommentAt(line, ZoneColumn(lastZone));
-        return RowFromTexts(texts);
-    }
     MeasurementRow row;
-    row.point = Cut(line, 1, kPointLength);
-    row.date = FieldAt(line, kOlderDateColumn);
-    row.time = FieldAt(line, kOlderTimeColumn);
-    row.value = FieldAt(line, kOlderValueColumn);
-    row.unit = FieldAt(line, kOlderUnitColumn);
-    row.current = FieldAt(line, kOlderCurrentColumn);
-    row.comment = CommentAt(line, kOlderCommentColumn);
+    if (line.size() >= kCurrentLayoutMinLength) {
+        for (const MeasurementField field : kAllMeasurementFields)
+            row[field] = FieldIn(line, static_cast<int>(field), field);
+        return row;
+    }
+    for (std::size_t zone = 0; zone < kOlderLayout.size(); ++zone) {
+        const MeasurementField field = kOlderLayout[zone].field;
+        row[field] = FieldIn(line, static_cast<int>(zone), field);
+    }
     return row;
 }
 

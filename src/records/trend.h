@@ -16,17 +16,6 @@ namespace brantor::records {
 // one point, kUnnamedPoint, rather than to one point each.
 inline constexpr char kUnnamedPoint[] = "Mp";
 QString PointOf(const MeasurementRow& row);
-// True for a point's text that the program numbered ("Mp:7 ", "Mpi:3 "): the operator has not
-// named the point.
-bool IsUnnamedPoint(const QString& text);
-
-// The row's resistance in micro-ohm ("mOhm" rows times 1000); nothing when the value does not
-// read as a number.
-std::optional<double> ResistanceMicroOhm(const MeasurementRow& row);
-
-// R20 = R / (1 + alpha * (T - 20)); nothing when the divisor is not positive (no temperature
-// coefficient of a real conductor gives that).
-std::optional<double> NormalisedTo20(double resistance, double alpha, double temperature);
 
 // The value the chart and the limits use: raw, or normalised where the row has both a
 // temperature coefficient and a temperature (a row without them stays raw).
@@ -36,7 +25,8 @@ struct RowValue {
 
     bool operator==(const RowValue&) const = default;
 };
-std::optional<RowValue> ValueOf(const MeasurementRow& row, bool normaliseTo20);
+// Nothing when the row's value does not read as a number.
+std::optional<RowValue> ValueOf(const RowReading& reading, bool normaliseTo20);
 
 struct TrendPoint {
     int order = 0;  // the row's place among all rows, oldest 0

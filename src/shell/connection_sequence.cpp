@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QWidget>
 
 #include "link/command_catalogue.h"
@@ -31,14 +32,13 @@ void ConnectionSequence::Cancel() {
 
 void ConnectionSequence::Run() {
     if (running_) return;
-    running_ = true;
+    const QScopedValueRollback running(running_, true);
     cancelled_ = false;
     for (QAction* item : lockedWhileRunning_) item->setEnabled(false);
     busyPointer_.emplace(services_.ui);
     const auto done = qScopeGuard([this] {
         StopWaiting();
         for (QAction* item : lockedWhileRunning_) item->setEnabled(true);
-        running_ = false;
     });
 
     link::Link& link = services_.link;

@@ -20,6 +20,7 @@
 #include "support/fixed_clock.h"
 #include "support/qt_printers.h"
 #include "support/scripted_link.h"
+#include "support/scripted_ui.h"
 #include "support/temp_settings.h"
 
 namespace brantor::panel {
@@ -43,42 +44,26 @@ records::ProfileContents Profile(const QList<records::MeasurementRow>& rows = {}
     return contents;
 }
 
-// What the window was asked to show, in order, as short lines, and the answers it gives to the
-// test object.
+// What the window was asked to do and what the session and the test object told its parts, in
+// order, as short lines, and the answers the window gives to the test object.
 class RecordingView : public PanelView, public records::TestObjectQuestions {
   public:
+    // The hourglass shown and taken back, in the same list.
+    class RecordingUi : public testing_support::ScriptedUi {
+      public:
+        explicit RecordingUi(QStringList& shown) : shown_(shown) {}
+        void ShowBusyPointer(bool busy) override {
+            ScriptedUi::ShowBusyPointer(busy);
+            shown_ << (busy ? "busy" : "idle");
+        }
+
+      private:
+        QStringList& shown_;
+    };
+
     void LockControls() override { shown << "lock"; }
     void UnlockControls() override { shown << "unlock"; }
-    void ShowBusy(bool busy) override { shown << (busy ? "busy" : "idle"); }
-    void ShowFirmware(const std::optional<QString>& label) override {
-        shown << (label ? "firmware " + *label : "firmware hidden");
-    }
-    void ShowIdentity(const InstrumentIdentity& shownIdentity) override {
-        identity = shownIdentity;
-        shown << "identity";
-    }
-    void ShowSwitches(const SwitchTicks& ticks) override {
-        switches = ticks;
-        shown << "switches";
-    }
-    void ShowClampOn(bool on) override { shown << (on ? "clamp on" : "clamp off"); }
-    void ShowClampSensitivity(const QString& text) override { shown << "sensitivity " + text; }
-    void ShowActualCurrent(const QString& text) override { shown << "actual " + text; }
-    void ShowDemoCurrent(const QString& text) override { shown << "demo current " + text; }
-    void ShowDemoResistance(const QString& text) override { shown << "demo resistance " + text; }
-    void ShowLamps(const StatusLamps& shownLamps) override {
-        lamps = shownLamps;
-        lampHistory.push_back(shownLamps);
-        shown << "lamps";
-    }
-    void ShowActivity(const QColor& colour) override {
-        shown << (colour == kAlarmOn ? "activity on" : "activity off");
-    }
-    void ShowPulseLampsOff() override { shown << "pulse off"; }
-    void ShowResistance(const QString& text) override { shown << "resistance " + text; }
-    void ShowMeasuringCurrent(const QString& text) override { shown << "current " + text; }
-    void ShowClampCurrent(const QString& text) override { shown << "clamp current " + text; }
-    void ShowDataChanged(bool changed) { dataChanged << changed; }
+    platform::BusyPointer ShowBusy() override { return platform::BusyPointer(ui); }
     void TellRecordNotRead() override { shown << "not read"; }
     void TellSlotNotRead(int slot) override {
         shown << QStringLiteral("slot %1 not read").arg(slot);
@@ -86,39 +71,84 @@ class RecordingView : public PanelView, public records::TestObjectQuestions {
     void TellSlotNotErased(int slot) override {
         shown << QStringLiteral("slot %1 not erased").arg(slot);
     }
-    void TellMemoryRead(int records) override { notes << QStringLiteral("read %1").arg(records); }
-    void TellMemoryErased() override { notes << "erased"; }
     bool AskToRecover(int count) override {
         shown << QStringLiteral("recover %1?").arg(count);
         return recover;
     }
+    void TellConnectionLost() override { shown << "connection lost"; }
     // The session never saves: no profile is created for lists.
     std::optional<QString> CreateProfileForLists() override { return std::nullopt; }
-    void ShowLineLost(bool lost) override { shown << (lost ? "line lost" : "line answers"); }
-    void TellConnectionLost() override { shown << "connection lost"; }
-    void TellJournalNotKept() { shown << "journal not kept"; }
-    void SetStartEnabled(bool enabled) override { shown << (enabled ? "start on" : "start off"); }
-    void ShowCountdown(int seconds) override { countdown << seconds; }
-    void OperationBegun() override { notes << "begun"; }
-    void OperationEnded() override { shown << "ended"; }
-    void ShowPreset(int row, const QString& text) override {
-        shown << QStringLiteral("preset %1 %2").arg(row).arg(text);
-    }
-    void ShowDateOrder(DateOrder order) override {
-        shown << QStringLiteral("date order %1").arg(static_cast<int>(order));
-    }
-    void ShowPlan(const records::PlanPosition& position) {
-        nextPoints << records::NextPointName(position);
+
+    // What the parts hear from the session.
+    void Hear(const PanelSession& session) {
+        const auto on = [&session](auto signal, auto record) {
+            QObject::connect(&session, signal, record);
+        };
+        on(&PanelSession::FirmwareRead, [this](const std::optional<QString>& label) {
+            shown << (label ? "firmware " + *label : "firmware hidden");
+        });
+        on(&PanelSession::IdentityChanged, [this](const InstrumentIdentity& shownIdentity) {
+            identity = shownIdentity;
+            shown << "identity";
+        });
+        on(&PanelSession::SwitchesChanged, [this](const SwitchTicks& ticks) {
+            switches = ticks;
+            shown << "switches";
+        });
+        on(&PanelSession::ClampOnChanged,
+           [this](bool on) { shown << (on ? "clamp on" : "clamp off"); });
+        on(&PanelSession::ClampSensitivityChanged,
+           [this](const QString& text) { shown << "sensitivity " + text; });
+        on(&PanelSession::ActualCurrentChanged,
+           [this](const QString& text) { shown << "actual " + text; });
+        on(&PanelSession::DemoCurrentChanged,
+           [this](const QString& text) { shown << "demo current " + text; });
+        on(&PanelSession::DemoResistanceChanged,
+           [this](const QString& text) { shown << "demo resistance " + text; });
+        on(&PanelSession::LampsRead, [this](const StatusLamps& shownLamps) {
+            lamps = shownLamps;
+            lampHistory.push_back(shownLamps);
+            shown << "lamps";
+        });
+        on(&PanelSession::ActivityChanged, [this](const QColor& colour) {
+            shown << (colour == kAlarmOn ? "activity on" : "activity off");
+        });
+        on(&PanelSession::PulseEnded, [this] { shown << "pulse off"; });
+        on(&PanelSession::ResistanceChanged,
+           [this](const QString& text) { shown << "resistance " + text; });
+        on(&PanelSession::MeasuringCurrentChanged,
+           [this](const QString& text) { shown << "current " + text; });
+        on(&PanelSession::ClampCurrentChanged,
+           [this](const QString& text) { shown << "clamp current " + text; });
+        on(&PanelSession::MemoryRead,
+           [this](int records) { notes << QStringLiteral("read %1").arg(records); });
+        on(&PanelSession::MemoryErased, [this] { notes << "erased"; });
+        on(&PanelSession::LineLostChanged,
+           [this](bool lost) { shown << (lost ? "line lost" : "line answers"); });
+        on(&PanelSession::StartEnabledChanged,
+           [this](bool enabled) { shown << (enabled ? "start on" : "start off"); });
+        on(&PanelSession::CountdownChanged, [this](int seconds) { countdown << seconds; });
+        on(&PanelSession::OperationBegun, [this] { notes << "begun"; });
+        on(&PanelSession::OperationEnded, [this] { shown << "ended"; });
+        on(&PanelSession::PresetChanged, [this](int row, const QString& text) {
+            shown << QStringLiteral("preset %1 %2").arg(row).arg(text);
+        });
+        on(&PanelSession::DateOrderChanged, [this](DateOrder order) {
+            shown << QStringLiteral("date order %1").arg(static_cast<int>(order));
+        });
     }
 
     // What the test object tells, shown as the panel shows it.
     void Hear(const records::TestObject& object) {
         using records::TestObject;
         QObject::connect(&object, &TestObject::ChangeMarked,
-                         [this](bool changed) { ShowDataChanged(changed); });
-        QObject::connect(&object, &TestObject::JournalNotKept, [this] { TellJournalNotKept(); });
+                         [this](bool changed) { dataChanged << changed; });
+        QObject::connect(&object, &TestObject::JournalNotKept,
+                         [this] { shown << "journal not kept"; });
         QObject::connect(&object, &TestObject::PlanMoved,
-                         [this](const records::PlanPosition& position) { ShowPlan(position); });
+                         [this](const records::PlanPosition& position) {
+                             nextPoints << records::NextPointName(position);
+                         });
     }
 
     QStringList shown;
@@ -131,6 +161,9 @@ class RecordingView : public PanelView, public records::TestObjectQuestions {
     QStringList nextPoints;  // the plan's next point each time it was shown
     QStringList notes;       // the notes of the readout and the erase, and where operations began
     bool recover = true;     // the answer to AskToRecover
+
+  private:
+    RecordingUi ui{shown};
 };
 
 // The panel's timers on a clock of the test's own: a wait jumps to the next tick (or to the
@@ -218,6 +251,7 @@ class PanelSessionTest : public ::testing::Test {
         link.answers = {{"T9 1", 440}, {"TB 0", 0x14}};
         // The session's ticks reach it as the window's timers would deliver them.
         timers.onTick = [this](PanelTimer timer) { session.OnTick(timer); };
+        view.Hear(session);
         view.Hear(object);
     }
 
@@ -282,6 +316,34 @@ TEST_F(PanelSessionTest, AnUnansweredA3ReadsNothing) {
     EXPECT_EQ(state.SettingsWord, 0x0123);
     EXPECT_EQ(state.ClampSensitivityRaw, 777);
     EXPECT_FALSE(state.Loading);
+}
+
+// While the settings are read, a switch's click writes nothing; afterwards the refusal is as the
+// caller had it, so that the panel's start-up, which holds it around its own reads, still holds it
+// after this nested one, also when the instrument does not answer.
+TEST_F(PanelSessionTest, ReadingTheSettingsLeavesLoadingAsItFoundIt) {
+    struct Case {
+        const char* name;
+        bool answers;  // A3
+        void (PanelSession::*read)();
+    };
+    for (const Case& c : {Case{"start-up", true, &PanelSession::ReadInstrumentSettings},
+                          Case{"no instrument", false, &PanelSession::ReadInstrumentSettings},
+                          Case{"before a start", true, &PanelSession::RefreshSettings}}) {
+        for (const bool loading : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.name << (loading ? ", loading" : ""));
+            link.failing = c.answers ? QSet<QString>{} : QSet<QString>{"A3 0"};
+            QList<bool> loadingAtFrames;
+            link.onFrame = [&](const QString&) { loadingAtFrames << state.Loading; };
+            state.Loading = loading;
+
+            (session.*c.read)();
+
+            ASSERT_FALSE(loadingAtFrames.isEmpty());
+            EXPECT_FALSE(loadingAtFrames.contains(false));
+            EXPECT_EQ(state.Loading, loading);
+        }
+    }
 }
 
 TEST_F(PanelSessionTest, AnUnansweredFirmwareQueryLeavesTheLabel) {

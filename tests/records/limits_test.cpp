@@ -128,7 +128,7 @@ TEST(LimitUnits, TheTypedLimitInMicroOhmAndBack) {
     EXPECT_EQ(changed, 0);
     EXPECT_EQ(LimitUnitOf("mOhm"), LimitUnit::MilliOhm);
     EXPECT_EQ(LimitUnitOf(" MOHM "), LimitUnit::MilliOhm) << "as the row's value is read";
-    EXPECT_EQ(ResistanceMicroOhm(Listed("L1", "1.5", " MOHM ", "10:00")), 1500);
+    EXPECT_EQ(ReadingOf(Listed("L1", "1.5", " MOHM ", "10:00")).microOhm, 1500);
     EXPECT_EQ(LimitUnitOf("uOhm"), LimitUnit::MicroOhm);
     EXPECT_EQ(LimitUnitOf(""), LimitUnit::MicroOhm);
 }

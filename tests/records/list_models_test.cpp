@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModelTester>
 #include <QBrush>
 #include <QPersistentModelIndex>
 
+#include <functional>
+
 #include "platform/translations.h"
 #include "records/comment_list_model.h"
+#include "records/list_columns.h"
 #include "records/measurement_list_model.h"
 #include "records/measurement_row.h"
 #include "state/app_state.h"
@@ -196,6 +200,89 @@ TEST(MeasurementListModel, VerdictsAndTheBaselineAreRolesOfTheRows) {
     model.Judge(limits, false);
     EXPECT_FALSE(model.index(0, 0).data(MeasurementListModel::kBaselineRole).toBool());
     EXPECT_TRUE(model.index(3, 0).data(MeasurementListModel::kBaselineRole).toBool());
+}
+
+// A view may ask for a row's verdict as soon as it hears of a change: it gets the verdict after
+// the change, not one judged before it. Each case lists L1 at 100 µΩ, then a row at 150 µΩ.
+TEST(MeasurementListModel, AViewHearingOfAChangeReadsTheVerdictsAfterIt) {
+    platform::Translations translations;
+    translations.Use(state::kEnglish);
+    struct Case {
+        const char* what;
+        const char* newestPoint;
+        Limits limits;
+        std::function<void(MeasurementListModel&)> change;
+        QString
+            heardFirst;  // the newest row's reasons, as the first signal of the change finds them
+    };
+    Limits upper;
+    upper.upperMicroOhm = 120;
+    Limits poles;
+    poles.polePercent = 10;
+    const Case cases[] = {
+        {"the row left after a removal is the one above the limit", "L1", upper,
+         [](MeasurementListModel& model) { model.RemoveRow(1); },
+         "L1: 150 µΩ above the upper limit 120 µΩ"},
+        {"renamed to the other row's point, it has no other point to be compared with", "L2", poles,
+         [](MeasurementListModel& model) { model.SetPointAndComment(0, "L1", ""); }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MeasurementListModel model;
+        model.InsertAtTop(Row("L1", "100", "10:00"));
+        model.InsertAtTop(Row(c.newestPoint, "150", "11:00"));
+        model.Judge(c.limits, false);
+        ASSERT_TRUE(model.index(0, 0).data(Qt::ToolTipRole).isValid()) << "breaks before";
+        QStringList heard;
+        const auto hear = [&model, &heard] {
+            heard << model.index(0, 0).data(Qt::ToolTipRole).toString();
+        };
+        QObject::connect(&model, &QAbstractItemModel::rowsRemoved, hear);
+        QObject::connect(&model, &QAbstractItemModel::dataChanged, hear);
+        c.change(model);
+        ASSERT_FALSE(heard.isEmpty());
+        EXPECT_EQ(heard.first(), c.heardFirst);
+    }
+}
+
+// Qt's model tester follows every change of the model and checks its answers and signals against
+// what views rely on; a breach ends the test with the tester's report.
+TEST(MeasurementListModel, KeepsTheContractOfAQtModelThroughEveryChange) {
+    MeasurementListModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    model.InsertAtTop(Row("L1", "100", "10:00"));
+    model.InsertAtTop(Row("Mp:2 ", "----", "10:01"));
+    model.InsertAtTop(Row("L2", "150", "10:02"));
+    Limits limits;
+    limits.upperMicroOhm = 120;
+    limits.polePercent = 10;
+    model.Judge(limits, true);
+    model.InsertAtTop(Row("L1", "130", "10:03"));
+    model.SetPointAndComment(1, "L1", "after cleaning");
+    model.RemoveRow(2);
+    model.SetRows({Row("L3", "90", "09:00"), Row("L3", "95", "08:00")});
+    model.Judge({}, false);
+    model.RemoveRow(1);
+    model.Clear();
+
+    ASSERT_EQ(model.columnCount(), static_cast<int>(MeasurementColumns().size()));
+    for (int column = 0; column < model.columnCount(); ++column)
+        EXPECT_FALSE(model.headerData(column, Qt::Horizontal).toString().isEmpty()) << column;
+}
+
+TEST(CommentListModel, KeepsTheContractOfAQtModelThroughEveryChange) {
+    CommentListModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    model.EnsureNewLineRow();
+    model.Open({"dry", "warm"});
+    model.TakeNewLineRow(2);
+    model.SetComment(2, "typed");
+    model.RemoveLine(0);
+    model.RemoveLine(2);
+    model.Clear();
+    model.EnsureNewLineRow();
+
+    ASSERT_EQ(model.columnCount(), static_cast<int>(CommentColumns().size()));
 }
 
 QStringList Column(const CommentListModel& model, int column) {

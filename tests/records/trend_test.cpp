@@ -56,7 +56,7 @@ TEST(TrendValues, ReadFromTheRowsTexts) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::optional<RowValue> value = ValueOf(c.row, c.normalise);
+        const std::optional<RowValue> value = ValueOf(ReadingOf(c.row), c.normalise);
         ASSERT_EQ(value.has_value(), c.expected.has_value());
         if (!value) continue;
         EXPECT_DOUBLE_EQ(value->microOhm, c.expected->microOhm);
