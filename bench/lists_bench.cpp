@@ -154,7 +154,8 @@ int main(int argc, char** argv) {
         panel.Session().FetchRecord();
         QApplication::processEvents();
     });
-    const double save = Milliseconds([&] { panel.SaveProfile(); });
+    const double save =
+        Milliseconds([&] { testing_support::Find<QAction>(panel, "Mnu_Save").trigger(); });
     if (listedRows.rowCount() != rows + 1 || panel.Object().Changed()) {
         std::fprintf(stderr, "the row was not appended and saved\n");
         return 1;

@@ -1,7 +1,7 @@
 // The panel's frame: its parts built and laid out, its menus, its start-up and shut-down, the
 // locking of the operating controls while an instrument operation runs, the busy pointer and the
-// messages the session asks it to show. The menus' entries are handled beside it, a file for each
-// group of entries.
+// messages the session asks it to show. The menus' entries are handled by a class for each group
+// of entries, which the frame makes and connects to its menu items.
 
 #include "panel/frm_veltra.h"
 
@@ -73,19 +73,6 @@ Frm_VELTRA::Frm_VELTRA(Services services, PanelState& state, QWidget* owner)
     for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
     ConnectHandlers();
 
-    // An open trend is redrawn once after any number of list changes in a row (a readout row by
-    // row).
-    trendRedraw_ = new QTimer(this);
-    trendRedraw_->setSingleShot(true);
-    trendRedraw_->setInterval(0);
-    connect(trendRedraw_, &QTimer::timeout, this, &Frm_VELTRA::ShowTrend);
-    const records::MeasurementListModel* model = &object_.Measurements();
-    const auto redraw = qOverload<>(&QTimer::start);
-    connect(model, &QAbstractItemModel::rowsInserted, trendRedraw_, redraw);
-    connect(model, &QAbstractItemModel::rowsRemoved, trendRedraw_, redraw);
-    connect(model, &QAbstractItemModel::modelReset, trendRedraw_, redraw);
-    connect(model, &QAbstractItemModel::dataChanged, trendRedraw_, redraw);
-
     ResizeToDesign();
 }
 
@@ -141,31 +128,22 @@ void Frm_VELTRA::CreateMenus() {
 }
 
 void Frm_VELTRA::ConnectHandlers() {
-    connect(mnu_newbraker, &QAction::triggered, this, &Frm_VELTRA::mnu_newbraker_Click);
-    connect(mnu_openbreaker, &QAction::triggered, this, &Frm_VELTRA::mnu_openbreaker_Click);
-    connect(mnu_Print, &QAction::triggered, this, &Frm_VELTRA::mnu_Print_Click);
-    connect(Mnu_Save, &QAction::triggered, this, &Frm_VELTRA::Mnu_Save_Click);
-    connect(mnu_trend, &QAction::triggered, this, &Frm_VELTRA::mnu_trend_Click);
-    connect(mnu_limits, &QAction::triggered, this, &Frm_VELTRA::mnu_limits_Click);
-    connect(mnu_plan, &QAction::triggered, this, &Frm_VELTRA::mnu_plan_Click);
+    QWidget& owner = *this;
+    profileMenu_ = std::make_unique<ProfileMenu>(services_, object_, *presets_, owner);
+    profileMenu_->Connect(*mnu_newbraker, *mnu_openbreaker, *Mnu_Save);
+    protocolMenu_ =
+        std::make_unique<ProtocolMenu>(services_, object_, *testObject_, state_.PrintJob, owner);
+    protocolMenu_->Connect(*mnu_Print);
+    trendMenu_ = std::make_unique<TrendMenu>(services_, object_, *testObject_, owner);
+    trendMenu_->Connect(*mnu_trend, *mnu_limits);
+    planMenu_ = std::make_unique<PlanMenu>(services_, object_, owner);
+    planMenu_->Connect(*mnu_plan);
+    memoryMenu_ = std::make_unique<MemoryMenu>(services_, session_, *testObject_, owner);
+    memoryMenu_->Connect(*mnu_readeeprom, *mnu_clear);
     connect(mnu_beenden, &QAction::triggered, this, &Frm_VELTRA::mnu_beenden_Click);
-    connect(mnu_readeeprom, &QAction::triggered, this, &Frm_VELTRA::mnu_readeeprom_Click);
-    connect(mnu_clear, &QAction::triggered, this, &Frm_VELTRA::mnu_clear_Click);
-    connect(testObject_.get(), &TestObjectLists::BaselineChosen, this,
-            &Frm_VELTRA::TestObject_BaselineChosen);
     using records::TestObject;
     connect(&object_, &TestObject::ChangeMarked, this, &Frm_VELTRA::ShowDataChanged);
-    connect(&object_, &TestObject::Judged, this, &Frm_VELTRA::ShowTrend);
     connect(&object_, &TestObject::JournalNotKept, this, &Frm_VELTRA::TellJournalNotKept);
-    connect(&object_, &TestObject::NotSaved, this, &Frm_VELTRA::Object_NotSaved);
-    connect(&object_, &TestObject::CharactersReplaced, this,
-            &Frm_VELTRA::Object_CharactersReplaced);
-    connect(&object_, &TestObject::FileCorrupt, this, &Frm_VELTRA::Object_FileCorrupt);
-    connect(&session_, &PanelSession::MemoryRead, this, &Frm_VELTRA::TellMemoryRead);
-    connect(&session_, &PanelSession::MemoryErased, this, &Frm_VELTRA::TellMemoryErased);
-    // What the panel said of the operation before goes.
-    connect(&session_, &PanelSession::OperationBegun, this,
-            [this] { testObject_->ShowNote(QString()); });
     connect(&session_, &PanelSession::OperationEnded, this, &Frm_VELTRA::CloseIfRequested);
 }
 
@@ -279,7 +257,7 @@ void Frm_VELTRA::done(int result) {
     // Before anything of the shut-down: lists the operator asked to save and that could not be
     // saved keep the panel open.
     closeRequested_ = false;
-    if (!ConfirmSaveChanges()) return;
+    if (!profileMenu_->ConfirmSaveChanges()) return;
     Unload();
     QDialog::done(result);
 }
@@ -355,6 +333,10 @@ bool Frm_VELTRA::AskToRecover(int rows) {
     return answer == platform::Button::Yes;
 }
 
+std::optional<QString> Frm_VELTRA::CreateProfileForLists() {
+    return profileMenu_->CreateProfileForLists();
+}
+
 void Frm_VELTRA::TellConnectionLost() {
     services_.ui.MessageBox(
         tr("The connection to the instrument is lost. A continuous measurement that is running "
@@ -371,6 +353,16 @@ void Frm_VELTRA::TellJournalNotKept() {
            "close the program.")
             .arg(path),
         windowTitle(), platform::Buttons::Ok, platform::Icon::Warning);
+}
+
+void Frm_VELTRA::TellSlotNotRead(int slot) {
+    services_.ui.MessageBox(tr("Slot %1 could not be read; the readout was stopped.").arg(slot),
+                            windowTitle(), platform::Buttons::Ok, platform::Icon::Error);
+}
+
+void Frm_VELTRA::TellSlotNotErased(int slot) {
+    services_.ui.MessageBox(tr("Slot %1 could not be erased; the erase was stopped.").arg(slot),
+                            windowTitle(), platform::Buttons::Ok, platform::Icon::Error);
 }
 
 void Frm_VELTRA::TellRecordNotRead() {

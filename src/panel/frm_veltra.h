@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QPointer>
 
 #include <memory>
 
@@ -11,16 +10,20 @@
 #include "panel/demo_inputs.h"
 #include "panel/displays.h"
 #include "panel/focus_keeper.h"
+#include "panel/memory_menu.h"
 #include "panel/panel_session.h"
 #include "panel/panel_state.h"
 #include "panel/panel_timers.h"
 #include "panel/plan_controls.h"
+#include "panel/plan_menu.h"
 #include "panel/preset_controls.h"
+#include "panel/profile_menu.h"
+#include "panel/protocol_menu.h"
 #include "panel/settings_switches.h"
 #include "panel/startup_rules.h"
 #include "panel/test_object_lists.h"
+#include "panel/trend_menu.h"
 #include "panel/twips_layout.h"
-#include "print/protocol.h"
 #include "records/recovery_journal.h"
 #include "records/test_object.h"
 #include "services/services.h"
@@ -28,11 +31,8 @@
 class QAction;
 class QMenuBar;
 class QStatusBar;
-class QTimer;
 
 namespace brantor::panel {
-
-class Frm_Trend;
 
 // The remote-control panel: presets, Start/Stop, the displays and lamps, the instrument's
 // settings switches and the lists of the test object. It is opened modally for one session
@@ -55,9 +55,6 @@ class Frm_VELTRA : public QDialog, private PanelView, private records::TestObjec
     // waits for its end.
     void LockControls() override;
     void UnlockControls() override;
-
-    // The presets, and the lists into the open profile's files (profile_menu.cpp).
-    void SaveProfile();
 
     PanelState& State() { return state_; }
     records::TestObject& Object() { return object_; }
@@ -89,21 +86,10 @@ class Frm_VELTRA : public QDialog, private PanelView, private records::TestObjec
     void mnu_beenden_Click();
     void Unload();
 
-    // The File menu's profile entries and what the test object asks and tells (profile_menu.cpp).
-    void mnu_newbraker_Click();
-    void mnu_openbreaker_Click();
-    void Mnu_Save_Click();
-    // Offers to save changed lists; false when the operator cancelled, or wanted them saved and
-    // they were not (the write failed or no profile was created for them): whatever was to
-    // follow is abandoned and must not throw them away.
-    bool ConfirmSaveChanges();
-    // What the test object asks: whether to list unsaved rows again, and the
-    // new-object dialog for lists that belong to no test object.
+    // What the test object asks: whether to list unsaved rows again, and (the profile menu's
+    // new-object dialog) a profile for lists that belong to no test object.
     bool AskToRecover(int rows) override;
     std::optional<QString> CreateProfileForLists() override;
-    void Object_NotSaved(const QString& path);
-    void Object_CharactersReplaced();
-    void Object_FileCorrupt(const QString& extension);
 
     // What only the frame does for the session.
     platform::BusyPointer ShowBusy() override;
@@ -113,42 +99,16 @@ class Frm_VELTRA : public QDialog, private PanelView, private records::TestObjec
     void TellConnectionLost() override;
     // Once in the panel's life: the first failure says it for every later one.
     void TellJournalNotKept();
-    // What the frame does when the session or the object tells it (memory_menu.cpp for the
-    // notes): the title's unsaved mark follows the object's changed state; what the readout and
-    // the erase did is a note beside the header; a close asked for during an operation takes
-    // effect after it.
+    // What the frame does when the session or the object tells it: the title's unsaved mark
+    // follows the object's changed state; a close asked for during an operation takes effect
+    // after it.
     void ShowDataChanged(bool changed);
-    void TellMemoryRead(int records);
-    void TellMemoryErased();
     void CloseIfRequested();
 
     // What LockControls and UnlockControls cover.
     QList<QWidget*> OperatingControls() const;
     QList<QWidget*> InstrumentOnlyControls() const;
     QList<QAction*> LockedMenuItems() const;
-    // The test protocol of what the panel shows, printed or exported (protocol_menu.cpp).
-    void mnu_Print_Click();
-    void PrintListe();
-    // What the protocol reads: the header labels, the comment lines and the measurement rows.
-    print::ProtocolData ProtocolOfLists() const;
-    // Where the file dialogs of the protocol and the trend start.
-    QString FileFolder() const;
-    // The trend window and the limits (trend_menu.cpp).
-    void mnu_trend_Click();
-    void Trend_NormaliseToggled(bool normalise);
-    // An open trend window draws the rows and their verdicts.
-    void ShowTrend();
-    // Tells the operator that limits need an open profile; false when one is open.
-    bool LimitsNeedAProfile();
-    // The same with another message: true, and the operator told, when no profile is open.
-    bool ProfileNeeded(const QString& text, const QString& title);
-    void mnu_limits_Click();
-    void TestObject_BaselineChosen(int row);
-    // The measurement plan (plan_menu.cpp).
-    void mnu_plan_Click();
-    // The Instrument menu (memory_menu.cpp).
-    void mnu_readeeprom_Click();
-    void mnu_clear_Click();
 
     Services services_;
     PanelState& state_;
@@ -172,6 +132,12 @@ class Frm_VELTRA : public QDialog, private PanelView, private records::TestObjec
     std::unique_ptr<DemoInputs> demo_;
     std::unique_ptr<TestObjectLists> testObject_;  // the header and the lists
     std::unique_ptr<PlanControls> plan_;           // the plan's next point beside the header
+    // The menus' handlers, a class for each group of entries.
+    std::unique_ptr<ProfileMenu> profileMenu_;
+    std::unique_ptr<ProtocolMenu> protocolMenu_;
+    std::unique_ptr<TrendMenu> trendMenu_;
+    std::unique_ptr<PlanMenu> planMenu_;
+    std::unique_ptr<MemoryMenu> memoryMenu_;
 
     QAction* mnu_newbraker = nullptr;
     QAction* mnu_openbreaker = nullptr;
@@ -185,8 +151,6 @@ class Frm_VELTRA : public QDialog, private PanelView, private records::TestObjec
     QAction* mnu_clear = nullptr;
     ListSizes listSizes_ = kDesignListSizes;  // twips, until the window is resized
     bool closeRequested_ = false;             // closed while an operation runs: closes after it
-    QPointer<Frm_Trend> trend_;               // open while the operator keeps it open
-    QTimer* trendRedraw_ = nullptr;           // redraws the trend once after a run of list changes
     bool journalNotKeptTold_ = false;         // the operator knows that rows are not journalled
 };
 

@@ -1,50 +1,56 @@
-// The Instrument menu: the instrument's stored records read into the list, and erased in the
-// erase window after a question. Each says what it did in a note beside the header, which needs
-// no answer; a failure is told in a box.
+#include "panel/memory_menu.h"
 
-#include "panel/frm_veltra.h"
+#include <QAction>
+
+#include "panel/panel_session.h"
+#include "panel/panel_texts.h"
+#include "panel/test_object_lists.h"
 #include "records/frm_erase.h"
 
 namespace brantor::panel {
 
-void Frm_VELTRA::mnu_readeeprom_Click() {
+MemoryMenu::MemoryMenu(Services services, PanelSession& session, TestObjectLists& lists,
+                       QWidget& owner)
+    : services_(services), session_(session), lists_(lists), owner_(owner) {
+    connect(&session_, &PanelSession::MemoryRead, this, &MemoryMenu::Session_MemoryRead);
+    connect(&session_, &PanelSession::MemoryErased, this, &MemoryMenu::Session_MemoryErased);
+    // What the panel said of the operation before goes.
+    connect(&session_, &PanelSession::OperationBegun, this, [this] { lists_.ShowNote(QString()); });
+}
+
+void MemoryMenu::Connect(QAction& read, QAction& erase) {
+    connect(&read, &QAction::triggered, this, &MemoryMenu::mnu_readeeprom_Click);
+    connect(&erase, &QAction::triggered, this, &MemoryMenu::mnu_clear_Click);
+}
+
+void MemoryMenu::mnu_readeeprom_Click() {
     session_.ReadMemory();
 }
 
-void Frm_VELTRA::mnu_clear_Click() {
+void MemoryMenu::mnu_clear_Click() {
     if (session_.Busy()) return;
     const platform::Button answer = services_.ui.MessageBox(
-        tr("You are about to erase all stored measurements in the BRANTOR. All stored data will "
-           "be lost. Are you sure?"),
-        tr("Erase stored measurements ..."), platform::Buttons::YesNo, platform::Icon::None,
-        platform::Button::No);
+        PanelTexts::tr("You are about to erase all stored measurements in the BRANTOR. All stored "
+                       "data will be lost. Are you sure?"),
+        PanelTexts::tr("Erase stored measurements ..."), platform::Buttons::YesNo,
+        platform::Icon::None, platform::Button::No);
     if (answer != platform::Button::Yes) return;
     records::Frm_Erase window(
         services_.state,
         [this](const std::function<bool(int)>& slotErased) {
             return session_.EraseMemory(slotErased);
         },
-        this);
+        &owner_);
     window.exec();
 }
 
-void Frm_VELTRA::TellSlotNotRead(int slot) {
-    services_.ui.MessageBox(tr("Slot %1 could not be read; the readout was stopped.").arg(slot),
-                            windowTitle(), platform::Buttons::Ok, platform::Icon::Error);
+void MemoryMenu::Session_MemoryRead(int records) {
+    lists_.ShowNote(records == 0 ? PanelTexts::tr("The instrument's memory is empty.")
+                                 : PanelTexts::tr("%n measurement(s) read.", nullptr, records));
 }
 
-void Frm_VELTRA::TellMemoryRead(int records) {
-    testObject_->ShowNote(records == 0 ? tr("The instrument's memory is empty.")
-                                       : tr("%n measurement(s) read.", nullptr, records));
-}
-
-void Frm_VELTRA::TellMemoryErased() {
-    testObject_->ShowNote(tr("The instrument's memory was erased."));
-}
-
-void Frm_VELTRA::TellSlotNotErased(int slot) {
-    services_.ui.MessageBox(tr("Slot %1 could not be erased; the erase was stopped.").arg(slot),
-                            windowTitle(), platform::Buttons::Ok, platform::Icon::Error);
+void MemoryMenu::Session_MemoryErased() {
+    lists_.ShowNote(PanelTexts::tr("The instrument's memory was erased."));
 }
 
 }  // namespace brantor::panel

@@ -1,16 +1,28 @@
-// The measurement plan of the File menu: the open test object's plan, which it keeps in its .pln
-// file and as its type's plan.
+#include "panel/plan_menu.h"
 
-#include "panel/frm_veltra.h"
+#include <QAction>
+
+#include "panel/panel_texts.h"
+#include "panel/profile_menu.h"
 #include "records/frm_plan.h"
+#include "records/test_object.h"
 
 namespace brantor::panel {
 
-void Frm_VELTRA::mnu_plan_Click() {
-    if (ProfileNeeded(tr("A measurement plan belongs to a test object. Open or create one first."),
-                      tr("Measurement plan")))
+PlanMenu::PlanMenu(Services services, records::TestObject& object, QWidget& owner)
+    : services_(services), object_(object), owner_(owner) {}
+
+void PlanMenu::Connect(QAction& plan) {
+    connect(&plan, &QAction::triggered, this, &PlanMenu::mnu_plan_Click);
+}
+
+void PlanMenu::mnu_plan_Click() {
+    if (ProfileNeeded(services_.ui, object_,
+                      PanelTexts::tr("A measurement plan belongs to a test object. Open or create "
+                                     "one first."),
+                      PanelTexts::tr("Measurement plan")))
         return;
-    records::Frm_Plan dialog(services_, object_.Plan().points, this);
+    records::Frm_Plan dialog(services_, object_.Plan().points, &owner_);
     if (dialog.exec() != QDialog::Accepted) return;
     object_.StorePlan(dialog.Points());
 }

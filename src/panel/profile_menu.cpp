@@ -1,70 +1,92 @@
-// The test object's profile: New, Open and Save of the File menu, the save question, and what
-// the test object asks and tells on the way. Changed lists are never thrown away after the
-// operator asked to save them and the save did not happen.
+#include "panel/profile_menu.h"
 
-#include "panel/frm_veltra.h"
+#include <QAction>
+
+#include "panel/panel_texts.h"
+#include "panel/preset_controls.h"
 #include "records/frm_new_object.h"
 #include "records/frm_open.h"
 #include "records/profile_store.h"
 #include "records/save_messages.h"
+#include "records/test_object.h"
 
 namespace brantor::panel {
 
+ProfileMenu::ProfileMenu(Services services, records::TestObject& object,
+                         const PresetControls& presets, QWidget& owner)
+    : services_(services), object_(object), presets_(presets), owner_(owner) {
+    using records::TestObject;
+    connect(&object_, &TestObject::NotSaved, this, &ProfileMenu::Object_NotSaved);
+    connect(&object_, &TestObject::CharactersReplaced, this,
+            &ProfileMenu::Object_CharactersReplaced);
+    connect(&object_, &TestObject::FileCorrupt, this, &ProfileMenu::Object_FileCorrupt);
+}
+
+void ProfileMenu::Connect(QAction& newObject, QAction& open, QAction& save) {
+    connect(&newObject, &QAction::triggered, this, &ProfileMenu::mnu_newbraker_Click);
+    connect(&open, &QAction::triggered, this, &ProfileMenu::mnu_openbreaker_Click);
+    connect(&save, &QAction::triggered, this, &ProfileMenu::Mnu_Save_Click);
+}
+
 // Left without a profile created or chosen, New and Open change nothing: the object, its unsaved
 // rows (after No to the save question), its limits and its plan stay as they were.
-void Frm_VELTRA::mnu_newbraker_Click() {
+void ProfileMenu::mnu_newbraker_Click() {
     if (!ConfirmSaveChanges()) return;
-    records::Frm_NewObject dialog(services_, this);
+    records::Frm_NewObject dialog(services_, &owner_);
     dialog.exec();
     if (!dialog.Created()) return;
     object_.New(dialog.ProfileBase());
 }
 
-void Frm_VELTRA::mnu_openbreaker_Click() {
+void ProfileMenu::mnu_openbreaker_Click() {
     if (!ConfirmSaveChanges()) return;
-    records::Frm_Open dialog(services_, this);
+    records::Frm_Open dialog(services_, &owner_);
     if (dialog.exec() != QDialog::Accepted) return;
     const QString base = dialog.ProfileBase();
     object_.Open(base, records::ReadProfileFiles(services_.files, base));
 }
 
-void Frm_VELTRA::Mnu_Save_Click() {
-    SaveProfile();
-}
-
-void Frm_VELTRA::SaveProfile() {
-    StorePresets();
+void ProfileMenu::Mnu_Save_Click() {
+    presets_.Store(services_.settings);
     object_.Save();
 }
 
-bool Frm_VELTRA::ConfirmSaveChanges() {
+bool ProfileMenu::ConfirmSaveChanges() {
     if (!object_.HasUnsavedChanges()) return true;
     // Enter saves; Cancel is the way back from a New, Open or close chosen by mistake.
     const platform::Button answer = services_.ui.MessageBox(
-        tr("Data has been changed, save?"), tr("Save changed data?"),
+        PanelTexts::tr("Data has been changed, save?"), PanelTexts::tr("Save changed data?"),
         platform::Buttons::YesNoCancel, platform::Icon::None, platform::Button::Yes);
     if (answer == platform::Button::Yes) return object_.WriteFiles();
     return answer == platform::Button::No;
 }
 
-std::optional<QString> Frm_VELTRA::CreateProfileForLists() {
-    records::Frm_NewObject dialog(services_, this);
+std::optional<QString> ProfileMenu::CreateProfileForLists() {
+    records::Frm_NewObject dialog(services_, &owner_);
     dialog.exec();
     if (!dialog.Created()) return std::nullopt;
     return dialog.ProfileBase();
 }
 
-void Frm_VELTRA::Object_NotSaved(const QString& path) {
+void ProfileMenu::Object_NotSaved(const QString& path) {
     records::TellNotSaved(services_.ui, path);
 }
 
-void Frm_VELTRA::Object_CharactersReplaced() {
+void ProfileMenu::Object_CharactersReplaced() {
     records::TellCharactersReplaced(services_.ui);
 }
 
-void Frm_VELTRA::Object_FileCorrupt(const QString& extension) {
-    services_.ui.MessageBox(tr("The file with the extention ") + extension + tr(" is corrupt"),
-                            tr("File corrupt!"), platform::Buttons::Ok, platform::Icon::Error);
+void ProfileMenu::Object_FileCorrupt(const QString& extension) {
+    services_.ui.MessageBox(
+        PanelTexts::tr("The file with the extention ") + extension + PanelTexts::tr(" is corrupt"),
+        PanelTexts::tr("File corrupt!"), platform::Buttons::Ok, platform::Icon::Error);
+}
+
+bool ProfileNeeded(platform::Ui& ui, const records::TestObject& object, const QString& text,
+                   const QString& title) {
+    if (object.IsOpen()) return false;
+    ui.MessageBox(text, title, platform::Buttons::Ok, platform::Icon::Information);
+    return true;
 }
 
 }  // namespace brantor::panel

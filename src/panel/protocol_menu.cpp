@@ -1,49 +1,45 @@
-// The test protocol of the File menu: what the panel shows, printed or exported through the print
-// dialog.
+#include "panel/protocol_menu.h"
 
+#include <QAction>
 #include <QFileInfo>
 #include <QLocale>
 
-#include "panel/frm_veltra.h"
+#include "panel/test_object_lists.h"
 #include "print/dlg_print.h"
 #include "print/print_engine.h"
 #include "records/folder_lists.h"
 #include "records/profile_names.h"
+#include "records/test_object.h"
 
 namespace brantor::panel {
 
-void Frm_VELTRA::mnu_Print_Click() {
-    PrintListe();
+ProtocolMenu::ProtocolMenu(Services services, const records::TestObject& object,
+                           const TestObjectLists& lists, print::JobState& job, QWidget& owner)
+    : services_(services), object_(object), lists_(lists), job_(job), owner_(owner) {}
+
+void ProtocolMenu::Connect(QAction& print) {
+    connect(&print, &QAction::triggered, this, &ProtocolMenu::mnu_Print_Click);
 }
 
-void Frm_VELTRA::PrintListe() {
+void ProtocolMenu::mnu_Print_Click() {
     const print::ProtocolData data = ProtocolOfLists();
-    print::JobState& job = state_.PrintJob;
-    print::NameJob(job, data);
-    job.FileFolder = FileFolder();
-    print::Dlg_Print dialog(services_.state, this);
-    print::PrintEngine engine(job, {services_.state, services_.ui, services_.files,
-                                    services_.printers, services_.clock, dialog});
+    print::NameJob(job_, data);
+    job_.FileFolder = FileFolder(services_, object_);
+    print::Dlg_Print dialog(services_.state, &owner_);
+    print::PrintEngine engine(job_, {services_.state, services_.ui, services_.files,
+                                     services_.printers, services_.clock, dialog});
     // The export goes to a spreadsheet of this system: its numbers take the system's separator.
     print::PrintListe(engine, data, QLocale().decimalPoint());
-    if (!job.TargetFile.isEmpty()) {
+    if (!job_.TargetFile.isEmpty()) {
         services_.settings.Write(records::kPreviousFilenameSection, records::kKeyExportPath,
-                                 QFileInfo(job.TargetFile).absolutePath());
+                                 QFileInfo(job_.TargetFile).absolutePath());
     }
 }
 
-QString Frm_VELTRA::FileFolder() const {
-    platform::Files& files = services_.files;
-    return records::FileDialogFolder(
-        object_.IsOpen() ? object_.Base() : QString(),
-        services_.settings.Read(records::kPreviousFilenameSection, records::kKeyExportPath),
-        files.HomeFolder(), [&files](const QString& folder) { return files.FolderExists(folder); });
-}
-
-print::ProtocolData Frm_VELTRA::ProtocolOfLists() const {
+print::ProtocolData ProtocolMenu::ProtocolOfLists() const {
     print::ProtocolData data;
     data.projectHeader = services_.state.Messages.MsgProjectHeader;
-    data.header = testObject_->Header();
+    data.header = lists_.Header();
     const records::MeasurementListModel& measurements = object_.Measurements();
     for (int column = 0; column < measurements.columnCount(); ++column)
         data.columnNames.append(measurements.headerData(column, Qt::Horizontal).toString());
@@ -52,6 +48,14 @@ print::ProtocolData Frm_VELTRA::ProtocolOfLists() const {
     data.comments = object_.Comments().Lines();
     data.measurements = measurements.Rows();
     return data;
+}
+
+QString FileFolder(const Services& services, const records::TestObject& object) {
+    platform::Files& files = services.files;
+    return records::FileDialogFolder(
+        object.IsOpen() ? object.Base() : QString(),
+        services.settings.Read(records::kPreviousFilenameSection, records::kKeyExportPath),
+        files.HomeFolder(), [&files](const QString& folder) { return files.FolderExists(folder); });
 }
 
 }  // namespace brantor::panel
