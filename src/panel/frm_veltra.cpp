@@ -43,7 +43,9 @@ Frm_VELTRA::Frm_VELTRA(Services services, PanelState& state, QWidget* owner)
       timers_(services.link.Timing(), [this](PanelTimer timer) { session_.OnTick(timer); }),
       journal_(services.files, services.clock,
                records::JournalPathBeside(services.settings.FileName())),
-      object_(services.files, records::RowKeeping{journal_, *this, services.settings}),
+      profileMenu_(std::make_unique<ProfileMenu>(
+          services, object_, [this] { StorePresets(); }, *this)),
+      object_(services.files, records::RowKeeping{journal_, *profileMenu_, services.settings}),
       session_(state, services.link, services.settings, object_, *this, timers_),
       metrics_(gui::MetricsOf(*screen())),
       focus_(*this),
@@ -129,7 +131,6 @@ void Frm_VELTRA::CreateMenus() {
 
 void Frm_VELTRA::ConnectHandlers() {
     QWidget& owner = *this;
-    profileMenu_ = std::make_unique<ProfileMenu>(services_, object_, *presets_, owner);
     profileMenu_->Connect(*mnu_newbraker, *mnu_openbreaker, *Mnu_Save);
     protocolMenu_ =
         std::make_unique<ProtocolMenu>(services_, object_, *testObject_, state_.PrintJob, owner);
@@ -322,19 +323,6 @@ void Frm_VELTRA::UnlockControls() {
 
 void Frm_VELTRA::ShowDataChanged(bool changed) {
     setWindowModified(changed);
-}
-
-bool Frm_VELTRA::AskToRecover(int rows) {
-    const platform::Button answer = services_.ui.MessageBox(
-        tr("%1 unsaved measurements were found. Put them back into the list? (No discards "
-           "them.)")
-            .arg(rows),
-        tr("Unsaved measurements"), platform::Buttons::YesNo, platform::Icon::None);
-    return answer == platform::Button::Yes;
-}
-
-std::optional<QString> Frm_VELTRA::CreateProfileForLists() {
-    return profileMenu_->CreateProfileForLists();
 }
 
 void Frm_VELTRA::TellConnectionLost() {

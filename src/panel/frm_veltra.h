@@ -37,11 +37,12 @@ namespace brantor::panel {
 // The remote-control panel: presets, Start/Stop, the displays and lamps, the instrument's
 // settings switches and the lists of the test object. It is opened modally for one session
 // with the instrument (or in demo mode). Its parts show what its PanelSession and its test object
-// tell them and forward the operator's actions to them; the frame itself locks the controls,
-// shows the busy pointer and asks and tells the operator for the session and the object. The
-// state lives in a PanelState owned by the opener, so that it carries over to the next opening.
-// The test object is the panel's own: every opening starts without one.
-class Frm_VELTRA : public QDialog, private PanelView, private records::TestObjectQuestions {
+// tell them and forward the operator's actions to them, and its menus' classes handle the menu
+// entries; the frame itself locks the controls, shows the busy pointer and tells the operator
+// what the session asks it to. The state lives in a PanelState owned by the opener, so that it
+// carries over to the next opening. The test object is the panel's own: every opening starts
+// without one.
+class Frm_VELTRA : public QDialog, private PanelView {
     Q_OBJECT
 
   public:
@@ -86,11 +87,6 @@ class Frm_VELTRA : public QDialog, private PanelView, private records::TestObjec
     void mnu_beenden_Click();
     void Unload();
 
-    // What the test object asks: whether to list unsaved rows again, and (the profile menu's
-    // new-object dialog) a profile for lists that belong to no test object.
-    bool AskToRecover(int rows) override;
-    std::optional<QString> CreateProfileForLists() override;
-
     // What only the frame does for the session.
     platform::BusyPointer ShowBusy() override;
     void TellRecordNotRead() override;
@@ -114,6 +110,8 @@ class Frm_VELTRA : public QDialog, private PanelView, private records::TestObjec
     PanelState& state_;
     QtPanelTimers timers_;
     records::RecoveryJournal journal_;
+    // Before the object, which asks it its questions.
+    std::unique_ptr<ProfileMenu> profileMenu_;
     records::TestObject object_;
     PanelSession session_;
     gui::ScreenMetrics metrics_;
@@ -132,8 +130,7 @@ class Frm_VELTRA : public QDialog, private PanelView, private records::TestObjec
     std::unique_ptr<DemoInputs> demo_;
     std::unique_ptr<TestObjectLists> testObject_;  // the header and the lists
     std::unique_ptr<PlanControls> plan_;           // the plan's next point beside the header
-    // The menus' handlers, a class for each group of entries.
-    std::unique_ptr<ProfileMenu> profileMenu_;
+    // The other menus' handlers, a class for each group of entries.
     std::unique_ptr<ProtocolMenu> protocolMenu_;
     std::unique_ptr<TrendMenu> trendMenu_;
     std::unique_ptr<PlanMenu> planMenu_;

@@ -3,29 +3,26 @@
 #include <QAction>
 
 #include "panel/panel_texts.h"
-#include "panel/preset_controls.h"
 #include "records/frm_new_object.h"
 #include "records/frm_open.h"
 #include "records/profile_store.h"
 #include "records/save_messages.h"
-#include "records/test_object.h"
 
 namespace brantor::panel {
 
 ProfileMenu::ProfileMenu(Services services, records::TestObject& object,
-                         const PresetControls& presets, QWidget& owner)
-    : services_(services), object_(object), presets_(presets), owner_(owner) {
-    using records::TestObject;
-    connect(&object_, &TestObject::NotSaved, this, &ProfileMenu::Object_NotSaved);
-    connect(&object_, &TestObject::CharactersReplaced, this,
-            &ProfileMenu::Object_CharactersReplaced);
-    connect(&object_, &TestObject::FileCorrupt, this, &ProfileMenu::Object_FileCorrupt);
-}
+                         std::function<void()> storePresets, QWidget& owner)
+    : services_(services), object_(object), storePresets_(std::move(storePresets)), owner_(owner) {}
 
 void ProfileMenu::Connect(QAction& newObject, QAction& open, QAction& save) {
     connect(&newObject, &QAction::triggered, this, &ProfileMenu::mnu_newbraker_Click);
     connect(&open, &QAction::triggered, this, &ProfileMenu::mnu_openbreaker_Click);
     connect(&save, &QAction::triggered, this, &ProfileMenu::Mnu_Save_Click);
+    using records::TestObject;
+    connect(&object_, &TestObject::NotSaved, this, &ProfileMenu::Object_NotSaved);
+    connect(&object_, &TestObject::CharactersReplaced, this,
+            &ProfileMenu::Object_CharactersReplaced);
+    connect(&object_, &TestObject::FileCorrupt, this, &ProfileMenu::Object_FileCorrupt);
 }
 
 // Left without a profile created or chosen, New and Open change nothing: the object, its unsaved
@@ -47,7 +44,7 @@ void ProfileMenu::mnu_openbreaker_Click() {
 }
 
 void ProfileMenu::Mnu_Save_Click() {
-    presets_.Store(services_.settings);
+    storePresets_();
     object_.Save();
 }
 
@@ -59,6 +56,15 @@ bool ProfileMenu::ConfirmSaveChanges() {
         platform::Buttons::YesNoCancel, platform::Icon::None, platform::Button::Yes);
     if (answer == platform::Button::Yes) return object_.WriteFiles();
     return answer == platform::Button::No;
+}
+
+bool ProfileMenu::AskToRecover(int rows) {
+    const platform::Button answer = services_.ui.MessageBox(
+        PanelTexts::tr("%1 unsaved measurements were found. Put them back into the list? (No "
+                       "discards them.)")
+            .arg(rows),
+        PanelTexts::tr("Unsaved measurements"), platform::Buttons::YesNo, platform::Icon::None);
+    return answer == platform::Button::Yes;
 }
 
 std::optional<QString> ProfileMenu::CreateProfileForLists() {

@@ -2,28 +2,26 @@
 
 #include <QObject>
 
+#include <functional>
+
+#include "records/test_object.h"
 #include "services/services.h"
 
 class QAction;
 class QWidget;
 
-namespace brantor::records {
-class TestObject;
-}
-
 namespace brantor::panel {
 
-class PresetControls;
-
 // The test object's profile: New, Open and Save of the File menu, the save question, and what
-// the test object tells on the way. Changed lists are never thrown away after the operator asked
-// to save them and the save did not happen.
-class ProfileMenu : public QObject {
+// the test object asks and tells on the way. Changed lists are never thrown away after the operator
+// asked to save them and the save did not happen.
+class ProfileMenu : public QObject, public records::TestObjectQuestions {
     Q_OBJECT
 
   public:
-    // The dialogs open over the owner; Save stores the presets with the profile.
-    ProfileMenu(Services services, records::TestObject& object, const PresetControls& presets,
+    // The dialogs open over the owner; Save stores the presets with the profile. The object is
+    // used from Connect on: it is made with this as its questions.
+    ProfileMenu(Services services, records::TestObject& object, std::function<void()> storePresets,
                 QWidget& owner);
 
     void Connect(QAction& newObject, QAction& open, QAction& save);
@@ -31,9 +29,10 @@ class ProfileMenu : public QObject {
     // they were not (the write failed or no profile was created for them): whatever was to
     // follow is abandoned and must not throw them away.
     bool ConfirmSaveChanges();
-    // The new-object dialog for lists that belong to no test object; nullopt when the operator
-    // created none.
-    std::optional<QString> CreateProfileForLists();
+    // What the test object asks: whether to list unsaved rows again, and the new-object dialog
+    // for lists that belong to no test object.
+    bool AskToRecover(int rows) override;
+    std::optional<QString> CreateProfileForLists() override;
 
   private:
     void mnu_newbraker_Click();
@@ -45,7 +44,7 @@ class ProfileMenu : public QObject {
 
     Services services_;
     records::TestObject& object_;
-    const PresetControls& presets_;
+    std::function<void()> storePresets_;
     QWidget& owner_;
 };
 
