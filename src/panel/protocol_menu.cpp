@@ -40,13 +40,7 @@ print::ProtocolData ProtocolMenu::ProtocolOfLists() const {
     print::ProtocolData data;
     data.projectHeader = services_.state.Messages.MsgProjectHeader;
     data.header = lists_.Header();
-    const records::MeasurementListModel& measurements = object_.Measurements();
-    for (int column = 0; column < measurements.columnCount(); ++column)
-        data.columnNames.append(measurements.headerData(column, Qt::Horizontal).toString());
-    // The comment heading is the last column's name.
-    data.commentHeading = data.columnNames.value(data.columnNames.size() - 1);
-    data.comments = object_.Comments().Lines();
-    data.measurements = measurements.Rows();
+    print::TakeLists(data, object_);
     return data;
 }
 

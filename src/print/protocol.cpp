@@ -149,12 +149,16 @@ ProtocolData ProtocolFromProfile(const records::TestObject& object, const QStrin
         ProtocolTexts::tr("Operator:"), ProtocolTexts::tr("Proj. name:")};
     for (std::size_t field = 0; field < data.header.size(); ++field)
         data.header[field] = {captions[field], values[field]};
+    TakeLists(data, object);
+    return data;
+}
+
+void TakeLists(ProtocolData& data, const records::TestObject& object) {
     for (const Field field : records::kAllMeasurementFields)
         data.columnNames.append(records::FieldColumn(field).Title());
     data.commentHeading = records::FieldColumn(Field::Comment).Title();
     data.comments = object.Comments().Lines();
     data.measurements = object.Measurements().Rows();
-    return data;
 }
 
 void PrintListe(PrintEngine& engine, const ProtocolData& data, const QString& decimalSeparator) {

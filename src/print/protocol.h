@@ -56,6 +56,8 @@ QString ExportMeasurementLine(const records::MeasurementRow& row, const QString&
 // names translated, the name field the object's base path + ".hed" in the system's notation.
 // What the object lacks is empty.
 ProtocolData ProtocolFromProfile(const records::TestObject& object, const QString& projectHeader);
+// The object's lists into the protocol: the column names, the comment heading and the rows.
+void TakeLists(ProtocolData& data, const records::TestObject& object);
 
 // One protocol job through the engine: the dialog, then the printed header block and two table
 // lines per measurement, or the export file's lines with the system's decimal separator given;
